@@ -1,0 +1,8 @@
+# Google Benchmark programs: one program per file under bench/.
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(source ${BENCH_SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE game engine benchmark::benchmark)
+  add_dependencies(${name} package)
+endforeach()

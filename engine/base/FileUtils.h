@@ -1,0 +1,63 @@
+// File access through the package and the writable folder.
+//
+// The package root is the folder of shipped files (the app's assets); the writable path is
+// the app's private folder, where the databases and downloads live. Relative names are looked
+// up in the search paths in order; a relative search path is taken from the package root, an
+// absolute one as it stands. `setSearchPaths` replaces the list. Until it is called the list
+// is "Resources/" alone. Reads answer empty on failure and never throw. GL thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+ public:
+  static FileUtils* getInstance();
+
+  void setPackageRoot(const std::string& path);
+  const std::string& getPackageRoot() const { return packageRoot_; }
+
+  // The writable folder, always ending in '/'. Defaults to the user's data folder.
+  void setWritablePath(const std::string& path);
+  std::string getWritablePath() const;
+
+  void setSearchPaths(const std::vector<std::string>& paths);
+  const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+  // The first existing file for the name, or "" when none exists.
+  std::string fullPathForFilename(const std::string& filename) const;
+  bool isFileExist(const std::string& filename) const;
+  static bool isAbsolutePath(const std::string& path);
+
+  std::string getStringFromFile(const std::string& filename) const;
+  std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+
+  // Writes to a full path, creating no folders; answers false when the write failed.
+  [[nodiscard]] bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+  [[nodiscard]] bool writeDataToFile(const std::vector<unsigned char>& data,
+                                     const std::string& fullPath) const;
+  [[nodiscard]] bool createDirectory(const std::string& fullPath) const;
+  [[nodiscard]] bool removeFile(const std::string& fullPath) const;
+  [[nodiscard]] bool renameFile(const std::string& from, const std::string& to) const;
+
+  // The loader's switches for enciphered images and maps. The sample package ships plain
+  // files, so the switches are recorded and read back but change no read.
+  void setEncryptedImageReading(bool on) { encryptedImages_ = on; }
+  bool isEncryptedImageReading() const { return encryptedImages_; }
+  void setEncryptedMapReading(bool on) { encryptedMaps_ = on; }
+  bool isEncryptedMapReading() const { return encryptedMaps_; }
+
+ private:
+  FileUtils();
+  std::string resolveSearchPath(const std::string& entry) const;
+
+  std::string packageRoot_;
+  std::string writablePath_;
+  std::vector<std::string> searchPaths_;
+  bool encryptedImages_ = false;
+  bool encryptedMaps_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+# The data pipeline: the three packaged database files are built from SQL text by `dbbuild`
+# (tools/dbbuild/) into ${GRIMWARDEN_PACKAGE_DIR}/Resources/<database>.db. See tools/README.md
+# for the contract: registered schema files first, then Resources/data/<database>/*.sql by name.
+# The SQL sources are not shipped: the copy of Resources/ drops the data folder again.
+
+add_executable(dbbuild tools/dbbuild/main.cpp)
+target_link_libraries(dbbuild PRIVATE SQLite::SQLite3)
+
+set(GRIMWARDEN_DATABASES Grimwarden Grimwarden_info RankList)
+
+# Adds generated schema files that run before the content files of one database, in the order
+# registered. Appending to the global property GRIMWARDEN_SCHEMA_<database> directly does the
+# same and works from files included before this one.
+function(grimwarden_add_database_schema database)
+  set_property(GLOBAL APPEND PROPERTY GRIMWARDEN_SCHEMA_${database} ${ARGN})
+endfunction()
+
+function(grimwarden_build_databases)
+  set(outputs)
+  foreach(database ${GRIMWARDEN_DATABASES})
+    get_property(schema GLOBAL PROPERTY GRIMWARDEN_SCHEMA_${database})
+    file(GLOB content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Resources/data/${database}/*.sql)
+    list(SORT content)
+    set(output ${GRIMWARDEN_PACKAGE_DIR}/Resources/${database}.db)
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${GRIMWARDEN_PACKAGE_DIR}/Resources
+      COMMAND dbbuild ${output} ${schema} ${content}
+      DEPENDS dbbuild ${schema} ${content}
+      COMMENT "Building ${database}.db from SQL text"
+      VERBATIM)
+    list(APPEND outputs ${output})
+  endforeach()
+  add_custom_target(databases DEPENDS ${outputs})
+  add_dependencies(package databases)
+  if(TARGET Service_tests)
+    target_compile_definitions(Service_tests PRIVATE
+                               GRIMWARDEN_DBBUILD_PATH="$<TARGET_FILE:dbbuild>")
+  endif()
+endfunction()
+
+# Deferred to the end of the top-level directory, so that schema files registered by files
+# included later are part of the build, whatever the include order.
+cmake_language(DEFER CALL grimwarden_build_databases)
+
+add_custom_command(TARGET package POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${GRIMWARDEN_PACKAGE_DIR}/Resources/data
+  VERBATIM)

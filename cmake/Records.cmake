@@ -1,0 +1,56 @@
+# The record classes and the database schemas, generated at build time by recordgen
+# (tools/recordgen/) from the table descriptions Classes/Model/Tables/*.tables (format in that
+# folder's README.md). Sets what the top-level file hands to the `game` target:
+#   GRIMWARDEN_GENERATED_SOURCES      the generated record sources
+#   GRIMWARDEN_GENERATED_INCLUDE_DIR  ${CMAKE_BINARY_DIR}/generated ("Model/Config/GoodsInfo.h")
+#   GRIMWARDEN_GENERATED_TARGET       `records`, which runs the generator
+# and registers each generated schema with the data pipeline (cmake/Data.cmake).
+
+add_executable(recordgen
+  tools/recordgen/main.cpp
+  tools/recordgen/DescriptionParser.cpp
+  tools/recordgen/RecordWriter.cpp
+  tools/recordgen/SchemaWriter.cpp
+  tools/recordgen/TableModel.cpp)
+target_include_directories(recordgen PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+
+set(GRIMWARDEN_GENERATED_INCLUDE_DIR ${CMAKE_BINARY_DIR}/generated)
+file(GLOB GRIMWARDEN_TABLE_DESCRIPTIONS CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/Classes/Model/Tables/*.tables)
+list(SORT GRIMWARDEN_TABLE_DESCRIPTIONS)
+
+# The names of the generated files follow from the "folder", "schema" and "table" lines; a
+# changed description configures again so that the lists stay true.
+set(generated_headers)
+set(generated_sources)
+set(generated_schemas)
+foreach(description ${GRIMWARDEN_TABLE_DESCRIPTIONS})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${description})
+  file(STRINGS ${description} folder_lines REGEX "^folder ")
+  file(STRINGS ${description} schema_lines REGEX "^schema ")
+  file(STRINGS ${description} table_lines REGEX "^table ")
+  string(REGEX REPLACE "^folder +([^ ]+).*" "\\1" folder "${folder_lines}")
+  string(REGEX REPLACE "^schema +([^ ]+).*" "\\1" schema "${schema_lines}")
+  list(APPEND generated_schemas ${GRIMWARDEN_GENERATED_INCLUDE_DIR}/schema/${schema}.sql)
+  foreach(table_line ${table_lines})
+    string(REGEX REPLACE "^table +([A-Za-z0-9_]+).*" "\\1" table "${table_line}")
+    list(APPEND generated_headers ${GRIMWARDEN_GENERATED_INCLUDE_DIR}/${folder}/${table}.h)
+    list(APPEND generated_sources ${GRIMWARDEN_GENERATED_INCLUDE_DIR}/${folder}/${table}.cpp)
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES generated_schemas)
+
+add_custom_command(
+  OUTPUT ${generated_headers} ${generated_sources} ${generated_schemas}
+  COMMAND recordgen ${CMAKE_SOURCE_DIR} ${GRIMWARDEN_GENERATED_INCLUDE_DIR}
+          ${GRIMWARDEN_TABLE_DESCRIPTIONS}
+  DEPENDS recordgen ${GRIMWARDEN_TABLE_DESCRIPTIONS}
+  COMMENT "Generating the record classes and schemas from the table descriptions"
+  VERBATIM)
+add_custom_target(records DEPENDS ${generated_headers} ${generated_sources} ${generated_schemas})
+set(GRIMWARDEN_GENERATED_TARGET records)
+
+foreach(schema_file ${generated_schemas})
+  get_filename_component(database ${schema_file} NAME_WE)
+  set_property(GLOBAL APPEND PROPERTY GRIMWARDEN_SCHEMA_${database} ${schema_file})
+endforeach()

@@ -129,9 +129,9 @@ std::string setterDefinition(const Table& table, const Column& column) {
 }
 
 std::string registration(const Table& table, const Column& column) {
-  const std::string generic = column.generic ? column.nestedClass : "";
+  const std::string generic = column.generic ? ", " + column.nestedClass + "::CLAZZ" : "";
   std::string call = "setProperty(\"" + column.name + "\", " + dataType(column) + ", &" +
-                     column.memberName() + ", \"" + generic + "\");\n";
+                     column.memberName() + generic + ");\n";
   if (column.channel)
     return "  if (ChannelColumn::isRegistered()) " + call;
   (void)table;
@@ -153,23 +153,21 @@ std::string RecordWriter::header(const Table& table) const {
   for (const std::string& line : table.doc) text += "// " + line + "\n";
   if (!table.doc.empty())
     text += "//\n";
-  text += "// The record of a row of the table \"" + table.name +
-          "\": one member per column, registered under the column name. Nested records are "
-          "created\n// empty by the constructor, held until the record dies and never null. "
-          "GL thread only.\n";
+  text += "// A row of the table \"" + table.name +
+          "\": one member per column, registered under the column name.\n"
+          "// Nested records are made empty by the constructor, held for the record's life and "
+          "never null.\n// GL thread only.\n";
   text += "#pragma once\n\n#include <cstdint>\n#include <string>\n";
   for (const std::string& include : table.includes) text += "#include " + include + "\n";
   text += "\n#include \"" + std::string(kBaseHeader) + "\"\n\n";
   for (const std::string& nested : nestedClasses(table)) text += "class " + nested + ";\n";
   if (!nestedClasses(table).empty())
     text += "\n";
-  text += "class " + table.name + " : public ModelBase {\n public:\n";
-  text += "  DECLARE_CLASS(" + table.name + ")\n\n";
-  text += "  " + table.name + "();\n\n";
-  text += "  std::string getClassName() const override;\n";
-  if (table.registersWithSetPropertys()) {
+  text += "class " + table.name + " : public ModelBase {\n";
+  text += "  DECLARE_MODEL_CLASS(" + table.name + ")\n\n public:\n";
+  text += "  " + table.name + "();\n";
+  if (table.registersWithSetPropertys())
     text += "  void SetPropertys() override;\n";
-  }
   text += "\n";
   for (const Column& column : table.columns) {
     if (column.hasGetter)
@@ -213,7 +211,6 @@ std::string RecordWriter::source(const Table& table) const {
       text += "  " + column.memberName() + " = new " + column.nestedClass + "();\n";
   }
   text += "  " + table.registrar + "();\n}\n\n";
-  text += "std::string " + table.name + "::getClassName() const { return CLAZZ; }\n\n";
   text += "void " + table.name + "::" + table.registrar + "() {\n";
   for (const Column& column : table.columns) {
     if (column.registered)

@@ -1,0 +1,454 @@
+#include "engine/events/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouchAllAtOnce.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/EventTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+// Events raised by listeners of events raised by listeners...: deeper nesting is dropped.
+constexpr int kMaxDispatchDepth = 16;
+
+const Node* rootOf(const Node* node) {
+  while (node->getParent()) node = node->getParent();
+  return node;
+}
+
+// Numbers the nodes of the tree in drawing order: children below z-order 0, the node itself,
+// then the other children.
+void numberInDrawingOrder(const Node* node, std::unordered_map<const Node*, int>& order) {
+  const std::vector<Node*>& children = node->getChildren();
+  std::size_t i = 0;
+  for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+    numberInDrawingOrder(children[i], order);
+  }
+  order.emplace(node, static_cast<int>(order.size()));
+  for (; i < children.size(); ++i) numberInDrawingOrder(children[i], order);
+}
+
+// Scene-graph listeners, front-most node first.
+void sortByDrawingOrder(std::vector<EventListener*>& listeners) {
+  std::unordered_map<const Node*, int> order;
+  for (const EventListener* listener : listeners) {
+    const Node* root = rootOf(listener->getSceneGraphNode());
+    if (!order.count(root))
+      numberInDrawingOrder(root, order);
+  }
+  std::stable_sort(listeners.begin(), listeners.end(),
+                   [&order](const EventListener* left, const EventListener* right) {
+                     return order.at(left->getSceneGraphNode()) >
+                            order.at(right->getSceneGraphNode());
+                   });
+}
+
+void sortByFixedPriority(std::vector<EventListener*>& listeners) {
+  std::stable_sort(listeners.begin(), listeners.end(),
+                   [](const EventListener* left, const EventListener* right) {
+                     return left->getFixedPriority() < right->getFixedPriority();
+                   });
+}
+
+}  // namespace
+
+class EventDispatcher::Snapshot {
+ public:
+  explicit Snapshot(std::vector<EventListener*> listeners) : listeners_(std::move(listeners)) {
+    for (EventListener* listener : listeners_) listener->retain();
+  }
+  ~Snapshot() {
+    for (EventListener* listener : listeners_) listener->release();
+  }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+  const std::vector<EventListener*>& listeners() const { return listeners_; }
+
+ private:
+  std::vector<EventListener*> listeners_;
+};
+
+EventDispatcher::~EventDispatcher() {
+  removeAllEventListeners();
+  for (auto& entry : touchesDown_) entry.second->release();
+}
+
+// ---- registration ----
+
+bool EventDispatcher::canRegister(const EventListener* listener) const {
+  if (!listener) {
+    LOG_NOTE("EventDispatcher: no listener to add");
+    return false;
+  }
+  if (listener->registered_) {
+    LOG_NOTE("EventDispatcher: the listener is already registered");
+    return false;
+  }
+  if (!listener->checkAvailable()) {
+    LOG_NOTE("EventDispatcher: the listener lacks its callbacks");
+    return false;
+  }
+  return true;
+}
+
+void EventDispatcher::registerListener(EventListener* listener) {
+  listener->retain();
+  listener->registered_ = true;
+  listeners_.push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+  if (!canRegister(listener))
+    return;
+  if (!node) {
+    LOG_NOTE("EventDispatcher: a scene-graph listener needs a node");
+    return;
+  }
+  listener->node_ = node;
+  listener->fixedPriority_ = 0;
+  registerListener(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
+                                                        int fixedPriority) {
+  if (!canRegister(listener))
+    return;
+  listener->node_ = nullptr;
+  listener->fixedPriority_ = fixedPriority;
+  registerListener(listener);
+}
+
+EventListenerCustom* EventDispatcher::addCustomEventListener(
+    const std::string& eventName, EventListenerCustom::CustomCallback callback) {
+  EventListenerCustom* listener = EventListenerCustom::create(eventName, std::move(callback));
+  if (!canRegister(listener))
+    return nullptr;
+  addEventListenerWithFixedPriority(listener, 1);
+  return listener;
+}
+
+void EventDispatcher::unregister(EventListener* listener) {
+  listener->registered_ = false;
+  if (auto* touchListener = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+    touchListener->claimedTouches_.clear();
+  }
+  listener->release();
+}
+
+template <typename Predicate>
+void EventDispatcher::removeListenersIf(Predicate predicate) {
+  std::vector<EventListener*> removed;
+  auto kept = std::stable_partition(listeners_.begin(), listeners_.end(),
+                                    [&predicate](EventListener* l) { return !predicate(l); });
+  removed.assign(kept, listeners_.end());
+  listeners_.erase(kept, listeners_.end());
+  // Released only after the list is consistent: a listener's death may run code that
+  // registers or removes listeners.
+  for (EventListener* listener : removed) unregister(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+  if (!listener)
+    return;
+  removeListenersIf([listener](const EventListener* l) { return l == listener; });
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
+  if (!target)
+    return;
+  removeListenersIf([target](const EventListener* l) { return l->node_ == target; });
+  if (!recursive)
+    return;
+  for (Node* child : target->getChildren()) removeEventListenersForTarget(child, true);
+}
+
+void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
+  removeListenersIf([type](const EventListener* l) { return l->type_ == type; });
+}
+
+void EventDispatcher::removeCustomEventListeners(const std::string& eventName) {
+  removeListenersIf([&eventName](const EventListener* l) {
+    return l->type_ == EventListener::Type::CUSTOM && l->listenerID_ == eventName;
+  });
+}
+
+void EventDispatcher::removeAllEventListeners() {
+  removeListenersIf([](const EventListener*) { return true; });
+}
+
+void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused) {
+  if (!target)
+    return;
+  for (EventListener* listener : listeners_) {
+    if (listener->node_ == target)
+      listener->paused_ = paused;
+  }
+  if (!recursive)
+    return;
+  for (Node* child : target->getChildren()) setPausedForTarget(child, true, paused);
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+  setPausedForTarget(target, recursive, true);
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
+  setPausedForTarget(target, recursive, false);
+}
+
+bool EventDispatcher::hasEventListenersForTarget(const Node* target) const {
+  return std::any_of(listeners_.begin(), listeners_.end(),
+                     [target](const EventListener* l) { return l->node_ == target; });
+}
+
+// ---- ordering ----
+
+bool EventDispatcher::isEligible(const EventListener* listener, bool touchBegins) const {
+  if (!listener->registered_ || !listener->enabled_ || listener->paused_)
+    return false;
+  const Node* node = listener->node_;
+  if (!node)
+    return true;
+  return node->isRunning() && (!touchBegins || node->isVisibleInTree());
+}
+
+std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Type type,
+                                                              const std::string& listenerID,
+                                                              bool touchBegins) const {
+  std::vector<EventListener*> before, sceneGraph, after;
+  for (EventListener* listener : listeners_) {
+    if (listener->type_ != type || listener->listenerID_ != listenerID)
+      continue;
+    if (!isEligible(listener, touchBegins))
+      continue;
+    if (listener->node_) {
+      sceneGraph.push_back(listener);
+    } else if (listener->fixedPriority_ < 0) {
+      before.push_back(listener);
+    } else {
+      after.push_back(listener);
+    }
+  }
+  sortByFixedPriority(before);
+  sortByDrawingOrder(sceneGraph);
+  sortByFixedPriority(after);
+  before.insert(before.end(), sceneGraph.begin(), sceneGraph.end());
+  before.insert(before.end(), after.begin(), after.end());
+  return before;
+}
+
+// ---- delivery ----
+
+void EventDispatcher::dispatchEvent(Event* event) {
+  if (!event)
+    return;
+  if (depth_ >= kMaxDispatchDepth) {
+    LOG_NOTE("EventDispatcher: events nested %d deep; this one is dropped", depth_);
+    return;
+  }
+  ++depth_;
+  switch (event->getType()) {
+    case Event::Type::TOUCH:
+      dispatchTouchEvent(static_cast<EventTouch*>(event));
+      break;
+    case Event::Type::KEYBOARD:
+      dispatchKeyboardEvent(static_cast<EventKeyboard*>(event));
+      break;
+    case Event::Type::CUSTOM:
+      dispatchCustom(static_cast<EventCustom*>(event));
+      break;
+  }
+  --depth_;
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
+  EventCustom event(eventName);
+  event.setUserData(userData);
+  dispatchEvent(&event);
+}
+
+void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
+  bool begins = event->getEventCode() == EventTouch::EventCode::BEGAN;
+  Snapshot oneByOne(listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE, "", begins));
+  std::vector<Touch*> notSwallowed;
+  for (Touch* touch : event->getTouches()) {
+    if (!deliverOneByOne(event, touch, oneByOne.listeners()))
+      notSwallowed.push_back(touch);
+    if (event->isStopped())
+      return;
+  }
+  if (!notSwallowed.empty())
+    deliverAllAtOnce(event, notSwallowed);
+}
+
+// Answers true when a listener swallowed the touch.
+bool EventDispatcher::deliverOneByOne(EventTouch* event, Touch* touch,
+                                      const std::vector<EventListener*>& order) {
+  EventTouch::EventCode code = event->getEventCode();
+  for (EventListener* base : order) {
+    auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
+    if (!isEligible(listener, false))
+      continue;
+    std::vector<Touch*>& claims = listener->claimedTouches_;
+    bool claimed = std::find(claims.begin(), claims.end(), touch) != claims.end();
+    event->setCurrentTarget(listener->node_);
+    if (code == EventTouch::EventCode::BEGAN) {
+      claimed = listener->onTouchBegan(touch, event);
+      if (claimed && listener->registered_)
+        claims.push_back(touch);
+    } else if (claimed) {
+      if (code == EventTouch::EventCode::MOVED && listener->onTouchMoved) {
+        listener->onTouchMoved(touch, event);
+      } else if (code == EventTouch::EventCode::ENDED && listener->onTouchEnded) {
+        listener->onTouchEnded(touch, event);
+      } else if (code == EventTouch::EventCode::CANCELLED && listener->onTouchCancelled) {
+        listener->onTouchCancelled(touch, event);
+      }
+    }
+    if (event->isStopped())
+      return true;
+    if (claimed && listener->swallowTouches_)
+      return true;
+  }
+  return false;
+}
+
+void EventDispatcher::deliverAllAtOnce(EventTouch* event, const std::vector<Touch*>& touches) {
+  Snapshot allAtOnce(listenersInOrder(EventListener::Type::TOUCH_ALL_AT_ONCE, "", false));
+  for (EventListener* base : allAtOnce.listeners()) {
+    auto* listener = static_cast<EventListenerTouchAllAtOnce*>(base);
+    bool begins = event->getEventCode() == EventTouch::EventCode::BEGAN;
+    if (!isEligible(listener, begins))
+      continue;
+    event->setCurrentTarget(listener->getSceneGraphNode());
+    const EventListenerTouchAllAtOnce::TouchesCallback* callback = nullptr;
+    switch (event->getEventCode()) {
+      case EventTouch::EventCode::BEGAN:
+        callback = &listener->onTouchesBegan;
+        break;
+      case EventTouch::EventCode::MOVED:
+        callback = &listener->onTouchesMoved;
+        break;
+      case EventTouch::EventCode::ENDED:
+        callback = &listener->onTouchesEnded;
+        break;
+      case EventTouch::EventCode::CANCELLED:
+        callback = &listener->onTouchesCancelled;
+        break;
+    }
+    if (*callback)
+      (*callback)(touches, event);
+    if (event->isStopped())
+      return;
+  }
+}
+
+void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
+  Snapshot keyboard(listenersInOrder(EventListener::Type::KEYBOARD, "", false));
+  for (EventListener* base : keyboard.listeners()) {
+    auto* listener = static_cast<EventListenerKeyboard*>(base);
+    if (!isEligible(listener, false))
+      continue;
+    event->setCurrentTarget(listener->getSceneGraphNode());
+    const EventListenerKeyboard::KeyCallback& callback =
+        event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
+    if (callback)
+      callback(event->getKeyCode(), event);
+    if (event->isStopped())
+      return;
+  }
+}
+
+void EventDispatcher::dispatchCustom(EventCustom* event) {
+  Snapshot custom(listenersInOrder(EventListener::Type::CUSTOM, event->getEventName(), false));
+  for (EventListener* base : custom.listeners()) {
+    auto* listener = static_cast<EventListenerCustom*>(base);
+    if (!isEligible(listener, false))
+      continue;
+    event->setCurrentTarget(listener->getSceneGraphNode());
+    listener->invoke(event);
+    if (event->isStopped())
+      return;
+  }
+}
+
+// ---- input ----
+
+void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location) {
+  if (touchesDown_.count(id)) {
+    LOG_NOTE("EventDispatcher: touch %d began again while down; the old one is cancelled", id);
+    finishTouch(id, touchesDown_[id]->getLocation(), true);
+  }
+  auto* touch = new Touch(id, location);
+  touchesDown_[id] = touch;
+  EventTouch event(EventTouch::EventCode::BEGAN, {touch});
+  dispatchEvent(&event);
+}
+
+void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location) {
+  auto found = touchesDown_.find(id);
+  if (found == touchesDown_.end()) {
+    LOG_NOTE("EventDispatcher: touch %d moved but is not down", id);
+    return;
+  }
+  Touch* touch = found->second;
+  touch->retain();
+  touch->moveTo(location);
+  EventTouch event(EventTouch::EventCode::MOVED, {touch});
+  dispatchEvent(&event);
+  touch->release();
+}
+
+void EventDispatcher::dispatchTouchEnded(int id, const Vec2& location) {
+  finishTouch(id, location, false);
+}
+
+void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& location) {
+  finishTouch(id, location, true);
+}
+
+void EventDispatcher::finishTouch(int id, const Vec2& location, bool cancelled) {
+  auto found = touchesDown_.find(id);
+  if (found == touchesDown_.end()) {
+    LOG_NOTE("EventDispatcher: touch %d ended but is not down", id);
+    return;
+  }
+  Touch* touch = found->second;
+  touchesDown_.erase(found);
+  touch->moveTo(location);
+  EventTouch event(cancelled ? EventTouch::EventCode::CANCELLED : EventTouch::EventCode::ENDED,
+                   {touch});
+  dispatchEvent(&event);
+  releaseClaims(touch);
+  touch->release();
+}
+
+void EventDispatcher::releaseClaims(const Touch* touch) {
+  for (EventListener* listener : listeners_) {
+    if (listener->type_ != EventListener::Type::TOUCH_ONE_BY_ONE)
+      continue;
+    auto& claims = static_cast<EventListenerTouchOneByOne*>(listener)->claimedTouches_;
+    claims.erase(std::remove(claims.begin(), claims.end(), touch), claims.end());
+  }
+}
+
+void EventDispatcher::dispatchKeyPressed(KeyCode keyCode) {
+  EventKeyboard event(keyCode, true);
+  dispatchEvent(&event);
+}
+
+void EventDispatcher::dispatchKeyReleased(KeyCode keyCode) {
+  EventKeyboard event(keyCode, false);
+  dispatchEvent(&event);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// A listener of the custom events of one name. GL thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/events/EventListener.h"
+
+namespace engine {
+
+class EventCustom;
+
+class EventListenerCustom : public EventListener {
+ public:
+  using CustomCallback = std::function<void(EventCustom*)>;
+
+  static EventListenerCustom* create(const std::string& eventName, CustomCallback callback);
+
+  bool checkAvailable() const override { return static_cast<bool>(callback_); }
+  void invoke(EventCustom* event) const { callback_(event); }
+
+ private:
+  EventListenerCustom(const std::string& eventName, CustomCallback callback);
+
+  CustomCallback callback_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/platform/Application.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+Application*& currentApplication() {
+  static Application* application = nullptr;
+  return application;
+}
+
+}  // namespace
+
+Application::Application() {
+  if (currentApplication())
+    LOG_NOTE("Application: a second instance replaces the first");
+  currentApplication() = this;
+}
+
+Application::~Application() {
+  if (currentApplication() == this)
+    currentApplication() = nullptr;
+}
+
+Application* Application::getInstance() {
+  return currentApplication();
+}
+
+bool Application::launch() {
+  initGLContextAttrs();
+  return applicationDidFinishLaunching();
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+bool Layer::init() {
+  coverWindow();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,453 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
+
+std::uint8_t multiplyOpacity(std::uint8_t own, std::uint8_t parent) {
+  return static_cast<std::uint8_t>(own * parent / 255);
+}
+
+Color3B multiplyColor(const Color3B& own, const Color3B& parent) {
+  return Color3B(static_cast<std::uint8_t>(own.r * parent.r / 255),
+                 static_cast<std::uint8_t>(own.g * parent.g / 255),
+                 static_cast<std::uint8_t>(own.b * parent.b / 255));
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+  Director* director = Director::getInstance();
+  director->getScheduler()->unscheduleAllForTarget(this);
+  director->getScheduler()->resumeTarget(this);
+  director->getEventDispatcher()->removeEventListenersForTarget(this);
+  NotificationCenter::getInstance()->removeAllObservers(this);
+  for (Node* child : children_) {
+    child->parent_ = nullptr;
+    child->release();
+  }
+  safeRelease(userObject_);
+}
+
+// ---- children ----
+
+void Node::addChild(Node* child) {
+  if (child)
+    addChild(child, child->localZOrder_);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+  if (!canAdopt(child))
+    return;
+  insertChild(child, localZOrder);
+  child->retain();
+  child->parent_ = this;
+  if (cascadeOpacity_)
+    child->updateDisplayedOpacity(displayedOpacity_);
+  if (cascadeColor_)
+    child->updateDisplayedColor(displayedColor_);
+  if (running_) {
+    child->onEnter();
+    if (transitionFinished_)
+      child->onEnterTransitionDidFinish();
+  }
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+  if (!canAdopt(child))
+    return;
+  child->tag_ = tag;
+  addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+  if (!canAdopt(child))
+    return;
+  child->name_ = name;
+  addChild(child, localZOrder);
+}
+
+bool Node::canAdopt(const Node* child) const {
+  if (!child) {
+    LOG_NOTE("Node::addChild with no child");
+    return false;
+  }
+  if (child->parent_) {
+    LOG_NOTE("Node::addChild: the child already has a parent");
+    return false;
+  }
+  for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
+    if (ancestor == child) {
+      LOG_NOTE("Node::addChild: a node cannot be its own descendant");
+      return false;
+    }
+  }
+  return true;
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
+  child->localZOrder_ = localZOrder;
+  auto position =
+      std::upper_bound(children_.begin(), children_.end(), localZOrder,
+                       [](int z, const Node* existing) { return z < existing->localZOrder_; });
+  children_.insert(position, child);
+}
+
+Node* Node::getChildByTag(int tag) const {
+  for (Node* child : children_) {
+    if (child->tag_ == tag)
+      return child;
+  }
+  return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+  if (name.empty())
+    return nullptr;
+  for (Node* child : children_) {
+    if (child->name_ == name)
+      return child;
+  }
+  return nullptr;
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+  if (!child || child->parent_ != this)
+    return;
+  detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+  Node* child = getChildByTag(tag);
+  if (!child) {
+    LOG_NOTE("Node::removeChildByTag: no child with tag %d", tag);
+    return;
+  }
+  detachChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+  Node* child = getChildByName(name);
+  if (!child) {
+    LOG_NOTE("Node::removeChildByName: no child named '%s'", name.c_str());
+    return;
+  }
+  detachChild(child, cleanup);
+}
+
+void Node::removeAllChildren() {
+  removeAllChildrenWithCleanup(true);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+  while (!children_.empty()) detachChild(children_.back(), cleanup);
+}
+
+void Node::removeFromParent() {
+  removeFromParentAndCleanup(true);
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+  if (parent_)
+    parent_->removeChild(this, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+  // The exit hooks may remove the child themselves; the extra reference keeps it alive
+  // until this removal is done.
+  child->retain();
+  if (child->running_) {
+    child->onExitTransitionDidStart();
+    child->onExit();
+  }
+  if (cleanup)
+    child->cleanup();
+  auto position = std::find(children_.begin(), children_.end(), child);
+  if (position != children_.end() && child->parent_ == this) {
+    children_.erase(position);
+    child->parent_ = nullptr;
+    child->release();
+  }
+  child->release();
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+  auto position = std::find(children_.begin(), children_.end(), child);
+  if (!child || position == children_.end()) {
+    LOG_NOTE("Node::reorderChild: not a child of this node");
+    return;
+  }
+  children_.erase(position);
+  insertChild(child, localZOrder);
+}
+
+void Node::setLocalZOrder(int localZOrder) {
+  if (localZOrder == localZOrder_)
+    return;
+  if (parent_) {
+    parent_->reorderChild(this, localZOrder);
+  } else {
+    localZOrder_ = localZOrder;
+  }
+}
+
+template <typename Function>
+void Node::forEachChildSafely(Function function) {
+  std::vector<Node*> snapshot = children_;
+  for (Node* child : snapshot) child->retain();
+  for (Node* child : snapshot) {
+    if (child->parent_ == this)
+      function(child);
+  }
+  for (Node* child : snapshot) child->release();
+}
+
+void Node::setUserObject(Ref* object) {
+  assignRetained(userObject_, object);
+}
+
+// ---- geometry ----
+
+Vec2 Node::getAnchorPointInPoints() const {
+  return Vec2(anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height);
+}
+
+void Node::coverWindow() {
+  ignoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  setContentSize(Director::getInstance()->getWinSize());
+}
+
+void Node::setScale(float scaleX, float scaleY) {
+  scaleX_ = scaleX;
+  scaleY_ = scaleY;
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+  // Rotation is clockwise in degrees, so the mathematical angle is its negative.
+  float radians = -rotation_ * kRadiansPerDegree;
+  float cosine = std::cos(radians);
+  float sine = std::sin(radians);
+  AffineTransform transform;
+  transform.a = cosine * scaleX_;
+  transform.b = sine * scaleX_;
+  transform.c = -sine * scaleY_;
+  transform.d = cosine * scaleY_;
+  Vec2 anchor = getAnchorPointInPoints();
+  Vec2 origin = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
+  transform.tx = origin.x - (transform.a * anchor.x + transform.c * anchor.y);
+  transform.ty = origin.y - (transform.b * anchor.x + transform.d * anchor.y);
+  return transform;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+  AffineTransform transform = getNodeToParentTransform();
+  for (const Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+    transform = ancestor->getNodeToParentTransform().after(transform);
+  }
+  return transform;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const {
+  return getNodeToWorldTransform().inverted();
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+  return getWorldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+  return getNodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+  return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+  return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Rect Node::getBoundingBox() const {
+  return getNodeToParentTransform().apply(Rect(Vec2::ZERO, contentSize_));
+}
+
+// ---- appearance ----
+
+bool Node::isVisibleInTree() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->visible_)
+      return false;
+  }
+  return true;
+}
+
+std::uint8_t Node::inheritedOpacity() const {
+  return parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255;
+}
+
+Color3B Node::inheritedColor() const {
+  return parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::WHITE;
+}
+
+void Node::setOpacity(std::uint8_t opacity) {
+  realOpacity_ = opacity;
+  updateDisplayedOpacity(inheritedOpacity());
+}
+
+void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
+  displayedOpacity_ = multiplyOpacity(realOpacity_, parentOpacity);
+  std::uint8_t handedDown = cascadeOpacity_ ? displayedOpacity_ : 255;
+  for (Node* child : children_) child->updateDisplayedOpacity(handedDown);
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+  if (cascadeOpacity_ == enabled)
+    return;
+  cascadeOpacity_ = enabled;
+  updateDisplayedOpacity(inheritedOpacity());
+}
+
+void Node::setColor(const Color3B& color) {
+  realColor_ = color;
+  updateDisplayedColor(inheritedColor());
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+  displayedColor_ = multiplyColor(realColor_, parentColor);
+  Color3B handedDown = cascadeColor_ ? displayedColor_ : Color3B::WHITE;
+  for (Node* child : children_) child->updateDisplayedColor(handedDown);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+  if (cascadeColor_ == enabled)
+    return;
+  cascadeColor_ = enabled;
+  updateDisplayedColor(inheritedColor());
+}
+
+// ---- scene life ----
+
+void Node::onEnter() {
+  transitionFinished_ = false;
+  running_ = true;
+  resume();
+  forEachChildSafely([](Node* child) { child->onEnter(); });
+}
+
+void Node::onEnterTransitionDidFinish() {
+  transitionFinished_ = true;
+  forEachChildSafely([](Node* child) { child->onEnterTransitionDidFinish(); });
+}
+
+void Node::onExitTransitionDidStart() {
+  forEachChildSafely([](Node* child) { child->onExitTransitionDidStart(); });
+}
+
+void Node::onExit() {
+  pause();
+  running_ = false;
+  forEachChildSafely([](Node* child) { child->onExit(); });
+}
+
+void Node::cleanup() {
+  unscheduleAllCallbacks();
+  Director::getInstance()->runNodeCleanupHandlers(this);
+  forEachChildSafely([](Node* child) { child->cleanup(); });
+}
+
+// ---- scheduling ----
+
+Scheduler* Node::getScheduler() const {
+  return Director::getInstance()->getScheduler();
+}
+
+void Node::scheduleUpdate() {
+  scheduleUpdateWithPriority(0);
+}
+
+void Node::scheduleUpdateWithPriority(int priority) {
+  getScheduler()->scheduleUpdate(this, priority, !running_, [this](float dt) { update(dt); });
+}
+
+void Node::unscheduleUpdate() {
+  getScheduler()->unscheduleUpdate(this);
+}
+
+void Node::update(float) {}
+
+void Node::schedule(SEL_SCHEDULE selector) {
+  schedule(selector, 0.0f);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval) {
+  schedule(selector, interval, Scheduler::REPEAT_FOREVER, 0.0f);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
+  getScheduler()->schedule(selector, this, interval, repeat, delay, !running_);
+}
+
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+  schedule(selector, 0.0f, 0, delay);
+}
+
+void Node::unschedule(SEL_SCHEDULE selector) {
+  getScheduler()->unschedule(selector, this);
+}
+
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+  return getScheduler()->isScheduled(selector, this);
+}
+
+void Node::schedule(const SchedulerFunc& callback, const std::string& key) {
+  schedule(callback, 0.0f, key);
+}
+
+void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key) {
+  schedule(callback, interval, Scheduler::REPEAT_FOREVER, 0.0f, key);
+}
+
+void Node::schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
+  getScheduler()->schedule(callback, this, interval, repeat, delay, !running_, key);
+}
+
+void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key) {
+  schedule(callback, 0.0f, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) {
+  getScheduler()->unschedule(key, this);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+  return getScheduler()->isScheduled(key, this);
+}
+
+void Node::unscheduleAllCallbacks() {
+  getScheduler()->unscheduleAllForTarget(this);
+}
+
+void Node::pause() {
+  getScheduler()->pauseTarget(this);
+  Director::getInstance()->getEventDispatcher()->pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+  getScheduler()->resumeTarget(this);
+  Director::getInstance()->getEventDispatcher()->resumeEventListenersForTarget(this);
+}
+
+}  // namespace engine

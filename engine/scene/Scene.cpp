@@ -1,0 +1,10 @@
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+bool Scene::init() {
+  coverWindow();
+  return true;
+}
+
+}  // namespace engine

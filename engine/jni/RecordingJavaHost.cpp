@@ -1,0 +1,56 @@
+#include "engine/jni/RecordingJavaHost.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/jni/JniServiceMethods.h"
+
+namespace engine {
+namespace jni {
+
+RecordingJavaHost::RecordingJavaHost()
+    : methods_(jniServiceMethods().begin(), jniServiceMethods().end()) {}
+
+bool RecordingJavaHost::hasStaticMethod(const JavaMethod& method) const {
+  return methods_.count(method) > 0;
+}
+
+JniValue RecordingJavaHost::callStaticMethod(const JniMethodInfo& info,
+                                             const std::vector<JniValue>& arguments) {
+  if (!hasStaticMethod(info.method)) {
+    LOG_NOTE("no host method %s", info.method.describe().c_str());
+    return JniValue::zeroOf(info.signature.result);
+  }
+  calls_.push_back({info.method, arguments});
+  engine::log("host call: %s", calls_.back().text().c_str());
+  auto found = answers_.find(info.method.methodName);
+  if (found == answers_.end())
+    return JniValue::zeroOf(info.signature.result);
+  Answer answer = found->second;  // a copy: the answer may replace itself while it runs
+  return answer(arguments);
+}
+
+void RecordingJavaHost::setAnswer(const std::string& methodName, Answer answer) {
+  if (answer) {
+    answers_[methodName] = std::move(answer);
+  } else {
+    answers_.erase(methodName);
+  }
+}
+
+std::vector<std::string> RecordingJavaHost::getCallTexts() const {
+  std::vector<std::string> texts;
+  texts.reserve(calls_.size());
+  for (const RecordedCall& call : calls_) texts.push_back(call.text());
+  return texts;
+}
+
+std::ptrdiff_t RecordingJavaHost::countCalls(const std::string& methodName) const {
+  return std::count_if(calls_.begin(), calls_.end(), [&methodName](const RecordedCall& call) {
+    return call.method.methodName == methodName;
+  });
+}
+
+}  // namespace jni
+}  // namespace engine

@@ -1,0 +1,62 @@
+// The stand-in for the app's Java side, used by the tests and by the desktop host.
+//
+// Known methods: it starts knowing every method of the bridge class (`jniServiceMethods`);
+// `addMethod`, `removeMethod` and `removeAllMethods` change the set, so a test can show how the
+// game behaves when the app lacks a method. A lookup of an unknown method answers not found.
+//
+// Calls: every call to a known method is appended to a list (`getCalls`, `getCallTexts`,
+// `clearCalls`) and written to the engine log as "host call: <text>", in call order, before its
+// answer runs. A call to a method that is not known (removed after the lookup) is logged and
+// not recorded, and answers the zero of its result type.
+//
+// Answers: without an answer a call answers the zero of its result type (0, false, ""). An
+// answer set with `setAnswer` runs for every call of that method name (whatever its signature)
+// and receives the arguments; it may call the host again, replace answers (its own included) or
+// deliver natives. Its result is checked against the signature by `JniHelper`.
+//
+// GL thread only.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/jni/JavaHost.h"
+#include "engine/jni/RecordedCall.h"
+
+namespace engine {
+namespace jni {
+
+class RecordingJavaHost : public JavaHost {
+ public:
+  using Answer = std::function<JniValue(const std::vector<JniValue>& arguments)>;
+
+  RecordingJavaHost();
+
+  void addMethod(const JavaMethod& method) { methods_.insert(method); }
+  void removeMethod(const JavaMethod& method) { methods_.erase(method); }
+  void removeAllMethods() { methods_.clear(); }
+  bool hasStaticMethod(const JavaMethod& method) const override;
+  JniValue callStaticMethod(const JniMethodInfo& info,
+                            const std::vector<JniValue>& arguments) override;
+
+  // Sets the answer of a method name; an empty answer removes it.
+  void setAnswer(const std::string& methodName, Answer answer);
+
+  const std::vector<RecordedCall>& getCalls() const { return calls_; }
+  std::vector<std::string> getCallTexts() const;
+  // How many recorded calls went to a method of that name.
+  std::ptrdiff_t countCalls(const std::string& methodName) const;
+  void clearCalls() { calls_.clear(); }
+
+ private:
+  std::set<JavaMethod> methods_;
+  std::map<std::string, Answer> answers_;
+  std::vector<RecordedCall> calls_;
+};
+
+}  // namespace jni
+}  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/jni/RecordingJavaHost.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -27,16 +28,34 @@ JniValue RecordingJavaHost::callStaticMethod(const JniMethodInfo& info,
   auto found = answers_.find(info.method.methodName);
   if (found == answers_.end())
     return JniValue::zeroOf(info.signature.result);
-  Answer answer = found->second;  // a copy: the answer may replace itself while it runs
-  return answer(arguments);
+  TypedAnswer answer = found->second;  // a copy: the answer may replace itself while it runs
+  return answer(info, arguments);
 }
 
 void RecordingJavaHost::setAnswer(const std::string& methodName, Answer answer) {
-  if (answer) {
-    answers_[methodName] = std::move(answer);
-  } else {
+  if (!answer) {
     answers_.erase(methodName);
+    return;
   }
+  answers_[methodName] = [answer = std::move(answer)](const JniMethodInfo&,
+                                                      const std::vector<JniValue>& arguments) {
+    return answer(arguments);
+  };
+}
+
+void RecordingJavaHost::setAnswerText(const std::string& methodName, const std::string& text) {
+  answers_[methodName] = [text](const JniMethodInfo& info, const std::vector<JniValue>&) {
+    JniType type = info.signature.result;
+    if (type == JniType::VOID)
+      return JniValue();
+    std::optional<JniValue> value = JniValue::fromText(type, text);
+    if (!value) {
+      LOG_NOTE("answer %s of %s is not a %s", JniValue(text).toText().c_str(),
+               info.method.describe().c_str(), jniTypeName(type));
+      return JniValue::zeroOf(type);
+    }
+    return *value;
+  };
 }
 
 std::vector<std::string> RecordingJavaHost::getCallTexts() const {

@@ -12,7 +12,10 @@
 // Answers: without an answer a call answers the zero of its result type (0, false, ""). An
 // answer set with `setAnswer` runs for every call of that method name (whatever its signature)
 // and receives the arguments; it may call the host again, replace answers (its own included) or
-// deliver natives. Its result is checked against the signature by `JniHelper`.
+// deliver natives. Its result is checked against the signature by `JniHelper`. The input
+// script's form, `setAnswerText`, answers a fixed text read by the called method's result type
+// ("7" for an int, "true" for a boolean, any text for a String); a text that is not a value of
+// that type is logged and answers the zero. A new answer of either form replaces the old one.
 //
 // GL thread only.
 #pragma once
@@ -45,6 +48,7 @@ class RecordingJavaHost : public JavaHost {
 
   // Sets the answer of a method name; an empty answer removes it.
   void setAnswer(const std::string& methodName, Answer answer);
+  void setAnswerText(const std::string& methodName, const std::string& text);
 
   const std::vector<RecordedCall>& getCalls() const { return calls_; }
   std::vector<std::string> getCallTexts() const;
@@ -54,7 +58,10 @@ class RecordingJavaHost : public JavaHost {
 
  private:
   std::set<JavaMethod> methods_;
-  std::map<std::string, Answer> answers_;
+  // Answers see the call's method as well, so that a text answer can be read by its type.
+  using TypedAnswer =
+      std::function<JniValue(const JniMethodInfo& info, const std::vector<JniValue>& arguments)>;
+  std::map<std::string, TypedAnswer> answers_;
   std::vector<RecordedCall> calls_;
 };
 

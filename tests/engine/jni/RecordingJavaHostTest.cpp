@@ -82,6 +82,26 @@ TEST_F(RecordingJavaHostTest, AnAnswerSeesTheArgumentsAndServesEverySignatureOfI
   EXPECT_EQ(seen.size(), 2u) << "an empty answer removes the answer";
 }
 
+TEST_F(RecordingJavaHostTest, TextAnswersAreReadByTheCalledMethodsResultType) {
+  JniMethodInfo version = lookUp("getChannelVersion", "()I");
+  JniMethodInfo showKT = lookUp("isShowKT", "()Z");
+  JniMethodInfo deviceId = lookUp("getMyDeviceId", "()Ljava/lang/String;");
+  host_.setAnswerText("getChannelVersion", "12");
+  host_.setAnswerText("isShowKT", "true");
+  host_.setAnswerText("getMyDeviceId", "12");
+  EXPECT_EQ(JniHelper::callStaticIntMethod(version), 12);
+  EXPECT_TRUE(JniHelper::callStaticBooleanMethod(showKT));
+  EXPECT_EQ(JniHelper::callStaticStringMethod(deviceId), "12");
+
+  host_.setAnswerText("getChannelVersion", "twelve");
+  testing_support::LogCapture log;
+  EXPECT_EQ(JniHelper::callStaticIntMethod(version), 0);
+  EXPECT_TRUE(log.contains("answer \"twelve\" of"));
+
+  host_.setAnswer("getChannelVersion", [](const std::vector<JniValue>&) { return 3; });
+  EXPECT_EQ(JniHelper::callStaticIntMethod(version), 3) << "the later answer replaces the text";
+}
+
 TEST_F(RecordingJavaHostTest, AnAnswerMayReplaceItselfAndCallTheHostAgain) {
   JniMethodInfo version = lookUp("getChannelVersion", "()I");
   JniMethodInfo exitGame = lookUp("exitGame", "()V");

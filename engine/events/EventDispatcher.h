@@ -19,8 +19,9 @@
 // Input entry points take touch locations in design units (origin lower left) and keep the
 // touches that are down by id.
 //
-// Ownership: owned by the director; retains registered listeners and the touches that are
-// down. GL thread only.
+// Ownership: the director owns the dispatcher the game uses (a dying node removes its
+// listeners from that one); it retains registered listeners and the touches that are down.
+// GL thread only.
 #pragma once
 
 #include <map>

@@ -1,0 +1,31 @@
+-- Bullet kinds, the behaviours each carries (class name and parameter row), the behaviours'
+-- parameter rows and the volleys.
+
+INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "natureType", "placementAnm", "res", "c_desc", "streakImg", "outScene", "pubRes", "flipY") VALUES (1, 0, 0, 1, 0, 'end', 'bullet_pistol', 'Pistol round', '', 40, 'bullet_common', 0);
+INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "natureType", "placementAnm", "res", "c_desc", "streakImg", "outScene", "pubRes", "flipY") VALUES (2, 0, 200.5, 2, 1, 'end', 'bullet_rifle', 'Rifle round', 'ui/effect/streak.png', 40, 'bullet_common', 1);
+INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "natureType", "placementAnm", "res", "c_desc", "streakImg", "outScene", "pubRes", "flipY") VALUES (3, 980, 0, 3, 2, 'bomb', 'bullet_grenade', 'Grenade', '', 80, '', 0);
+INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "natureType", "placementAnm", "res", "c_desc", "streakImg", "outScene", "pubRes", "flipY") VALUES (4, 0, 0, 4, 0, 'end', 'bullet_enemy', 'Enemy shot', '', 40, 'bullet_common', 1);
+
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (1, 1, 'BulletCollisionAction', 1);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (2, 2, 'BulletCollisionAction', 1);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (3, 2, 'BulletParticle', 1);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (4, 3, 'BulletBombAction', 1);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (5, 3, 'BulletCollisionAction', 2);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (6, 4, 'BulletCollisionAction', 1);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (7, 4, 'BulletFlyStuntAction', 1);
+
+INSERT INTO "BulletBombInfo" ("id", "startAnmName", "loopAnmName", "loopTime", "endAnmName", "natureType", "keepAngle", "sound") VALUES (1, 'bomb_start', 'bomb_loop', 0.5, 'bomb_end', 2, 0, 'baozha');
+INSERT INTO "BulletBombInfo" ("id", "startAnmName", "loopAnmName", "loopTime", "endAnmName", "natureType", "keepAngle", "sound") VALUES (2, '', '', 0, 'bomb_end', 1, 1, 'baozha_small');
+
+INSERT INTO "BulletCollisionInfo" ("id", "hurt", "through", "bomb", "pierceShape") VALUES (1, 1, 0, 0, 0);
+INSERT INTO "BulletCollisionInfo" ("id", "hurt", "through", "bomb", "pierceShape") VALUES (2, 1, 0, 1, 0);
+INSERT INTO "BulletCollisionInfo" ("id", "hurt", "through", "bomb", "pierceShape") VALUES (3, 1, 1, 0, 1);
+
+INSERT INTO "BulletFlyStuntInfo" ("id", "yFloat") VALUES (1, 30.5);
+INSERT INTO "BulletMoveInfo" ("id", "speed", "accelerationY") VALUES (1, 12.5, -0.25);
+
+INSERT INTO "FiredBulletsInfo" ("id", "bulletId", "flightSpeed", "flightRange", "pointOffsetX", "pointOffsetY", "triggerFiredBulletsId", "bulletCount", "attackAngle", "bulletAngle", "attackDelay", "bulletDelay", "bulletScale", "randomOffsetAngle", "pointType", "sound", "bombBodyLevel", "flyBodyLevel", "attRatio") VALUES (1, 1, 15, 800, 40, 10, 0, 1, 0, 0, 0, 0, 100, 1, 0, 'qiang_pistol', 1, 1, 100);
+INSERT INTO "FiredBulletsInfo" ("id", "bulletId", "flightSpeed", "flightRange", "pointOffsetX", "pointOffsetY", "triggerFiredBulletsId", "bulletCount", "attackAngle", "bulletAngle", "attackDelay", "bulletDelay", "bulletScale", "randomOffsetAngle", "pointType", "sound", "bombBodyLevel", "flyBodyLevel", "attRatio") VALUES (2, 2, 18, 900, 50, 12, 0, 3, 0, 5, 0, 50, 100, 2, 0, 'qiang_rifle', 2, 1, 80);
+INSERT INTO "FiredBulletsInfo" ("id", "bulletId", "flightSpeed", "flightRange", "pointOffsetX", "pointOffsetY", "triggerFiredBulletsId", "bulletCount", "attackAngle", "bulletAngle", "attackDelay", "bulletDelay", "bulletScale", "randomOffsetAngle", "pointType", "sound", "bombBodyLevel", "flyBodyLevel", "attRatio") VALUES (3, 2, 20, 1000, 50, 12, 4, 5, 0, 8, 100, 30, 120, 0, 0, 'qiang_rifle', 2, 2, 150);
+INSERT INTO "FiredBulletsInfo" ("id", "bulletId", "flightSpeed", "flightRange", "pointOffsetX", "pointOffsetY", "triggerFiredBulletsId", "bulletCount", "attackAngle", "bulletAngle", "attackDelay", "bulletDelay", "bulletScale", "randomOffsetAngle", "pointType", "sound", "bombBodyLevel", "flyBodyLevel", "attRatio") VALUES (4, 3, 10, 600, 0, 0, 0, 3, 45, 15, 0, 0, 100, 0, 1, 'qiang_grenade', 3, 3, 100);
+INSERT INTO "FiredBulletsInfo" ("id", "bulletId", "flightSpeed", "flightRange", "pointOffsetX", "pointOffsetY", "triggerFiredBulletsId", "bulletCount", "attackAngle", "bulletAngle", "attackDelay", "bulletDelay", "bulletScale", "randomOffsetAngle", "pointType", "sound", "bombBodyLevel", "flyBodyLevel", "attRatio") VALUES (5, 4, 8, 700, 30, 20, 0, 1, -1, -1, 200, 0, 100, 3, 0, 'qiang_enemy', 0, 0, 100);

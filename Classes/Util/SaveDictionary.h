@@ -1,0 +1,17 @@
+// The save dictionary as the once-a-day gate of `TimeUtil` uses it: a text read by key and a
+// text write by key. The save's dictionary service implements it and hands itself to
+// `TimeUtil::setSaveDictionary`; tests hand in a small map. The implementer owns itself;
+// `TimeUtil` only borrows it. GL thread only.
+#pragma once
+
+#include <string>
+
+class SaveDictionary {
+ public:
+  virtual ~SaveDictionary() = default;
+
+  // The key's text; empty when the key has no value yet.
+  virtual std::string findStringValue(const std::string& key) = 0;
+  // Stores the text under the key, at once when `now` is true; answers whether it was saved.
+  virtual bool setValue(const std::string& value, const std::string& key, bool now) = 0;
+};

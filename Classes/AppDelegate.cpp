@@ -1,0 +1,108 @@
+#include "AppDelegate.h"
+
+#include "Dao/RankList.h"
+#include "GameUI/Layer/Main/LogoLayer.h"
+#include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/JniService.h"
+#include "Service/Game/SoundService.h"
+#include "Service/Language/LanguageService.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/ShaderCache.h"
+#include "engine/platform/TextureSettings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+const engine::Size AppDelegate::kDesignResolution{800.0f, 480.0f};
+
+void AppDelegate::initGLContextAttrs() {
+  engine::GLContextAttrs attrs;
+  attrs.redBits = 8;
+  attrs.greenBits = 8;
+  attrs.blueBits = 8;
+  attrs.alphaBits = 8;
+  attrs.depthBits = 24;
+  attrs.stencilBits = 8;
+  engine::GLView::setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  setUpView();
+  setUpSearchPaths();
+  engine::Director::getInstance()->setDisplayStats(false);
+  engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
+      kDesignResolution.width, kDesignResolution.height, engine::ResolutionPolicy::EXACT_FIT);
+  setUpTextures();
+  readProperties();
+  LanguageService::getInstance();
+  askTheJavaSide();
+  runLogoScene();
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  RankList::getInstance()->outGame();
+  engine::Director::getInstance()->stopAnimation();
+  SoundService::getInstance()->pauseSound();
+  if (GameService::getInstance()->getGameing())
+    GameService::getInstance()->pauseGame();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  RankList::getInstance()->inGame();
+  engine::Director::getInstance()->startAnimation();
+  if (!GameService::getInstance()->getGameing())
+    SoundService::getInstance()->resumeSound();
+  engine::ShaderCache::getInstance()->reloadDefaultShaders();
+}
+
+void AppDelegate::setUpView() {
+  engine::Director* director = engine::Director::getInstance();
+  engine::GLView* view = director->getOpenGLView();
+  if (!view)
+    view = engine::GLView::create(kViewName);
+  director->setOpenGLView(view);
+}
+
+void AppDelegate::setUpSearchPaths() {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setSearchPaths({files->getWritablePath() + "Resources", "Resources"});
+}
+
+void AppDelegate::setUpTextures() {
+  engine::TextureSettings::setPVRImagesHavePremultipliedAlpha(true);
+  engine::TextureSettings::setDefaultPixelFormat(engine::PixelFormat::AUTO);
+}
+
+void AppDelegate::readProperties() {
+  PropertiesService* properties = PropertiesService::getInstance();
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  if (properties->getIntDataForKey("useEncImage") != 0)
+    files->setEncryptedImageReading(true);
+  if (properties->getIntDataForKey("useEncMap") != 0)
+    files->setEncryptedMapReading(true);
+}
+
+void AppDelegate::askTheJavaSide() {
+  JniService::getLanguage();
+  JniService::getNation();
+  JniService::queryIsTodayVideoOver();
+}
+
+void AppDelegate::runLogoScene() {
+  engine::Scene* scene = engine::Scene::create();
+  LogoLayer* logo = LogoLayer::create();
+  if (!scene || !logo) {
+    LOG_NOTE("the logo scene could not be made");
+    return;
+  }
+  scene->addChild(logo);
+  engine::Director* director = engine::Director::getInstance();
+  if (director->getTopScene()) {
+    director->replaceScene(scene);
+  } else {
+    director->runWithScene(scene);
+  }
+}

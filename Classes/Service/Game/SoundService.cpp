@@ -1,0 +1,34 @@
+#include "Service/Game/SoundService.h"
+
+#include "engine/base/Log.h"
+
+SoundService* SoundService::getInstance() {
+  static SoundService* instance = new SoundService();
+  return instance;
+}
+
+std::string SoundService::getSoundName(const std::string& name) {
+  return "soundeffect/" + name + ".ogg";
+}
+
+void SoundService::playBackgroundMusic(const std::string& name, bool loop) {
+  backgroundName_ = name;
+  backgroundPlaying_ = true;
+  engine::log("sound: background %s%s", getSoundName(name).c_str(), loop ? " (loop)" : "");
+}
+
+void SoundService::pauseBackGroundMuisc() {
+  if (backgroundPlaying_)
+    engine::log("sound: background stopped");
+  backgroundPlaying_ = false;
+}
+
+void SoundService::pauseSound() {
+  pauseBackGroundMuisc();
+}
+
+void SoundService::resumeSound() {
+  if (backgroundName_.empty())
+    return;
+  playBackgroundMusic(backgroundName_, true);
+}

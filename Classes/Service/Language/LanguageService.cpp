@@ -1,0 +1,6 @@
+#include "Service/Language/LanguageService.h"
+
+LanguageService* LanguageService::getInstance() {
+  static LanguageService* instance = new LanguageService();
+  return instance;
+}

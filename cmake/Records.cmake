@@ -49,6 +49,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(records DEPENDS ${generated_headers} ${generated_sources} ${generated_schemas})
 set(GRIMWARDEN_GENERATED_TARGET records)
+set(GRIMWARDEN_GENERATED_SOURCES ${generated_sources})
 
 foreach(schema_file ${generated_schemas})
   get_filename_component(database ${schema_file} NAME_WE)

@@ -10,11 +10,9 @@ using engine::Vec2;
 
 constexpr float kPi = 3.14159265358979323846f;
 
-// The corner turned by the angle about the pivot, by its direction and length.
-Vec2 rotateAbout(const Vec2& pivot, const Vec2& offset, float radians) {
-  float direction = offset.getAngle() + radians;
-  float length = offset.length();
-  return Vec2(pivot.x + length * std::cos(direction), pivot.y + length * std::sin(direction));
+// The offset turned counter-clockwise by the angle whose cosine and sine are given.
+Vec2 turned(const Vec2& offset, float cosine, float sine) {
+  return Vec2(offset.x * cosine - offset.y * sine, offset.x * sine + offset.y * cosine);
 }
 
 }  // namespace
@@ -30,11 +28,12 @@ void OrientedBoundingBox::initWithRect(const Rect& rect, float angle, const Vec2
       Vec2(-anchor.x * width, (1.0f - anchor.y) * height),
   };
   float radians = angle * kPi / 180.0f;
-  for (int i = 0; i < 4; ++i) corners_[i] = rotateAbout(pivot, offsets[i], radians);
+  float cosine = std::cos(radians);
+  float sine = std::sin(radians);
+  for (int i = 0; i < 4; ++i) corners_[i] = pivot + turned(offsets[i], cosine, sine);
 
   const Vec2 sides[2] = {corners_[1] - corners_[0], corners_[3] - corners_[0]};
-  const Vec2 unitDirections[2] = {Vec2(1.0f, 0.0f).rotated(radians),
-                                  Vec2(0.0f, 1.0f).rotated(radians)};
+  const Vec2 unitDirections[2] = {Vec2(cosine, sine), Vec2(-sine, cosine)};
   for (int k = 0; k < 2; ++k) {
     float squaredLength = sides[k].lengthSquared();
     bool flat = squaredLength == 0.0f;

@@ -1,0 +1,5 @@
+#include "Model/Config/FiredBulletsInfo.h"
+
+FiredBulletsInfo::FiredBulletsInfo(const FiredBulletsInfo& other) : FiredBulletsInfo() {
+  copyWiteOther(&other);
+}

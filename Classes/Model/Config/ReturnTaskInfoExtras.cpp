@@ -1,0 +1,11 @@
+#include "Model/Config/ColumnIndex.h"
+#include "Model/Config/ReturnTaskInfo.h"
+
+int ReturnTaskInfo::getItemIdByIndex(int index) const {
+  return ColumnIndex::oneBased(index, {getItemId1(), getItemId2(), getItemId3(), getItemId4()});
+}
+
+int ReturnTaskInfo::getItemCountByIndex(int index) const {
+  return ColumnIndex::oneBased(
+      index, {getItemCount1(), getItemCount2(), getItemCount3(), getItemCount4()});
+}

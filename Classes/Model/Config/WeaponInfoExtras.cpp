@@ -1,0 +1,7 @@
+#include "Model/Config/ColumnIndex.h"
+#include "Model/Config/WeaponInfo.h"
+
+int WeaponInfo::getUpNeedPieceByIndex(int index) const {
+  return ColumnIndex::zeroBased(index, {getUpNeedPiece1(), getUpNeedPiece2(), getUpNeedPiece3(),
+                                        getUpNeedPiece4(), getUpNeedPiece5()});
+}

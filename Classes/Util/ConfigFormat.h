@@ -23,7 +23,8 @@
 
 class ConfigFormat {
  public:
-  // One value to format, with the kind of conversion it needs.
+  // One value to format, with the kind of conversion it needs. A text value is borrowed:
+  // the text must outlive the call that formats it.
   class Arg {
    public:
     enum class Kind { kInt, kInt64, kDouble, kText };

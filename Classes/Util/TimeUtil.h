@@ -63,11 +63,11 @@ class TimeUtil {
 
   // The once-a-day gate: whether the daily action under the save-dictionary key is still to
   // be done on the game's current day. True when the key holds no mark yet or a mark of an
-  // earlier day (an unreadable mark counts as earlier, logged); false while the game date is
-  // unknown, when the mark is of today or a later day, and when no save dictionary is set (logged).
-  // With `store` and a true answer the key is marked with today's game date and the local time of
-  // day, written at once; with `store` false nothing changes, so a caller can test first and mark
-  // later.
+  // earlier day (an unreadable mark counts as earlier, logged). False while the game date is
+  // unknown, when the mark is of today or a later day, and when no save dictionary is set
+  // (logged). With `store` and a true answer the key is marked with today's game date and the
+  // local time of day, written at once; with `store` false nothing changes, so a caller can
+  // test first and mark later.
   static bool todayIsDo(const std::string& key, bool store);
   static void setSaveDictionary(SaveDictionary* dictionary);
 };

@@ -47,6 +47,8 @@
 
 namespace engine {
 
+class Action;
+
 class Node : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
@@ -180,6 +182,15 @@ class Node : public Ref {
   void unschedule(const std::string& key);
   bool isScheduled(const std::string& key) const;
   void unscheduleAllCallbacks();
+  // Actions, run by the ActionManager while the node runs and is not paused (defined in
+  // engine/actions/NodeActions.cpp).
+  Action* runAction(Action* action);
+  void stopAllActions();
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  Action* getActionByTag(int tag) const;
+  std::size_t getNumberOfRunningActions() const;
+
   // Holds or restarts the node's scheduled work and event listeners (not its children's).
   virtual void pause();
   virtual void resume();

@@ -1,0 +1,88 @@
+#include "engine/actions/Sequence.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/MakeAutoreleased.h"
+
+namespace engine {
+namespace {
+
+std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& parts) {
+  std::vector<FiniteTimeAction*> kept;
+  for (FiniteTimeAction* part : parts) {
+    if (part)
+      kept.push_back(part);
+  }
+  return kept;
+}
+
+float totalDuration(const std::vector<FiniteTimeAction*>& parts) {
+  float total = 0.0f;
+  for (FiniteTimeAction* part : parts) {
+    if (part)
+      total += part->getDuration();
+  }
+  return total;
+}
+
+}  // namespace
+
+Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& parts) {
+  std::vector<FiniteTimeAction*> kept = withoutNulls(parts);
+  if (kept.empty()) {
+    LOG_NOTE("a sequence needs at least one action");
+    return nullptr;
+  }
+  return makeAutoreleased<Sequence>(kept);
+}
+
+Sequence::Sequence(const std::vector<FiniteTimeAction*>& parts)
+    : ActionInterval(totalDuration(parts)), parts_(withoutNulls(parts)) {
+  float start = 0.0f;
+  for (FiniteTimeAction* part : parts_) {
+    part->retain();
+    starts_.push_back(start);
+    start += part->getDuration();
+  }
+}
+
+Sequence::~Sequence() {
+  for (FiniteTimeAction* part : parts_) part->release();
+}
+
+void Sequence::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  current_ = 0;
+  currentStarted_ = false;
+}
+
+void Sequence::update(float progress) {
+  float time = progress >= 1.0f ? getDuration() : progress * getDuration();
+  while (current_ < parts_.size()) {
+    FiniteTimeAction* part = parts_[current_];
+    Node* target = getTarget();
+    if (!target)
+      return;
+    if (!currentStarted_) {
+      part->startWithTarget(target);
+      currentStarted_ = true;
+    }
+    float duration = part->getDuration();
+    bool finished = progress >= 1.0f || time >= starts_[current_] + duration;
+    part->update(finished || duration <= 0.0f ? 1.0f : (time - starts_[current_]) / duration);
+    // The part's effect may have stopped this sequence (a callback that stops every action).
+    if (!getTarget() || !finished)
+      return;
+    part->stop();
+    currentStarted_ = false;
+    ++current_;
+  }
+}
+
+void Sequence::stop() {
+  if (currentStarted_ && current_ < parts_.size())
+    parts_[current_]->stop();
+  currentStarted_ = false;
+  ActionInterval::stop();
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/BitmapFont.h"
+
+namespace engine {
+namespace {
+
+// The largest side of the local picture a placeholder is drawn through.
+constexpr int kMaxPlaceholderSide = 2048;
+
+std::uint8_t scaleChannel(std::uint8_t value, std::uint8_t factor) {
+  return static_cast<std::uint8_t>(value * factor / 255);
+}
+
+float distanceToSegment(const Vec2& point, const Vec2& from, const Vec2& to) {
+  Vec2 along = to - from;
+  float lengthSquared = along.lengthSquared();
+  float t = lengthSquared > 0.0f ? (point - from).dot(along) / lengthSquared : 0.0f;
+  t = std::clamp(t, 0.0f, 1.0f);
+  return point.distance(from + along * t);
+}
+
+// How far a node unit reaches on the canvas (the geometric mean of the two scales).
+float canvasScaleOf(const AffineTransform& t) {
+  return std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
+}
+
+}  // namespace
+
+Canvas::Canvas(Image& target) : target_(target) {}
+
+void Canvas::fillRect(const AffineTransform& nodeToCanvas, const Rect& rect, Color4B colour) {
+  paintRect(nodeToCanvas, rect, [colour](const Vec2&, Color4B* out) {
+    *out = colour;
+    return true;
+  });
+}
+
+void Canvas::drawImage(const AffineTransform& nodeToCanvas, const Rect& rect, const Image& source,
+                       const ImagePaint& paint) {
+  if (source.isEmpty())
+    return;
+  Rect part = paint.sourceRect.size.width > 0.0f && paint.sourceRect.size.height > 0.0f
+                  ? paint.sourceRect
+                  : Rect(0, 0, static_cast<float>(source.getWidth()),
+                         static_cast<float>(source.getHeight()));
+  paintRect(nodeToCanvas, rect, [&](const Vec2& local, Color4B* out) {
+    float u = (local.x - rect.getMinX()) / rect.size.width;
+    float down = 1.0f - (local.y - rect.getMinY()) / rect.size.height;
+    if (paint.flipX)
+      u = 1.0f - u;
+    if (paint.flipY)
+      down = 1.0f - down;
+    float sx = paint.rotated ? part.origin.x + (1.0f - down) * part.size.width
+                             : part.origin.x + u * part.size.width;
+    float sy = paint.rotated ? part.origin.y + u * part.size.height
+                             : part.origin.y + down * part.size.height;
+    int px = std::clamp(static_cast<int>(sx), static_cast<int>(part.getMinX()),
+                        static_cast<int>(std::ceil(part.getMaxX())) - 1);
+    int py = std::clamp(static_cast<int>(sy), static_cast<int>(part.getMinY()),
+                        static_cast<int>(std::ceil(part.getMaxY())) - 1);
+    Color4B texel = source.getPixel(px, py);
+    *out = Color4B(scaleChannel(texel.r, paint.tint.r), scaleChannel(texel.g, paint.tint.g),
+                   scaleChannel(texel.b, paint.tint.b), scaleChannel(texel.a, paint.opacity));
+    return out->a > 0;
+  });
+}
+
+void Canvas::fillPolygon(const AffineTransform& nodeToCanvas, const std::vector<Vec2>& points,
+                         Color4B colour) {
+  forEachPixelInPolygon(nodeToCanvas, points, [&](int x, int y) { plot(x, y, colour); });
+}
+
+void Canvas::drawSegment(const AffineTransform& nodeToCanvas, const Vec2& from, const Vec2& to,
+                         float radius, Color4B colour) {
+  Vec2 a = nodeToCanvas.apply(from);
+  Vec2 b = nodeToCanvas.apply(to);
+  float reach = std::max(radius * canvasScaleOf(nodeToCanvas), 0.5f);
+  int left = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - reach)));
+  int right = std::min(getWidth(), static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)));
+  int top = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
+  int bottom = std::min(getHeight(), static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      if (distanceToSegment(centre, a, b) <= reach)
+        plot(x, y, colour);
+    }
+  }
+}
+
+void Canvas::drawPlaceholder(const AffineTransform& nodeToCanvas, const Rect& rect,
+                             const std::string& name, std::uint8_t opacity) {
+  int width = std::clamp(static_cast<int>(std::ceil(rect.size.width)), 1, kMaxPlaceholderSide);
+  int height = std::clamp(static_cast<int>(std::ceil(rect.size.height)), 1, kMaxPlaceholderSide);
+  Image box(width, height, Color4B(96, 96, 104, 255));
+  for (int x = 0; x < width; ++x) {
+    box.setPixel(x, 0, Color4B(200, 200, 210, 255));
+    box.setPixel(x, height - 1, Color4B(200, 200, 210, 255));
+  }
+  for (int y = 0; y < height; ++y) {
+    box.setPixel(0, y, Color4B(200, 200, 210, 255));
+    box.setPixel(width - 1, y, Color4B(200, 200, 210, 255));
+  }
+  std::size_t slash = name.find_last_of('/');
+  std::string label = slash == std::string::npos ? name : name.substr(slash + 1);
+  float fontSize = std::min(8.0f, static_cast<float>(height) - 2.0f);
+  if (fontSize >= 4.0f) {
+    BitmapFont::drawLine(box, BitmapFont::decodeUtf8(label), 2.0f, 2.0f, fontSize,
+                         Color4B(255, 255, 255, 255));
+  }
+  ImagePaint paint;
+  paint.opacity = opacity;
+  drawImage(nodeToCanvas, rect, box, paint);
+}
+
+void Canvas::pushClipRect(const AffineTransform& nodeToCanvas, const Rect& rect) {
+  pushClipPolygon(nodeToCanvas,
+                  {Vec2(rect.getMinX(), rect.getMinY()), Vec2(rect.getMaxX(), rect.getMinY()),
+                   Vec2(rect.getMaxX(), rect.getMaxY()), Vec2(rect.getMinX(), rect.getMaxY())});
+}
+
+void Canvas::pushClipPolygon(const AffineTransform& nodeToCanvas, const std::vector<Vec2>& points) {
+  std::size_t width = static_cast<std::size_t>(getWidth());
+  std::vector<std::uint8_t> mask(width * static_cast<std::size_t>(getHeight()), 0);
+  forEachPixelInPolygon(nodeToCanvas, points, [&](int x, int y) {
+    mask[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] = 255;
+  });
+  pushClipMask(mask);
+}
+
+void Canvas::pushClipMask(const std::vector<std::uint8_t>& mask) {
+  std::size_t count = static_cast<std::size_t>(getWidth()) * static_cast<std::size_t>(getHeight());
+  std::vector<std::uint8_t> clip(count, 0);
+  for (std::size_t i = 0; i < count && i < mask.size(); ++i) {
+    clip[i] = clips_.empty() ? mask[i] : std::min(mask[i], clips_.back()[i]);
+  }
+  clips_.push_back(std::move(clip));
+}
+
+void Canvas::popClip() {
+  if (!clips_.empty())
+    clips_.pop_back();
+}
+
+std::uint8_t Canvas::clipAt(int x, int y) const {
+  if (clips_.empty())
+    return 255;
+  return clips_.back()[static_cast<std::size_t>(y) * static_cast<std::size_t>(getWidth()) +
+                       static_cast<std::size_t>(x)];
+}
+
+void Canvas::plot(int x, int y, Color4B colour, float coverage) {
+  if (!target_.contains(x, y))
+    return;
+  std::uint8_t clip = clipAt(x, y);
+  if (clip == 0)
+    return;
+  target_.blendPixel(x, y, colour, coverage * static_cast<float>(clip) / 255.0f);
+}
+
+}  // namespace engine

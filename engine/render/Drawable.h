@@ -1,0 +1,19 @@
+// The interface of nodes that have content of their own to draw (sprites, labels, colour
+// layers, draw nodes ...). The renderer calls `draw` after the node's children with negative
+// z-order and before the others; the node draws in its own space through the transform, with
+// its displayed colour and opacity. Plain nodes are not drawables. GL thread only.
+#pragma once
+
+#include "engine/scene/AffineTransform.h"
+
+namespace engine {
+
+class Canvas;
+
+class Drawable {
+ public:
+  virtual ~Drawable() = default;
+  virtual void draw(Canvas& canvas, const AffineTransform& nodeToCanvas) const = 0;
+};
+
+}  // namespace engine

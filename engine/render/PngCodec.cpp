@@ -1,0 +1,80 @@
+#include "engine/render/PngCodec.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+bool PngCodec::decode(const std::vector<unsigned char>& fileData, Image* out) {
+  if (!out)
+    return false;
+  png_image image;
+  std::memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  if (fileData.empty() ||
+      !png_image_begin_read_from_memory(&image, fileData.data(), fileData.size())) {
+    LOG_NOTE("not a readable PNG (%zu bytes): %s", fileData.size(),
+             image.message[0] ? image.message : "empty data");
+    png_image_free(&image);
+    return false;
+  }
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    LOG_NOTE("PNG of %u x %u refused", image.width, image.height);
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Image decoded(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, decoded.getData().data(), 0, nullptr)) {
+    LOG_NOTE("PNG could not be decoded: %s", image.message);
+    png_image_free(&image);
+    return false;
+  }
+  *out = std::move(decoded);
+  return true;
+}
+
+std::vector<unsigned char> PngCodec::encode(const Image& picture) {
+  std::vector<unsigned char> encoded;
+  if (picture.isEmpty()) {
+    LOG_NOTE("an empty picture cannot be written as PNG");
+    return encoded;
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.getWidth());
+  image.height = static_cast<png_uint_32>(picture.getHeight());
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  const void* pixels = picture.getData().data();
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) {
+    LOG_NOTE("PNG size could not be computed: %s", image.message);
+    return encoded;
+  }
+  encoded.resize(size);
+  if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels, 0, nullptr)) {
+    LOG_NOTE("PNG could not be encoded: %s", image.message);
+    encoded.clear();
+    return encoded;
+  }
+  encoded.resize(size);
+  return encoded;
+}
+
+bool PngCodec::writeFile(const Image& image, const std::string& fullPath) {
+  std::vector<unsigned char> encoded = encode(image);
+  if (encoded.empty())
+    return false;
+  if (!FileUtils::getInstance()->writeDataToFile(encoded, fullPath)) {
+    LOG_NOTE("PNG could not be written to %s", fullPath.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -192,6 +192,28 @@ TEST_F(EventDispatcherTest, AClaimedTouchFollowsItsClaimantWithItsLocations) {
                 "moved 7 at 3,4 from 1,2 start 1,2", "ended 7 at 5,6 from 3,4 start 1,2"}));
 }
 
+TEST_F(EventDispatcherTest, AnEndedTouchLeavesNoClaimForTheNextTouch) {
+  Node* button = child(root);
+  auto* listener = touchRecorder("button", false, false);
+  bool claimNext = true;
+  listener->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+    journal.push_back("button began");
+    bool claims = claimNext;
+    claimNext = false;
+    return claims;
+  };
+  dispatcher.addEventListenerWithSceneGraphPriority(listener, button);
+  // Ten taps give the allocator every chance to hand a later touch the first one's address.
+  for (int i = 0; i < 10; ++i) {
+    dispatcher.dispatchTouchBegan(1, Vec2(0, 0));
+    dispatcher.dispatchTouchMoved(1, Vec2(1, 1));
+    dispatcher.dispatchTouchEnded(1, Vec2(1, 1));
+  }
+  std::vector<std::string> expected = {"button began", "button moved", "button ended"};
+  for (int i = 1; i < 10; ++i) expected.push_back("button began");
+  EXPECT_EQ(journal, expected);
+}
+
 TEST_F(EventDispatcherTest, ATouchThatBeginsAgainCancelsTheOldOne) {
   testing_support::LogCapture log;
   onNode(child(root), "button", true, false);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 namespace {
 
 using engine::Node;
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
 
 // A node that writes its life events into a shared journal.
 class JournalNode : public Node {
@@ -292,6 +296,72 @@ TEST_F(NodeTest, CreateAnswersNullWhenInitFails) {
   EXPECT_EQ(Failing::create(), nullptr);
   Node* node = Node::create();
   EXPECT_TRUE(engine::AutoreleasePool::getInstance()->contains(node));
+}
+
+struct TransformCase {
+  const char* what;
+  Vec2 position;
+  Vec2 anchor;
+  bool ignoreAnchor;
+  float scaleX;
+  float scaleY;
+  float rotation;
+  Rect expectedBox;  // in the parent's space
+  Vec2 nodePoint;
+  Vec2 expectedWorldPoint;  // under a parent at (100, 100) scaled by 2
+};
+
+TEST_F(NodeTest, TransformsPlaceTheContentInParentAndWorldSpace) {
+  const std::vector<TransformCase> cases = {
+      {"anchor point sits on the position", Vec2(100, 50), Vec2(0.5f, 0.5f), false, 1, 1, 0,
+       Rect(80, 40, 40, 20), Vec2(0, 0), Vec2(260, 180)},
+      {"ignoring the anchor puts the corner there", Vec2(100, 50), Vec2(0.5f, 0.5f), true, 1, 1, 0,
+       Rect(100, 50, 40, 20), Vec2(0, 0), Vec2(300, 200)},
+      {"scale grows around the anchor", Vec2(100, 50), Vec2(0.5f, 0.5f), false, 2, 3, 0,
+       Rect(60, 20, 80, 60), Vec2(20, 10), Vec2(300, 200)},
+      {"rotation turns clockwise", Vec2(0, 0), Vec2(0, 0), false, 1, 1, 90, Rect(0, -40, 20, 40),
+       Vec2(40, 0), Vec2(100, 20)},
+  };
+  for (const TransformCase& c : cases) {
+    Node* parent = Node::create();
+    parent->setPosition(100, 100);
+    parent->setScale(2);
+    Node* node = Node::create();
+    parent->addChild(node);
+    node->setContentSize(Size(40, 20));
+    node->setPosition(c.position);
+    node->setAnchorPoint(c.anchor);
+    node->ignoreAnchorPointForPosition(c.ignoreAnchor);
+    node->setScale(c.scaleX, c.scaleY);
+    node->setRotation(c.rotation);
+    Rect box = node->getBoundingBox();
+    EXPECT_NEAR(box.getMinX(), c.expectedBox.getMinX(), 1e-3) << c.what;
+    EXPECT_NEAR(box.getMinY(), c.expectedBox.getMinY(), 1e-3) << c.what;
+    EXPECT_NEAR(box.size.width, c.expectedBox.size.width, 1e-3) << c.what;
+    EXPECT_NEAR(box.size.height, c.expectedBox.size.height, 1e-3) << c.what;
+    Vec2 world = node->convertToWorldSpace(c.nodePoint);
+    EXPECT_NEAR(world.x, c.expectedWorldPoint.x, 1e-3) << c.what;
+    EXPECT_NEAR(world.y, c.expectedWorldPoint.y, 1e-3) << c.what;
+    Vec2 back = node->convertToNodeSpace(world);
+    EXPECT_NEAR(back.x, c.nodePoint.x, 1e-3) << c.what;
+    EXPECT_NEAR(back.y, c.nodePoint.y, 1e-3) << c.what;
+  }
+}
+
+TEST_F(NodeTest, AnchorRelativeConversionsMeasureFromTheAnchor) {
+  Node* node = Node::create();
+  node->setContentSize(Size(40, 20));
+  node->setAnchorPoint(Vec2(0.5f, 0.5f));
+  node->setPosition(100, 50);
+  EXPECT_EQ(node->convertToNodeSpaceAR(Vec2(100, 50)), Vec2(0, 0));
+  EXPECT_EQ(node->convertToWorldSpaceAR(Vec2(5, 5)), Vec2(105, 55));
+}
+
+TEST_F(NodeTest, ANodeScaledToNothingStillConvertsWithoutDividingByZero) {
+  Node* node = Node::create();
+  node->setScale(0);
+  Vec2 converted = node->convertToNodeSpace(Vec2(3, 4));
+  EXPECT_TRUE(std::isfinite(converted.x) && std::isfinite(converted.y));
 }
 
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhereEnabled) {

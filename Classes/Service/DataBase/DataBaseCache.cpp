@@ -1,0 +1,210 @@
+#include "Service/DataBase/DataBaseCache.h"
+
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/RecordRows.h"
+#include "engine/base/NumberText.h"
+
+namespace {
+
+const char* const kLeaderboardClass = "Rank";
+const char* const kKeyProperty = "key";
+
+bool hasKey(const ModelBase* record) {
+  return record->getPropertyType(kKeyProperty) == DataType::STRING;
+}
+
+std::string keyedName(const std::string& className, const std::string& key) {
+  return className + "_" + key;
+}
+
+int integerOf(const std::string& text) {
+  return engine::clampToInt(engine::parseLeadingInteger(text));
+}
+
+}  // namespace
+
+DataBaseCache* DataBaseCache::getInstance() {
+  static DataBaseCache* instance = nullptr;
+  if (!instance) {
+    instance = new DataBaseCache();
+    if (!instance->init())
+      engine::safeRelease(instance);
+  }
+  return instance;
+}
+
+DataBaseCache::~DataBaseCache() {
+  for (auto& [className, records] : records_) releaseAll(records);
+  for (auto& [name, record] : keyed_) record->release();
+}
+
+bool DataBaseCache::init() {
+  DataBaseService* service = DataBaseService::getInstance();
+  service->findAll("NavicatDictionary");
+  service->findAll("NavicatDictionaryInfo");
+  return true;
+}
+
+bool DataBaseCache::isStorable(const ModelBase* record) {
+  return record && record->getClassName() != kLeaderboardClass &&
+         RecordRows::idOf(record) != RecordRows::kNoRowId;
+}
+
+void DataBaseCache::cache(ModelBase* record) {
+  if (!isStorable(record))
+    return;
+  ModelBase*& slot = records_[record->getClassName()][RecordRows::idOf(record)];
+  engine::assignRetained(slot, record);
+  if (hasKey(record))
+    storeKeyed(record);
+}
+
+void DataBaseCache::storeKeyed(ModelBase* record) {
+  std::string name =
+      keyedName(record->getClassName(), record->getPropertyValue<std::string>(kKeyProperty));
+  engine::assignRetained(keyed_[name], record);
+}
+
+void DataBaseCache::cacheAll(const std::string& className, const ModelArray& records) {
+  if (className == kLeaderboardClass)
+    return;
+  for (ModelBase* record : records) cache(record);
+  if (!records.empty() && wholeTables_.count(className) == 0)
+    wholeTables_[className] = records;
+}
+
+void DataBaseCache::cachePropetries(const std::string& sql, const ModelArray& records) {
+  queries_[sql] = records;
+}
+
+const ModelArray* DataBaseCache::findAll(const std::string& className) const {
+  auto found = wholeTables_.find(className);
+  return found == wholeTables_.end() ? nullptr : &found->second;
+}
+
+const ModelArray* DataBaseCache::findByPropetries(const std::string& /*className*/,
+                                                  const std::string& sql) const {
+  auto found = queries_.find(sql);
+  return found == queries_.end() ? nullptr : &found->second;
+}
+
+ModelBase* DataBaseCache::findUniqueByProperty(const std::string& className,
+                                               const std::string& property,
+                                               const std::string& value) const {
+  if (className == kLeaderboardClass)
+    return nullptr;
+  auto classRecords = records_.find(className);
+  if (classRecords == records_.end())
+    return nullptr;
+  if (property == "id") {
+    auto found = classRecords->second.find(integerOf(value));
+    return found == classRecords->second.end() ? nullptr : found->second;
+  }
+  if (property == kKeyProperty) {
+    auto found = keyed_.find(keyedName(className, value));
+    return found == keyed_.end() ? nullptr : found->second;
+  }
+  for (const auto& [id, record] : classRecords->second) {
+    if (matches(record, property, value))
+      return record;
+  }
+  return nullptr;
+}
+
+bool DataBaseCache::findByProperty(const std::string& className, const std::string& property,
+                                   const std::string& value, ModelArray& found) const {
+  found.clear();
+  if (className == kLeaderboardClass)
+    return false;
+  auto classRecords = records_.find(className);
+  if (classRecords == records_.end())
+    return false;
+  if (property == "id" || property == kKeyProperty) {
+    ModelBase* record = findUniqueByProperty(className, property, value);
+    if (record)
+      found.pushBack(record);
+    return true;
+  }
+  if (wholeTables_.count(className) == 0)
+    return false;
+  for (const auto& [id, record] : classRecords->second) {
+    DataType type = record->getPropertyType(property);
+    if ((type == DataType::STRING || type == DataType::INT) && matches(record, property, value)) {
+      found.pushBack(record);
+    }
+  }
+  return true;
+}
+
+bool DataBaseCache::matches(ModelBase* record, const std::string& property,
+                            const std::string& value) {
+  switch (record->getPropertyType(property)) {
+    case DataType::STRING:
+      return record->getPropertyValue<std::string>(property) == value;
+    case DataType::INT:
+      return record->getPropertyValue<IntEnc>(property).getValue() == integerOf(value);
+    case DataType::MODEL: {
+      const ModelBase* nested = record->getPropertyValue<ModelBase*>(property);
+      return nested && RecordRows::idOf(nested) == integerOf(value);
+    }
+    default:
+      return false;
+  }
+}
+
+void DataBaseCache::delCache(const std::string& className) {
+  auto classRecords = records_.find(className);
+  if (classRecords != records_.end())
+    releaseAll(classRecords->second);
+  wholeTables_.erase(className);
+}
+
+void DataBaseCache::delAllCache() {
+  for (auto& [className, records] : records_) releaseAll(records);
+}
+
+void DataBaseCache::removeRecord(ModelBase* record) {
+  if (!record)
+    return;
+  record->retain();  // the stores below may hold the last references
+  ModelBase* stored = takeById(record->getClassName(), RecordRows::idOf(record));
+  forget(record);
+  if (stored && stored != record)
+    forget(stored);
+  engine::safeRelease(stored);
+  record->release();
+}
+
+ModelBase* DataBaseCache::takeById(const std::string& className, int id) {
+  auto classRecords = records_.find(className);
+  if (classRecords == records_.end())
+    return nullptr;
+  auto found = classRecords->second.find(id);
+  if (found == classRecords->second.end())
+    return nullptr;
+  ModelBase* stored = found->second;
+  classRecords->second.erase(found);
+  return stored;
+}
+
+void DataBaseCache::forget(ModelBase* record) {
+  for (auto keyed = keyed_.begin(); keyed != keyed_.end();) {
+    if (keyed->second != record) {
+      ++keyed;
+      continue;
+    }
+    ModelBase* dropped = keyed->second;
+    keyed = keyed_.erase(keyed);
+    dropped->release();
+  }
+  auto table = wholeTables_.find(record->getClassName());
+  if (table != wholeTables_.end())
+    table->second.eraseObject(record, true);
+  for (auto& [sql, records] : queries_) records.eraseObject(record, true);
+}
+
+void DataBaseCache::releaseAll(RecordsById& records) {
+  RecordsById dropped;
+  dropped.swap(records);
+  for (auto& [id, record] : dropped) record->release();
+}

@@ -1,0 +1,149 @@
+#include "Service/DataBase/DataBaseFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr const char* kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// Closes the descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  bool closeNow() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(fd, data, size);
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      return false;
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Streams every byte of `in` into `out`; the count, or -1 on a read or write error.
+long pump(int in, int out) {
+  char buffer[64 * 1024];
+  long total = 0;
+  for (;;) {
+    ssize_t got = ::read(in, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      return -1;
+    if (got == 0)
+      return total;
+    if (!writeAll(out, buffer, static_cast<size_t>(got)))
+      return -1;
+    total += got;
+  }
+}
+
+std::string folderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// Makes a finished rename durable: the folder entry itself is flushed.
+void syncFolder(const std::string& path) {
+  FileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY));
+  if (folder.get() >= 0)
+    ::fsync(folder.get());
+}
+
+// Copies into the partial file; the count, or -1 with the partial file removed.
+long copyIntoPartial(const std::string& source, const std::string& partial) {
+  FileDescriptor in(::open(source.c_str(), O_RDONLY));
+  if (in.get() < 0)
+    return -1;
+  FileDescriptor out(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+  if (out.get() < 0)
+    return -1;
+  long copied = pump(in.get(), out.get());
+  bool flushed = copied >= 0 && ::fsync(out.get()) == 0;
+  if (out.closeNow() && flushed)
+    return copied;
+  ::unlink(partial.c_str());
+  return -1;
+}
+
+}  // namespace
+
+std::string DataBaseFiles::writablePathOf(const std::string& fileName) {
+  return engine::FileUtils::getInstance()->getWritablePath() + fileName;
+}
+
+std::string DataBaseFiles::backupPathOf(const std::string& path) {
+  return path + ".backup";
+}
+
+bool DataBaseFiles::exists(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool DataBaseFiles::copyFile(const std::string& source, const std::string& destination) {
+  return copyFileCountingBytes(source, destination) >= 0;
+}
+
+long DataBaseFiles::copyFileCountingBytes(const std::string& source,
+                                          const std::string& destination) {
+  const std::string partial = destination + ".part";
+  long copied = copyIntoPartial(source, partial);
+  if (copied >= 0 && std::rename(partial.c_str(), destination.c_str()) == 0) {
+    syncFolder(destination);
+    return copied;
+  }
+  int error = errno;
+  ::unlink(partial.c_str());
+  LOG_NOTE("%scopyFile to %sshibai (%s)", source.c_str(), destination.c_str(),
+           std::strerror(error));
+  return -1;
+}
+
+long DataBaseFiles::installPackaged(const std::string& fileName, const std::string& destination) {
+  std::string packaged = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+  if (packaged.empty()) {
+    LOG_NOTE("packaged database %s not found in the search paths", fileName.c_str());
+    return -1;
+  }
+  return copyFileCountingBytes(packaged, destination);
+}
+
+bool DataBaseFiles::removeDataBaseFile(const std::string& path) {
+  removeSideFiles(path);
+  ::unlink(path.c_str());
+  return !exists(path);
+}
+
+void DataBaseFiles::removeSideFiles(const std::string& path) {
+  for (const char* suffix : kSideFileSuffixes) ::unlink((path + suffix).c_str());
+}

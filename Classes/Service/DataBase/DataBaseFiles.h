@@ -1,0 +1,40 @@
+// File operations on the database files: copies that never leave a partial file in place, the
+// backup beside the save file, and installing a packaged database into the writable folder.
+//
+// Every copy writes "<destination>.part" in the destination's folder, flushes it to the disk and
+// renames it over the destination, so a copy cut short (a read or write error, a full disk, the
+// process killed) leaves the destination as it was: the old file or no file, never a truncated
+// one. A leftover ".part" file is overwritten by the next copy. Failures answer false (or -1)
+// with a log line. Stateless; GL thread only, like the database service that uses it.
+#pragma once
+
+#include <string>
+
+class DataBaseFiles {
+ public:
+  // The full path of a database file in the writable folder.
+  static std::string writablePathOf(const std::string& fileName);
+  // The path of a file's backup: the path followed by ".backup".
+  static std::string backupPathOf(const std::string& path);
+
+  static bool exists(const std::string& path);
+
+  // Copies byte for byte; logs the source, "copyFile to ", the destination and "shibai" on
+  // failure.
+  [[nodiscard]] static bool copyFile(const std::string& source, const std::string& destination);
+  // Copies like copyFile and answers the number of bytes written, or -1 on failure.
+  static long copyFileCountingBytes(const std::string& source, const std::string& destination);
+
+  // Copies the packaged file of that name (found through the engine's search paths) to the
+  // destination; the number of bytes written, or -1 (logged) when the packaged file is missing
+  // or the copy failed.
+  static long installPackaged(const std::string& fileName, const std::string& destination);
+
+  // Deletes a database file together with SQLite's side files (rollback journal, write-ahead
+  // log). True when the database file itself is gone afterwards.
+  [[nodiscard]] static bool removeDataBaseFile(const std::string& path);
+  // Deletes only SQLite's side files of a database path: a journal left by an interrupted
+  // write belongs to the file it was written for and must not be replayed into a file that
+  // replaced it.
+  static void removeSideFiles(const std::string& path);
+};

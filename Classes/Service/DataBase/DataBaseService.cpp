@@ -1,0 +1,220 @@
+#include "Service/DataBase/DataBaseService.h"
+
+#include "Service/DataBase/DataBaseCache.h"
+#include "Service/DataBase/DataBaseFiles.h"
+#include "Service/DataBase/RecordRows.h"
+#include "Service/DataBase/SaveFileMigration.h"
+#include "engine/base/Log.h"
+
+#include <cstdio>
+
+namespace {
+
+// Nested records read through "<property>_id" columns are loaded by this layer, through the
+// cache, into the record their owner holds.
+void loadNestedRecord(ModelBase* record, int id) {
+  DataBaseService::getInstance()->findUniqueByProperty(record->getClassName(), "id", id, record,
+                                                       true);
+}
+
+const bool kNestedLoaderInstalled = [] {
+  ModelBase::setNestedRecordLoader(&loadNestedRecord);
+  return true;
+}();
+
+}  // namespace
+
+DataBaseService* DataBaseService::getInstance() {
+  static DataBaseService* instance = nullptr;
+  if (!instance) {
+    instance = new DataBaseService();
+    instance->init();
+  } else if (!instance->isUsable()) {
+    instance->init();
+  }
+  return instance;
+}
+
+DataBaseService::DataBaseService() {
+  (void)kNestedLoaderInstalled;
+}
+
+DataBaseService::~DataBaseService() = default;
+
+bool DataBaseService::init() {
+  recoverFile(kSaveFile);
+  return initDataBase() && initInfoDataBase() && initDataBaseRank();
+}
+
+bool DataBaseService::initDataBase() {
+  return connections_.open(DataBaseKind::SAVE);
+}
+
+bool DataBaseService::initInfoDataBase() {
+  return connections_.open(DataBaseKind::CONFIG);
+}
+
+bool DataBaseService::initDataBaseRank() {
+  return connections_.open(DataBaseKind::RANK);
+}
+
+bool DataBaseService::isUsable() const {
+  return connections_.allOpen();
+}
+
+const std::string& DataBaseService::getOpenFailure() const {
+  return connections_.getFailure();
+}
+
+bool DataBaseService::copyInfoDataBase() {
+  const bool wasOpen = getConnet(true) != nullptr;
+  connections_.close(DataBaseKind::CONFIG);
+  const std::string path = DataBaseFiles::writablePathOf(kInfoFile);
+  DataBaseFiles::removeSideFiles(path);
+  long written = DataBaseFiles::installPackaged(kInfoFile, path);
+  LOG_NOTE("copyInfoDataBase: %ld", written);
+  if (wasOpen)
+    initInfoDataBase();
+  return written >= 0;
+}
+
+bool DataBaseService::copyFile(const std::string& source, const std::string& destination) {
+  return DataBaseFiles::copyFile(source, destination);
+}
+
+bool DataBaseService::backupFile(const std::string& fileName) {
+  const std::string path = DataBaseFiles::writablePathOf(fileName);
+  return DataBaseFiles::copyFile(path, DataBaseFiles::backupPathOf(path));
+}
+
+bool DataBaseService::recoverFile(const std::string& fileName) {
+  const std::string path = DataBaseFiles::writablePathOf(fileName);
+  const std::string backup = DataBaseFiles::backupPathOf(path);
+  if (!DataBaseFiles::exists(backup))
+    return false;
+  const bool saveWasOpen = fileName == kSaveFile && getConnet(false);
+  if (saveWasOpen)
+    closeData();
+  DataBaseFiles::removeSideFiles(path);
+  const bool restored = DataBaseFiles::copyFile(backup, path);
+  // Once the restored file is in place the backup has done its work; kept, it would be
+  // restored again at every start and undo everything saved since.
+  if (restored)
+    deleteBackupFile(fileName);
+  if (saveWasOpen)
+    initDataBase();
+  return restored;
+}
+
+bool DataBaseService::deleteBackupFile(const std::string& fileName) {
+  const std::string backup = DataBaseFiles::backupPathOf(DataBaseFiles::writablePathOf(fileName));
+  return std::remove(backup.c_str()) == 0;
+}
+
+bool DataBaseService::closeData() {
+  return connections_.close(DataBaseKind::SAVE);
+}
+
+bool DataBaseService::openData() {
+  return initDataBase();
+}
+
+sqlite3* DataBaseService::getConnet(const std::string& className) const {
+  return connections_.get(DataBaseConnections::kindOf(className));
+}
+
+sqlite3* DataBaseService::getConnet(bool info) const {
+  return connections_.get(info ? DataBaseKind::CONFIG : DataBaseKind::SAVE);
+}
+
+bool DataBaseService::isInfo(const std::string& className) {
+  return DataBaseConnections::isInfo(className);
+}
+
+DataBaseKind DataBaseService::kindFor(bool info, bool rank) {
+  if (rank)
+    return DataBaseKind::RANK;
+  return info ? DataBaseKind::CONFIG : DataBaseKind::SAVE;
+}
+
+void DataBaseService::removeInfoDataBase() {
+  connections_.close(DataBaseKind::CONFIG);
+  const std::string path = DataBaseFiles::writablePathOf(kInfoFile);
+  if (!DataBaseFiles::removeDataBaseFile(path))
+    LOG_NOTE("remove %s shibai", path.c_str());
+}
+
+bool DataBaseService::checkVersion() {
+  return SaveFileMigration(*this).isPending();
+}
+
+void DataBaseService::upDateVersion() {
+  SaveFileMigration(*this).run();
+}
+
+bool DataBaseService::recoveryDataBase(const std::vector<std::string>& statements) {
+  return SaveFileMigration(*this).rebuild(statements);
+}
+
+ModelBase* DataBaseService::findUniqueByProperty(const std::string& className,
+                                                 const std::string& property,
+                                                 const std::string& value, ModelBase* fill,
+                                                 bool useCache) {
+  return reader_.findUnique(className, property, value, fill, useCache);
+}
+
+ModelBase* DataBaseService::findUniqueByProperty(const std::string& className,
+                                                 const std::string& property, int value,
+                                                 ModelBase* fill, bool useCache) {
+  return reader_.findUnique(className, property, std::to_string(value), fill, useCache);
+}
+
+ModelArray DataBaseService::findByPropetry(const std::string& className,
+                                           const std::string& property, int value) {
+  return reader_.findWhere(className, property, value);
+}
+
+ModelArray DataBaseService::findAll(const std::string& className) {
+  return reader_.findAll(className);
+}
+
+ModelArray DataBaseService::findByPropetries(const std::string& className, const std::string& sql,
+                                             bool useCache) {
+  return reader_.findBySql(className, sql, useCache);
+}
+
+ModelArray DataBaseService::findByPageIndex(const std::string& className, int pageSize,
+                                            int pageIndex) {
+  return reader_.findPage(className, pageSize, pageIndex);
+}
+
+int DataBaseService::findByAggregate(const std::string& sql, bool info, bool rank) {
+  return reader_.aggregate(sql, kindFor(info, rank));
+}
+
+bool DataBaseService::execSql(const std::string& sql, bool /*unused*/, bool info, bool rank) {
+  return writer_.execSql(sql, kindFor(info, rank));
+}
+
+bool DataBaseService::saveOrUpdate(ModelBase* record, bool now, bool checkExisting) {
+  return writer_.save(record, now, checkExisting);
+}
+
+bool DataBaseService::saveByAutoIncrement(ModelBase* record, bool now) {
+  if (!record)
+    return writer_.save(record, now, true);
+  record->setPropertyValue("id", RecordRows::kNoRowId);
+  return writer_.save(record, now, true);
+}
+
+bool DataBaseService::commit() {
+  return writer_.commit();
+}
+
+bool DataBaseService::deleteModel(const std::string& className, ModelBase* record) {
+  return writer_.deleteRecord(className, record);
+}
+
+bool DataBaseService::delAll(const std::string& className, bool /*unused*/) {
+  return writer_.deleteAll(className);
+}

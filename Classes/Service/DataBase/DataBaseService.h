@@ -1,0 +1,131 @@
+// The database layer of the game: the three SQLite files, the mapping of records onto their
+// tables, the write queue, and the save file's backup, migration and rebuild.
+//
+// Files, in the writable folder, each copied from the package on first use (never as a partial
+// file): "Grimwarden.db" (the save: every class that is not "Rank" and has no "Info" in its
+// name), "Grimwarden_info.db" (configuration: names containing "Info"), "RankList.db" (the
+// class named exactly "Rank"). A table is named like its record class; columns like the
+// record's properties (a nested record as "<property>_id").
+//
+// Start-up: `getInstance` never answers null. It opens the files on first use; when one cannot
+// be opened the failure is logged once with the file and SQLite's message, every read answers
+// nothing and every write false, and `isUsable` is false with `getOpenFailure` saying why, so
+// the logo screen can show the failure instead of going on. Each later `getInstance` tries to
+// open the files again while they are not usable.
+//
+// Every value in a statement is a bound parameter; only table and column names come from class
+// and property names. Records answered by reads are autoreleased (see RecordReader); the write
+// queue holds a reference on each queued record. Singleton for the life of the process.
+// GL thread only: the host's threads hand their work to the GL thread first.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Model/Base/ModelBase.h"
+#include "Service/DataBase/DataBaseConnections.h"
+#include "Service/DataBase/RecordReader.h"
+#include "Service/DataBase/RecordWriter.h"
+#include "engine/base/Ref.h"
+
+class DataBaseService : public engine::Ref {
+ public:
+  static constexpr const char* kSaveFile = "Grimwarden.db";
+  static constexpr const char* kInfoFile = "Grimwarden_info.db";
+  static constexpr const char* kRankFile = "RankList.db";
+
+  static DataBaseService* getInstance();
+  ~DataBaseService() override;
+
+  // Restores an interrupted rebuild or migration from the backup, then opens the save, the
+  // configuration and the leaderboard file, stopping at the first that fails.
+  virtual bool init();
+  virtual bool initDataBase();
+  bool initInfoDataBase();
+  virtual bool initDataBaseRank();
+
+  // True when all three files are open: start-up goes on only then.
+  bool isUsable() const;
+  // Why the files are not usable ("" when they are): the file and SQLite's message.
+  const std::string& getOpenFailure() const;
+
+  // Writes the packaged configuration file over the one in the writable folder.
+  bool copyInfoDataBase();
+  [[nodiscard]] bool copyFile(const std::string& source, const std::string& destination);
+  // The writable folder's file copied to its ".backup".
+  bool backupFile(const std::string& fileName);
+  // When the ".backup" exists: copies it over the file (dropping the file's stale journal) and,
+  // once that copy is in place, deletes the backup. False when there is no backup.
+  bool recoverFile(const std::string& fileName);
+  bool deleteBackupFile(const std::string& fileName);
+  // Closes the save connection; true when there was none or it closed.
+  bool closeData();
+  // Opens the save file again and has the player service re-read the player's state.
+  bool openData();
+
+  // The connection of a record class; `getConnet(true)` the configuration connection,
+  // `getConnet(false)` the save connection. Null while that file is not open.
+  sqlite3* getConnet(const std::string& className) const;
+  // A literal class name must not turn into the bool overload.
+  sqlite3* getConnet(const char* className) const { return getConnet(std::string(className)); }
+  sqlite3* getConnet(bool info) const;
+  static bool isInfo(const std::string& className);
+
+  // True while row 1 of "DataBase" holds a version below 1 (a missing row reads as 0).
+  bool checkVersion();
+  // Runs the pending migration steps of "updateDB/version%d.sql".
+  void upDateVersion();
+  // Rebuilds the save file from the packaged one plus the statements, restoring the backup
+  // when a step fails.
+  bool recoveryDataBase(const std::vector<std::string>& statements);
+
+  // Reads. The first row whose property equals the value: with `useCache` the cache answers
+  // first and the row read is cached; into `fill` when given, else into a new record that has
+  // id -1 when no row matches. Null only on an SQLite error.
+  ModelBase* findUniqueByProperty(const std::string& className, const std::string& property,
+                                  const std::string& value, ModelBase* fill, bool useCache);
+  ModelBase* findUniqueByProperty(const std::string& className, const std::string& property,
+                                  int value, ModelBase* fill, bool useCache);
+  // Every row whose property equals the value; cached.
+  ModelArray findByPropetry(const std::string& className, const std::string& property, int value);
+  // Every row of the table; the whole table is cached.
+  ModelArray findAll(const std::string& className);
+  // The rows of a statement written by the caller; configuration classes use the cache's query
+  // store when `useCache` is set.
+  ModelArray findByPropetries(const std::string& className, const std::string& sql, bool useCache);
+  // One page of rows, newest id first; no cache.
+  ModelArray findByPageIndex(const std::string& className, int pageSize, int pageIndex);
+  // The first column of the last row of the caller's statement as an integer (0 when there is
+  // none), on the leaderboard file when `rank`, else the configuration file when `info`, else
+  // the save file.
+  int findByAggregate(const std::string& sql, bool info, bool rank);
+
+  // Writes. Runs SQL text as it is given, on the file chosen like findByAggregate's.
+  bool execSql(const std::string& sql, bool unused, bool info, bool rank);
+  // `now` writes at once; otherwise the record is queued for `commit`. With `checkExisting`
+  // an id without a row is inserted, else the row of the id is updated.
+  bool saveOrUpdate(ModelBase* record, bool now, bool checkExisting);
+  // Inserts the record as a new row; it takes the id SQLite assigns.
+  bool saveByAutoIncrement(ModelBase* record, bool now);
+  // Writes every queued record, one transaction per file; false when some stay queued.
+  bool commit();
+  bool deleteModel(const std::string& className, ModelBase* record);
+  bool delAll(const std::string& className, bool unused);
+
+  std::size_t getQueuedCount() const { return writer_.queuedCount(); }
+
+ private:
+  friend class SaveFileMigration;
+
+  DataBaseService();
+  static DataBaseKind kindFor(bool info, bool rank);
+  // Closes the configuration connection and deletes its file in the writable folder.
+  void removeInfoDataBase();
+
+  DataBaseConnections connections_;
+  RecordReader reader_{connections_};
+  RecordWriter writer_{connections_, reader_};
+};

@@ -1,0 +1,182 @@
+#include "Service/DataBase/RecordReader.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "Model/Base/ClassFactory.h"
+#include "Service/DataBase/DataBaseCache.h"
+#include "Service/DataBase/RecordRows.h"
+#include "Service/DataBase/RecordSql.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// Counts the reads in progress, so that nested reads can be bounded.
+class NestedReadScope {
+ public:
+  explicit NestedReadScope(int& depth) : depth_(depth) { ++depth_; }
+  ~NestedReadScope() { --depth_; }
+  NestedReadScope(const NestedReadScope&) = delete;
+  NestedReadScope& operator=(const NestedReadScope&) = delete;
+
+ private:
+  int& depth_;
+};
+
+DataBaseCache* cache() {
+  return DataBaseCache::getInstance();
+}
+
+}  // namespace
+
+ModelBase* RecordReader::newRecord(const std::string& className) {
+  engine::Ref* object = ClassFactory::getInstance()->getClassByName<engine::Ref>(className);
+  auto* record = dynamic_cast<ModelBase*>(object);
+  if (!record)
+    LOG_NOTE("no record class named %s", className.c_str());
+  return record;
+}
+
+sqlite3* RecordReader::connectionFor(const std::string& className) const {
+  return connections_.get(DataBaseConnections::kindOf(className));
+}
+
+StatementCache* RecordReader::statementsFor(const std::string& className) const {
+  return &connections_.statements(DataBaseConnections::kindOf(className));
+}
+
+ModelBase* RecordReader::findUnique(const std::string& className, const std::string& property,
+                                    const std::string& value, ModelBase* fill, bool useCache) {
+  if (useCache) {
+    ModelBase* hit = cache()->findUniqueByProperty(className, property, value);
+    if (hit && fill) {
+      if (hit != fill)
+        fill->copyWiteOther(hit);
+      return fill;
+    }
+    if (hit)
+      return hit;
+  }
+  if (nestedReads_ >= kMaxNestedReads) {
+    LOG_NOTE("records nested deeper than %d: %s %s = %s not read", kMaxNestedReads,
+             className.c_str(), property.c_str(), value.c_str());
+    return fill;
+  }
+  NestedReadScope scope(nestedReads_);
+  ModelBase* record = fill;
+  if (!record) {
+    record = newRecord(className);
+    if (!record)
+      return nullptr;
+    RecordRows::setId(record, RecordRows::kNoRowId);
+  }
+  SqlStatement statement(
+      connectionFor(className),
+      RecordSql::selectWhere(className, RecordRows::columnOf(record, property), true),
+      statementsFor(className));
+  if (!statement.bind(1, RecordRows::lookupValue(record, property, value)) ||
+      !readFirstRow(statement, record)) {
+    return nullptr;
+  }
+  if (useCache)
+    cache()->cache(record);
+  return record;
+}
+
+bool RecordReader::readFirstRow(SqlStatement& statement, ModelBase* record) {
+  if (statement.nextRow())
+    RecordRows::applyRow(statement, record);
+  return !statement.failed();
+}
+
+ModelArray RecordReader::findWhere(const std::string& className, const std::string& property,
+                                   int value) {
+  ModelArray records;
+  const std::string text = std::to_string(value);
+  if (cache()->findByProperty(className, property, text, records) && !records.empty()) {
+    return records;
+  }
+  ModelBase* probe = newRecord(className);
+  if (!probe)
+    return records;
+  SqlStatement statement(
+      connectionFor(className),
+      RecordSql::selectWhere(className, RecordRows::columnOf(probe, property), false),
+      statementsFor(className));
+  if (statement.bind(1, static_cast<std::int64_t>(value))) {
+    readRecords(className, statement, records);
+  }
+  for (ModelBase* record : records) cache()->cache(record);
+  return records;
+}
+
+ModelArray RecordReader::findAll(const std::string& className) {
+  const ModelArray* table = cache()->findAll(className);
+  if (table && !table->empty())
+    return *table;
+  ModelArray records;
+  SqlStatement statement(connectionFor(className), RecordSql::selectAll(className),
+                         statementsFor(className));
+  if (readRecords(className, statement, records))
+    cache()->cacheAll(className, records);
+  return records;
+}
+
+ModelArray RecordReader::findBySql(const std::string& className, const std::string& sql,
+                                   bool useCache) {
+  const bool useQueryStore = useCache && DataBaseConnections::isInfo(className);
+  if (useQueryStore) {
+    const ModelArray* stored = cache()->findByPropetries(className, sql);
+    if (stored)
+      return *stored;
+  }
+  ModelArray records;
+  SqlStatement statement(connectionFor(className), sql);
+  if (readRecords(className, statement, records) && useQueryStore) {
+    cache()->cachePropetries(sql, records);
+    for (ModelBase* record : records) cache()->cache(record);
+  }
+  return records;
+}
+
+ModelArray RecordReader::findPage(const std::string& className, int pageSize, int pageIndex) {
+  ModelArray records;
+  if (pageSize < 0 || pageIndex < 0) {
+    LOG_NOTE("page %d of size %d of %s: no such page", pageIndex, pageSize, className.c_str());
+    return records;
+  }
+  SqlStatement statement(connectionFor(className), RecordSql::selectPage(className),
+                         statementsFor(className));
+  const auto offset = static_cast<std::int64_t>(pageSize) * pageIndex;
+  if (statement.bind(1, static_cast<std::int64_t>(pageSize)) && statement.bind(2, offset)) {
+    readRecords(className, statement, records);
+  }
+  return records;
+}
+
+int RecordReader::aggregate(const std::string& sql, DataBaseKind kind) {
+  SqlStatement statement(connections_.get(kind), sql);
+  int answer = 0;
+  while (statement.nextRow()) {
+    const char* text = statement.columnCount() > 0 ? statement.columnText(0) : nullptr;
+    answer = text ? std::atoi(text) : 0;
+  }
+  return statement.failed() ? 0 : answer;
+}
+
+bool RecordReader::readRecords(const std::string& className, SqlStatement& statement,
+                               ModelArray& records) {
+  if (!statement.isValid())
+    return false;
+  NestedReadScope scope(nestedReads_);
+  while (statement.nextRow()) {
+    ModelBase* record = newRecord(className);
+    if (!record)
+      return false;
+    RecordRows::applyRow(statement, record);
+    records.pushBack(record);
+  }
+  if (statement.failed())
+    records.clear();
+  return !statement.failed();
+}

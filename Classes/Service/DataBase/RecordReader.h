@@ -1,0 +1,46 @@
+// The reads of the record mapping: rows of a record class's table made into records created by
+// class name, answered from and put into the record cache as each read's rules say.
+//
+// Records made by a read are autoreleased and kept alive by the answered array or the cache;
+// a caller that keeps one beyond the frame retains it. A read that fails in SQLite logs the
+// message and answers null (single records) or an empty array. Nested records read through
+// "_id" columns are followed at most kMaxNestedReads deep, so rows that refer to each other in
+// a circle cannot recurse without end. Borrows the connections; GL thread only.
+#pragma once
+
+#include <string>
+
+#include "Model/Base/ModelBase.h"
+#include "Service/DataBase/DataBaseConnections.h"
+#include "Service/DataBase/SqlStatement.h"
+
+class RecordReader {
+ public:
+  static constexpr int kMaxNestedReads = ModelBase::kMaxNestingDepth;
+
+  explicit RecordReader(DataBaseConnections& connections) : connections_(connections) {}
+
+  // The first row whose property equals the value (see DataBaseService::findUniqueByProperty).
+  ModelBase* findUnique(const std::string& className, const std::string& property,
+                        const std::string& value, ModelBase* fill, bool useCache);
+  ModelArray findWhere(const std::string& className, const std::string& property, int value);
+  ModelArray findAll(const std::string& className);
+  ModelArray findBySql(const std::string& className, const std::string& sql, bool useCache);
+  ModelArray findPage(const std::string& className, int pageSize, int pageIndex);
+  // The first column of the last row as an integer; 0 without a row, for NULL or on failure.
+  int aggregate(const std::string& sql, DataBaseKind kind);
+
+  // A new autoreleased record of the class, or null (logged) for a name that is not a
+  // registered record class.
+  static ModelBase* newRecord(const std::string& className);
+
+ private:
+  // One record per row of the statement; false (logged) on an error.
+  bool readRecords(const std::string& className, SqlStatement& statement, ModelArray& records);
+  bool readFirstRow(SqlStatement& statement, ModelBase* record);
+  sqlite3* connectionFor(const std::string& className) const;
+  StatementCache* statementsFor(const std::string& className) const;
+
+  DataBaseConnections& connections_;
+  int nestedReads_ = 0;
+};

@@ -1,0 +1,248 @@
+#include "Service/DataBase/RecordWriter.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_set>
+
+#include "Service/DataBase/DataBaseCache.h"
+#include "Service/DataBase/RecordRows.h"
+#include "Service/DataBase/RecordSql.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr DataBaseKind kAllKinds[] = {DataBaseKind::SAVE, DataBaseKind::CONFIG, DataBaseKind::RANK};
+
+DataBaseKind kindOfRecord(const ModelBase* record) {
+  return DataBaseConnections::kindOf(record->getClassName());
+}
+
+// Runs a transaction control statement; failures are logged.
+bool control(sqlite3* db, const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+    return true;
+  LOG_NOTE("%s failed: %s", sql, message ? message : sqlite3_errmsg(db));
+  sqlite3_free(message);
+  return false;
+}
+
+std::vector<SqlValue> valuesOf(const ColumnValues& columns) {
+  std::vector<SqlValue> values;
+  values.reserve(columns.size());
+  for (const auto& column : columns) values.push_back(column.second);
+  return values;
+}
+
+}  // namespace
+
+RecordWriter::~RecordWriter() {
+  for (ModelBase* record : queue_) record->release();
+}
+
+bool RecordWriter::isQueued(const ModelBase* record) const {
+  return std::find(queue_.begin(), queue_.end(), record) != queue_.end();
+}
+
+bool RecordWriter::execSql(const std::string& sql, DataBaseKind kind) {
+  sqlite3* db = connections_.get(kind);
+  if (!db) {
+    LOG_NOTE("execSql: %s is not open: %s", DataBaseConnections::fileName(kind), sql.c_str());
+    return false;
+  }
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) {
+    engine::log("execSql: %s", sql.c_str());
+    return true;
+  }
+  LOG_NOTE("execSql %s shibai: %s", sql.c_str(), message ? message : sqlite3_errmsg(db));
+  sqlite3_free(message);
+  return false;
+}
+
+bool RecordWriter::save(ModelBase* record, bool now, bool checkExisting) {
+  if (!record) {
+    LOG_NOTE("saveOrUpdate: no record");
+    return false;
+  }
+  if (now) {
+    Written written = write(record, checkExisting);
+    if (written.ok)
+      settle(record, written);
+    return written.ok;
+  }
+  enqueue(record);
+  const int id = RecordRows::idOf(record);
+  if (id == RecordRows::kNoRowId)
+    return true;
+  ModelBase* existing =
+      reader_.findUnique(record->getClassName(), "id", std::to_string(id), nullptr, true);
+  if (existing && RecordRows::idOf(existing) != RecordRows::kNoRowId) {
+    DataBaseCache::getInstance()->cache(record);
+  }
+  return true;
+}
+
+void RecordWriter::enqueue(ModelBase* record) {
+  if (isQueued(record))
+    return;
+  record->retain();
+  queue_.push_back(record);
+}
+
+RecordWriter::Written RecordWriter::write(ModelBase* record, bool checkExisting) {
+  const std::string className = record->getClassName();
+  sqlite3* db = connections_.get(kindOfRecord(record));
+  if (!db) {
+    LOG_NOTE("saveOrUpdate: the database of %s is not open", className.c_str());
+    return {};
+  }
+  const int id = RecordRows::idOf(record);
+  if (!checkExisting)
+    return update(db, record);
+  if (id == RecordRows::kNoRowId)
+    return insert(db, record);
+  ModelBase* existing = reader_.findUnique(className, "id", std::to_string(id), nullptr, true);
+  if (!existing)
+    return {};
+  return RecordRows::idOf(existing) == RecordRows::kNoRowId ? insert(db, record)
+                                                            : update(db, record);
+}
+
+RecordWriter::Written RecordWriter::insert(sqlite3* db, ModelBase* record) {
+  const ColumnValues columns = RecordRows::writtenColumns(record);
+  SqlStatement statement(db, RecordSql::insert(record->getClassName(), columns),
+                         &connections_.statements(kindOfRecord(record)));
+  Written written;
+  written.inserted = true;
+  written.ok = statement.bindAll(valuesOf(columns)) && statement.run();
+  if (written.ok)
+    written.rowId = sqlite3_last_insert_rowid(db);
+  return written;
+}
+
+RecordWriter::Written RecordWriter::update(sqlite3* db, ModelBase* record) {
+  const ColumnValues columns = RecordRows::writtenColumns(record);
+  const int id = RecordRows::idOf(record);
+  SqlStatement statement(db, RecordSql::update(record->getClassName(), columns),
+                         &connections_.statements(kindOfRecord(record)));
+  Written written;
+  written.ok =
+      statement.bindAll(valuesOf(columns)) &&
+      statement.bind(static_cast<int>(columns.size()) + 1, static_cast<std::int64_t>(id)) &&
+      statement.run();
+  if (written.ok && sqlite3_changes(db) == 0) {
+    LOG_NOTE("saveOrUpdate: %s has no row with id %d, nothing written",
+             record->getClassName().c_str(), id);
+    written.ok = false;
+  }
+  return written;
+}
+
+void RecordWriter::settle(ModelBase* record, const Written& written) {
+  if (written.inserted && RecordRows::idOf(record) == RecordRows::kNoRowId) {
+    if (written.rowId > INT_MAX || written.rowId < INT_MIN) {
+      LOG_NOTE("row id %lld of %s does not fit an id", static_cast<long long>(written.rowId),
+               record->getClassName().c_str());
+    } else {
+      RecordRows::setId(record, static_cast<int>(written.rowId));
+    }
+  }
+  DataBaseCache::getInstance()->cache(record);
+}
+
+bool RecordWriter::commit() {
+  LOG_NOTE("commit:size%d", static_cast<int>(queue_.size()));
+  std::vector<ModelBase*> pending;
+  pending.swap(queue_);
+  std::unordered_set<ModelBase*> kept;
+  for (DataBaseKind kind : kAllKinds) {
+    std::vector<ModelBase*> ofFile;
+    for (ModelBase* record : pending) {
+      if (kindOfRecord(record) == kind)
+        ofFile.push_back(record);
+    }
+    if (ofFile.empty())
+      continue;
+    for (ModelBase* record : commitFile(kind, ofFile)) kept.insert(record);
+  }
+  for (ModelBase* record : pending) {
+    if (kept.count(record) && !isQueued(record)) {
+      queue_.push_back(record);  // the queue's reference carries over
+    } else {
+      record->release();
+    }
+  }
+  return kept.empty();
+}
+
+std::vector<ModelBase*> RecordWriter::commitFile(DataBaseKind kind,
+                                                 const std::vector<ModelBase*>& records) {
+  sqlite3* db = connections_.get(kind);
+  if (!db) {
+    LOG_NOTE("commit: %s is not open; %zu records stay queued", DataBaseConnections::fileName(kind),
+             records.size());
+    return records;
+  }
+  if (!control(db, "BEGIN"))
+    return records;
+  std::vector<std::pair<ModelBase*, Written>> done;
+  std::vector<ModelBase*> failed;
+  for (ModelBase* record : records) {
+    Written written = write(record, true);
+    if (written.ok) {
+      done.emplace_back(record, written);
+      continue;
+    }
+    failed.push_back(record);
+    if (sqlite3_get_autocommit(db)) {
+      LOG_NOTE("commit: SQLite ended the transaction on %s; every record stays queued",
+               DataBaseConnections::fileName(kind));
+      return records;
+    }
+  }
+  if (!control(db, "COMMIT")) {
+    control(db, "ROLLBACK");
+    return records;
+  }
+  for (const auto& [record, written] : done) settle(record, written);
+  return failed;
+}
+
+bool RecordWriter::deleteRecord(const std::string& className, ModelBase* record) {
+  if (!record) {
+    LOG_NOTE("deleteModel %s: no record", className.c_str());
+    return false;
+  }
+  DataBaseKind kind = DataBaseConnections::kindOf(className);
+  SqlStatement statement(connections_.get(kind), RecordSql::deleteById(className),
+                         &connections_.statements(kind));
+  if (!statement.bind(1, static_cast<std::int64_t>(RecordRows::idOf(record))) || !statement.run()) {
+    return false;
+  }
+  DataBaseCache::getInstance()->removeRecord(record);
+  dropQueued([record](const ModelBase* queued) { return queued == record; });
+  return true;
+}
+
+bool RecordWriter::deleteAll(const std::string& className) {
+  // Configuration tables live in the configuration file; every other class in the save file.
+  DataBaseKind kind =
+      DataBaseConnections::isInfo(className) ? DataBaseKind::CONFIG : DataBaseKind::SAVE;
+  SqlStatement statement(connections_.get(kind), RecordSql::deleteAll(className),
+                         &connections_.statements(kind));
+  if (!statement.run())
+    return false;
+  DataBaseCache::getInstance()->delCache(className);
+  dropQueued([&className](const ModelBase* queued) { return queued->getClassName() == className; });
+  return true;
+}
+
+void RecordWriter::dropQueued(const std::function<bool(const ModelBase*)>& matches) {
+  std::vector<ModelBase*> dropped;
+  auto firstDropped = std::stable_partition(queue_.begin(), queue_.end(),
+                                            [&](ModelBase* record) { return !matches(record); });
+  dropped.assign(firstDropped, queue_.end());
+  queue_.erase(firstDropped, queue_.end());
+  for (ModelBase* record : dropped) record->release();
+}

@@ -1,0 +1,65 @@
+// The writes of the record mapping: a record written at once (INSERT or UPDATE by its id), the
+// queue of records written together by `commit`, deletes, and SQL text run as it is given.
+//
+// A write that does not happen is never reported as done: a failing statement, and an UPDATE
+// that changes no row, answer false with a log line. A record inserted with id -1 takes the id
+// of its new row, so saving it again updates that row. `commit` writes the queued records of
+// each database file in one transaction: either all of them reach the file or none does; the
+// records whose write failed stay queued for the next commit. Holds one reference on each
+// queued record. Borrows the connections and the reader; GL thread only.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Model/Base/ModelBase.h"
+#include "Service/DataBase/DataBaseConnections.h"
+#include "Service/DataBase/RecordReader.h"
+
+class RecordWriter {
+ public:
+  RecordWriter(DataBaseConnections& connections, RecordReader& reader)
+      : connections_(connections), reader_(reader) {}
+  ~RecordWriter();
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
+
+  // Runs one or more statements of SQL text as given; logs the text, or SQLite's message.
+  bool execSql(const std::string& sql, DataBaseKind kind);
+  // Now: INSERT (with the existence check, when the id has no row) or UPDATE. Queued: the
+  // record waits for commit, and is cached at once when its row exists.
+  bool save(ModelBase* record, bool now, bool checkExisting);
+  bool commit();
+  bool deleteRecord(const std::string& className, ModelBase* record);
+  bool deleteAll(const std::string& className);
+
+  std::size_t queuedCount() const { return queue_.size(); }
+  bool isQueued(const ModelBase* record) const;
+
+ private:
+  struct Written {
+    bool ok = false;
+    bool inserted = false;
+    sqlite3_int64 rowId = 0;
+  };
+
+  Written write(ModelBase* record, bool checkExisting);
+  Written insert(sqlite3* db, ModelBase* record);
+  Written update(sqlite3* db, ModelBase* record);
+  // What a finished write means for the record: the id of its new row, and the cache.
+  static void settle(ModelBase* record, const Written& written);
+  void enqueue(ModelBase* record);
+  // Takes the matching records out of the queue: their rows are gone, so a later commit must
+  // not write them back.
+  void dropQueued(const std::function<bool(const ModelBase*)>& matches);
+  // Writes the queued records of one file in one transaction; answers the records to keep.
+  std::vector<ModelBase*> commitFile(DataBaseKind kind, const std::vector<ModelBase*>& records);
+
+  DataBaseConnections& connections_;
+  RecordReader& reader_;
+  std::vector<ModelBase*> queue_;
+};

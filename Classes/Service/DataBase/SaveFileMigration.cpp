@@ -1,0 +1,124 @@
+#include "Service/DataBase/SaveFileMigration.h"
+
+#include "Model/Base/ModelBase.h"
+#include "Service/DataBase/DataBaseFiles.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/RecordRows.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+const char* const kVersionClass = "DataBase";
+const char* const kVersionProperty = "version";
+constexpr int kVersionRowId = 1;
+
+bool isBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
+int versionOf(ModelBase* row) {
+  return row->getPropertyValue<IntEnc>(kVersionProperty).getValue();
+}
+
+}  // namespace
+
+std::vector<std::string> SaveFileMigration::splitStatements(const std::string& script) {
+  std::vector<std::string> statements;
+  size_t start = 0;
+  while (start <= script.size()) {
+    size_t end = script.find(';', start);
+    if (end == std::string::npos)
+      end = script.size();
+    std::string piece = script.substr(start, end - start);
+    if (!isBlank(piece))
+      statements.push_back(piece);
+    start = end + 1;
+  }
+  return statements;
+}
+
+ModelBase* SaveFileMigration::readVersionRow() {
+  return service_.findUniqueByProperty(kVersionClass, "id", kVersionRowId, nullptr, true);
+}
+
+bool SaveFileMigration::isPending() {
+  ModelBase* row = readVersionRow();
+  return row && versionOf(row) < kTargetVersion;
+}
+
+void SaveFileMigration::run() {
+  for (int step = 0; step < kMaxSteps; ++step) {
+    if (!runStep())
+      return;
+  }
+  LOG_NOTE("migration stopped after %d steps; the save file's version is still below %d", kMaxSteps,
+           kTargetVersion);
+}
+
+bool SaveFileMigration::runStep() {
+  ModelBase* row = readVersionRow();
+  if (!row || versionOf(row) >= kTargetVersion)
+    return false;
+  row->retain();  // kept across the re-opens below
+  const int version = versionOf(row);
+  if (!service_.backupFile(DataBaseService::kSaveFile)) {
+    LOG_NOTE("backupFile %s shibai", DataBaseService::kSaveFile);
+  }
+  service_.removeInfoDataBase();
+  service_.initInfoDataBase();
+  runScript(version);
+  service_.commit();
+  const bool written = writeVersion(row, version + 1);
+  row->release();
+  if (written)
+    service_.deleteBackupFile(DataBaseService::kSaveFile);
+  return written;
+}
+
+void SaveFileMigration::runScript(int version) {
+  const std::string name = engine::formatText("updateDB/version%d.sql", version);
+  const std::string script = engine::FileUtils::getInstance()->getStringFromFile(name);
+  for (const std::string& statement : splitStatements(script)) {
+    service_.execSql(statement, false, false, false);
+  }
+}
+
+bool SaveFileMigration::writeVersion(ModelBase* row, int version) {
+  row->setPropertyValue(kVersionProperty, version);
+  if (RecordRows::idOf(row) == RecordRows::kNoRowId)
+    RecordRows::setId(row, kVersionRowId);
+  if (service_.saveOrUpdate(row, true, true))
+    return true;
+  LOG_NOTE("the save file's version %d could not be written; migration stopped", version);
+  return false;
+}
+
+bool SaveFileMigration::rebuild(const std::vector<std::string>& statements) {
+  const std::string saveFile = DataBaseService::kSaveFile;
+  const std::string path = DataBaseFiles::writablePathOf(saveFile);
+  if (!service_.backupFile(saveFile))
+    return failRebuild("backupFile " + saveFile + " shibai");
+  service_.closeData();
+  if (!DataBaseFiles::removeDataBaseFile(path))
+    return failRebuild("remove " + path + " shibai");
+  if (!service_.initDataBase())
+    return failRebuild("initDataBase shibai");
+  for (const std::string& statement : statements) {
+    if (!service_.execSql(statement, false, false, false)) {
+      return failRebuild("execSql " + statement + " shibai");
+    }
+  }
+  if (!service_.commit())
+    return failRebuild("commit shibai");
+  service_.deleteBackupFile(saveFile);
+  return true;
+}
+
+bool SaveFileMigration::failRebuild(const std::string& message) {
+  LOG_NOTE("%s", message.c_str());
+  service_.closeData();
+  service_.recoverFile(DataBaseService::kSaveFile);
+  service_.initDataBase();
+  return false;
+}

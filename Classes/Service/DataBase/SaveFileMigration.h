@@ -1,0 +1,50 @@
+// The save file's migration and rebuild, on behalf of DataBaseService.
+//
+// Migration: while row 1 of the save table "DataBase" holds a version below 1, one step after
+// another: back up the save file, install a fresh configuration file from the package, run
+// "updateDB/version<version>.sql" on the save file statement by statement (a failing statement
+// is logged and skipped), commit the write queue, raise the version by one, delete the backup.
+// A missing script reads as empty. A table without row 1 gets its version row written as row 1,
+// and a step whose version cannot be written ends the migration, so start-up never loops.
+//
+// Rebuild: the save file is replaced by the packaged one plus the given statements; on any
+// failure the backup is copied back and reopened.
+//
+// A short-lived helper made for each call; the service outlives it. GL thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class DataBaseService;
+class ModelBase;
+
+class SaveFileMigration {
+ public:
+  // The version the save file is brought to.
+  static constexpr int kTargetVersion = 1;
+  // A bound on the steps of one run, for a version row holding a far negative number.
+  static constexpr int kMaxSteps = 100;
+
+  explicit SaveFileMigration(DataBaseService& service) : service_(service) {}
+
+  bool isPending();
+  void run();
+  bool rebuild(const std::vector<std::string>& statements);
+
+  // The statements of a script: the pieces between ";" separators, skipping pieces that hold
+  // nothing but blanks; every other piece is kept as it stands.
+  static std::vector<std::string> splitStatements(const std::string& script);
+
+ private:
+  // Row 1 of "DataBase" (a new record with id -1 when it is missing), or null on an error.
+  ModelBase* readVersionRow();
+  // One step; false when no step was due or its version could not be written.
+  bool runStep();
+  void runScript(int version);
+  bool writeVersion(ModelBase* row, int version);
+  // Logs the failure, puts the backup back and reopens it; answers false.
+  bool failRebuild(const std::string& message);
+
+  DataBaseService& service_;
+};

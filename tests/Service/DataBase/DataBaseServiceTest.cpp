@@ -1,0 +1,217 @@
+#include "Service/DataBase/DataBaseService.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "DataBaseTestFiles.h"
+#include "TestRecords.h"
+#include "engine/base/FileUtils.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using test_files::exists;
+using test_files::packaged;
+using test_files::readBytes;
+using test_files::writable;
+
+const std::vector<std::string> kFiles = {"Grimwarden.db", "Grimwarden_info.db", "RankList.db"};
+
+void removeWritableFiles() {
+  for (const std::string& file : kFiles) {
+    for (const char* suffix : {"", ".part", "-journal", ".backup"}) {
+      std::remove(writable(file + suffix).c_str());
+    }
+  }
+}
+
+TEST(DataBaseStartTest, FirstStartCopiesAndOpensAllThreeFiles) {
+  for (const std::string& file : kFiles) ASSERT_FALSE(exists(writable(file))) << file;
+
+  DataBaseService* db = DataBaseService::getInstance();
+
+  ASSERT_NE(db, nullptr);
+  EXPECT_TRUE(db->isUsable());
+  EXPECT_EQ(db->getOpenFailure(), "");
+  for (const std::string& file : kFiles) {
+    EXPECT_EQ(readBytes(writable(file)), readBytes(packaged(file))) << file;
+  }
+  EXPECT_NE(db->getConnet("Rank"), nullptr);
+  EXPECT_NE(db->getConnet(true), nullptr);
+  EXPECT_NE(db->getConnet(false), nullptr);
+}
+
+TEST(DataBaseStartTest, RoutesEveryClassNameToItsFile) {
+  DataBaseService* db = DataBaseService::getInstance();
+  sqlite3* save = db->getConnet(false);
+  sqlite3* info = db->getConnet(true);
+  sqlite3* rank = db->getConnet("Rank");
+  ASSERT_TRUE(save && info && rank);
+  ASSERT_TRUE(save != info && info != rank && rank != save);
+
+  struct Case {
+    const char* className;
+    sqlite3* expected;
+  };
+  const Case cases[] = {
+      {"Rank", rank},   {"RankInfo", info}, {"GunInfo", info}, {"Info", info},
+      {"XInfoY", info}, {"rank", save},     {"Ranks", save},   {"RankList", save},
+      {"Player", save}, {"DataBase", save}, {"info", save},    {"", save},
+  };
+  for (const Case& routed : cases) {
+    EXPECT_EQ(db->getConnet(routed.className), routed.expected) << routed.className;
+    EXPECT_EQ(DataBaseService::isInfo(routed.className), routed.expected == info)
+        << routed.className;
+  }
+}
+
+TEST(DataBaseStartTest, FileThatIsNotADatabaseIsReportedOnceAndCallersDoNotCrash) {
+  test_files::writeBytes(writable("Grimwarden_info.db"), std::string(4096, 'x'));
+  testing_support::LogCapture log;
+
+  DataBaseService* db = DataBaseService::getInstance();
+  DataBaseService::getInstance();
+  DataBaseService::getInstance();
+
+  ASSERT_NE(db, nullptr);
+  EXPECT_FALSE(db->isUsable());
+  EXPECT_NE(db->getOpenFailure().find(writable("Grimwarden_info.db")), std::string::npos);
+  EXPECT_NE(db->getOpenFailure().find("not a database"), std::string::npos);
+  int reports = 0;
+  for (const std::string& line : log.lines()) {
+    if (line.find("not a database") != std::string::npos)
+      ++reports;
+  }
+  EXPECT_EQ(reports, 1);
+
+  // Callers that go on anyway get answers, not crashes.
+  EXPECT_EQ(db->findUniqueByProperty("TestItemInfo", "id", 1, nullptr, true), nullptr);
+  EXPECT_TRUE(db->findAll("TestItemInfo").empty());
+  TestItemInfo item;
+  EXPECT_FALSE(db->saveOrUpdate(&item, true, true));
+  EXPECT_EQ(db->getConnet("Rank"), nullptr);  // opening stopped at the first failure
+}
+
+TEST(DataBaseStartTest, UnopenableSaveFileStopsNothingButTheStart) {
+  test_files::writeBytes(writable("Grimwarden.db"), "not a database at all");
+
+  DataBaseService* db = DataBaseService::getInstance();
+
+  EXPECT_FALSE(db->isUsable());
+  EXPECT_NE(db->getOpenFailure().find("Grimwarden.db"), std::string::npos);
+  EXPECT_FALSE(db->checkVersion());
+  db->upDateVersion();  // nothing to do, and no endless loop
+  TestSave save;
+  EXPECT_FALSE(db->saveOrUpdate(&save, true, true));
+  EXPECT_EQ(readBytes(writable("Grimwarden.db")), "not a database at all");
+}
+
+TEST(DataBaseStartTest, MissingPackagedFileLeavesNoFileAndALaterStartOpens) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::vector<std::string> searchPaths = files->getSearchPaths();
+  files->setSearchPaths({testing_support::writableDir() + "empty-package/"});
+
+  DataBaseService* db = DataBaseService::getInstance();
+
+  EXPECT_FALSE(db->isUsable());
+  EXPECT_NE(db->getOpenFailure().find("Grimwarden.db"), std::string::npos);
+  EXPECT_FALSE(exists(writable("Grimwarden.db")));
+  EXPECT_FALSE(exists(writable("Grimwarden.db.part")));
+
+  files->setSearchPaths(searchPaths);
+  EXPECT_TRUE(DataBaseService::getInstance()->isUsable());
+  EXPECT_EQ(db->getOpenFailure(), "");
+}
+
+TEST(DataBaseStartTest, BackupLeftBesideTheSaveFileIsRestoredBeforeOpening) {
+  // A save file in the state before an interrupted migration, kept as the backup, and the
+  // half-migrated file with its journal beside it.
+  test_files::writeBytes(writable("Grimwarden.db.backup"), readBytes(packaged("Grimwarden.db")));
+  {
+    DataBaseService* db = DataBaseService::getInstance();
+    ASSERT_TRUE(db->isUsable());
+    EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+    ASSERT_TRUE(db->execSql("CREATE TABLE HalfMigrated (x)", false, false, false));
+    ASSERT_TRUE(db->closeData());
+  }
+  test_files::writeBytes(writable("Grimwarden.db.backup"), readBytes(packaged("Grimwarden.db")));
+  test_files::writeBytes(writable("Grimwarden.db-journal"), "a journal of the half-migrated file");
+
+  ASSERT_TRUE(DataBaseService::getInstance()->init());
+
+  EXPECT_EQ(readBytes(writable("Grimwarden.db")), readBytes(packaged("Grimwarden.db")));
+  EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+  EXPECT_FALSE(exists(writable("Grimwarden.db-journal")));
+  EXPECT_FALSE(test_records::tableExists("HalfMigrated", false));
+}
+
+TEST(DataBaseStartTest, RecoverFileWithoutBackupChangesNothing) {
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->execSql("CREATE TABLE Kept (x)", false, false, false));
+
+  EXPECT_FALSE(db->recoverFile("Grimwarden.db"));
+  EXPECT_TRUE(test_records::tableExists("Kept", false));
+}
+
+TEST(DataBaseStartTest, ChildKilledDuringTheFirstRunCopyLeavesNoBrokenFile) {
+  struct Case {
+    const char* cutIn;
+    rlim_t fileSizeLimit;
+  };
+  const rlim_t saveSize = readBytes(packaged("Grimwarden.db")).size();
+  ASSERT_GT(readBytes(packaged("Grimwarden_info.db")).size(), saveSize + 8192);
+  const Case cases[] = {{"the save file", saveSize / 2},
+                        {"the configuration file", saveSize + 8192}};
+
+  for (const Case& cut : cases) {
+    removeWritableFiles();
+    child_process::Ending ending = child_process::run([&cut] {
+      child_process::limitFileSize(cut.fileSizeLimit, true);
+      DataBaseService::getInstance();
+      return 0;
+    });
+    ASSERT_TRUE(ending.killedBy(SIGXFSZ)) << cut.cutIn;
+
+    // Whatever the child left in place is whole.
+    for (const std::string& file : kFiles) {
+      if (exists(writable(file))) {
+        EXPECT_EQ(readBytes(writable(file)), readBytes(packaged(file))) << cut.cutIn << " " << file;
+      }
+    }
+    EXPECT_FALSE(exists(writable("Grimwarden_info.db"))) << cut.cutIn;
+  }
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->isUsable()) << db->getOpenFailure();
+  for (const std::string& file : kFiles) {
+    EXPECT_EQ(readBytes(writable(file)), readBytes(packaged(file))) << file;
+  }
+}
+
+TEST(DataBaseStartTest, CopyInfoDataBaseReplacesTheConfigurationFileAndReopensIt) {
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->execSql("CREATE TABLE LocalChange (x)", false, true, false));
+
+  EXPECT_TRUE(db->copyInfoDataBase());
+
+  EXPECT_EQ(readBytes(writable("Grimwarden_info.db")), readBytes(packaged("Grimwarden_info.db")));
+  ASSERT_NE(db->getConnet(true), nullptr);
+  EXPECT_FALSE(test_records::tableExists("LocalChange", true));
+}
+
+TEST(DataBaseStartTest, CloseDataAndOpenDataReopenTheSaveFile) {
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->execSql("CREATE TABLE Survives (x)", false, false, false));
+
+  EXPECT_TRUE(db->closeData());
+  EXPECT_EQ(db->getConnet(false), nullptr);
+  EXPECT_TRUE(db->closeData());  // nothing open: still fine
+  EXPECT_FALSE(db->execSql("SELECT 1", false, false, false));
+
+  EXPECT_TRUE(db->openData());
+  EXPECT_TRUE(test_records::tableExists("Survives", false));
+}
+
+}  // namespace

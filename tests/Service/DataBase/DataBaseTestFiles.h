@@ -1,0 +1,57 @@
+// File helpers shared by the database tests: paths in the test's writable folder and in the
+// built package, whole-file reads, and a direct look into a database file that bypasses the
+// game's own layer.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/TestEnvironment.h"
+
+namespace test_files {
+
+inline std::string writable(const std::string& name) {
+  return testing_support::writableDir() + name;
+}
+
+inline std::string packaged(const std::string& name) {
+  return testing_support::packageDir() + "/Resources/" + name;
+}
+
+inline bool exists(const std::string& path) {
+  return std::ifstream(path).good();
+}
+
+inline std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The first column of the first row of a query on the file, as text ("" without a row, or
+// "error: <message>").
+inline std::string queryFile(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string answer;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    answer = std::string("error: ") + sqlite3_errmsg(db);
+  } else {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+      answer = std::string("error: ") + sqlite3_errmsg(db);
+    } else if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)) {
+      answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return answer;
+}
+
+}  // namespace test_files

@@ -23,7 +23,8 @@ constexpr int kApplicationId = 0x4757444E;
 
 bool readWholeFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in)
+    return false;
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
 }
@@ -31,7 +32,8 @@ bool readWholeFile(const std::string& path, std::string& text) {
 int lineAt(const std::string& text, size_t offset) {
   int line = 1;
   for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') ++line;
+    if (text[i] == '\n')
+      ++line;
   }
   return line;
 }
@@ -56,13 +58,15 @@ bool runScript(sqlite3* db, const std::string& path, const std::string& text) {
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
     int result = sqlite3_prepare_v2(db, rest, -1, &statement, &tail);
-    if (result == SQLITE_OK && statement) result = stepToEnd(statement);
+    if (result == SQLITE_OK && statement)
+      result = stepToEnd(statement);
     sqlite3_finalize(statement);
     if (result != SQLITE_OK && result != SQLITE_DONE) {
       std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), lineAt(text, offset), sqlite3_errmsg(db));
       return false;
     }
-    if (tail == rest) break;
+    if (tail == rest)
+      break;
     rest = tail;
   }
   return true;
@@ -70,7 +74,8 @@ bool runScript(sqlite3* db, const std::string& path, const std::string& text) {
 
 bool execute(sqlite3* db, const char* sql) {
   char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+    return true;
   std::fprintf(stderr, "dbbuild: %s: %s\n", sql, message ? message : "unknown error");
   sqlite3_free(message);
   return false;
@@ -78,14 +83,16 @@ bool execute(sqlite3* db, const char* sql) {
 
 bool buildInto(sqlite3* db, int fileCount, char** files) {
   std::string setId = "PRAGMA application_id = " + std::to_string(kApplicationId);
-  if (!execute(db, setId.c_str()) || !execute(db, "BEGIN")) return false;
+  if (!execute(db, setId.c_str()) || !execute(db, "BEGIN"))
+    return false;
   for (int i = 0; i < fileCount; ++i) {
     std::string text;
     if (!readWholeFile(files[i], text)) {
       std::fprintf(stderr, "dbbuild: cannot read %s\n", files[i]);
       return false;
     }
-    if (!runScript(db, files[i], text)) return false;
+    if (!runScript(db, files[i], text))
+      return false;
   }
   return execute(db, "COMMIT");
 }
@@ -96,8 +103,9 @@ bool build(const std::string& output, int fileCount, char** files) {
   sqlite3* db = nullptr;
   bool built = sqlite3_open_v2(partial.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                nullptr) == SQLITE_OK;
-  if (!built) std::fprintf(stderr, "dbbuild: cannot create %s: %s\n", partial.c_str(),
-                           db ? sqlite3_errmsg(db) : "out of memory");
+  if (!built)
+    std::fprintf(stderr, "dbbuild: cannot create %s: %s\n", partial.c_str(),
+                 db ? sqlite3_errmsg(db) : "out of memory");
   built = built && buildInto(db, fileCount, files);
   built = (sqlite3_close(db) == SQLITE_OK) && built;
   if (built && std::rename(partial.c_str(), output.c_str()) != 0) {

@@ -17,9 +17,10 @@ class EventListenerCustom : public EventListener {
   static EventListenerCustom* create(const std::string& eventName, CustomCallback callback);
 
   bool checkAvailable() const override { return static_cast<bool>(callback_); }
-  void invoke(EventCustom* event) const { callback_(event); }
 
  private:
+  friend class EventDispatcher;
+  void invoke(EventCustom* event) const { callback_(event); }
   EventListenerCustom(const std::string& eventName, CustomCallback callback);
 
   CustomCallback callback_;

@@ -1,0 +1,67 @@
+// The channel billing column "morvek": registered by CardInfo, ShopInfo and TriggerGiftBagInfo
+// only when property.properties says "code_type" 4. Each test is its own process (ctest), so
+// each reads its own properties file from the writable folder, found before the package's.
+#include "Model/Config/ChannelColumn.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Model/Config/CardInfo.h"
+#include "Model/Config/ShopInfo.h"
+#include "Model/Config/TriggerGiftBagInfo.h"
+#include "engine/base/FileUtils.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+struct ChannelRecord {
+  const char* name;
+  std::function<int(const char* morvekText)> loadAndRead;
+};
+
+template <typename Record>
+int loadMorvek(const char* text) {
+  Record record;
+  record.setPropertyValue("id", "3");
+  record.setPropertyValue(ChannelColumn::kName, text);
+  return record.getReorderId();
+}
+
+const std::vector<ChannelRecord>& channelRecords() {
+  static const std::vector<ChannelRecord> records = {
+      {"CardInfo", loadMorvek<CardInfo>},
+      {"ShopInfo", loadMorvek<ShopInfo>},
+      {"TriggerGiftBagInfo", loadMorvek<TriggerGiftBagInfo>},
+  };
+  return records;
+}
+
+void useProperties(const std::string& text) {
+  const std::string folder = testing_support::writableDir();
+  ASSERT_TRUE(
+      engine::FileUtils::getInstance()->writeStringToFile(text, folder + "property.properties"));
+  engine::FileUtils::getInstance()->setSearchPaths({folder, "Resources/"});
+}
+
+TEST(ChannelColumn, TheChannelBuildLoadsTheSecondBillingId) {
+  useProperties("code_type=4\n");
+  ASSERT_TRUE(ChannelColumn::isRegistered());
+  for (const ChannelRecord& record : channelRecords()) {
+    EXPECT_EQ(record.loadAndRead("777"), 777) << record.name;
+  }
+}
+
+TEST(ChannelColumn, AnyOtherBuildLeavesItZeroWhateverTheTableHolds) {
+  useProperties("code_type=3\n");
+  ASSERT_FALSE(ChannelColumn::isRegistered());
+  for (const ChannelRecord& record : channelRecords()) {
+    EXPECT_EQ(record.loadAndRead("777"), 0) << record.name;
+  }
+  ShopInfo shop;
+  EXPECT_EQ(shop.getPropertyType(ChannelColumn::kName), DataType::UNKNOWN);
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// Every configuration table against its record class: the class is registered under the table's
+// name, the packaged configuration database has the table, every column maps onto a registered
+// property of the matching kind (and back), and the first row of every table loads into the
+// record column by column.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Model/Base/ClassFactory.h"
+#include "Model/Base/ModelBase.h"
+#include "engine/base/AutoreleasePool.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// The configuration tables, by the table index of the game's data.
+const std::vector<std::string>& configurationTables() {
+  static const std::vector<std::string> tables = {
+      // Stages and modes.
+      "CrossInfo",
+      "CrossmapInfo",
+      "CrossDrawInfo",
+      "EndlessInfo",
+      "EndlessRewardInfo",
+      "RecommendInfo",
+      // Shop, payment and gifts.
+      "ShopInfo",
+      "PayInfo",
+      "CardInfo",
+      "GiftBagInfo",
+      "GiftBagItemsInfo",
+      "TriggerGiftBagInfo",
+      "RandMarketInfo",
+      "DuihuanInfo",
+      "GoodsInfo",
+      // Progression and rewards.
+      "TaskInfo",
+      "AchievementInfo",
+      "ActivityRewardInfo",
+      "LoginRewordsInfo",
+      "OnLineRewordsInfo",
+      "AccumulativeDayRewaedInfo",
+      "ReturnTaskInfo",
+      "NoticeInfo",
+      "NoticeItemInfo",
+      "TreasureInfo",
+      "LuckDrawInfo",
+      "RouletteInfo",
+      "BaoXiangDropInfo",
+      "PVPRewardInfo",
+      "WorldBossRewardInfo",
+      "VipInfo",
+      "VipAttributeInfo",
+      "NewYearInfo",
+      // Texts, dictionary, resources and tutorial.
+      "LanguageStringInfo",
+      "NavicatDictionaryInfo",
+      "ResourcesInfo",
+      "GuideInfo",
+      "TalkInfo",
+      "TipsInfo",
+      "RuleInfo",
+      "SwitchsInfo",
+      "DownloadResInfo",
+      // Bullets.
+      "BulletInfo",
+      "BulletBombInfo",
+      "BulletCollisionInfo",
+      "BulletFlyStuntInfo",
+      "BulletHaveActionInfo",
+      "BulletMoveInfo",
+      "FiredBulletsInfo",
+      // Enemies.
+      "EnemyInfo",
+      "EnemyHaveActionInfo",
+      "EnemyAddArmatureInfo",
+      "EnemyAddBuffInfo",
+      "EnemyAimGunInfo",
+      "EnemyAttackInfo",
+      "EnemyBulletAttackInfo",
+      "EnemyCureInfo",
+      "EnemyMoveAttackInfo",
+      "EnemyOneWayPatrolInfo",
+      "EnemyPathFindInfo",
+      "EnemyPatrolChuanInfo",
+      "EnemyPatrolInfo",
+      "EnemyTransformInfo",
+      "EnemyWaitInfo",
+      "EnemyWalkInfo",
+      // Triggers and stage actions.
+      "TriggerInfo",
+      "AddEnemyInfo",
+      "AddObstaclesInfo",
+      "AddWarningInfo",
+      "AnimationPlayInfo",
+      "ChangeBoneInfo",
+      "ConveyerInfo",
+      "EquipGunInfo",
+      "EquipKnifeInfo",
+      "HurtRoleInfo",
+      "PlaySoundInfo",
+      "RandomActionInfo",
+      "SetTargetValueInfo",
+      "SpeedOffsetInfo",
+      "SpriteMoveInfo",
+      "DebrisInfo",
+      // Drops, props, obstacles, paths and buffs.
+      "DropConfigInfo",
+      "DropPropInfo",
+      "GoodsDropInfo",
+      "PropsInfo",
+      "ObstaclesInfo",
+      "PathInfo",
+      "PartInfo",
+      "AddParticleInfo",
+      "BuffConfigInfo",
+      "BuffInfo",
+      "NSNeedHurtInfo",
+      "NianShouInfo",
+      // Guns and weapons.
+      "GunInfo",
+      "WeaponInfo",
+      "GunSkillInfo",
+      "GunHaveSkillInfo",
+      "GunRecommendInfo",
+      "PVPGunInfo",
+      "StrengthenInfo",
+      "StoneComposeInfo",
+      // Skins.
+      "UserSkinInfo",
+      "UserSkinImageInfo",
+      "UserSkinGunInfo",
+      "UserSkinCharacterInfo",
+      "UserSkinHasCharacterInfo",
+      "ObjCharacterInfo",
+      "BuffUpgradeInfo",
+      // Wingmen.
+      "WingmanInfo",
+      "WingmanUseDecoratorInfo",
+      "WingmanDescribeInfo",
+      "WingmanBillingInfo",
+      "WingmanAttackInfo",
+      "WingmanBulletAttackInfo",
+      "WingmanCureInfo",
+      "WingmanDecelerationInfo",
+      "WingmanFloatingInfo",
+      "WingmanImmuneDecelerationInfo",
+      "WingmanImmunePoisonInfo",
+      "WingmanMoveInfo",
+      "WingmanParticleInfo",
+      "WingmanPickupInfo",
+      "WingmanShieldInfo",
+      "WingmanSpecialWaitInfo",
+      "WingmanStrengthenUserRoleInfo",
+      "WingmanSurroundInfo",
+      // Pre-battle items.
+      "ReadyInfo",
+      "ReadyBuffInfo",
+  };
+  return tables;
+}
+
+// Columns that a table carries and its record does not register: the channel billing column
+// outside the channel build, and the pre-battle items' selection column.
+const std::set<std::string> kUnregisteredColumns = {"ShopInfo.morvek", "CardInfo.morvek",
+                                                    "TriggerGiftBagInfo.morvek", "ReadyInfo.type"};
+
+struct Column {
+  std::string name;
+  std::string type;
+};
+
+class PackagedConfiguration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string path = testing_support::packageDir() + "/Resources/Grimwarden_info.db";
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
+        << path;
+    ModelBase::setNestedRecordLoader([this](ModelBase* record, int id) {
+      nestedLoads_.push_back(record->getClassName() + " " + std::to_string(id));
+    });
+  }
+  void TearDown() override {
+    ModelBase::setNestedRecordLoader(nullptr);
+    engine::AutoreleasePool::getInstance()->clear();
+    sqlite3_close(db_);
+  }
+
+  std::vector<Column> columnsOf(const std::string& table) {
+    std::vector<Column> columns;
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "SELECT name, type FROM pragma_table_info(?)";
+    sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      columns.push_back({reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                         reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))});
+    }
+    sqlite3_finalize(statement);
+    return columns;
+  }
+
+  // The first row by id as column name to text; NULL columns are left out.
+  std::map<std::string, std::string> firstRow(const std::string& table) {
+    std::map<std::string, std::string> row;
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "SELECT * FROM \"" + table + "\" ORDER BY id LIMIT 1";
+    sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const unsigned char* text = sqlite3_column_text(statement, i);
+        if (text)
+          row[sqlite3_column_name(statement, i)] = reinterpret_cast<const char*>(text);
+      }
+    }
+    sqlite3_finalize(statement);
+    return row;
+  }
+
+  static ModelBase* create(const std::string& table) {
+    return ClassFactory::getInstance()->getClassByName<ModelBase>(table);
+  }
+
+  sqlite3* db_ = nullptr;
+  std::vector<std::string> nestedLoads_;
+};
+
+TEST_F(PackagedConfiguration, EveryTableHasItsRegisteredRecordClass) {
+  ASSERT_EQ(configurationTables().size(), 128u);
+  for (const std::string& table : configurationTables()) {
+    SCOPED_TRACE(table);
+    EXPECT_TRUE(ClassFactory::getInstance()->isRegistered(table));
+    ModelBase* record = create(table);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getClassName(), table);
+    EXPECT_FALSE(columnsOf(table).empty()) << "no table in the configuration database";
+  }
+}
+
+TEST_F(PackagedConfiguration, ColumnsAndRegisteredPropertiesMatchByNameAndKind) {
+  const std::map<std::string, DataType> kindOfSqlType = {
+      {"INTEGER", DataType::INT}, {"REAL", DataType::FLOAT}, {"TEXT", DataType::STRING}};
+  for (const std::string& table : configurationTables()) {
+    ModelBase* record = create(table);
+    ASSERT_NE(record, nullptr) << table;
+    std::set<std::string> mapped;
+    for (const Column& column : columnsOf(table)) {
+      SCOPED_TRACE(table + "." + column.name);
+      const DataType kind = record->getPropertyType(column.name);
+      const std::string nested =
+          column.name.size() > 3 && column.name.rfind("_id") == column.name.size() - 3
+              ? column.name.substr(0, column.name.size() - 3)
+              : "";
+      if (kind == DataType::UNKNOWN && !nested.empty() &&
+          record->getPropertyType(nested) == DataType::MODEL) {
+        EXPECT_EQ(column.type, "INTEGER");
+        mapped.insert(nested);
+      } else if (kindOfSqlType.count(column.type) && kind == kindOfSqlType.at(column.type)) {
+        mapped.insert(column.name);
+      } else {
+        EXPECT_TRUE(kUnregisteredColumns.count(table + "." + column.name))
+            << "column of kind " << column.type << " is registered with kind "
+            << static_cast<int>(kind);
+      }
+    }
+    for (const auto& [name, property] : record->getReflectMap()) {
+      EXPECT_TRUE(mapped.count(name)) << table << "." << name << " has no column";
+    }
+  }
+}
+
+TEST_F(PackagedConfiguration, TheFirstRowOfEveryTableLoadsIntoItsRecord) {
+  for (const std::string& table : configurationTables()) {
+    ModelBase* record = create(table);
+    ASSERT_NE(record, nullptr) << table;
+    const std::map<std::string, std::string> row = firstRow(table);
+    ASSERT_FALSE(row.empty()) << table << " has no row";
+    nestedLoads_.clear();
+    for (const auto& [column, text] : row) record->setPropertyValue(column, text);
+    int expectedNestedLoads = 0;
+    for (const auto& [name, property] : record->getReflectMap()) {
+      SCOPED_TRACE(table + "." + name);
+      switch (record->getPropertyType(name)) {
+        case DataType::INT:
+          EXPECT_EQ(record->getPropertyValue<IntEnc>(name).getValue(),
+                    std::atoi(row.at(name).c_str()));
+          break;
+        case DataType::FLOAT:
+          EXPECT_FLOAT_EQ(record->getPropertyValue<float>(name),
+                          std::strtof(row.at(name).c_str(), nullptr));
+          break;
+        case DataType::STRING:
+          EXPECT_EQ(record->getPropertyValue<std::string>(name), row.at(name));
+          break;
+        case DataType::MODEL:
+          ASSERT_NE(record->getPropertyValue<ModelBase*>(name), nullptr);
+          ++expectedNestedLoads;
+          break;
+        default:
+          ADD_FAILURE() << "a configuration column of another kind";
+      }
+    }
+    EXPECT_EQ(static_cast<int>(nestedLoads_.size()), expectedNestedLoads) << table;
+  }
+}
+
+}  // namespace

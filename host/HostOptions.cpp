@@ -1,0 +1,130 @@
+#include "HostOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+// A whole decimal number from 0 to the cap, nothing else.
+bool parseFrameCount(const std::string& text, long& frames) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  if (errno == ERANGE || value > HostOptions::kMaxFrames)
+    return false;
+  frames = value;
+  return true;
+}
+
+}  // namespace
+
+bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
+  std::set<std::string> seen;
+  for (int index = 1; index < argc; ++index) {
+    const std::string argument = argv[index];
+    if (argument == "--help" || argument == "-h") {
+      help_ = true;
+      continue;
+    }
+    if (argument.rfind("--", 0) != 0) {
+      error = "unexpected argument \"" + argument + "\"";
+      return false;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    if (name != "--frames" && !textOption(name)) {
+      error = "unknown option " + name;
+      return false;
+    }
+    if (!seen.insert(name).second) {
+      error = "option " + name + " is given twice";
+      return false;
+    }
+    if (equals == std::string::npos && index + 1 >= argc) {
+      error = "option " + name + " needs a value";
+      return false;
+    }
+    const std::string value =
+        equals != std::string::npos ? argument.substr(equals + 1) : std::string(argv[++index]);
+    if (!setValue(name, value, error))
+      return false;
+  }
+  return true;
+}
+
+std::string* HostOptions::textOption(const std::string& name) {
+  if (name == "--package")
+    return &packageDir_;
+  if (name == "--writable")
+    return &writableDir_;
+  if (name == "--script")
+    return &scriptPath_;
+  if (name == "--clock")
+    return &clockText_;
+  if (name == "--seed")
+    return &seedText_;
+  return nullptr;
+}
+
+bool HostOptions::setValue(const std::string& name, const std::string& value, std::string& error) {
+  if (name == "--frames") {
+    if (parseFrameCount(value, frames_))
+      return true;
+    error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not \"" +
+            value + "\"";
+    return false;
+  }
+  if (value.empty()) {
+    error = "option " + name + " needs a value";
+    return false;
+  }
+  *textOption(name) = value;
+  return true;
+}
+
+std::string HostOptions::usage(const std::string& program) {
+  return "Usage: " + program +
+         " [options]\n"
+         "\n"
+         "Runs the game headless with a fixed step of 1/60 s and logs what it does: scene\n"
+         "changes, every call the game makes to the host, and the game's own log lines, each\n"
+         "line prefixed with its frame number.\n"
+         "\n"
+         "Options:\n"
+         "  --frames N       run N frames (0 to " +
+         std::to_string(kMaxFrames) +
+         "). Without it\n"
+         "                   the run lasts until the frame after the script's last event, or\n"
+         "                   " +
+         std::to_string(kDefaultFrames) +
+         " frames without a script.\n"
+         "  --package DIR    the package: the folder that holds \"Resources/\" (default: the\n"
+         "                   built sample package).\n"
+         "  --writable DIR   the writable folder where the game keeps its data (default: the\n"
+         "                   user's data folder, $XDG_DATA_HOME/grimwarden or\n"
+         "                   ~/.local/share/grimwarden). Created when missing.\n"
+         "  --script FILE    an input script (below).\n"
+         "  --clock TIME     starts the game's clock at a fixed time and moves it on by the\n"
+         "                   frame step, so that a run replays exactly: seconds since the\n"
+         "                   epoch (\"1514764800\") or local \"YYYY-MM-DD HH:MM:SS\" (default:\n"
+         "                   the system clock).\n"
+         "  --seed N         seeds the game's random source (0 to 4294967295; default: seeded\n"
+         "                   from the clock, and the seed is logged).\n"
+         "  --help, -h       this text.\n"
+         "\n"
+         "Input script: one event a line, \"FRAME COMMAND [ARGUMENTS]\", where FRAME is the\n"
+         "frame number (0 is the first frame after the launch) before which the event takes\n"
+         "place. Events of one frame run in the order written. Blank lines and lines starting\n"
+         "with \"#\" are skipped. Commands:\n"
+         "  background       the app goes to the background.\n"
+         "  foreground       the app comes back to the front.\n"
+         "Example:\n"
+         "  120 background\n"
+         "  180 foreground\n"
+         "\n"
+         "Exit status: 0 for a clean run; 1 when the game did not launch; 2 when nothing could\n"
+         "run: bad options, a clock or seed that cannot be read, a script that cannot be read or\n"
+         "parsed, a missing package or a writable folder that cannot be made.\n";
+}

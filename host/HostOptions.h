@@ -1,0 +1,48 @@
+// The command line of the desktop host: what to run, on which package, for how long.
+//
+// `parse` reads the arguments (each option as "--name value" or "--name=value") and answers
+// false with a one-line message for an unknown option, a missing or malformed value, or a
+// repeated option. Nothing is checked on disk here, and the clock and seed texts are read by
+// the runner. Main thread only.
+#pragma once
+
+#include <string>
+
+class HostOptions {
+ public:
+  // Frames run when neither --frames nor a script says how many.
+  static constexpr long kDefaultFrames = 600;
+  // A cap that keeps a typo from running for days (an hour at 60 frames a second).
+  static constexpr long kMaxFrames = 60L * 60 * 60;
+
+  [[nodiscard]] bool parse(int argc, const char* const* argv, std::string& error);
+  static std::string usage(const std::string& program);
+
+  bool helpAsked() const { return help_; }
+  // The frames asked for, or -1 when --frames was not given.
+  long frames() const { return frames_; }
+  // The folder holding "Resources/"; the built sample package unless --package was given.
+  const std::string& packageDir() const { return packageDir_; }
+  // The writable folder; empty for the user's data folder.
+  const std::string& writableDir() const { return writableDir_; }
+  // The input script; empty for none.
+  const std::string& scriptPath() const { return scriptPath_; }
+  // The fixed start time of the game's clock as given; empty for the system clock.
+  const std::string& clockText() const { return clockText_; }
+  // The seed of the game's random source as given; empty to seed from the clock.
+  const std::string& seedText() const { return seedText_; }
+
+ private:
+  // The member a text option fills; null for any other name.
+  std::string* textOption(const std::string& name);
+  [[nodiscard]] bool setValue(const std::string& name, const std::string& value,
+                              std::string& error);
+
+  bool help_ = false;
+  long frames_ = -1;
+  std::string packageDir_ = GRIMWARDEN_PACKAGE_DIR;
+  std::string writableDir_;
+  std::string scriptPath_;
+  std::string clockText_;
+  std::string seedText_;
+};

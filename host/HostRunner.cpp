@@ -1,0 +1,134 @@
+#include "HostRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "Util/GameClock.h"
+#include "Util/GameRandom.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+HostRunner::HostRunner(const HostOptions& options, const InputScript& script)
+    : options_(options), script_(script) {}
+
+HostRunner::~HostRunner() {
+  engine::safeRelease(shownScene_);
+}
+
+int HostRunner::run() {
+  if (!prepareFolders() || !prepareClockAndSeed())
+    return kCannotStart;
+  if (!app_.launch()) {
+    log_.write("host: the game did not launch");
+    return kRunFailed;
+  }
+  const long frames = framesToRun();
+  auto nextEvent = script_.events().begin();
+  engine::Director* director = engine::Director::getInstance();
+  for (long frame = 0; frame < frames; ++frame) {
+    log_.setFrame(frame);
+    moveClockTo(frame);
+    for (; nextEvent != script_.events().end() && nextEvent->frame == frame; ++nextEvent) {
+      playEvent(*nextEvent);
+    }
+    director->mainLoop(kFrameStep);
+    reportSceneChange();
+  }
+  if (nextEvent != script_.events().end()) {
+    log_.write("host: the script's events from frame " + std::to_string(nextEvent->frame) +
+               " on were not played");
+  }
+  log_.write("host: ran " + std::to_string(frames) +
+             " frames; running scene: " + describe(director->getRunningScene()));
+  return kCleanRun;
+}
+
+bool HostRunner::prepareFolders() {
+  std::error_code error;
+  const std::string resources = options_.packageDir() + "/Resources";
+  if (!std::filesystem::is_directory(resources, error)) {
+    std::fprintf(stderr, "grimwarden: no package at %s (its folder \"Resources/\" is missing)\n",
+                 options_.packageDir().c_str());
+    return false;
+  }
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  files->setPackageRoot(options_.packageDir());
+  if (options_.writableDir().empty())
+    return true;
+  if (!files->createDirectory(options_.writableDir())) {
+    std::fprintf(stderr, "grimwarden: cannot make the writable folder %s\n",
+                 options_.writableDir().c_str());
+    return false;
+  }
+  files->setWritablePath(options_.writableDir());
+  return true;
+}
+
+bool HostRunner::prepareClockAndSeed() {
+  if (!options_.clockText().empty() && !GameClock::setFixedFromText(options_.clockText())) {
+    std::fprintf(stderr,
+                 "grimwarden: --clock \"%s\" is neither seconds since the epoch nor "
+                 "\"YYYY-MM-DD HH:MM:SS\"\n",
+                 options_.clockText().c_str());
+    return false;
+  }
+  if (!options_.seedText().empty() && !GameRandom::seedFromText(options_.seedText())) {
+    std::fprintf(stderr,
+                 "grimwarden: --seed needs a whole number from 0 to 4294967295, not "
+                 "\"%s\"\n",
+                 options_.seedText().c_str());
+    return false;
+  }
+  return true;
+}
+
+void HostRunner::moveClockTo(long frame) {
+  if (frame == 0 || !GameClock::isFixed())
+    return;
+  const auto frameStart = [](long n) { return static_cast<int64_t>(n) * 1000 / 60; };
+  GameClock::advanceMillis(frameStart(frame) - frameStart(frame - 1));
+}
+
+long HostRunner::framesToRun() const {
+  if (options_.frames() >= 0)
+    return options_.frames();
+  if (!script_.events().empty())
+    return script_.framesNeeded();
+  return HostOptions::kDefaultFrames;
+}
+
+void HostRunner::playEvent(const InputScript::Event& event) {
+  log_.write(std::string("host: ") + InputScript::commandName(event.command));
+  switch (event.command) {
+    case InputScript::Command::kBackground:
+      app_.applicationDidEnterBackground();
+      break;
+    case InputScript::Command::kForeground:
+      app_.applicationWillEnterForeground();
+      break;
+  }
+}
+
+void HostRunner::reportSceneChange() {
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  if (running == shownScene_)
+    return;
+  // Holding the shown scene keeps its address from being reused by the next one unnoticed.
+  engine::assignRetained(shownScene_, running);
+  log_.write("host: scene " + describe(running));
+}
+
+std::string HostRunner::describe(const engine::Scene* scene) {
+  if (!scene)
+    return "none";
+  std::string names;
+  for (const engine::Node* child : scene->getChildren()) {
+    if (!names.empty())
+      names += ", ";
+    names += child->getName().empty() ? "(unnamed)" : child->getName();
+  }
+  return names.empty() ? "(empty)" : names;
+}

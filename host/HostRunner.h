@@ -1,0 +1,51 @@
+// The desktop host's run: prepares the package and writable folders, the clock and the random
+// seed, launches the game, then runs the frame loop with a fixed step of 1/60 s, feeding the
+// script's events before the frames they name and logging every change of the running scene.
+// A fixed clock shows frame n at its start time plus n / 60 s (in whole milliseconds).
+//
+// Owns the game's application object for the run. Main thread (the game's GL thread) only.
+#pragma once
+
+#include <string>
+
+#include "AppDelegate.h"
+#include "FrameLog.h"
+#include "HostOptions.h"
+#include "InputScript.h"
+
+namespace engine {
+class Scene;
+}
+
+class HostRunner {
+ public:
+  static constexpr float kFrameStep = 1.0f / 60.0f;
+
+  // Exit codes.
+  static constexpr int kCleanRun = 0;
+  static constexpr int kRunFailed = 1;
+  static constexpr int kCannotStart = 2;
+
+  HostRunner(const HostOptions& options, const InputScript& script);
+  ~HostRunner();
+  HostRunner(const HostRunner&) = delete;
+  HostRunner& operator=(const HostRunner&) = delete;
+
+  // Runs the whole session and answers the exit code.
+  int run();
+
+ private:
+  [[nodiscard]] bool prepareFolders();
+  [[nodiscard]] bool prepareClockAndSeed();
+  void moveClockTo(long frame);
+  long framesToRun() const;
+  void playEvent(const InputScript::Event& event);
+  void reportSceneChange();
+  static std::string describe(const engine::Scene* scene);
+
+  const HostOptions& options_;
+  const InputScript& script_;
+  FrameLog log_;
+  AppDelegate app_;
+  engine::Scene* shownScene_ = nullptr;
+};

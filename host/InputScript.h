@@ -1,0 +1,39 @@
+// The input script of the desktop host: events that the host feeds the game at given frames.
+//
+// Text format, one event a line: "FRAME COMMAND [ARGUMENTS...]", fields separated by blanks
+// or tabs; blank lines and lines whose first non-blank character is "#" are skipped. FRAME is
+// a whole number; the event runs before that frame's step. Events keep the order of their
+// lines within a frame, and frames may come in any order. Each command has a fixed number of
+// arguments (see `kCommands`); a new kind of input is one more entry there and one more case
+// in the runner. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class InputScript {
+ public:
+  enum class Command { kBackground, kForeground };
+
+  struct Event {
+    long frame = 0;
+    Command command = Command::kBackground;
+    std::vector<std::string> arguments;
+    int line = 0;  // the line of the script, for messages
+  };
+
+  // Parses a script's text; false with "NAME:LINE: problem" in error for a malformed line.
+  [[nodiscard]] bool parse(const std::string& text, const std::string& name, std::string& error);
+  // Reads and parses a script file; false with a message when it cannot be read or parsed.
+  [[nodiscard]] bool load(const std::string& path, std::string& error);
+
+  // The events ordered by frame, then by line.
+  const std::vector<Event>& events() const { return events_; }
+  // The frames a run needs to play every event: the last event's frame plus one (0 when empty).
+  long framesNeeded() const;
+
+  static const char* commandName(Command command);
+
+ private:
+  std::vector<Event> events_;
+};

@@ -1,0 +1,202 @@
+// Runs the built desktop host as a separate process and reads its exit status and output.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+struct HostRun {
+  int status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+HostRun runHost(const std::vector<std::string>& arguments, const std::string& environment = "") {
+  std::string command = environment + " " + shellQuoted(GRIMWARDEN_HOST_BINARY);
+  for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
+  command += " 2>&1";
+  HostRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe)
+    return run;
+  char buffer[4096];
+  for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    run.output.append(buffer, read);
+  }
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string writable(const std::string& name) {
+  return testing_support::writableDir() + name;
+}
+
+std::string writeFile(const std::string& name, const std::string& text) {
+  const std::string path = writable(name);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  EXPECT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, path));
+  return path;
+}
+
+// The usual arguments of a run on the built package with this test's own writable folder.
+std::vector<std::string> runArguments(std::vector<std::string> more) {
+  std::vector<std::string> arguments = {"--package", testing_support::packageDir(), "--writable",
+                                        writable("data")};
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Bad command lines: nothing runs, the status is 2 and the message names the problem.
+struct BadStartCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* message;
+};
+
+void PrintTo(const BadStartCase& badCase, std::ostream* out) {
+  *out << badCase.name;
+}
+
+class HostBadStartTest : public ::testing::TestWithParam<BadStartCase> {};
+
+TEST_P(HostBadStartTest, StopsBeforeTheLaunch) {
+  const HostRun run = runHost(GetParam().arguments);
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_TRUE(contains(run.output, GetParam().message)) << run.output;
+  EXPECT_FALSE(contains(run.output, "host call")) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HostBadStartTest,
+    ::testing::Values(
+        BadStartCase{"UnknownOption", {"--fast"}, "unknown option --fast"},
+        BadStartCase{"StrayArgument", {"120"}, "unexpected argument \"120\""},
+        BadStartCase{"FramesWithoutValue", {"--frames"}, "--frames needs a value"},
+        BadStartCase{"FramesNotANumber", {"--frames", "ten"}, "--frames needs a whole number"},
+        BadStartCase{"FramesNegative", {"--frames=-1"}, "--frames needs a whole number"},
+        BadStartCase{"FramesTooMany", {"--frames", "216001"}, "--frames needs a whole number"},
+        BadStartCase{"OptionTwice", {"--frames", "1", "--frames", "2"}, "given twice"},
+        BadStartCase{"EmptyWritable", {"--writable="}, "--writable needs a value"},
+        BadStartCase{"BadClock", {"--clock", "yesterday"}, "--clock \"yesterday\""},
+        BadStartCase{"BadSeed", {"--seed", "-5"}, "--seed needs a whole number"},
+        BadStartCase{"MissingPackage", {"--package", "/nonexistent/package"}, "no package at"},
+        BadStartCase{"MissingScript", {"--script", "/nonexistent/run.txt"}, "cannot read"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Malformed scripts: the status is 2 and the message gives the line.
+struct BadScriptCase {
+  const char* name;
+  const char* text;
+  const char* message;
+};
+
+void PrintTo(const BadScriptCase& badCase, std::ostream* out) {
+  *out << badCase.name;
+}
+
+class HostBadScriptTest : public ::testing::TestWithParam<BadScriptCase> {};
+
+TEST_P(HostBadScriptTest, IsRefusedWithItsLine) {
+  const std::string script = writeFile("run.txt", GetParam().text);
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_TRUE(contains(run.output, script + ":" + GetParam().message)) << run.output;
+  EXPECT_FALSE(contains(run.output, "host call")) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, HostBadScriptTest,
+    ::testing::Values(
+        BadScriptCase{"UnknownCommand", "1 background\n2 jump\n", "2: unknown command \"jump\""},
+        BadScriptCase{"FrameNotANumber", "soon background\n", "1: \"soon\" is not a frame"},
+        BadScriptCase{"NegativeFrame", "-3 background\n", "1: \"-3\" is not a frame"},
+        BadScriptCase{"NoCommand", "# start\n\n12\n", "3: a command must follow the frame"},
+        BadScriptCase{"ExtraArgument", "5 foreground now\n", "1: foreground takes 0 argument"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
+  const HostRun run = runHost({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* part : {"--frames", "--package", "--writable", "--script", "--clock", "--seed",
+                           "--help", "background", "foreground", "Exit status"}) {
+    EXPECT_TRUE(contains(run.output, part)) << part;
+  }
+}
+
+TEST(HostTest, CleanRunReachesTheLogoScene) {
+  const HostRun run = runHost(runArguments({"--frames", "3"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::size_t country = run.output.find(
+      "[launch] engine: host call: "
+      "com/varnok/service/JniService.getLocalCountry()V");
+  const std::size_t logo = run.output.find("[frame 0] host: scene LogoLayer");
+  EXPECT_NE(country, std::string::npos) << run.output;
+  EXPECT_NE(logo, std::string::npos) << run.output;
+  EXPECT_LT(country, logo);
+  EXPECT_TRUE(contains(run.output, "logo: the logo scene is shown")) << run.output;
+  EXPECT_TRUE(contains(run.output, "[frame 2] host: ran 3 frames; running scene: LogoLayer"))
+      << run.output;
+}
+
+TEST(HostTest, DefaultPackageIsTheBuiltOne) {
+  const HostRun run = runHost({"--writable", writable("data"), "--frames", "1"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "host: scene LogoLayer")) << run.output;
+}
+
+TEST(HostTest, DefaultWritableFolderIsTheUsersDataFolder) {
+  const std::string dataHome = writable("xdg");
+  const HostRun run = runHost({"--frames", "1"}, "XDG_DATA_HOME=" + shellQuoted(dataHome));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::is_directory(dataHome + "/grimwarden"));
+}
+
+TEST(HostTest, WritableFolderIsMadeAndItsPropertiesComeFirst) {
+  writeFile("new/deeper/Resources/property.properties", "open_language=0\n");
+  const HostRun run = runHost({"--package", testing_support::packageDir(), "--writable",
+                               writable("new/deeper"), "--frames", "1"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(contains(run.output, "getLocalLanguage")) << run.output;
+  EXPECT_TRUE(contains(run.output, "getLocalCountry")) << run.output;
+}
+
+TEST(HostTest, ScriptEventsRunBeforeTheirFramesInFrameOrder) {
+  const std::string script =
+      writeFile("run.txt", "# app leaves and comes back\r\n4 foreground\r\n\r\n  2\tbackground\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::size_t background = run.output.find("[frame 2] host: background");
+  const std::size_t foreground = run.output.find("[frame 4] host: foreground");
+  EXPECT_NE(background, std::string::npos) << run.output;
+  EXPECT_NE(foreground, std::string::npos) << run.output;
+  EXPECT_LT(background, foreground);
+  EXPECT_TRUE(contains(run.output, "ran 5 frames")) << run.output;
+}
+
+TEST(HostTest, EventsPastTheLastFrameAreReported) {
+  const std::string script = writeFile("run.txt", "1 background\n30 foreground\n");
+  const HostRun run = runHost(runArguments({"--script", script, "--frames", "10"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "[frame 1] host: background")) << run.output;
+  EXPECT_FALSE(contains(run.output, "host: foreground")) << run.output;
+  EXPECT_TRUE(contains(run.output, "events from frame 30 on were not played")) << run.output;
+}
+
+}  // namespace

@@ -2,12 +2,18 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
+
 ClassFactory* ClassFactory::getInstance() {
   static ClassFactory instance;
   return &instance;
 }
 
 void ClassFactory::registClass(std::string name, CreateInstanceFunc creator) {
+  if (!creator) {
+    LOG_NOTE("ClassFactory::registClass: no creator for \"%s\"", name.c_str());
+    return;
+  }
   creators_.emplace(std::move(name), creator);
 }
 
@@ -17,7 +23,8 @@ bool ClassFactory::isRegistered(const std::string& name) const {
 
 void* ClassFactory::createByName(const std::string& name) const {
   auto found = creators_.find(name);
-  if (found == creators_.end() || !found->second) return nullptr;
+  if (found == creators_.end())
+    return nullptr;
   return found->second(name);
 }
 

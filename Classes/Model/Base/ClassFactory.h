@@ -22,7 +22,8 @@ class ClassFactory {
   static ClassFactory* getInstance();
   virtual ~ClassFactory() = default;
 
-  // Adds the pair unless the name is present already.
+  // Adds the pair unless the name is present already. A null creator is refused (logged), so
+  // that it cannot keep the name from a later, working registration.
   void registClass(std::string name, CreateInstanceFunc creator);
   bool isRegistered(const std::string& name) const;
   // The registered names in order.

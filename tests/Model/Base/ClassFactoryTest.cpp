@@ -1,0 +1,73 @@
+#include "Model/Base/ClassFactory.h"
+
+#include <gtest/gtest.h>
+
+#include "Model/Base/SampleRecords.h"
+#include "engine/base/AutoreleasePool.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+void* makeNested(const std::string&) {
+  return static_cast<engine::Ref*>(new SampleNested());
+}
+void* makeConfig(const std::string&) {
+  return static_cast<engine::Ref*>(new SampleConfigInfo());
+}
+void* makeNothing(const std::string&) {
+  return nullptr;
+}
+
+class ClassFactoryTest : public ::testing::Test {
+ protected:
+  void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+  ClassFactory* factory_ = ClassFactory::getInstance();
+};
+
+TEST_F(ClassFactoryTest, AnUnknownNameAnswersNullWithoutAMessage) {
+  testing_support::LogCapture log;
+  EXPECT_EQ(factory_->getClassByName<ModelBase>("NoSuchClass"), nullptr);
+  EXPECT_FALSE(factory_->isRegistered("NoSuchClass"));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(ClassFactoryTest, TheFirstRegistrationOfANameWins) {
+  factory_->registClass("TwiceRegistered", &makeNested);
+  factory_->registClass("TwiceRegistered", &makeConfig);
+  auto* made = factory_->getClassByName<ModelBase>("TwiceRegistered");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->getClassName(), "SampleNested");
+}
+
+TEST_F(ClassFactoryTest, ObjectsComeOutAutoreleasedWithOneReference) {
+  auto* made = factory_->getClassByName<ModelBase>("SampleRecord");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->getReferenceCount(), 1u);
+  EXPECT_TRUE(engine::AutoreleasePool::getInstance()->contains(made));
+}
+
+TEST_F(ClassFactoryTest, ACreatorThatFailsAnswersNull) {
+  factory_->registClass("FailingCreator", &makeNothing);
+  EXPECT_EQ(factory_->getClassByName<ModelBase>("FailingCreator"), nullptr);
+}
+
+TEST_F(ClassFactoryTest, ANullCreatorIsRefusedSoALaterOneCanTakeTheName) {
+  testing_support::LogCapture log;
+  factory_->registClass("LateCreator", nullptr);
+  EXPECT_FALSE(factory_->isRegistered("LateCreator"));
+  EXPECT_TRUE(log.contains("LateCreator"));
+  factory_->registClass("LateCreator", &makeConfig);
+  auto* made = factory_->getClassByName<ModelBase>("LateCreator");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->getClassName(), "SampleConfigInfo");
+}
+
+TEST_F(ClassFactoryTest, TheRegistryHoldsEveryRegisteredClassUnderItsClazz) {
+  for (const std::string& name :
+       {ModelBase::CLAZZ, SampleRecord::CLAZZ, SampleNested::CLAZZ, SampleConfigInfo::CLAZZ}) {
+    EXPECT_TRUE(factory_->isRegistered(name)) << name;
+    EXPECT_EQ(factory_->getRegistry().count(name), 1u) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "Model/Base/SampleRecords.h"
+
+IMPLEMENT_CLASS(SampleNested)
+IMPLEMENT_CLASS(SampleConfigInfo)
+IMPLEMENT_CLASS(SampleRecord)
+IMPLEMENT_CLASS(SampleOther)

@@ -11,6 +11,18 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+namespace {
+
+// The engine takes relative search paths from the package root, so the folders it is given
+// must not depend on the working folder.
+std::string absolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
 HostRunner::HostRunner(const HostOptions& options, const InputScript& script)
     : options_(options), script_(script) {}
 
@@ -55,7 +67,7 @@ bool HostRunner::prepareFolders() {
     return false;
   }
   engine::FileUtils* files = engine::FileUtils::getInstance();
-  files->setPackageRoot(options_.packageDir());
+  files->setPackageRoot(absolutePath(options_.packageDir()));
   if (options_.writableDir().empty())
     return true;
   if (!files->createDirectory(options_.writableDir())) {
@@ -63,7 +75,7 @@ bool HostRunner::prepareFolders() {
                  options_.writableDir().c_str());
     return false;
   }
-  files->setWritablePath(options_.writableDir());
+  files->setWritablePath(absolutePath(options_.writableDir()));
   return true;
 }
 

@@ -23,8 +23,10 @@ std::string shellQuoted(const std::string& text) {
   return quoted + "'";
 }
 
-HostRun runHost(const std::vector<std::string>& arguments, const std::string& environment = "") {
-  std::string command = environment + " " + shellQuoted(GRIMWARDEN_HOST_BINARY);
+// The prefix is shell text run before the host: variables for its environment, or a change of
+// folder ending in "&&".
+HostRun runHost(const std::vector<std::string>& arguments, const std::string& prefix = "") {
+  std::string command = prefix + " " + shellQuoted(GRIMWARDEN_HOST_BINARY);
   for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
   command += " 2>&1";
   HostRun run;
@@ -172,6 +174,16 @@ TEST(HostTest, WritableFolderIsMadeAndItsPropertiesComeFirst) {
   writeFile("new/deeper/Resources/property.properties", "open_language=0\n");
   const HostRun run = runHost({"--package", testing_support::packageDir(), "--writable",
                                writable("new/deeper"), "--frames", "1"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_FALSE(contains(run.output, "getLocalLanguage")) << run.output;
+  EXPECT_TRUE(contains(run.output, "getLocalCountry")) << run.output;
+}
+
+TEST(HostTest, RelativeWritableFolderIsTakenFromTheWorkingFolder) {
+  writeFile("work/data/Resources/property.properties", "open_language=0\n");
+  const HostRun run =
+      runHost({"--package", testing_support::packageDir(), "--writable", "data", "--frames", "1"},
+              "cd " + shellQuoted(writable("work")) + " &&");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_FALSE(contains(run.output, "getLocalLanguage")) << run.output;
   EXPECT_TRUE(contains(run.output, "getLocalCountry")) << run.output;

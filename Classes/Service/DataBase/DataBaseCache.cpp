@@ -21,6 +21,16 @@ int integerOf(const std::string& text) {
   return engine::clampToInt(engine::parseLeadingInteger(text));
 }
 
+template <typename Predicate>
+void eraseMatching(ModelArray& records, Predicate matches) {
+  ModelArray kept;
+  for (ModelBase* record : records) {
+    if (!matches(record))
+      kept.pushBack(record);
+  }
+  records.swap(kept);
+}
+
 }  // namespace
 
 DataBaseCache* DataBaseCache::getInstance() {
@@ -166,41 +176,34 @@ void DataBaseCache::delAllCache() {
 void DataBaseCache::removeRecord(ModelBase* record) {
   if (!record)
     return;
-  record->retain();  // the stores below may hold the last references
-  ModelBase* stored = takeById(record->getClassName(), RecordRows::idOf(record));
-  forget(record);
-  if (stored && stored != record)
-    forget(stored);
-  engine::safeRelease(stored);
-  record->release();
-}
-
-ModelBase* DataBaseCache::takeById(const std::string& className, int id) {
+  const std::string className = record->getClassName();
+  const int id = RecordRows::idOf(record);
+  auto isTheRow = [&className, id](const ModelBase* cached) {
+    return cached->getClassName() == className && RecordRows::idOf(cached) == id;
+  };
+  ModelArray held;  // keeps the dropped objects alive until every store let go of them
   auto classRecords = records_.find(className);
-  if (classRecords == records_.end())
-    return nullptr;
-  auto found = classRecords->second.find(id);
-  if (found == classRecords->second.end())
-    return nullptr;
-  ModelBase* stored = found->second;
-  classRecords->second.erase(found);
-  return stored;
-}
-
-void DataBaseCache::forget(ModelBase* record) {
+  if (classRecords != records_.end()) {
+    auto found = classRecords->second.find(id);
+    if (found != classRecords->second.end()) {
+      held.pushBack(found->second);
+      found->second->release();
+      classRecords->second.erase(found);
+    }
+  }
   for (auto keyed = keyed_.begin(); keyed != keyed_.end();) {
-    if (keyed->second != record) {
+    if (!isTheRow(keyed->second)) {
       ++keyed;
       continue;
     }
-    ModelBase* dropped = keyed->second;
+    held.pushBack(keyed->second);
+    keyed->second->release();
     keyed = keyed_.erase(keyed);
-    dropped->release();
   }
-  auto table = wholeTables_.find(record->getClassName());
+  auto table = wholeTables_.find(className);
   if (table != wholeTables_.end())
-    table->second.eraseObject(record, true);
-  for (auto& [sql, records] : queries_) records.eraseObject(record, true);
+    eraseMatching(table->second, isTheRow);
+  for (auto& [sql, records] : queries_) eraseMatching(records, isTheRow);
 }
 
 void DataBaseCache::releaseAll(RecordsById& records) {

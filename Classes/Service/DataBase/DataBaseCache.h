@@ -57,7 +57,7 @@ class DataBaseCache : public engine::Ref {
   void delCache(const std::string& className);
   // Drops the records by id of every class; keyed records, whole tables and queries stay.
   void delAllCache();
-  // Takes one record out of every store: its row was deleted.
+  // Takes the row of the record (its class and id) out of every store: the row was deleted.
   void removeRecord(ModelBase* record);
 
  private:
@@ -68,10 +68,6 @@ class DataBaseCache : public engine::Ref {
   static bool matches(ModelBase* record, const std::string& property, const std::string& value);
   static void releaseAll(RecordsById& records);
   void storeKeyed(ModelBase* record);
-  // Takes the record stored under the class and id out of its store, with its reference.
-  ModelBase* takeById(const std::string& className, int id);
-  // Drops the object from the keyed store, its whole table and every query result.
-  void forget(ModelBase* record);
 
   std::unordered_map<std::string, RecordsById> records_;
   std::unordered_map<std::string, ModelBase*> keyed_;

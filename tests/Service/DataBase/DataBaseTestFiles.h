@@ -35,11 +35,12 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
 }
 
 // The first column of the first row of a query on the file, as text ("" without a row, or
-// "error: <message>").
+// "error: <message>"). Opened for writing, as the game opens it, so that a journal left by an
+// interrupted write is rolled back first.
 inline std::string queryFile(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
   std::string answer;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     answer = std::string("error: ") + sqlite3_errmsg(db);
   } else {
     sqlite3_stmt* statement = nullptr;

@@ -1,0 +1,87 @@
+#include "Service/DataBase/DataBaseFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ChildProcess.h"
+#include "DataBaseTestFiles.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using test_files::exists;
+using test_files::readBytes;
+using test_files::writable;
+using test_files::writeBytes;
+
+TEST(DataBaseFilesTest, CopyReplacesTheDestinationWhole) {
+  const std::string content(200000, 'a');
+  writeBytes(writable("source"), content);
+  writeBytes(writable("destination"), "old");
+
+  EXPECT_EQ(DataBaseFiles::copyFileCountingBytes(writable("source"), writable("destination")),
+            200000);
+
+  EXPECT_EQ(readBytes(writable("destination")), content);
+  EXPECT_FALSE(exists(writable("destination.part")));
+}
+
+TEST(DataBaseFilesTest, MissingSourceIsLoggedAndLeavesTheDestinationAsItWas) {
+  writeBytes(writable("destination"), "old");
+  testing_support::LogCapture log;
+
+  EXPECT_FALSE(DataBaseFiles::copyFile(writable("absent"), writable("destination")));
+
+  EXPECT_TRUE(
+      log.contains(writable("absent") + "copyFile to " + writable("destination") + "shibai"));
+  EXPECT_EQ(readBytes(writable("destination")), "old");
+  EXPECT_FALSE(exists(writable("destination.part")));
+}
+
+TEST(DataBaseFilesTest, WriteThatFailsHalfwayIsAnErrorAndLeavesNoPartialFile) {
+  writeBytes(writable("source"), std::string(100000, 'b'));
+  writeBytes(writable("destination"), "old");
+
+  // In a child whose files may not grow beyond 50000 bytes, with the signal ignored, so that
+  // the write fails instead of killing it. Exit codes: 0 as expected, 1 a claimed success,
+  // 2 no log line.
+  child_process::Ending ending = child_process::run([] {
+    child_process::limitFileSize(50000, false);
+    testing_support::LogCapture log;
+    if (DataBaseFiles::copyFile(writable("source"), writable("destination")))
+      return 1;
+    return log.contains("shibai") ? 0 : 2;
+  });
+
+  EXPECT_TRUE(ending.exitedWith(0)) << ending.status;
+  EXPECT_EQ(readBytes(writable("destination")), "old");
+  EXPECT_FALSE(exists(writable("destination.part")));
+}
+
+TEST(DataBaseFilesTest, PackagedFileIsFoundThroughTheSearchPaths) {
+  EXPECT_EQ(DataBaseFiles::installPackaged("Grimwarden.db", writable("copy.db")),
+            static_cast<long>(readBytes(test_files::packaged("Grimwarden.db")).size()));
+  EXPECT_EQ(readBytes(writable("copy.db")), readBytes(test_files::packaged("Grimwarden.db")));
+
+  testing_support::LogCapture log;
+  EXPECT_EQ(DataBaseFiles::installPackaged("NoSuch.db", writable("none.db")), -1);
+  EXPECT_TRUE(log.contains("NoSuch.db"));
+  EXPECT_FALSE(exists(writable("none.db")));
+}
+
+TEST(DataBaseFilesTest, RemovingADataBaseTakesItsJournalAlong) {
+  for (const char* name : {"x.db", "x.db-journal", "x.db-wal", "x.db-shm", "x.db.backup"}) {
+    writeBytes(writable(name), "x");
+  }
+
+  EXPECT_TRUE(DataBaseFiles::removeDataBaseFile(writable("x.db")));
+
+  for (const char* name : {"x.db", "x.db-journal", "x.db-wal", "x.db-shm"}) {
+    EXPECT_FALSE(exists(writable(name))) << name;
+  }
+  EXPECT_TRUE(exists(writable("x.db.backup")));
+  EXPECT_TRUE(DataBaseFiles::removeDataBaseFile(writable("never-there.db")));
+}
+
+}  // namespace

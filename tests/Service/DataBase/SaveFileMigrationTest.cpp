@@ -1,0 +1,200 @@
+#include "Service/DataBase/SaveFileMigration.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "DataBaseTestFiles.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "TestRecords.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/FileUtils.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using test_files::exists;
+using test_files::writable;
+
+TEST(SaveFileMigrationSplitTest, CutsAtEverySemicolonAndSkipsEmptyPieces) {
+  struct Case {
+    const char* script;
+    std::vector<std::string> statements;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a;b", {"a", "b"}},
+      {"a;;b;", {"a", "b"}},
+      {";;\n; \t;", {}},
+      {" a ;\nb\n", {" a ", "\nb\n"}},
+      {"INSERT INTO t VALUES ('x;y')", {"INSERT INTO t VALUES ('x", "y')"}},
+  };
+  for (const Case& split : cases) {
+    EXPECT_EQ(SaveFileMigration::splitStatements(split.script), split.statements) << split.script;
+  }
+}
+
+// Migration scripts come from the writable folder's "Resources/", found before the package's.
+class SaveFileMigrationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    ASSERT_TRUE(files->createDirectory(writable("Resources/updateDB")));
+    files->setSearchPaths({writable("Resources/"), "Resources/"});
+  }
+  void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+
+  static void writeScript(int version, const std::string& text) {
+    test_files::writeBytes(
+        writable("Resources/updateDB/version" + std::to_string(version) + ".sql"), text);
+  }
+  // Sets row 1 in the file before anything has read it.
+  static void setStoredVersion(int version) {
+    ASSERT_TRUE(DataBaseService::getInstance()->execSql(
+        "UPDATE DataBase SET version = " + std::to_string(version) + " WHERE id = 1", false, false,
+        false));
+  }
+  static std::string storedVersion() {
+    return test_files::queryFile(writable("Grimwarden.db"),
+                                 "SELECT version FROM DataBase WHERE id = 1");
+  }
+  static int countLinesStartingWith(const testing_support::LogCapture& log,
+                                    const std::string& start) {
+    int count = 0;
+    for (const std::string& line : log.lines()) count += line.rfind(start, 0) == 0 ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(SaveFileMigrationTest, VersionZeroRunsItsScriptOnceSkippingBadStatementsAndEndsAtOne) {
+  writeScript(0,
+              "CREATE TABLE Migrated (x);;INSERT INTO Migrated VALUES (1);\n"
+              "INSERT INTO NoSuchTable VALUES (2);INSERT INTO Migrated VALUES (3);\n");
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->execSql("CREATE TABLE LocalConfig (x)", false, true, false));
+  ASSERT_EQ(storedVersion(), "0");
+  ASSERT_TRUE(db->checkVersion());
+  testing_support::LogCapture log;
+
+  db->upDateVersion();
+
+  EXPECT_EQ(storedVersion(), "1");
+  EXPECT_FALSE(db->checkVersion());
+  EXPECT_EQ(test_records::rowCount("Migrated", false), 2);
+  EXPECT_EQ(countLinesStartingWith(log, "engine: execSql: "), 3);
+  EXPECT_TRUE(log.contains("no such table: NoSuchTable"));
+  EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+  // Every step installs a fresh configuration file from the package.
+  EXPECT_FALSE(test_records::tableExists("LocalConfig", true));
+
+  db->upDateVersion();
+  EXPECT_EQ(test_records::rowCount("Migrated", false), 2);
+}
+
+TEST_F(SaveFileMigrationTest, NegativeVersionClimbsThroughMissingScripts) {
+  writeScript(-1, "CREATE TABLE FromMinusOne (x)");
+  writeScript(0, "CREATE TABLE FromZero (x)");
+  setStoredVersion(-2);
+  DataBaseService* db = DataBaseService::getInstance();
+
+  db->upDateVersion();
+
+  EXPECT_EQ(storedVersion(), "1");
+  EXPECT_TRUE(test_records::tableExists("FromMinusOne", false));
+  EXPECT_TRUE(test_records::tableExists("FromZero", false));
+}
+
+TEST_F(SaveFileMigrationTest, MissingVersionRowIsWrittenAsRowOneSoStartUpNeverLoops) {
+  writeScript(0, "CREATE TABLE FromZero (x)");
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->execSql("DELETE FROM DataBase WHERE id = 1", false, false, false));
+  ASSERT_TRUE(db->checkVersion());
+
+  db->upDateVersion();
+
+  EXPECT_EQ(storedVersion(), "1");
+  EXPECT_FALSE(db->checkVersion());
+  EXPECT_EQ(test_records::rowCount("DataBase", false), 3);
+}
+
+TEST_F(SaveFileMigrationTest, SaveFileWithoutVersionTableHasNothingToMigrate) {
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->execSql("DROP TABLE DataBase", false, false, false));
+
+  EXPECT_FALSE(db->checkVersion());
+  db->upDateVersion();
+  EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+}
+
+TEST_F(SaveFileMigrationTest, ChildKilledDuringTheScriptIsUndoneFromTheBackupAtTheNextStart) {
+  const size_t limit =
+      test_files::readBytes(test_files::packaged("Grimwarden_info.db")).size() + 64 * 1024;
+  writeScript(0, "CREATE TABLE Partial (x); INSERT INTO Partial VALUES (zeroblob(" +
+                     std::to_string(limit * 2) + "))");
+  child_process::Ending ending = child_process::run([limit] {
+    child_process::limitFileSize(limit, true);
+    DataBaseService::getInstance()->upDateVersion();
+    return 0;
+  });
+  ASSERT_TRUE(ending.killedBy(SIGXFSZ));
+  ASSERT_TRUE(exists(writable("Grimwarden.db.backup")));
+  ASSERT_EQ(test_files::queryFile(writable("Grimwarden.db"),
+                                  "SELECT count(*) FROM sqlite_master WHERE name = 'Partial'"),
+            "1");
+
+  DataBaseService* db = DataBaseService::getInstance();
+
+  EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+  EXPECT_FALSE(test_records::tableExists("Partial", false));
+  EXPECT_TRUE(db->checkVersion());
+  writeScript(0, "CREATE TABLE Whole (x)");
+  db->upDateVersion();
+  EXPECT_EQ(storedVersion(), "1");
+  EXPECT_TRUE(test_records::tableExists("Whole", false));
+}
+
+TEST(SaveFileMigrationPackageTest, ShippedScriptIndexesTheSaveDictionary) {
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->checkVersion());
+
+  db->upDateVersion();
+
+  EXPECT_FALSE(db->checkVersion());
+  EXPECT_EQ(test_files::queryFile(
+                writable("Grimwarden.db"),
+                "SELECT count(*) FROM sqlite_master WHERE name = 'NavicatDictionary_key'"),
+            "1");
+}
+
+TEST(SaveFileRebuildTest, RebuildReplacesTheSaveFileWithThePackagedOnePlusTheStatements) {
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->execSql("CREATE TABLE OldSave (x)", false, false, false));
+
+  EXPECT_TRUE(db->recoveryDataBase({"CREATE TABLE Rebuilt (x)", "INSERT INTO Rebuilt VALUES (1)"}));
+
+  EXPECT_FALSE(test_records::tableExists("OldSave", false));
+  EXPECT_EQ(test_records::rowCount("Rebuilt", false), 1);
+  EXPECT_EQ(test_records::rowCount("DataBase", false), 3);
+  EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+}
+
+TEST(SaveFileRebuildTest, FailingStatementPutsTheOldSaveFileBack) {
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(
+      db->execSql("CREATE TABLE OldSave (x); INSERT INTO OldSave VALUES (1)", false, false, false));
+  testing_support::LogCapture log;
+
+  EXPECT_FALSE(
+      db->recoveryDataBase({"CREATE TABLE Rebuilt (x)", "INSERT INTO Nowhere VALUES (1)"}));
+
+  EXPECT_TRUE(log.contains("execSql INSERT INTO Nowhere VALUES (1) shibai"));
+  EXPECT_EQ(test_records::rowCount("OldSave", false), 1);
+  EXPECT_FALSE(test_records::tableExists("Rebuilt", false));
+  EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+  EXPECT_TRUE(db->isUsable());
+}
+
+}  // namespace

@@ -185,7 +185,7 @@ std::vector<std::u32string> BitmapFont::breakLines(const std::string& text, floa
     if (maxWidth > 0.0f && !line.empty() && width + step > maxWidth) {
       std::size_t blank = line.find_last_of(U' ');
       std::u32string carried;
-      if (blank != std::u32string::npos && blank + 1 < line.size()) {
+      if (blank != std::u32string::npos) {
         carried = line.substr(blank + 1);
         line.erase(blank);
       }

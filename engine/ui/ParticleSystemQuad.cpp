@@ -1,0 +1,81 @@
+#include "engine/ui/ParticleSystemQuad.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/ui/PlistReader.h"
+
+namespace engine {
+namespace {
+
+const Value& field(const ValueMap& map, const char* key) {
+  static const Value none;
+  auto found = map.find(key);
+  return found == map.end() ? none : found->second;
+}
+
+}  // namespace
+
+ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plist) {
+  ParticleSystemQuad* system = createWithTotalParticles(0);
+  if (!system)
+    return nullptr;
+  system->file_ = plist;
+  ValueMap description = PlistReader::readFile(plist);
+  if (description.empty()) {
+    LOG_NOTE("particle description %s is missing or empty", plist.c_str());
+    return system;
+  }
+  system->duration_ = field(description, "duration").asFloat();
+  system->emissionRate_ = field(description, "emissionRate").asFloat();
+  system->textureFile_ = field(description, "textureFileName").asString();
+  system->setTotalParticles(field(description, "maxParticles").asInt());
+  return system;
+}
+
+ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
+  auto* system = new (std::nothrow) ParticleSystemQuad();
+  if (system && system->init()) {
+    system->setTotalParticles(count);
+    system->autorelease();
+    return system;
+  }
+  delete system;
+  return nullptr;
+}
+
+bool ParticleSystemQuad::init() {
+  if (!Node::init())
+    return false;
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  scheduleUpdate();
+  return true;
+}
+
+void ParticleSystemQuad::setTotalParticles(int count) {
+  totalParticles_ = std::max(count, 0);
+  resetSystem();
+}
+
+void ParticleSystemQuad::resetSystem() {
+  active_ = true;
+  elapsed_ = 0.0f;
+  ++startCount_;
+}
+
+void ParticleSystemQuad::stopSystem() {
+  active_ = false;
+}
+
+void ParticleSystemQuad::update(float dt) {
+  if (!active_)
+    return;
+  elapsed_ += dt;
+  if (duration_ < 0.0f || elapsed_ < duration_)
+    return;
+  stopSystem();
+  if (autoRemoveOnFinish_)
+    removeFromParent();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// PNG pictures survive a write and a read pixel for pixel; data that is not a PNG is
+// refused with a log line.
+#include "engine/render/PngCodec.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using engine::Color4B;
+using engine::Image;
+using engine::PngCodec;
+
+TEST(PngCodecTest, PictureSurvivesEncodingAndDecoding) {
+  Image picture(3, 2);
+  picture.setPixel(0, 0, Color4B(255, 0, 0, 255));
+  picture.setPixel(2, 1, Color4B(10, 20, 30, 40));
+  Image read;
+  ASSERT_TRUE(PngCodec::decode(PngCodec::encode(picture), &read));
+  ASSERT_EQ(read.getWidth(), 3);
+  ASSERT_EQ(read.getHeight(), 2);
+  EXPECT_EQ(read.getData(), picture.getData());
+}
+
+TEST(PngCodecTest, DataThatIsNotAPngIsRefused) {
+  testing_support::LogCapture log;
+  Image read(1, 1, Color4B(1, 2, 3, 4));
+  const std::vector<std::vector<unsigned char>> inputs = {
+      {}, {'n', 'o', 't', ' ', 'p', 'n', 'g'}, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}};
+  for (const auto& data : inputs) {
+    EXPECT_FALSE(PngCodec::decode(data, &read));
+  }
+  EXPECT_EQ(read.getPixel(0, 0), Color4B(1, 2, 3, 4));
+  EXPECT_TRUE(log.contains("not a readable PNG"));
+}
+
+TEST(PngCodecTest, EmptyPictureIsNotWritten) {
+  testing_support::LogCapture log;
+  EXPECT_FALSE(PngCodec::writeFile(Image(), testing_support::writableDir() + "empty.png"));
+  EXPECT_TRUE(log.contains("an empty picture cannot be written as PNG"));
+}
+
+}  // namespace

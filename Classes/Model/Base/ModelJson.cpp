@@ -29,8 +29,10 @@ std::string textOf(const rapidjson::Value& value) {
   return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : std::string();
 }
 
+// A record written `depth` levels below the top lies at JSON level depth + 1 and its arrays one
+// level further: everything written stays within what deSerialize reads back.
 bool nestingFits(int depth, const ModelBase& record) {
-  if (depth < ModelBase::kMaxNestingDepth)
+  if (depth + 2 <= ModelBase::kMaxNestingDepth)
     return true;
   LOG_NOTE("ModelBase::serialize: records nested deeper than %d in %s are not written",
            ModelBase::kMaxNestingDepth, record.getClassName().c_str());
@@ -40,7 +42,7 @@ bool nestingFits(int depth, const ModelBase& record) {
 rapidjson::Value recordArray(const ModelArray& records, const ModelBase& owner,
                              Allocator& allocator, int depth) {
   rapidjson::Value array(rapidjson::kArrayType);
-  if (!nestingFits(depth + 1, owner))
+  if (!nestingFits(depth + 2, owner))  // the elements lie one level below the array
     return array;
   for (ModelBase* element : records) {
     rapidjson::Value object(rapidjson::kObjectType);

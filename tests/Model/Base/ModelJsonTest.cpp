@@ -116,6 +116,25 @@ TEST_F(ModelJsonTest, SerializeWritesOnlyWhatTheRulesWrite) {
   EXPECT_EQ(document["nested"]["id"].GetInt(), 0);
 }
 
+TEST_F(ModelJsonTest, WhatSerializeWritesOfADeepChainDeSerializeReads) {
+  // A chain of records through "lazy", each also holding one array element.
+  SampleRecord head;
+  SampleRecord* link = &head;
+  for (int i = 0; i < 2 * ModelBase::kMaxNestingDepth; ++i) {
+    auto* element = new SampleNested();
+    link->items.pushBack(element);
+    element->release();
+    auto* next = new SampleRecord();
+    link->lazy = next;
+    link = next;
+  }
+  testing_support::LogCapture log;
+  const std::string text = head.serialize();
+  EXPECT_TRUE(log.contains("are not written"));
+  SampleRecord copy;
+  EXPECT_TRUE(copy.deSerialize(text));
+}
+
 TEST_F(ModelJsonTest, SerializeWithItemAddsToAnObjectOnly) {
   SampleNested record;
   record.id = 2;

@@ -32,8 +32,8 @@ function(grimwarden_build_databases)
   endforeach()
   add_custom_target(databases DEPENDS ${outputs})
   add_dependencies(package databases)
-  if(TARGET Service_tests)
-    target_compile_definitions(Service_tests PRIVATE
+  if(TARGET tools_tests)
+    target_compile_definitions(tools_tests PRIVATE
                                GRIMWARDEN_DBBUILD_PATH="$<TARGET_FILE:dbbuild>")
   endif()
 endfunction()

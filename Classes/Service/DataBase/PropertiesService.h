@@ -19,6 +19,7 @@
 // lives until the process ends and is never changed after the read. GL thread only.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>

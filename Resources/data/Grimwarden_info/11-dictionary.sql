@@ -6,6 +6,7 @@ INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (1, 'Lo
 INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (2, 'Health coefficient of the first endless difficulty', 'wujinHpCoefficient1', '1.0');
 INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (3, 'Health coefficient of the second endless difficulty', 'wujinHpCoefficient2', '1.5');
 INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (4, 'Text shown when a closed feature is asked for', 'SWITCHSMESSAGE', 'This feature is not open yet');
+INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (5, 'Strengthening raises a weapon''s attack; a failed attempt gives some of its stones back.', 'strengthenDes', '');
 
 -- Treasure box kinds of a battle drop: cumulative bounds out of 10000 (boxes 810 to 813).
 INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (10, 'Upper bound of box 810 out of 10000', 'chest1_pro', '4000');

@@ -15,6 +15,7 @@
 #include "Model/Base/ClassFactory.h"
 #include "Model/Base/ModelBase.h"
 #include "Model/Config/ConfigTableNames.h"
+#include "Model/Config/PackagedTables.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/TestEnvironment.h"
 
@@ -27,17 +28,11 @@ using config_test::configurationTables;
 const std::set<std::string> kUnregisteredColumns = {"ShopInfo.morvek", "CardInfo.morvek",
                                                     "TriggerGiftBagInfo.morvek", "ReadyInfo.type"};
 
-struct Column {
-  std::string name;
-  std::string type;
-};
-
 class PackagedConfiguration : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string path = testing_support::packageDir() + "/Resources/Grimwarden_info.db";
-    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
-        << path;
+    db_ = config_test::openPackaged("Grimwarden_info.db");
+    ASSERT_NE(db_, nullptr);
     ModelBase::setNestedRecordLoader([this](ModelBase* record, int id) {
       nestedLoads_.push_back(record->getClassName() + " " + std::to_string(id));
     });
@@ -46,20 +41,6 @@ class PackagedConfiguration : public ::testing::Test {
     ModelBase::setNestedRecordLoader(nullptr);
     engine::AutoreleasePool::getInstance()->clear();
     sqlite3_close(db_);
-  }
-
-  std::vector<Column> columnsOf(const std::string& table) {
-    std::vector<Column> columns;
-    sqlite3_stmt* statement = nullptr;
-    const std::string sql = "SELECT name, type FROM pragma_table_info(?)";
-    sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      columns.push_back({reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                         reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))});
-    }
-    sqlite3_finalize(statement);
-    return columns;
   }
 
   // The first row by id as column name to text; NULL columns are left out.
@@ -95,39 +76,16 @@ TEST_F(PackagedConfiguration, EveryTableHasItsRegisteredRecordClass) {
     ModelBase* record = create(table);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->getClassName(), table);
-    EXPECT_FALSE(columnsOf(table).empty()) << "no table in the configuration database";
+    EXPECT_FALSE(config_test::columnsOf(db_, table).empty())
+        << "no table in the configuration database";
   }
 }
 
 TEST_F(PackagedConfiguration, ColumnsAndRegisteredPropertiesMatchByNameAndKind) {
-  const std::map<std::string, DataType> kindOfSqlType = {
-      {"INTEGER", DataType::INT}, {"REAL", DataType::FLOAT}, {"TEXT", DataType::STRING}};
   for (const std::string& table : configurationTables()) {
     ModelBase* record = create(table);
     ASSERT_NE(record, nullptr) << table;
-    std::set<std::string> mapped;
-    for (const Column& column : columnsOf(table)) {
-      SCOPED_TRACE(table + "." + column.name);
-      const DataType kind = record->getPropertyType(column.name);
-      const std::string nested =
-          column.name.size() > 3 && column.name.rfind("_id") == column.name.size() - 3
-              ? column.name.substr(0, column.name.size() - 3)
-              : "";
-      if (kind == DataType::UNKNOWN && !nested.empty() &&
-          record->getPropertyType(nested) == DataType::MODEL) {
-        EXPECT_EQ(column.type, "INTEGER");
-        mapped.insert(nested);
-      } else if (kindOfSqlType.count(column.type) && kind == kindOfSqlType.at(column.type)) {
-        mapped.insert(column.name);
-      } else {
-        EXPECT_TRUE(kUnregisteredColumns.count(table + "." + column.name))
-            << "column of kind " << column.type << " is registered with kind "
-            << static_cast<int>(kind);
-      }
-    }
-    for (const auto& [name, property] : record->getReflectMap()) {
-      EXPECT_TRUE(mapped.count(name)) << table << "." << name << " has no column";
-    }
+    config_test::expectColumnsMatchProperties(db_, record, kUnregisteredColumns);
   }
 }
 

@@ -6,13 +6,23 @@
 #   GRIMWARDEN_GENERATED_TARGET       `records`, which runs the generator
 # and registers each generated schema with the data pipeline (cmake/Data.cmake).
 
-add_executable(recordgen
-  tools/recordgen/main.cpp
+add_library(recordgen_core STATIC
   tools/recordgen/DescriptionParser.cpp
   tools/recordgen/RecordWriter.cpp
   tools/recordgen/SchemaWriter.cpp
   tools/recordgen/TableModel.cpp)
-target_include_directories(recordgen PRIVATE ${CMAKE_SOURCE_DIR}/tools)
+target_include_directories(recordgen_core PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+add_executable(recordgen tools/recordgen/main.cpp)
+target_link_libraries(recordgen PRIVATE recordgen_core)
+
+# The generator's own tests (tests/tools/recordgen/) run in the tools test program, which
+# exists only once cmake/Tests.cmake ran.
+function(grimwarden_link_recordgen_tests)
+  if(TARGET tools_tests)
+    target_link_libraries(tools_tests PRIVATE recordgen_core)
+  endif()
+endfunction()
+cmake_language(DEFER CALL grimwarden_link_recordgen_tests)
 
 set(GRIMWARDEN_GENERATED_INCLUDE_DIR ${CMAKE_BINARY_DIR}/generated)
 file(GLOB GRIMWARDEN_TABLE_DESCRIPTIONS CONFIGURE_DEPENDS

@@ -2,6 +2,33 @@
 
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
+#include "engine/base/Log.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+constexpr float kLayoutWidth = 1280.0f;
+constexpr float kLayoutHeight = 720.0f;
+
+// The view's scale factors and the design window; false (logged) without a usable view.
+bool readScreen(float& glX, float& glY, float& winW, float& winH) {
+  engine::Director* director = engine::Director::getInstance();
+  engine::GLView* view = director->getOpenGLView();
+  if (!view || view->getScaleX() <= 0.0f || view->getScaleY() <= 0.0f) {
+    LOG_NOTE("no window view: the screen factors are 1");
+    return false;
+  }
+  glX = view->getScaleX();
+  glY = view->getScaleY();
+  engine::Size window = director->getWinSize();
+  winW = window.width;
+  winH = window.height;
+  return true;
+}
+
+}  // namespace
 
 UiService* UiService::getInstance() {
   static UiService* instance = new UiService();
@@ -14,4 +41,38 @@ void UiService::setTimeNetSuccess() {
   year_ = date.tm_year;
   month_ = date.tm_mon;
   day_ = date.tm_mday;
+}
+
+std::vector<float> UiService::getSmallScreenScale() {
+  if (!smallScale_.empty())
+    return smallScale_;
+  float glX, glY, winW, winH;
+  if (!readScreen(glX, glY, winW, winH))
+    return {1.0f, 1.0f};
+  float s = glX <= glY ? glX * winW / kLayoutWidth : glY * winH / kLayoutHeight;
+  smallScale_ = {s / glX, s / glY};
+  return smallScale_;
+}
+
+std::vector<float> UiService::getBigScreenScale() {
+  if (!bigScale_.empty())
+    return bigScale_;
+  float glX, glY, winW, winH;
+  if (!readScreen(glX, glY, winW, winH))
+    return {1.0f, 1.0f};
+  float s = glX > glY ? glX * winW / kLayoutWidth : glY * winH / kLayoutHeight;
+  if (s / glX * kLayoutWidth < winW) {
+    s = glX * winW / kLayoutWidth;
+  } else if (s / glY * kLayoutHeight < winH) {
+    s = glY * winH / kLayoutHeight;
+  }
+  bigScale_ = {s / glX, s / glY};
+  return bigScale_;
+}
+
+void UiService::nodeScaleAdjust(engine::Node* node, bool small) {
+  if (!node)
+    return;
+  std::vector<float> factors = small ? getSmallScreenScale() : getBigScreenScale();
+  node->setScale(node->getScaleX() * factors[0], node->getScaleY() * factors[1]);
 }

@@ -1,12 +1,19 @@
 // The user interface service: for now the network time and the game date that the daily
-// rules key on.
+// rules key on, and the factors that fit the screen files (drawn for 1280 x 720) to the device.
 //
 // The game date is the date of the last network time the service took: 0, 0, 0 until the
-// first `setTimeNetSuccess` of the run. The service owns only these values. Singleton,
-// created on first use; GL thread only.
+// first `setTimeNetSuccess` of the run. The screen factors are computed from the window view's
+// scale factors (glX, glY: device pixels per design unit) and the design window (winW, winH)
+// on first use and cached. The service owns only these values. Singleton, created on first
+// use; GL thread only.
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+namespace engine {
+class Node;
+}
 
 class UiService {
  public:
@@ -23,6 +30,18 @@ class UiService {
   // date.
   void setTimeNetSuccess();
 
+  // The pair (x, y) that fits the 1280 x 720 layout into the device by its tighter side:
+  // s = glX * winW / 1280 when glX <= glY, else glY * winH / 720; the pair is (s / glX, s / glY).
+  std::vector<float> getSmallScreenScale();
+  // Forgets the small pair, so that the next call computes it again.
+  void cleanSmallScale() { smallScale_.clear(); }
+  // The pair that fills the device by its looser side without leaving the design width or
+  // height uncovered. Computed once.
+  std::vector<float> getBigScreenScale();
+  // Multiplies the node's x and y scale by the small (small set) or the big pair; a null node
+  // is ignored.
+  void nodeScaleAdjust(engine::Node* node, bool small);
+
  private:
   UiService() = default;
 
@@ -30,4 +49,6 @@ class UiService {
   int year_ = 0;
   int month_ = 0;
   int day_ = 0;
+  std::vector<float> smallScale_;
+  std::vector<float> bigScale_;
 };

@@ -1,0 +1,6 @@
+#include "Dao/WorldBossDao.h"
+
+WorldBossDao* WorldBossDao::getInstance() {
+  static WorldBossDao* instance = new WorldBossDao();
+  return instance;
+}

@@ -36,6 +36,10 @@ function(grimwarden_build_databases)
     target_compile_definitions(tools_tests PRIVATE
                                GRIMWARDEN_DBBUILD_PATH="$<TARGET_FILE:dbbuild>")
   endif()
+  if(TARGET database_bench)
+    target_compile_definitions(database_bench PRIVATE
+                               GRIMWARDEN_PACKAGE_DIR="${GRIMWARDEN_PACKAGE_DIR}")
+  endif()
 endfunction()
 
 # Deferred to the end of the top-level directory, so that schema files registered by files

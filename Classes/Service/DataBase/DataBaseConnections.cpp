@@ -5,6 +5,13 @@
 
 namespace {
 
+// The game is the only user of its files: holding the file lock from the first statement on
+// spares every later statement the lock calls and the journal checks.
+bool holdFileLock(sqlite3* db) {
+  return sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
 // A cheap read that fails when the file is not a database (SQLite opens lazily).
 bool looksLikeDataBase(sqlite3* db) {
   return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
@@ -83,7 +90,7 @@ bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path
 bool DataBaseConnections::openPath(DataBaseKind kind, const std::string& path) {
   sqlite3* db = nullptr;
   int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (result == SQLITE_OK && !looksLikeDataBase(db))
+  if (result == SQLITE_OK && !(holdFileLock(db) && looksLikeDataBase(db)))
     result = sqlite3_errcode(db);
   if (result != SQLITE_OK) {
     reportFailure(kind, result,

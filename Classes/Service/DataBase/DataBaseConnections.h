@@ -5,9 +5,13 @@
 //
 // `open` puts the file into the writable folder first when it is not there (a copy of the
 // packaged file, never a partial one), then opens it for reading and writing without creating
-// it, and checks that it really is a database. A failure is recorded as one readable text (the
-// file and SQLite's message) and logged once, not on every retry. Owns the handles: closing
-// happens in `close` and in the destructor. GL thread only.
+// it, and checks that it really is a database. Files are opened in SQLite's exclusive locking
+// mode: the game is their only user, and holding the lock makes every read several times
+// cheaper; another process cannot read a file while the game has it open.
+//
+// A failure is recorded as one readable text (the file and SQLite's message) and logged once,
+// not on every retry. Owns the handles: closing happens in `close` and in the destructor.
+// GL thread only.
 #pragma once
 
 #include <sqlite3.h>

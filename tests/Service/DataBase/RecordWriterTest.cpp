@@ -24,9 +24,9 @@ class RecordWriterTest : public ::testing::Test {
   void exec(const std::string& sql, bool info = false) {
     ASSERT_TRUE(db->execSql(sql, false, info, false)) << sql;
   }
-  // A column of one row, read straight from the save or configuration file.
-  static std::string stored(const std::string& file, const std::string& sql) {
-    return test_files::queryFile(test_files::writable(file), sql);
+  // A column of one row as the file holds it, for a class of that file.
+  static std::string stored(const std::string& className, const std::string& sql) {
+    return test_records::queryValue(className, sql);
   }
   static TestSave* newSave(int count, const std::string& note = "") {
     auto* save = new TestSave();
@@ -48,7 +48,7 @@ TEST_F(RecordWriterTest, AutoIncrementInsertTakesTheNewRowsIdSoTheNextSaveUpdate
   ASSERT_TRUE(db->saveOrUpdate(save, true, true));
 
   EXPECT_EQ(test_records::rowCount("TestSave", false), 1);
-  EXPECT_EQ(stored("Grimwarden.db",
+  EXPECT_EQ(stored("TestSave",
                    "SELECT note FROM TestSave WHERE id = " + std::to_string(save->id.getValue())),
             "second");
   EXPECT_EQ(db->findUniqueByProperty("TestSave", "id", save->id.getValue(), nullptr, true), save);
@@ -63,7 +63,7 @@ TEST_F(RecordWriterTest, ExistenceCheckInsertsAnUnknownIdAndUpdatesAKnownOne) {
   ASSERT_TRUE(db->saveOrUpdate(save, true, true));
 
   EXPECT_EQ(test_records::rowCount("TestSave", false), 1);
-  EXPECT_EQ(stored("Grimwarden.db", "SELECT count FROM TestSave WHERE id = 40"), "2");
+  EXPECT_EQ(stored("TestSave", "SELECT count FROM TestSave WHERE id = 40"), "2");
 }
 
 TEST_F(RecordWriterTest, UpdateThatChangesNoRowIsReportedAsNotDone) {
@@ -95,8 +95,7 @@ TEST_F(RecordWriterTest, StoredValuesFollowThePropertyKinds) {
     written.speed = value.written;
     ASSERT_TRUE(db->saveOrUpdate(&written, true, true));
     const std::string where = " FROM TestItemInfo WHERE id = " + std::to_string(id);
-    EXPECT_EQ(stored("Grimwarden_info.db", "SELECT speed" + where), value.storedText)
-        << value.written;
+    EXPECT_EQ(stored("TestItemInfo", "SELECT speed" + where), value.storedText) << value.written;
     EXPECT_FLOAT_EQ(static_cast<TestItemInfo*>(
                         db->findUniqueByProperty("TestItemInfo", "id", id, nullptr, false))
                         ->speed,
@@ -111,10 +110,10 @@ TEST_F(RecordWriterTest, StoredValuesFollowThePropertyKinds) {
   kinds.getParent()->id = 7;
   ASSERT_TRUE(db->saveOrUpdate(&kinds, true, true));
   const std::string where = " FROM TestItemInfo WHERE id = 100";
-  EXPECT_EQ(stored("Grimwarden_info.db", "SELECT typeof(name) || ':' || name" + where), "text:");
-  EXPECT_EQ(stored("Grimwarden_info.db", "SELECT big" + where), "9007199254740993");
-  EXPECT_EQ(stored("Grimwarden_info.db", "SELECT parent_id" + where), "7");
-  EXPECT_EQ(stored("Grimwarden_info.db", "SELECT typeof(flag)" + where), "null");
+  EXPECT_EQ(stored("TestItemInfo", "SELECT typeof(name) || ':' || name" + where), "text:");
+  EXPECT_EQ(stored("TestItemInfo", "SELECT big" + where), "9007199254740993");
+  EXPECT_EQ(stored("TestItemInfo", "SELECT parent_id" + where), "7");
+  EXPECT_EQ(stored("TestItemInfo", "SELECT typeof(flag)" + where), "null");
 }
 
 TEST_F(RecordWriterTest, TextIsBoundNeverPartOfTheStatement) {
@@ -141,14 +140,14 @@ TEST_F(RecordWriterTest, QueuedWritesWaitForCommitAndAreSeenByCachedReadsMeanwhi
   ASSERT_TRUE(db->saveByAutoIncrement(added, false));
 
   EXPECT_EQ(db->getQueuedCount(), 2u);
-  EXPECT_EQ(stored("Grimwarden.db", "SELECT count FROM TestSave WHERE id = 1"), "1");
+  EXPECT_EQ(stored("TestSave", "SELECT count FROM TestSave WHERE id = 1"), "1");
   EXPECT_EQ(db->findUniqueByProperty("TestSave", "id", 1, nullptr, true), save);
 
   testing_support::LogCapture log;
   EXPECT_TRUE(db->commit());
   EXPECT_TRUE(log.contains("commit:size2"));
   EXPECT_EQ(db->getQueuedCount(), 0u);
-  EXPECT_EQ(stored("Grimwarden.db", "SELECT count FROM TestSave WHERE id = 1"), "5");
+  EXPECT_EQ(stored("TestSave", "SELECT count FROM TestSave WHERE id = 1"), "5");
   EXPECT_EQ(test_records::rowCount("TestSave", false), 2);
   EXPECT_GT(added->id.getValue(), 1);
 }
@@ -182,7 +181,12 @@ TEST_F(RecordWriterTest, CommitWritesEveryFileAndKeepsOnlyWhatFailedQueued) {
 TEST_F(RecordWriterTest, ChildKilledDuringCommitLeavesTheOldOrTheNewStateNeverABrokenFile) {
   const int kEarlierRows = 10;
   const int kQueuedRows = 200;
+  // The child opens the save file on its own: a connection must not cross a fork, and the
+  // file is locked while one is open.
+  ASSERT_TRUE(db->closeData());
   child_process::Ending ending = child_process::run([&] {
+    if (!db->openData())
+      return 1;
     for (int i = 0; i < kEarlierRows; ++i) db->saveByAutoIncrement(newSave(i), true);
     for (int i = 0; i < kQueuedRows; ++i) {
       db->saveByAutoIncrement(newSave(i, std::string(1024, 'n')), false);
@@ -195,9 +199,8 @@ TEST_F(RecordWriterTest, ChildKilledDuringCommitLeavesTheOldOrTheNewStateNeverAB
   });
   ASSERT_TRUE(ending.killedBy(SIGXFSZ));
 
-  ASSERT_TRUE(db->closeData());
   ASSERT_TRUE(db->openData());
-  EXPECT_EQ(stored("Grimwarden.db", "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(stored("TestSave", "PRAGMA integrity_check"), "ok");
   int rows = test_records::rowCount("TestSave", false);
   EXPECT_TRUE(rows == kEarlierRows || rows == kEarlierRows + kQueuedRows) << rows;
 }
@@ -243,9 +246,7 @@ TEST_F(RecordWriterTest, ExecSqlRunsWholeTextsOnTheChosenFile) {
                           false, false, false));
   EXPECT_EQ(test_records::rowCount("A", false), 2);
   EXPECT_TRUE(db->execSql("CREATE TABLE B (x)", false, true, true));
-  EXPECT_EQ(test_files::queryFile(test_files::writable("RankList.db"),
-                                  "SELECT count(*) FROM sqlite_master WHERE name = 'B'"),
-            "1");
+  EXPECT_EQ(stored("Rank", "SELECT count(*) FROM sqlite_master WHERE name = 'B'"), "1");
 
   testing_support::LogCapture log;
   EXPECT_FALSE(db->execSql("INSERT INTO Missing VALUES (1)", false, false, false));

@@ -58,8 +58,7 @@ class SaveFileMigrationTest : public ::testing::Test {
         false));
   }
   static std::string storedVersion() {
-    return test_files::queryFile(writable("Grimwarden.db"),
-                                 "SELECT version FROM DataBase WHERE id = 1");
+    return test_records::queryValue("DataBase", "SELECT version FROM DataBase WHERE id = 1");
   }
   static int countLinesStartingWith(const testing_support::LogCapture& log,
                                     const std::string& start) {
@@ -163,10 +162,10 @@ TEST(SaveFileMigrationPackageTest, ShippedScriptIndexesTheSaveDictionary) {
   db->upDateVersion();
 
   EXPECT_FALSE(db->checkVersion());
-  EXPECT_EQ(test_files::queryFile(
-                writable("Grimwarden.db"),
-                "SELECT count(*) FROM sqlite_master WHERE name = 'NavicatDictionary_key'"),
-            "1");
+  EXPECT_EQ(
+      test_records::queryValue(
+          "DataBase", "SELECT count(*) FROM sqlite_master WHERE name = 'NavicatDictionary_key'"),
+      "1");
 }
 
 TEST(SaveFileRebuildTest, RebuildReplacesTheSaveFileWithThePackagedOnePlusTheStatements) {

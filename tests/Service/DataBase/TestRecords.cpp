@@ -1,6 +1,7 @@
 #include "TestRecords.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "Model/Base/ClassFactory.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -82,6 +83,19 @@ void createTables() {
 int rowCount(const std::string& table, bool info, bool rank) {
   return DataBaseService::getInstance()->findByAggregate("SELECT count(*) FROM \"" + table + "\"",
                                                          info, rank);
+}
+
+std::string queryValue(const std::string& className, const std::string& sql) {
+  sqlite3* db = DataBaseService::getInstance()->getConnet(className);
+  sqlite3_stmt* statement = nullptr;
+  std::string answer;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    answer = std::string("error: ") + sqlite3_errmsg(db);
+  } else if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)) {
+    answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  }
+  sqlite3_finalize(statement);
+  return answer;
 }
 
 bool tableExists(const std::string& table, bool info) {

@@ -96,6 +96,10 @@ namespace test_records {
 void createTables();
 // The number of rows of a table, through the given file's connection.
 int rowCount(const std::string& table, bool info, bool rank = false);
+// The first column of the first row of a query through the service's own connection of the
+// class's file, as text ("" without a row, "error: <message>" on a failure). The game holds
+// its files locked while they are open, so a test looks in through the same connection.
+std::string queryValue(const std::string& className, const std::string& sql);
 // Whether the file holds a table of that name (a fixed name of the test).
 bool tableExists(const std::string& table, bool info);
 

@@ -1,0 +1,232 @@
+// Speed of the database layer, with the ratios that matter printed at the end of the run:
+//   a configuration row by primary key through the record cache, through a prepared statement
+//   (the mapping layer without the cache) and through SQL text run with a row callback
+//   (targets: cache >= 20x faster than prepared, prepared >= 2x faster than SQL text);
+//   50 save writes in one transaction (queued, then one commit) against one transaction per
+//   write (target >= 10x).
+// Runs on its own temporary writable folder with the built sample package.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Model/Base/ClassFactory.h"
+#include "Model/Base/ModelBase.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kRows = 1000;
+constexpr int kWritesPerBatch = 50;
+
+class BenchRowInfo : public ModelBase {
+  DECLARE_MODEL_CLASS(BenchRowInfo)
+
+ public:
+  BenchRowInfo() { SetPropertys(); }
+  void SetPropertys() override {
+    setProperty("id", DataType::INT, &id);
+    setProperty("name", DataType::STRING, &name);
+    setProperty("damage", DataType::INT, &damage);
+    setProperty("speed", DataType::FLOAT, &speed);
+  }
+  IntEnc id;
+  std::string name;
+  IntEnc damage;
+  float speed = 0.0f;
+};
+
+class BenchSave : public ModelBase {
+  DECLARE_MODEL_CLASS(BenchSave)
+
+ public:
+  BenchSave() { SetPropertys(); }
+  void SetPropertys() override {
+    setProperty("id", DataType::INT, &id);
+    setProperty("count", DataType::INT, &count);
+  }
+  IntEnc id;
+  IntEnc count;
+};
+
+IMPLEMENT_CLASS(BenchRowInfo)
+IMPLEMENT_CLASS(BenchSave)
+
+DataBaseService* service() {
+  return DataBaseService::getInstance();
+}
+
+void drainPool() {
+  engine::AutoreleasePool::getInstance()->clear();
+}
+
+// A fresh writable folder with the tables and rows of the benchmarks; answers the folder.
+std::string prepareDataBases() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "grimwarden-bench-XXXXXX").string();
+  const char* folder = mkdtemp(pattern.data());
+  if (!folder) {
+    std::perror("mkdtemp");
+    std::exit(2);
+  }
+  engine::setLogSink([](const std::string&) {});
+  engine::FileUtils::getInstance()->setPackageRoot(GRIMWARDEN_PACKAGE_DIR);
+  engine::FileUtils::getInstance()->setWritablePath(folder);
+  if (!service()->isUsable()) {
+    std::fprintf(stderr, "databases not usable: %s\n", service()->getOpenFailure().c_str());
+    std::exit(2);
+  }
+  std::string rows =
+      "CREATE TABLE BenchRowInfo (id INTEGER PRIMARY KEY, name TEXT, damage INTEGER,"
+      " speed REAL); BEGIN;";
+  for (int id = 1; id <= kRows; ++id) {
+    rows += "INSERT INTO BenchRowInfo VALUES (" + std::to_string(id) + ", 'gun" +
+            std::to_string(id) + "', " + std::to_string(id * 3) + ", 1.5);";
+  }
+  service()->execSql(rows + "COMMIT;", false, true, false);
+  service()->execSql("CREATE TABLE BenchSave (id INTEGER PRIMARY KEY AUTOINCREMENT, count INTEGER)",
+                     false, false, false);
+  return folder;
+}
+
+int nextId(int& id) {
+  return id = id % kRows + 1;
+}
+
+void BM_ConfigRowByIdThroughCache(benchmark::State& state) {
+  int id = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        service()->findUniqueByProperty("BenchRowInfo", "id", nextId(id), nullptr, true));
+  }
+  drainPool();
+}
+BENCHMARK(BM_ConfigRowByIdThroughCache);
+
+void BM_ConfigRowByIdThroughPreparedStatement(benchmark::State& state) {
+  int id = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        service()->findUniqueByProperty("BenchRowInfo", "id", nextId(id), nullptr, false));
+    drainPool();
+  }
+}
+BENCHMARK(BM_ConfigRowByIdThroughPreparedStatement);
+
+// The same row made into the same record, by SQL text with the id written in and a row
+// callback that maps the columns.
+int mapRow(void* target, int columns, char** values, char** names) {
+  auto* record = static_cast<ModelBase*>(target);
+  for (int column = 0; column < columns; ++column) {
+    if (values[column])
+      record->setPropertyValue(names[column], std::string(values[column]));
+  }
+  return 0;
+}
+
+void BM_ConfigRowByIdThroughSqlText(benchmark::State& state) {
+  sqlite3* db = service()->getConnet(true);
+  int id = 0;
+  for (auto _ : state) {
+    auto* record = ClassFactory::getInstance()->getClassByName<ModelBase>(BenchRowInfo::CLAZZ);
+    record->setPropertyValue("id", -1);
+    std::string sql =
+        "SELECT * FROM [BenchRowInfo] WHERE id = " + std::to_string(nextId(id)) + " LIMIT 0,1";
+    sqlite3_exec(db, sql.c_str(), &mapRow, record, nullptr);
+    benchmark::DoNotOptimize(record);
+    drainPool();
+  }
+}
+BENCHMARK(BM_ConfigRowByIdThroughSqlText);
+
+std::vector<BenchSave*>& saveRecords() {
+  static std::vector<BenchSave*> records = [] {
+    std::vector<BenchSave*> made;
+    for (int i = 0; i < kWritesPerBatch; ++i) {
+      auto* save = new BenchSave();
+      service()->saveByAutoIncrement(save, true);
+      made.push_back(save);
+    }
+    return made;
+  }();
+  return records;
+}
+
+void BM_SaveWritesInOneTransaction(benchmark::State& state) {
+  for (auto _ : state) {
+    for (BenchSave* save : saveRecords()) {
+      save->count = save->count + 1;
+      service()->saveOrUpdate(save, false, true);
+    }
+    service()->commit();
+  }
+  state.SetItemsProcessed(state.iterations() * kWritesPerBatch);
+}
+BENCHMARK(BM_SaveWritesInOneTransaction)->Unit(benchmark::kMillisecond);
+
+void BM_SaveWritesOneTransactionEach(benchmark::State& state) {
+  for (auto _ : state) {
+    for (BenchSave* save : saveRecords()) {
+      save->count = save->count + 1;
+      service()->saveOrUpdate(save, true, true);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kWritesPerBatch);
+}
+BENCHMARK(BM_SaveWritesOneTransactionEach)->Unit(benchmark::kMillisecond);
+
+// Prints the runs as usual, then the ratios between them.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration)
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    ratio("cache vs prepared statement", "BM_ConfigRowByIdThroughPreparedStatement",
+          "BM_ConfigRowByIdThroughCache", 20);
+    ratio("prepared statement vs SQL text", "BM_ConfigRowByIdThroughSqlText",
+          "BM_ConfigRowByIdThroughPreparedStatement", 2);
+    ratio("one transaction vs one per write", "BM_SaveWritesOneTransactionEach",
+          "BM_SaveWritesInOneTransaction", 10);
+  }
+
+ private:
+  void ratio(const char* what, const std::string& slower, const std::string& faster,
+             double target) {
+    if (!times_.count(slower) || !times_.count(faster) || times_[faster] <= 0)
+      return;
+    double times = times_[slower] / times_[faster];
+    std::printf("%-34s %8.1fx faster (target >= %.0fx): %s\n", what, times, target,
+                times >= target ? "met" : "NOT MET");
+  }
+
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  const std::string folder = prepareDataBases();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
+  return 0;
+}

@@ -4,6 +4,17 @@
 
 namespace engine {
 
+LabelAtlas* LabelAtlas::create() {
+  auto* label = new (std::nothrow) LabelAtlas();
+  if (label && label->init()) {
+    label->setAnchorPoint(Vec2::ZERO);
+    label->autorelease();
+    return label;
+  }
+  delete label;
+  return nullptr;
+}
+
 LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile,
                                int itemWidth, int itemHeight, int startCharMap) {
   auto* label = new (std::nothrow) LabelAtlas();

@@ -10,6 +10,8 @@ namespace engine {
 
 class LabelAtlas : public Label {
  public:
+  // An atlas without its picture yet (`initWithCharMap` gives it one).
+  static LabelAtlas* create();
   // Null for an empty picture name or a cell without size (logged).
   static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
                             int itemHeight, int startCharMap);

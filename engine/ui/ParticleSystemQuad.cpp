@@ -18,19 +18,23 @@ const Value& field(const ValueMap& map, const char* key) {
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plist) {
   ParticleSystemQuad* system = createWithTotalParticles(0);
-  if (!system)
-    return nullptr;
-  system->file_ = plist;
+  if (system)
+    system->loadDescription(plist);
+  return system;
+}
+
+bool ParticleSystemQuad::loadDescription(const std::string& plist) {
+  file_ = plist;
   ValueMap description = PlistReader::readFile(plist);
   if (description.empty()) {
     LOG_NOTE("particle description %s is missing or empty", plist.c_str());
-    return system;
+    return false;
   }
-  system->duration_ = field(description, "duration").asFloat();
-  system->emissionRate_ = field(description, "emissionRate").asFloat();
-  system->textureFile_ = field(description, "textureFileName").asString();
-  system->setTotalParticles(field(description, "maxParticles").asInt());
-  return system;
+  duration_ = field(description, "duration").asFloat();
+  emissionRate_ = field(description, "emissionRate").asFloat();
+  textureFile_ = field(description, "textureFileName").asString();
+  setTotalParticles(field(description, "maxParticles").asInt());
+  return true;
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {

@@ -25,6 +25,9 @@ class ParticleSystemQuad : public Node {
   static ParticleSystemQuad* createWithTotalParticles(int count);
 
   bool init() override;
+  // Takes count, duration, rate and texture from a description and starts anew; false when
+  // the description is missing or empty (logged).
+  bool loadDescription(const std::string& plist);
   const std::string& getFile() const { return file_; }
   const std::string& getTextureFile() const { return textureFile_; }
 

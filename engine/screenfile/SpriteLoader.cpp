@@ -1,0 +1,44 @@
+#include "engine/screenfile/SpriteLoader.h"
+
+#include "engine/screenfile/CCBReader.h"
+#include "engine/screenfile/NodeProperties.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+SpriteLoader* SpriteLoader::create() {
+  auto* loader = new (std::nothrow) SpriteLoader();
+  if (loader)
+    loader->autorelease();
+  return loader;
+}
+
+Node* SpriteLoader::createNode(Node*, CCBReader*) {
+  return Sprite::create();
+}
+
+void SpriteLoader::applyKindProperties(Node* node, const NodeProperties& properties,
+                                       CCBReader* reader) {
+  auto* sprite = nodeOfKind<Sprite>(node, "Sprite");
+  if (!sprite)
+    return;
+  if (properties.has("image")) {
+    sprite->setTexture(
+        reader->resolvePath(reader->localizeImageName(properties.getString("image"))));
+  } else if (properties.has("frame")) {
+    sprite->setSpriteFrame(reader->localizeImageName(properties.getString("frame")));
+  }
+  if (properties.has("flipX"))
+    sprite->setFlippedX(properties.getBool("flipX", false));
+  if (properties.has("flipY"))
+    sprite->setFlippedY(properties.getBool("flipY", false));
+}
+
+void SpriteLoader::applySize(Node* node, const Size& size) {
+  auto* sprite = dynamic_cast<Sprite*>(node);
+  if (!sprite || sprite->isShowingPlaceholder() || !sprite->getSpriteFrame()) {
+    node->setContentSize(size);
+  }
+}
+
+}  // namespace engine

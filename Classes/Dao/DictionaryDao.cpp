@@ -1,0 +1,224 @@
+#include "Dao/DictionaryDao.h"
+
+#include "Model/Config/NavicatDictionaryInfo.h"
+#include "Model/Config/ResourcesInfo.h"
+#include "Model/Data/NavicatDictionary.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/Language/LanguageService.h"
+#include "Util/ConfigFormat.h"
+#include "Util/TimeUtil.h"
+#include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
+
+namespace {
+
+constexpr const char* kSaveTable = "NavicatDictionary";
+constexpr const char* kInfoTable = "NavicatDictionaryInfo";
+constexpr const char* kResourcesTable = "ResourcesInfo";
+constexpr const char* kKeyProperty = "key";
+constexpr int kNoRowId = -1;
+// The buffer the numbered resource paths are written into, its last byte the terminator.
+constexpr size_t kPathBufferBytes = 255;
+
+const char* modulusStem(int kind) {
+  switch (kind) {
+    case DictionaryDao::kWeaponPower:
+      return "weaponPowerModulus";
+    case DictionaryDao::kWeaponPrice:
+      return "weaponPriceModulus";
+    case DictionaryDao::kGrenadePrice:
+      return "grenadePriceModulus";
+    case DictionaryDao::kBloodPrice:
+      return "booldPriceModulus";
+    case DictionaryDao::kArmorPrice:
+      return "armorPriceModulus";
+    case DictionaryDao::kWeaponDamage:
+      return "weapon2PowerModulus";
+    default:
+      return nullptr;
+  }
+}
+
+// The first row of the class whose "key" is the key, through the record cache; null when the
+// table cannot be read (logged) or the answer is not of the class.
+template <typename Record>
+Record* findByKey(const char* className, const std::string& key) {
+  ModelBase* found = DataBaseService::getInstance()->findUniqueByProperty(className, kKeyProperty,
+                                                                          key, nullptr, true);
+  auto* record = dynamic_cast<Record*>(found);
+  if (!record)
+    LOG_NOTE("%s: the key \"%s\" cannot be read", className, key.c_str());
+  return record;
+}
+
+int textToInt(const std::string& text) {
+  return engine::clampToInt(engine::parseLeadingInteger(text));
+}
+
+float textToFloat(const std::string& text) {
+  return engine::clampToFloat(engine::parseLeadingDouble(text));
+}
+
+}  // namespace
+
+DictionaryDao* DictionaryDao::getInstance() {
+  static DictionaryDao* instance = [] {
+    auto* made = new DictionaryDao();
+    TimeUtil::setSaveDictionary(made);
+    return made;
+  }();
+  return instance;
+}
+
+DictionaryDao::~DictionaryDao() {
+  for (auto& pending : pendingInserts_) pending.second->release();
+}
+
+// Save dictionary --------------------------------------------------------------------------
+
+NavicatDictionary* DictionaryDao::findSaveRecord(const std::string& key) {
+  auto pending = pendingInserts_.find(key);
+  if (pending != pendingInserts_.end()) {
+    if (pending->second->getId() == kNoRowId)
+      return pending->second;
+    // The commit gave it its row; from now on the record cache answers it.
+    pending->second->release();
+    pendingInserts_.erase(pending);
+  }
+  return findByKey<NavicatDictionary>(kSaveTable, key);
+}
+
+bool DictionaryDao::hasRow(const NavicatDictionary* record) const {
+  if (record->getId() != kNoRowId)
+    return true;
+  auto pending = pendingInserts_.find(record->getKey());
+  return pending != pendingInserts_.end() && pending->second == record;
+}
+
+std::string DictionaryDao::readOrCreate(const std::string& key, const char* freshValue) {
+  NavicatDictionary* record = findSaveRecord(key);
+  if (!record)
+    return freshValue;
+  if (hasRow(record))
+    return record->getValue();
+  record->setKey(key);
+  record->setValue(freshValue);
+  saveOrUpdateData(record, true);
+  return freshValue;
+}
+
+int DictionaryDao::findIntValue(const std::string& key) {
+  return textToInt(readOrCreate(key, "0"));
+}
+
+float DictionaryDao::findFloatValue(const std::string& key) {
+  return textToFloat(readOrCreate(key, "0"));
+}
+
+std::string DictionaryDao::findStringValue(const std::string& key) {
+  return readOrCreate(key, "");
+}
+
+bool DictionaryDao::setValue(const std::string& value, const std::string& key, bool now) {
+  NavicatDictionary* record = findSaveRecord(key);
+  if (!record) {
+    record = new NavicatDictionary();
+    record->autorelease();
+    record->setId(kNoRowId);
+  }
+  record->setValue(value);
+  record->setKey(key);
+  return saveOrUpdateData(record, now);
+}
+
+bool DictionaryDao::setValue(int value, const std::string& key, bool now) {
+  return setValue(engine::formatText("%d", value), key, now);
+}
+
+bool DictionaryDao::setValue(float value, const std::string& key, bool now) {
+  return setValue(engine::formatText("%f", static_cast<double>(value)), key, now);
+}
+
+bool DictionaryDao::setInt64Value(int64_t value, const std::string& key, bool now) {
+  return setValue(engine::formatText("%lld", static_cast<long long>(value)), key, now);
+}
+
+bool DictionaryDao::saveOrUpdateData(NavicatDictionary* record, bool now) {
+  if (!record) {
+    LOG_NOTE("saveOrUpdateData: no record");
+    return false;
+  }
+  DataBaseService* db = DataBaseService::getInstance();
+  NavicatDictionary* existing = findSaveRecord(record->getKey());
+  if (existing && existing->getId() != kNoRowId) {
+    record->setId(existing->getId());
+    return db->saveOrUpdate(record, now, true);
+  }
+  if (existing && existing != record && hasRow(existing)) {
+    // The key already waits for the commit as a new record: that record takes the value, so
+    // the key still ends as one row.
+    existing->setValue(record->getValue());
+    record = existing;
+  }
+  const bool saved = db->saveByAutoIncrement(record, now);
+  if (saved && record->getId() == kNoRowId)
+    keepPending(record);
+  return saved;
+}
+
+void DictionaryDao::keepPending(NavicatDictionary* record) {
+  NavicatDictionary*& slot = pendingInserts_[record->getKey()];
+  engine::assignRetained(slot, record);
+}
+
+// Configuration dictionary -------------------------------------------------------------------
+
+std::string DictionaryDao::findInfoStringValueSql(const std::string& key) {
+  auto* row = findByKey<NavicatDictionaryInfo>(kInfoTable, key);
+  return row && row->getId() > 0 ? row->getValue() : std::string();
+}
+
+std::string DictionaryDao::findInfoStringValue(const std::string& key) {
+  std::string text = LanguageService::getInstance()->getInternationString(key);
+  return text != key ? text : findInfoStringValueSql(key);
+}
+
+int DictionaryDao::findInfoIntValue(const std::string& key) {
+  return textToInt(findInfoStringValueSql(key));
+}
+
+float DictionaryDao::findInfoFloatValue(const std::string& key) {
+  return textToFloat(findInfoStringValueSql(key));
+}
+
+std::string DictionaryDao::getStrengthenDes() {
+  auto* row = findByKey<NavicatDictionaryInfo>(kInfoTable, "strengthenDes");
+  return row && row->getId() > 0 ? row->getDes() : std::string();
+}
+
+float DictionaryDao::getModulus(int kind, int index) {
+  const char* stem = modulusStem(kind);
+  if (!stem)
+    return 0.0f;
+  const int hundredths = findInfoIntValue(stem + std::to_string(index));
+  return static_cast<float>(hundredths / 100.0);
+}
+
+// Resource paths -------------------------------------------------------------------------------
+
+std::string DictionaryDao::findInfoPathValue(const std::string& key) {
+  auto* row = findByKey<ResourcesInfo>(kResourcesTable, key);
+  if (!row || row->getId() <= 0)
+    return std::string();
+  std::string path = row->getPath();
+  if (!path.empty())
+    LanguageService::getInstance()->checkLanguageImage(path);
+  return path;
+}
+
+std::string DictionaryDao::findInfoPathValue(const std::string& key, int n) {
+  const std::string path = findInfoPathValue(key);
+  if (path.empty())
+    return path;
+  return ConfigFormat::format(path, kPathBufferBytes, n);
+}

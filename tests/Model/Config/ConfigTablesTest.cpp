@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "Model/Config/ConfigTableNames.h"
 #include "Model/Config/PackagedTables.h"
 #include "engine/base/AutoreleasePool.h"
-#include "support/TestEnvironment.h"
 
 namespace {
 

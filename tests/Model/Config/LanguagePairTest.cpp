@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "Model/Base/ClassFactory.h"
 #include "Model/Config/CardInfo.h"
 #include "Model/Config/GiftBagInfo.h"
 #include "Model/Config/NoticeItemInfo.h"

@@ -106,10 +106,8 @@ ModelBase* DataBaseCache::findUniqueByProperty(const std::string& className,
   auto classRecords = records_.find(className);
   if (classRecords == records_.end())
     return nullptr;
-  if (property == "id") {
-    auto found = classRecords->second.find(integerOf(value));
-    return found == classRecords->second.end() ? nullptr : found->second;
-  }
+  if (property == "id")
+    return findById(className, integerOf(value));
   if (property == kKeyProperty) {
     auto found = keyed_.find(keyedName(className, value));
     return found == keyed_.end() ? nullptr : found->second;
@@ -119,6 +117,14 @@ ModelBase* DataBaseCache::findUniqueByProperty(const std::string& className,
       return record;
   }
   return nullptr;
+}
+
+ModelBase* DataBaseCache::findById(const std::string& className, int id) const {
+  auto classRecords = records_.find(className);
+  if (classRecords == records_.end())
+    return nullptr;
+  auto found = classRecords->second.find(id);
+  return found == classRecords->second.end() ? nullptr : found->second;
 }
 
 bool DataBaseCache::findByProperty(const std::string& className, const std::string& property,

@@ -47,6 +47,8 @@ class DataBaseCache : public engine::Ref {
   // integer equal to the text read as an integer, a nested record with that id).
   ModelBase* findUniqueByProperty(const std::string& className, const std::string& property,
                                   const std::string& value) const;
+  // The record cached under the class and id, or null: the lookup of every read by id.
+  ModelBase* findById(const std::string& className, int id) const;
   // The cached records whose property equals the value; false when the cache cannot answer
   // (the class "Rank", nothing of the class cached, or a property other than "id" and "key"
   // while the class's whole table is not stored).

@@ -166,7 +166,7 @@ ModelBase* DataBaseService::findUniqueByProperty(const std::string& className,
 ModelBase* DataBaseService::findUniqueByProperty(const std::string& className,
                                                  const std::string& property, int value,
                                                  ModelBase* fill, bool useCache) {
-  return reader_.findUnique(className, property, std::to_string(value), fill, useCache);
+  return reader_.findUnique(className, property, value, fill, useCache);
 }
 
 ModelArray DataBaseService::findByPropetry(const std::string& className,
@@ -183,6 +183,11 @@ ModelArray DataBaseService::findByPropetries(const std::string& className, const
   return reader_.findBySql(className, sql, useCache);
 }
 
+ModelArray DataBaseService::findByPropetries(const std::string& className, const std::string& sql,
+                                             const std::vector<SqlValue>& values, bool useCache) {
+  return reader_.findBySql(className, sql, values, useCache);
+}
+
 ModelArray DataBaseService::findByPageIndex(const std::string& className, int pageSize,
                                             int pageIndex) {
   return reader_.findPage(className, pageSize, pageIndex);
@@ -190,6 +195,11 @@ ModelArray DataBaseService::findByPageIndex(const std::string& className, int pa
 
 int DataBaseService::findByAggregate(const std::string& sql, bool info, bool rank) {
   return reader_.aggregate(sql, kindFor(info, rank));
+}
+
+int DataBaseService::findByAggregate(const std::string& sql, const std::vector<SqlValue>& values,
+                                     bool info, bool rank) {
+  return reader_.aggregate(sql, values, kindFor(info, rank));
 }
 
 bool DataBaseService::execSql(const std::string& sql, bool /*unused*/, bool info, bool rank) {

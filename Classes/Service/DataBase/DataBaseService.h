@@ -96,12 +96,18 @@ class DataBaseService : public engine::Ref {
   // The rows of a statement written by the caller; configuration classes use the cache's query
   // store when `useCache` is set.
   ModelArray findByPropetries(const std::string& className, const std::string& sql, bool useCache);
+  // The same with the statement's `?` parameters bound to the values, in order: the form every
+  // rule with a value in its query uses.
+  ModelArray findByPropetries(const std::string& className, const std::string& sql,
+                              const std::vector<SqlValue>& values, bool useCache);
   // One page of rows, newest id first; no cache.
   ModelArray findByPageIndex(const std::string& className, int pageSize, int pageIndex);
   // The first column of the last row of the caller's statement as an integer (0 when there is
   // none), on the leaderboard file when `rank`, else the configuration file when `info`, else
   // the save file.
   int findByAggregate(const std::string& sql, bool info, bool rank);
+  int findByAggregate(const std::string& sql, const std::vector<SqlValue>& values, bool info,
+                      bool rank);
 
   // Writes. Runs SQL text as it is given, on the file chosen like findByAggregate's.
   bool execSql(const std::string& sql, bool unused, bool info, bool rank);

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "Model/Base/ClassFactory.h"
 #include "Service/DataBase/DataBaseCache.h"
@@ -49,13 +52,8 @@ ModelBase* RecordReader::findUnique(const std::string& className, const std::str
                                     const std::string& value, ModelBase* fill, bool useCache) {
   if (useCache) {
     ModelBase* hit = cache()->findUniqueByProperty(className, property, value);
-    if (hit && fill) {
-      if (hit != fill)
-        fill->copyWiteOther(hit);
-      return fill;
-    }
     if (hit)
-      return hit;
+      return answerHit(hit, fill);
   }
   if (nestedReads_ >= kMaxNestedReads) {
     LOG_NOTE("records nested deeper than %d: %s %s = %s not read", kMaxNestedReads,
@@ -81,6 +79,24 @@ ModelBase* RecordReader::findUnique(const std::string& className, const std::str
   if (useCache)
     cache()->cache(record);
   return record;
+}
+
+ModelBase* RecordReader::findUnique(const std::string& className, const std::string& property,
+                                    int value, ModelBase* fill, bool useCache) {
+  if (useCache && property == "id") {
+    ModelBase* hit = cache()->findById(className, value);
+    if (hit)
+      return answerHit(hit, fill);
+  }
+  return findUnique(className, property, std::to_string(value), fill, useCache);
+}
+
+ModelBase* RecordReader::answerHit(ModelBase* hit, ModelBase* fill) {
+  if (!fill)
+    return hit;
+  if (hit != fill)
+    fill->copyWiteOther(hit);
+  return fill;
 }
 
 bool RecordReader::readFirstRow(SqlStatement& statement, ModelBase* record) {
@@ -124,19 +140,46 @@ ModelArray RecordReader::findAll(const std::string& className) {
 
 ModelArray RecordReader::findBySql(const std::string& className, const std::string& sql,
                                    bool useCache) {
+  return findBySql(className, sql, {}, useCache);
+}
+
+ModelArray RecordReader::findBySql(const std::string& className, const std::string& sql,
+                                   const std::vector<SqlValue>& values, bool useCache) {
   const bool useQueryStore = useCache && DataBaseConnections::isInfo(className);
+  const std::string key = queryKey(sql, values);
   if (useQueryStore) {
-    const ModelArray* stored = cache()->findByPropetries(className, sql);
+    const ModelArray* stored = cache()->findByPropetries(className, key);
     if (stored)
       return *stored;
   }
   ModelArray records;
   SqlStatement statement(connectionFor(className), sql);
+  if (!statement.bindAll(values))
+    return records;
   if (readRecords(className, statement, records) && useQueryStore) {
-    cache()->cachePropetries(sql, records);
+    cache()->cachePropetries(key, records);
     for (ModelBase* record : records) cache()->cache(record);
   }
   return records;
+}
+
+std::string RecordReader::queryKey(const std::string& sql, const std::vector<SqlValue>& values) {
+  std::string key = sql;
+  for (const SqlValue& value : values) {
+    // A unit separator cannot appear in the game's SQL texts, so keys of different values never
+    // meet; each value is written with its kind so that 1 and '1' stay apart.
+    key += '\x1f';
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+      key += "i" + std::to_string(*integer);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+      key += "r" + std::to_string(*real);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+      key += "t" + *text;
+    } else {
+      key += "n";
+    }
+  }
+  return key;
 }
 
 ModelArray RecordReader::findPage(const std::string& className, int pageSize, int pageIndex) {
@@ -155,7 +198,14 @@ ModelArray RecordReader::findPage(const std::string& className, int pageSize, in
 }
 
 int RecordReader::aggregate(const std::string& sql, DataBaseKind kind) {
+  return aggregate(sql, {}, kind);
+}
+
+int RecordReader::aggregate(const std::string& sql, const std::vector<SqlValue>& values,
+                            DataBaseKind kind) {
   SqlStatement statement(connections_.get(kind), sql);
+  if (!statement.bindAll(values))
+    return 0;
   int answer = 0;
   while (statement.nextRow()) {
     const char* text = statement.columnCount() > 0 ? statement.columnText(0) : nullptr;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Model/Base/ModelBase.h"
 #include "Service/DataBase/DataBaseConnections.h"
@@ -23,21 +24,33 @@ class RecordReader {
   // The first row whose property equals the value (see DataBaseService::findUniqueByProperty).
   ModelBase* findUnique(const std::string& className, const std::string& property,
                         const std::string& value, ModelBase* fill, bool useCache);
+  // The same for an integer value; a lookup by id is answered from the cache without text.
+  ModelBase* findUnique(const std::string& className, const std::string& property, int value,
+                        ModelBase* fill, bool useCache);
   ModelArray findWhere(const std::string& className, const std::string& property, int value);
   ModelArray findAll(const std::string& className);
   ModelArray findBySql(const std::string& className, const std::string& sql, bool useCache);
+  // The same with the statement's `?` parameters bound to the values, in order; the query store
+  // keys such a result by the text and the values together.
+  ModelArray findBySql(const std::string& className, const std::string& sql,
+                       const std::vector<SqlValue>& values, bool useCache);
   ModelArray findPage(const std::string& className, int pageSize, int pageIndex);
   // The first column of the last row as an integer; 0 without a row, for NULL or on failure.
   int aggregate(const std::string& sql, DataBaseKind kind);
+  int aggregate(const std::string& sql, const std::vector<SqlValue>& values, DataBaseKind kind);
 
   // A new autoreleased record of the class, or null (logged) for a name that is not a
   // registered record class.
   static ModelBase* newRecord(const std::string& className);
 
  private:
+  // The cache's hit as the read answers it: copied into `fill` when given.
+  static ModelBase* answerHit(ModelBase* hit, ModelBase* fill);
   // One record per row of the statement; false (logged) on an error.
   bool readRecords(const std::string& className, SqlStatement& statement, ModelArray& records);
   bool readFirstRow(SqlStatement& statement, ModelBase* record);
+  // The query store's key of a statement and its bound values.
+  static std::string queryKey(const std::string& sql, const std::vector<SqlValue>& values);
   sqlite3* connectionFor(const std::string& className) const;
   StatementCache* statementsFor(const std::string& className) const;
 

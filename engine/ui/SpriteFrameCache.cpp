@@ -51,9 +51,9 @@ const Value& field(const ValueMap& map, const char* key) {
   return found == map.end() ? none : found->second;
 }
 
-// One frame description of a sheet in any of the formats 0 to 3.
-SpriteFrame* frameFrom(const ValueMap& description, int format, Texture2D* texture) {
-  if (format == 0) {
+// One frame description of a sheet in any of the formats 0 to 3, told apart by their keys.
+SpriteFrame* frameFrom(const ValueMap& description, Texture2D* texture) {
+  if (description.count("x")) {
     Rect rect(field(description, "x").asFloat(), field(description, "y").asFloat(),
               field(description, "width").asFloat(), field(description, "height").asFloat());
     Vec2 offset(field(description, "offsetX").asFloat(), field(description, "offsetY").asFloat());
@@ -61,7 +61,7 @@ SpriteFrame* frameFrom(const ValueMap& description, int format, Texture2D* textu
                   field(description, "originalHeight").asFloat());
     return SpriteFrame::createWithTexture(texture, rect, false, offset, original);
   }
-  bool three = format == 3;
+  bool three = description.count("textureRect") > 0;
   Rect rect = rectFrom(field(description, three ? "textureRect" : "frame"));
   Vec2 offset = pointFrom(field(description, three ? "spriteOffset" : "offset"));
   Size original = sizeFrom(field(description, three ? "spriteSourceSize" : "sourceSize"));
@@ -115,15 +115,10 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& sheet
     LOG_NOTE("sprite sheet %s has no frames", plist.c_str());
     return false;
   }
-  int format = 0;
-  const Value& metadata = field(sheet, "metadata");
-  if (metadata.getType() == Value::Type::MAP) {
-    format = field(metadata.asValueMap(), "format").asInt();
-  }
   for (const auto& entry : frames.asValueMap()) {
     if (entry.second.getType() != Value::Type::MAP)
       continue;
-    SpriteFrame* frame = frameFrom(entry.second.asValueMap(), format, texture);
+    SpriteFrame* frame = frameFrom(entry.second.asValueMap(), texture);
     if (!frame)
       continue;
     addSpriteFrame(frame, entry.first);

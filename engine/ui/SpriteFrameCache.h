@@ -1,5 +1,5 @@
-// The process-wide cache of sprite frames by name. Sprite sheets are property lists (the
-// usual texture-packer "frames" dict, formats 0 to 3, with "metadata" naming the texture);
+// The process-wide cache of sprite frames by name. Sprite sheets are property lists (see
+// FORMAT.md: a "frames" dict, with "metadata" naming the texture);
 // their frames are added under their names, the texture found next to the sheet. The cache
 // holds one reference per frame. A name asked for that is not cached answers null and logs.
 // GL thread only.

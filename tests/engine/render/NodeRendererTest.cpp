@@ -9,6 +9,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ClippingNode.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrame.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -91,6 +93,26 @@ TEST_F(NodeRendererTest, SpriteShowsItsPictureTintedAndScaled) {
   EXPECT_EQ(at(picture, 50, 50), Color4B(255, 128, 0, 255));
   EXPECT_EQ(at(picture, 41, 59), Color4B(255, 128, 0, 255));  // scaled to 20 x 20
   EXPECT_EQ(at(picture, 39, 50), kBlack);
+}
+
+TEST_F(NodeRendererTest, RotatedSheetFrameIsTurnedUprightAgain) {
+  // An upright 2 x 3 frame stored turned a quarter clockwise as 3 x 2: its top-left pixel
+  // (red) is stored at the top right, its bottom-left pixel (green) at the top left.
+  Image sheet(3, 2, kBlue);
+  sheet.setPixel(2, 0, kRed);
+  sheet.setPixel(0, 0, kGreen);
+  ASSERT_TRUE(engine::PngCodec::writeFile(sheet, testing_support::writableDir() + "turned.png"));
+  engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
+      engine::TextureCache::getInstance()->addImage("turned.png"), engine::Rect(0, 0, 2, 3), true,
+      Vec2::ZERO, Size(2, 3));
+  engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
+  sprite->setAnchorPoint(Vec2::ZERO);
+  sprite->setScale(10.0f);
+  root->addChild(sprite);
+  Image picture = renderer.render(root);
+  EXPECT_EQ(at(picture, 5, 25), kRed);   // upright top left
+  EXPECT_EQ(at(picture, 5, 5), kGreen);  // upright bottom left
+  EXPECT_EQ(at(picture, 15, 15), kBlue);
 }
 
 TEST_F(NodeRendererTest, HalfOpaqueLayerBlendsWithWhatLiesBelow) {

@@ -184,10 +184,12 @@ TEST_F(ControlButtonInScrollViewTest, SmallWobbleStillPresses) {
 }
 
 TEST_F(ControlButtonInScrollViewTest, LinkToAViewThatIsGoneIsForgotten) {
+  cell->retain();
   cell->removeFromParent();
   view->removeFromParent();
   frame();
   EXPECT_EQ(cell->getScrollView(), nullptr);
+  cell->release();
 }
 
 }  // namespace

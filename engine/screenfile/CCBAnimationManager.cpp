@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/MakeAutoreleased.h"
 #include "engine/scene/Node.h"
 #include "engine/screenfile/CCBAnimationManagerDelegate.h"
 #include "engine/screenfile/TimelineAction.h"

@@ -118,45 +118,49 @@ Node* CCBReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner,
   return root;
 }
 
-Node* CCBReader::readDocumentFile(const std::string& path, const Size& parentSize) {
+bool CCBReader::parseScreenFile(const std::string& path, rapidjson::Document* json) const {
   if (static_cast<int>(fileStack_.size()) > kMaxEmbedDepth) {
     LOG_NOTE("screen file %s is embedded more than %d deep; left out", path.c_str(),
              kMaxEmbedDepth);
-    return nullptr;
+    return false;
   }
   if (std::find(fileStack_.begin(), fileStack_.end(), path) != fileStack_.end()) {
     LOG_NOTE("screen file %s embeds itself; left out", path.c_str());
-    return nullptr;
+    return false;
   }
   FileUtils* files = FileUtils::getInstance();
   std::string fullPath = files->fullPathForFilename(path);
   if (fullPath.empty()) {
     LOG_NOTE("screen file %s not found", path.c_str());
-    return nullptr;
+    return false;
   }
   std::string text = files->getStringFromFile(fullPath);
   if (text.size() > kMaxFileBytes) {
     LOG_NOTE("screen file %s is larger than %zu bytes", path.c_str(), kMaxFileBytes);
-    return nullptr;
+    return false;
   }
-  rapidjson::Document json;
-  json.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-  if (json.HasParseError()) {
+  json->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+  if (json->HasParseError()) {
     LOG_NOTE("screen file %s does not parse (error %d at byte %zu)", path.c_str(),
-             static_cast<int>(json.GetParseError()), json.GetErrorOffset());
-    return nullptr;
+             static_cast<int>(json->GetParseError()), json->GetErrorOffset());
+    return false;
   }
-  auto rootEntry = json.IsObject() ? json.FindMember("root") : json.MemberEnd();
-  if (!json.IsObject() || rootEntry == json.MemberEnd() || !rootEntry->value.IsObject()) {
+  bool hasRoot = json->IsObject() && json->HasMember("root") && (*json)["root"].IsObject();
+  if (!hasRoot)
     LOG_NOTE("screen file %s has no root node", path.c_str());
+  return hasRoot;
+}
+
+Node* CCBReader::readDocumentFile(const std::string& path, const Size& parentSize) {
+  rapidjson::Document json;
+  if (!parseScreenFile(path, &json))
     return nullptr;
-  }
   Document document;
   document.manager = CCBAnimationManager::create();
   document.manager->retain();
   fileStack_.push_back(path);
   documents_.push_back(&document);
-  Node* root = readNode(rootEntry->value, parentSize, document, 0);
+  Node* root = readNode(json["root"], parentSize, document, 0);
   if (root)
     finishDocument(json, document);
   documents_.pop_back();

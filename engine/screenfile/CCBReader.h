@@ -83,6 +83,9 @@ class CCBReader : public Ref {
  private:
   struct Document;
 
+  // Reads and parses a file that is not already being read; false (logged) when it is missing,
+  // too large, not JSON or without a root node.
+  bool parseScreenFile(const std::string& path, rapidjson::Document* json) const;
   Node* readDocumentFile(const std::string& path, const Size& parentSize);
   Node* readNode(const rapidjson::Value& entry, const Size& parentSize, Document& document,
                  int depth);

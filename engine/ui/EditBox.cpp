@@ -34,6 +34,22 @@ bool isDigit(char32_t character) {
   return character >= U'0' && character <= U'9';
 }
 
+// Whether the input mode lets the character follow the text.
+bool accepts(EditBox::InputMode mode, char32_t character, const std::u32string& text) {
+  switch (mode) {
+    case EditBox::InputMode::NUMERIC:
+      return isDigit(character);
+    case EditBox::InputMode::PHONE_NUMBER:
+      return isDigit(character) || (character == U'+' && text.empty());
+    case EditBox::InputMode::DECIMAL:
+      return isDigit(character) || (character == U'.' && text.find(U'.') == std::u32string::npos);
+    case EditBox::InputMode::SINGLE_LINE:
+      return character != U'\n' && character != U'\r';
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* background) {
@@ -147,40 +163,15 @@ void EditBox::closeKeyboard(bool byReturnKey) {
 }
 
 std::string EditBox::allowedPart(const std::string& typed) const {
-  std::u32string current = BitmapFont::decodeUtf8(text_);
-  std::size_t room = maxLength_ > 0 && current.size() < static_cast<std::size_t>(maxLength_)
-                         ? static_cast<std::size_t>(maxLength_) - current.size()
-                         : (maxLength_ > 0 ? 0 : std::string::npos);
-  bool hasPoint = current.find(U'.') != std::u32string::npos;
-  std::size_t length = current.size();
+  std::u32string text = BitmapFont::decodeUtf8(text_);
   std::string kept;
   for (char32_t character : BitmapFont::decodeUtf8(typed)) {
-    if (room == 0)
+    if (maxLength_ > 0 && text.size() >= static_cast<std::size_t>(maxLength_))
       break;
-    bool allowed = true;
-    switch (inputMode_) {
-      case InputMode::NUMERIC:
-        allowed = isDigit(character);
-        break;
-      case InputMode::PHONE_NUMBER:
-        allowed = isDigit(character) || (character == U'+' && length == 0);
-        break;
-      case InputMode::DECIMAL:
-        allowed = isDigit(character) || (character == U'.' && !hasPoint);
-        hasPoint = hasPoint || character == U'.';
-        break;
-      case InputMode::SINGLE_LINE:
-        allowed = character != U'\n' && character != U'\r';
-        break;
-      default:
-        break;
-    }
-    if (!allowed)
+    if (!accepts(inputMode_, character, text))
       continue;
+    text.push_back(character);
     kept += encodeUtf8(character);
-    ++length;
-    if (room != std::string::npos)
-      --room;
   }
   return kept;
 }

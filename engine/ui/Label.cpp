@@ -168,33 +168,46 @@ void Label::drawSystemFont(Canvas& canvas, const AffineTransform& nodeToCanvas) 
   Color4B colour(multiply(textColor_.r, tint.r), multiply(textColor_.g, tint.g),
                  multiply(textColor_.b, tint.b), textColor_.a);
   std::vector<std::u32string> lines = BitmapFont::breakLines(text_, fontSize_, dimensions_.width);
-  float border = static_cast<float>(outlineWidth_);
-  float blockHeight = BitmapFont::lineHeight(fontSize_) * static_cast<float>(lines.size());
-  float top = border;
-  if (vAlignment_ == TextVAlignment::CENTER)
-    top = (size.height - blockHeight) / 2.0f;
-  if (vAlignment_ == TextVAlignment::BOTTOM)
-    top = size.height - blockHeight - border;
+  float top = firstLineTop(lines.size());
   Image picture(width, height);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    float lineWidth = BitmapFont::measureLine(lines[i], fontSize_);
-    float left = border;
-    if (hAlignment_ == TextHAlignment::CENTER)
-      left = (size.width - lineWidth) / 2.0f;
-    if (hAlignment_ == TextHAlignment::RIGHT)
-      left = size.width - lineWidth - border;
     float y = top + BitmapFont::lineHeight(fontSize_) * static_cast<float>(i);
-    for (int dy = -outlineWidth_; dy <= outlineWidth_ && outlineWidth_ > 0; ++dy) {
-      for (int dx = -outlineWidth_; dx <= outlineWidth_; ++dx) {
-        BitmapFont::drawLine(picture, lines[i], left + static_cast<float>(dx),
-                             y + static_cast<float>(dy), fontSize_, outlineColor_);
-      }
-    }
-    BitmapFont::drawLine(picture, lines[i], left, y, fontSize_, colour);
+    drawTextLine(picture, lines[i], lineLeft(lines[i]), y, colour);
   }
   ImagePaint paint;
   paint.opacity = getDisplayedOpacity();
   canvas.drawImage(nodeToCanvas, Rect(0, 0, size.width, size.height), picture, paint);
+}
+
+float Label::firstLineTop(std::size_t lineCount) const {
+  float blockHeight = BitmapFont::lineHeight(fontSize_) * static_cast<float>(lineCount);
+  float border = static_cast<float>(outlineWidth_);
+  if (vAlignment_ == TextVAlignment::CENTER)
+    return (getContentSize().height - blockHeight) / 2.0f;
+  if (vAlignment_ == TextVAlignment::BOTTOM)
+    return getContentSize().height - blockHeight - border;
+  return border;
+}
+
+float Label::lineLeft(const std::u32string& line) const {
+  float lineWidth = BitmapFont::measureLine(line, fontSize_);
+  float border = static_cast<float>(outlineWidth_);
+  if (hAlignment_ == TextHAlignment::CENTER)
+    return (getContentSize().width - lineWidth) / 2.0f;
+  if (hAlignment_ == TextHAlignment::RIGHT)
+    return getContentSize().width - lineWidth - border;
+  return border;
+}
+
+void Label::drawTextLine(Image& picture, const std::u32string& line, float left, float top,
+                         Color4B colour) const {
+  for (int dy = -outlineWidth_; dy <= outlineWidth_ && outlineWidth_ > 0; ++dy) {
+    for (int dx = -outlineWidth_; dx <= outlineWidth_; ++dx) {
+      BitmapFont::drawLine(picture, line, left + static_cast<float>(dx),
+                           top + static_cast<float>(dy), fontSize_, outlineColor_);
+    }
+  }
+  BitmapFont::drawLine(picture, line, left, top, fontSize_, colour);
 }
 
 void Label::drawCharMap(Canvas& canvas, const AffineTransform& nodeToCanvas) const {

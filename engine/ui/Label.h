@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Image;
 class Texture2D;
 
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
@@ -80,6 +81,11 @@ class Label : public Node, public Drawable {
  private:
   void updateContentSize();
   void drawSystemFont(Canvas& canvas, const AffineTransform& nodeToCanvas) const;
+  // Text layout in the label's picture (rows from the top).
+  float firstLineTop(std::size_t lineCount) const;
+  float lineLeft(const std::u32string& line) const;
+  void drawTextLine(Image& picture, const std::u32string& line, float left, float top,
+                    Color4B colour) const;
   void drawCharMap(Canvas& canvas, const AffineTransform& nodeToCanvas) const;
 
   std::string text_;

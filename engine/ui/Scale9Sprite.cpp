@@ -1,6 +1,7 @@
 #include "engine/ui/Scale9Sprite.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
@@ -35,6 +36,16 @@ Spans targetSpans(const Spans& source, float length) {
     return {source.start * factor, 0.0f, source.end * factor};
   }
   return {source.start, length - fixed, source.end};
+}
+
+struct Segment {
+  float start;
+  float length;
+};
+
+std::array<Segment, 3> segmentsOf(const Spans& spans) {
+  return {Segment{0.0f, spans.start}, Segment{spans.start, spans.middle},
+          Segment{spans.start + spans.middle, spans.end}};
 }
 
 // A piece of the upright frame (origin top left) as it is stored in the texture.
@@ -146,35 +157,25 @@ void Scale9Sprite::draw(Canvas& canvas, const AffineTransform& nodeToCanvas) con
   }
   Size original = getOriginalSize();
   Rect insets = getCapInsets();
-  Spans sourceX = sourceSpans(original.width, insets.origin.x, insets.size.width);
   // Cap insets count from the top of the picture; node space counts from the bottom.
+  Spans sourceX = sourceSpans(original.width, insets.origin.x, insets.size.width);
   Spans sourceDown = sourceSpans(original.height, insets.origin.y, insets.size.height);
-  Spans targetX = targetSpans(sourceX, size.width);
-  Spans targetDown = targetSpans(sourceDown, size.height);
-  const float sourceXs[3][2] = {{0.0f, sourceX.start},
-                                {sourceX.start, sourceX.middle},
-                                {sourceX.start + sourceX.middle, sourceX.end}};
-  const float sourceYs[3][2] = {{0.0f, sourceDown.start},
-                                {sourceDown.start, sourceDown.middle},
-                                {sourceDown.start + sourceDown.middle, sourceDown.end}};
-  const float targetXs[3][2] = {{0.0f, targetX.start},
-                                {targetX.start, targetX.middle},
-                                {targetX.start + targetX.middle, targetX.end}};
-  const float targetDowns[3][2] = {{0.0f, targetDown.start},
-                                   {targetDown.start, targetDown.middle},
-                                   {targetDown.start + targetDown.middle, targetDown.end}};
+  std::array<Segment, 3> fromX = segmentsOf(sourceX);
+  std::array<Segment, 3> fromDown = segmentsOf(sourceDown);
+  std::array<Segment, 3> toX = segmentsOf(targetSpans(sourceX, size.width));
+  std::array<Segment, 3> toDown = segmentsOf(targetSpans(sourceDown, size.height));
   ImagePaint paint;
   paint.rotated = frame_->isRotated();
   paint.tint = getDisplayedColor();
   paint.opacity = getDisplayedOpacity();
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      if (sourceXs[column][1] <= 0.0f || sourceYs[row][1] <= 0.0f)
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      if (fromX[column].length <= 0.0f || fromDown[row].length <= 0.0f)
         continue;
-      paint.sourceRect = storedPart(*frame_, Rect(sourceXs[column][0], sourceYs[row][0],
-                                                  sourceXs[column][1], sourceYs[row][1]));
-      Rect target(targetXs[column][0], size.height - targetDowns[row][0] - targetDowns[row][1],
-                  targetXs[column][1], targetDowns[row][1]);
+      paint.sourceRect = storedPart(*frame_, Rect(fromX[column].start, fromDown[row].start,
+                                                  fromX[column].length, fromDown[row].length));
+      Rect target(toX[column].start, size.height - toDown[row].start - toDown[row].length,
+                  toX[column].length, toDown[row].length);
       canvas.drawImage(nodeToCanvas, target, frame_->getTexture()->getImage(), paint);
     }
   }

@@ -176,6 +176,7 @@ TEST_F(CCBReaderTest, MissingOrBrokenFilesAnswerNullWithALogLine) {
       {"NotJson", "<ccb>old binary</ccb>", "does not parse"},
       {"NoRoot", R"({"timelines": []})", "has no root node"},
       {"RootNotObject", R"({"root": [1, 2]})", "has no root node"},
+      {"TopLevelList", R"([{"root": {"kind": "Layer"}}])", "has no root node"},
       {"UnknownRootKind", R"({"root": {"kind": "Teapot"}})", "unknown node kind \"Teapot\""},
   };
   for (const BrokenFileCase& c : cases) {

@@ -35,6 +35,13 @@ void Image::blendPixel(int x, int y, Color4B pixel, float coverage) {
   if (sourceAlpha <= 0.0f)
     return;
   std::uint8_t* p = &data_[offsetOf(x, y)];
+  if (sourceAlpha >= 1.0f) {
+    p[0] = pixel.r;
+    p[1] = pixel.g;
+    p[2] = pixel.b;
+    p[3] = 255;
+    return;
+  }
   float destinationAlpha = static_cast<float>(p[3]) / 255.0f;
   float outAlpha = sourceAlpha + destinationAlpha * (1.0f - sourceAlpha);
   auto mix = [&](std::uint8_t source, std::uint8_t destination) {

@@ -160,7 +160,7 @@ Node* CCBReader::readDocumentFile(const std::string& path, const Size& parentSiz
   document.manager->retain();
   fileStack_.push_back(path);
   documents_.push_back(&document);
-  Node* root = readNode(json["root"], parentSize, document, 0);
+  Node* root = readNode(json["root"], nullptr, parentSize, document, 0);
   if (root)
     finishDocument(json, document);
   documents_.pop_back();
@@ -169,8 +169,22 @@ Node* CCBReader::readDocumentFile(const std::string& path, const Size& parentSiz
   return root;
 }
 
-Node* CCBReader::readNode(const rapidjson::Value& entry, const Size& parentSize, Document& document,
-                          int depth) {
+NodeLoader* CCBReader::loaderFor(const NodeProperties& properties) const {
+  std::string kind = properties.getString("kind");
+  std::string className = properties.getString("class");
+  NodeLoader* loader = className.empty() ? nullptr : library_->getNodeLoader(className);
+  if (!className.empty() && !loader) {
+    LOG_NOTE("custom class %s has no loader; loaded as %s", className.c_str(), kind.c_str());
+  }
+  if (!loader)
+    loader = library_->getNodeLoader(kind);
+  if (!loader)
+    LOG_NOTE("unknown node kind \"%s\"; left out with its children", kind.c_str());
+  return loader;
+}
+
+Node* CCBReader::readNode(const rapidjson::Value& entry, Node* parent, const Size& parentSize,
+                          Document& document, int depth) {
   if (depth >= kMaxNodeDepth) {
     LOG_NOTE("screen file nodes nest deeper than %d; the rest is left out", kMaxNodeDepth);
     return nullptr;
@@ -180,21 +194,12 @@ Node* CCBReader::readNode(const rapidjson::Value& entry, const Size& parentSize,
     return nullptr;
   }
   NodeProperties properties(entry);
-  std::string kind = properties.getString("kind");
-  if (kind == "File")
+  if (properties.getString("kind") == "File")
     return readEmbedded(properties, parentSize, document);
-  std::string className = properties.getString("class");
-  NodeLoader* loader = className.empty() ? nullptr : library_->getNodeLoader(className);
-  if (!className.empty() && !loader) {
-    LOG_NOTE("custom class %s has no loader; loaded as %s", className.c_str(), kind.c_str());
-  }
+  NodeLoader* loader = loaderFor(properties);
   if (!loader)
-    loader = library_->getNodeLoader(kind);
-  if (!loader) {
-    LOG_NOTE("unknown node kind \"%s\"; left out with its children", kind.c_str());
     return nullptr;
-  }
-  Node* node = loader->loadNode(nullptr, properties, parentSize, this);
+  Node* node = loader->loadNode(parent, properties, parentSize, this);
   if (!node)
     return nullptr;
   bool isRoot = !document.root;
@@ -224,7 +229,7 @@ void CCBReader::readChildren(const NodeProperties& properties, NodeLoader* loade
   }
   Node* parent = loader->getChildrenParent(node);
   for (const rapidjson::Value& entry : children->GetArray()) {
-    if (Node* child = readNode(entry, parent->getContentSize(), document, depth + 1)) {
+    if (Node* child = readNode(entry, parent, parent->getContentSize(), document, depth + 1)) {
       parent->addChild(child);
     }
   }

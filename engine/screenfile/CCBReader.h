@@ -87,8 +87,10 @@ class CCBReader : public Ref {
   // too large, not JSON or without a root node.
   bool parseScreenFile(const std::string& path, rapidjson::Document* json) const;
   Node* readDocumentFile(const std::string& path, const Size& parentSize);
-  Node* readNode(const rapidjson::Value& entry, const Size& parentSize, Document& document,
-                 int depth);
+  // The loader of the entry's class, else of its kind; null (logged) for neither.
+  NodeLoader* loaderFor(const NodeProperties& properties) const;
+  Node* readNode(const rapidjson::Value& entry, Node* parent, const Size& parentSize,
+                 Document& document, int depth);
   Node* readEmbedded(const NodeProperties& properties, const Size& parentSize, Document& document);
   void readChildren(const NodeProperties& properties, NodeLoader* loader, Node* node,
                     Document& document, int depth);

@@ -23,7 +23,8 @@ class NodeLoader : public Ref {
  public:
   static NodeLoader* create();
 
-  // The node of the entry (autoreleased), or null when none could be made (logged).
+  // The node of the entry (autoreleased), or null when none could be made (logged); `parent`
+  // is the node it will be added to (null for a file's root).
   Node* loadNode(Node* parent, const NodeProperties& properties, const Size& parentSize,
                  CCBReader* reader);
   // Where the entry's children go (a scroll view's container).

@@ -6,7 +6,9 @@
 // Singleton made on first use, never destroyed. GL thread only.
 #pragma once
 
-class WorldBossDao {
+#include "Dao/BaseDao.h"
+
+class WorldBossDao : public BaseDao {
  public:
   static WorldBossDao* getInstance();
 

@@ -2,9 +2,20 @@
 
 #include <new>
 
+#include "GameUI/Layer/CCBLayerLoader.h"
+#include "Util/SceneFactory.h"
 #include "engine/base/Log.h"
 
 LogoLayer* LogoLayer::create() {
+  CCBLayer* loaded =
+      SceneFactory::getLayer(kFileName, kName, CCBLayerLoader<LogoLayer, &createPlain>::loader());
+  if (auto* logo = dynamic_cast<LogoLayer*>(loaded))
+    return logo;
+  LOG_NOTE("the logo screen file could not be read; a bare logo layer is shown");
+  return createPlain();
+}
+
+LogoLayer* LogoLayer::createPlain() {
   LogoLayer* layer = new (std::nothrow) LogoLayer();
   if (!layer)
     return nullptr;
@@ -24,6 +35,8 @@ bool LogoLayer::init(int /*unused*/) {
 }
 
 void LogoLayer::onEnter() {
-  engine::Layer::onEnter();
+  CCBLayer::onEnter();
   engine::log("logo: the logo scene is shown");
 }
+
+void LogoLayer::onKeyReleased(engine::KeyCode /*keyCode*/, engine::Event* /*event*/) {}

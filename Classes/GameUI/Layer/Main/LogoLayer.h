@@ -1,24 +1,30 @@
-// The logo screen, the first scene of the game: it shows the logos of the properties file and
-// then runs the start-up sequence that opens the databases and leads on to the start screen.
+// The logo screen, the first scene of the game, read from its screen file "LogoLayer.ccbi"
+// (root class "LogoLayer"): the background and the logo that fades in. The logos of the
+// properties file and the start-up sequence that opens the databases and leads on to the start
+// screen come with the start-up screens. The logo screen ignores the back key.
 //
-// For now it is a named layer ("LogoLayer") that logs when it is shown; the logos and the
-// start-up sequence come with the start-up screens. Owned through reference counting: `create`
-// answers it autoreleased, its scene retains it. GL thread only.
+// Owned through reference counting: `create` answers it autoreleased, its scene retains it.
+// GL thread only.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "GameUI/Layer/CCBLayer.h"
 
-class LogoLayer : public engine::Layer {
+class LogoLayer : public CCBLayer {
  public:
   static constexpr const char* kName = "LogoLayer";
+  static constexpr const char* kFileName = "LogoLayer.ccbi";
 
-  // A new layer, autoreleased and initialised with `init(0)`; null when the set-up fails.
+  // The logo screen read from its file; when the file cannot be read (logged), a bare logo
+  // layer, so that the game still starts. Null only when no layer can be made at all.
   static LogoLayer* create();
+  // A bare logo layer initialised with `init(0)`, autoreleased; what the file's loader makes.
+  static LogoLayer* createPlain();
 
   using engine::Layer::init;
   // The integer is ignored.
   virtual bool init(int unused);
   void onEnter() override;
+  void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
 
  protected:
   LogoLayer() = default;

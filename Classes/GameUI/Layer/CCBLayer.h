@@ -1,0 +1,174 @@
+// The base of every screen, embedded cell and top bar: a layer loaded from its screen file
+// (through SceneFactory) that keeps the file's animation manager, a close callback, a click
+// guard, the back key, a push-button touch tracker and a map from member names to the bound
+// nodes (the tutorial finds its targets there).
+//
+// Every layer carries the tag 5000. At construction it registers a keyboard listener for
+// itself; the back key (code 6) opens the quit dialog unless one is shown, a tutorial runs or
+// a battle runs (then the battle pauses). A key event reaches every layer of the running
+// scene, so one press reaches the screen, its cells and bars and any dialog not yet shown; the
+// first opens the dialog, the others find it and stop.
+//
+// Ownership: reference counted like every node. The layer holds one reference to its
+// animation manager and one to each member bound through `bindMember` (the map entry stands
+// for that reference; `releaseCCBNode`, also run by the destructor, gives them back). The close
+// callback runs exactly once, when the layer object is destroyed. GL thread only.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/events/EventKeyboard.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+
+namespace engine {
+class CCBAnimationManager;
+class Event;
+class ParticleSystemQuad;
+}  // namespace engine
+
+class CCBLayer : public engine::Layer {
+ public:
+  static constexpr int kLayerTag = 5000;
+  static constexpr int kBackKey = 6;
+  // The node name of the quit dialog on the running scene.
+  static constexpr const char* kExitDialogName = "exitDialog";
+  // The usual delay of `setClickEnable` after a click.
+  static constexpr float kClickDelay = 0.1f;
+
+  enum ControlTouchStatus { kTouchIdle = 0, kTouchPressed = 1, kTouchClicked = 2, kTouchLeft = 3 };
+
+  ~CCBLayer() override;
+
+  virtual std::string getLayerName() const { return layerName_; }
+  // `updateUI`, then visible.
+  virtual void show();
+  // Refreshes the screen from the game's state; screens that refresh on show override it.
+  virtual void updateUI() {}
+  // Called once by the factory right after the animation manager is stored.
+  virtual void setAnimationManagerAfter() {}
+
+  // Holds the manager (one reference) and lets go of the one held before.
+  void setCCBAnimationManager(engine::CCBAnimationManager* manager);
+  // The stored manager, else the one the screen reader left in the user object.
+  engine::CCBAnimationManager* getCCBAnimationManager() const;
+
+  // Replaces the close callback; the one before is dropped without running.
+  void setCloseCallback(std::function<void()> callback) { closeCallback_ = std::move(callback); }
+
+  // Click guard of the click handlers: `beginClick` answers false while the guard is set,
+  // otherwise sets it and answers true; the handler then does its work and calls
+  // `setClickEnable`, which clears the guard after the delay.
+  [[nodiscard]] bool beginClick();
+  void setClickEnable(float seconds);
+  void delayEnableClick(float elapsed);
+  bool isClickGuarded() const { return clickGuard_; }
+  void setClickGuarded(bool guarded) { clickGuard_ = guarded; }
+
+  // Tracks a push button for its handler: true only for the touch-up-inside that completes a
+  // click; afterwards the layer refuses further clicks (unless keepUnlocked) until it enters or
+  // leaves the scene again.
+  bool getControlTouchStauts(engine::Ref* sender, engine::Control::EventType event,
+                             bool keepUnlocked);
+  int getControlTouchStatus() const { return controlStatus_; }
+
+  // Takes the layer off its parent (with clean-up) for a handler of its own that closes it: the
+  // layer lives on until the end of the frame, so the handler may finish.
+  void removeSelf();
+
+  // Restarts a particle system read from a screen file in its place; nothing for null.
+  static void resetParticles(engine::ParticleSystemQuad* particles);
+
+  // The map of bound members. `pushNodeToMap` takes no reference: it is for nodes the layer
+  // already holds one reference to (as `bindMember` does).
+  void pushNodeToMap(const std::string& name, engine::Node* node);
+  // The node bound under the name; null (logged) when there is none.
+  engine::Node* getNodeFromMap(const std::string& name) const;
+  // Gives back the reference of every node in the map and empties the entries (keys stay).
+  void releaseCCBNode();
+
+  // Member binding of the screen reader, written once for every screen: when the target is
+  // this layer and the name is `memberName`, converts the node to the member's kind, holds it
+  // in `member` (one reference; the node held before is let go), enters it in the map and
+  // answers true. A node of another kind leaves the member empty and is logged. Answers false
+  // for any other name or target, so calls can be chained with ||.
+  template <typename T>
+  bool bindMember(engine::Ref* target, const char* name, engine::Node* node, const char* memberName,
+                  T*& member);
+
+  // Control-selector resolution of the screen reader, written once for every screen: for this
+  // layer as target, the handler of the first entry whose name equals `name` exactly; none for
+  // any other name or target.
+  //   return resolveControl<ExitDialog>(target, name, {{"onOut", &ExitDialog::onOut}, ...});
+  template <typename T>
+  using ControlHandler = void (T::*)(engine::Ref* sender, engine::Control::EventType event);
+  template <typename T>
+  engine::Control::Handler resolveControl(
+      engine::Ref* target, const char* name,
+      std::initializer_list<std::pair<const char*, ControlHandler<T>>> handlers);
+
+  void onEnter() override;
+  void onExit() override;
+  virtual void onKeyReleased(engine::KeyCode keyCode, engine::Event* event);
+
+ protected:
+  CCBLayer();
+
+  // The enter and exit work of the engine layer alone (dialogs skip the screen's own).
+  void enterAsLayer() { engine::Layer::onEnter(); }
+  void exitAsLayer() { engine::Layer::onExit(); }
+
+ private:
+  void logWrongKind(const char* memberName, const engine::Node* node) const;
+  static void openExitDialog();
+
+  std::string layerName_;
+  engine::CCBAnimationManager* animationManager_ = nullptr;
+  std::function<void()> closeCallback_;
+  bool clickGuard_ = false;
+  int controlStatus_ = kTouchIdle;
+  bool controlLock_ = false;
+  engine::Ref* trackedControl_ = nullptr;
+  std::unordered_map<std::string, engine::Node*> nodeMap_;
+};
+
+template <typename T>
+engine::Control::Handler CCBLayer::resolveControl(
+    engine::Ref* target, const char* name,
+    std::initializer_list<std::pair<const char*, ControlHandler<T>>> handlers) {
+  if (target != this)
+    return nullptr;
+  T* self = static_cast<T*>(this);
+  for (const auto& [handlerName, handler] : handlers) {
+    if (std::string(name) == handlerName) {
+      return [self, handler = handler](engine::Ref* sender, engine::Control::EventType event) {
+        (self->*handler)(sender, event);
+      };
+    }
+  }
+  return nullptr;
+}
+
+template <typename T>
+bool CCBLayer::bindMember(engine::Ref* target, const char* name, engine::Node* node,
+                          const char* memberName, T*& member) {
+  if (target != this || std::string(name) != memberName)
+    return false;
+  T* converted = dynamic_cast<T*>(node);
+  if (node && !converted)
+    logWrongKind(memberName, node);
+  if (converted != member) {
+    if (converted)
+      converted->retain();
+    if (member)
+      member->release();
+    member = converted;
+  }
+  // The entry stands for the member's reference, so an empty member empties it too.
+  nodeMap_[memberName] = converted;
+  return true;
+}

@@ -1,0 +1,32 @@
+// The screen-file loader of a screen class X (a CCBLayer): registered under the class name the
+// file uses, it makes the file's node of that class with `X::create()` (which answers null,
+// logged by the reader, when X's initialisation fails); the file's keys are then applied to it.
+// A class whose `create` loads its own file names another maker as the second argument. Every
+// screen, dialog and cell uses it:
+//
+//   SceneFactory::getLayer("TopCell.ccbi", "TopCell", CCBLayerLoader<TopCell>::loader());
+//
+// Reference counted; `loader` answers a new one autoreleased (the loader library of the read
+// keeps it). GL thread only.
+#pragma once
+
+#include <new>
+
+#include "engine/screenfile/LayerLoader.h"
+
+template <typename X, X* (*Make)() = &X::create>
+class CCBLayerLoader : public engine::LayerLoader {
+ public:
+  static CCBLayerLoader* loader() {
+    auto* made = new (std::nothrow) CCBLayerLoader();
+    if (made)
+      made->autorelease();
+    return made;
+  }
+
+ protected:
+  CCBLayerLoader() = default;
+  engine::Node* createNode(engine::Node* /*parent*/, engine::CCBReader* /*reader*/) override {
+    return Make();
+  }
+};

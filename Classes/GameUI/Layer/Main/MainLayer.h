@@ -1,0 +1,30 @@
+// The lobby, the hub screen every other screen is reached from, read from "HomePageLayer.ccbi"
+// (root class "HomePageLayer"). For now it is the screen itself: its background, title and
+// area buttons as the file draws them, and the flag that its first entry opens one dialog by
+// itself; the area buttons' handlers, red dots and data come with the lobby.
+//
+// Owned through reference counting (autoreleased by `create` and `createInstance`; its scene
+// retains it). GL thread only.
+#pragma once
+
+#include "GameUI/Layer/CCBLayer.h"
+#include "engine/scene/Node.h"
+
+class MainLayer : public CCBLayer {
+ public:
+  static constexpr const char* kFileName = "HomePageLayer.ccbi";
+  static constexpr const char* kClassName = "HomePageLayer";
+
+  CREATE_FUNC(MainLayer)
+  // A new lobby read from its screen file; null (logged) when the file cannot be read.
+  static MainLayer* createInstance();
+
+  virtual bool getIsShowGift() const { return isShowGift_; }
+  virtual void setIsShowGift(bool show) { isShowGift_ = show; }
+
+ protected:
+  MainLayer() = default;
+
+ private:
+  bool isShowGift_ = false;
+};

@@ -1,0 +1,49 @@
+#include "Util/SceneFactory.h"
+
+#include "GameUI/Layer/CCBLayer.h"
+#include "Util/ScreenFileFactory.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+
+CCBLayer* SceneFactory::getLayer(const char* fileName, const char* loaderName,
+                                 engine::LayerLoader* loader) {
+  return tagged(ScreenFileFactory::getNode(fileName, loaderName, loader));
+}
+
+CCBLayer* SceneFactory::getLayer(const char* fileName,
+                                 const std::vector<ScreenLoaderPair>& loaders) {
+  return tagged(ScreenFileFactory::getNode(fileName, loaders));
+}
+
+CCBLayer* SceneFactory::getLayer(const char* fileName, const char* loaderName,
+                                 engine::LayerLoader* loader, const engine::Size& parentSize) {
+  return tagged(ScreenFileFactory::getNode(fileName, loaderName, loader, parentSize));
+}
+
+engine::Scene* SceneFactory::getScene(engine::Layer* layer) {
+  if (!layer)
+    return nullptr;
+  engine::Scene* scene = engine::Scene::create();
+  if (!scene) {
+    LOG_NOTE("no scene could be made");
+    return nullptr;
+  }
+  scene->addChild(layer);
+  return scene;
+}
+
+engine::Scene* SceneFactory::getScene(const char* fileName, const char* loaderName,
+                                      engine::LayerLoader* loader) {
+  return getScene(getLayer(fileName, loaderName, loader));
+}
+
+engine::Scene* SceneFactory::getScene(const char* fileName,
+                                      const std::vector<ScreenLoaderPair>& loaders) {
+  return getScene(getLayer(fileName, loaders));
+}
+
+CCBLayer* SceneFactory::tagged(CCBLayer* layer) {
+  if (layer)
+    layer->setTag(CCBLayer::kLayerTag);
+  return layer;
+}

@@ -1,0 +1,60 @@
+#include "Util/ScreenFileFactory.h"
+
+#include "GameUI/Layer/CCBLayer.h"
+#include "engine/base/Log.h"
+#include "engine/screenfile/CCBReader.h"
+#include "engine/screenfile/LayerLoader.h"
+#include "engine/screenfile/NodeLoaderLibrary.h"
+
+namespace {
+
+const char* orEmpty(const char* text) {
+  return text ? text : "";
+}
+
+}  // namespace
+
+CCBLayer* ScreenFileFactory::getNode(const char* fileName, const char* loaderName,
+                                     engine::LayerLoader* loader) {
+  return read(screenPath(fileName), {ScreenLoaderPair(loaderName, loader)}, nullptr);
+}
+
+CCBLayer* ScreenFileFactory::getNode(const char* fileName, const char* loaderName,
+                                     engine::LayerLoader* loader, const engine::Size& parentSize) {
+  return read(screenPath(fileName) + ".ccbi", {ScreenLoaderPair(loaderName, loader)}, &parentSize);
+}
+
+CCBLayer* ScreenFileFactory::getNode(const char* fileName,
+                                     const std::vector<ScreenLoaderPair>& loaders) {
+  return read(screenPath(fileName), loaders, nullptr);
+}
+
+std::string ScreenFileFactory::screenPath(const char* fileName) {
+  return std::string(kRootPath) + "ccb/" + orEmpty(fileName);
+}
+
+CCBLayer* ScreenFileFactory::read(const std::string& path,
+                                  const std::vector<ScreenLoaderPair>& loaders,
+                                  const engine::Size* parentSize) {
+  engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
+  for (const ScreenLoaderPair& pair : loaders) {
+    if (pair.className && pair.loader)
+      library->registerNodeLoader(pair.className, pair.loader);
+  }
+  engine::CCBReader* reader = engine::CCBReader::create(library);
+  reader->setCCBRootPath(kRootPath);
+  engine::Node* node = parentSize ? reader->readNodeGraphFromFile(path, nullptr, *parentSize)
+                                  : reader->readNodeGraphFromFile(path);
+  if (!node) {
+    LOG_NOTE("screen file %s could not be read", path.c_str());
+    return nullptr;
+  }
+  auto* layer = dynamic_cast<CCBLayer*>(node);
+  if (!layer) {
+    LOG_NOTE("the root of screen file %s is not a screen layer", path.c_str());
+    return nullptr;
+  }
+  layer->setCCBAnimationManager(reader->getAnimationManager());
+  layer->setAnimationManagerAfter();
+  return layer;
+}

@@ -166,17 +166,16 @@ ModelArray RecordReader::findBySql(const std::string& className, const std::stri
 std::string RecordReader::queryKey(const std::string& sql, const std::vector<SqlValue>& values) {
   std::string key = sql;
   for (const SqlValue& value : values) {
-    // A unit separator cannot appear in the game's SQL texts, so keys of different values never
-    // meet; each value is written with its kind so that 1 and '1' stay apart.
-    key += '\x1f';
+    // Each value is written with its kind (so that 1 and '1' stay apart) and texts with their
+    // length, so that no two lists of values give the same key.
     if (const auto* integer = std::get_if<std::int64_t>(&value)) {
-      key += "i" + std::to_string(*integer);
+      key += "\x1fi" + std::to_string(*integer);
     } else if (const auto* real = std::get_if<double>(&value)) {
-      key += "r" + std::to_string(*real);
+      key += engine::formatText("\x1fr%.17g", *real);
     } else if (const auto* text = std::get_if<std::string>(&value)) {
-      key += "t" + *text;
+      key += "\x1ft" + std::to_string(text->size()) + ":" + *text;
     } else {
-      key += "n";
+      key += "\x1fn";
     }
   }
   return key;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,49 @@ TEST_F(RecordReaderTest, QueryStoreServesOnlyConfigurationClassesThatAskForIt) {
   EXPECT_EQ(db->findByPropetries("TestItemInfo", infoSql, false).size(), 2);
   EXPECT_EQ(db->findByPropetries("TestSave", saveSql, true).size(), 2);
   EXPECT_EQ(firstSave.size(), 1);
+}
+
+TEST_F(RecordReaderTest, CallersStatementsTakeTheirValuesAsBoundParameters) {
+  exec("INSERT INTO TestItemInfo (id, name, speed) VALUES (1, '007', 0.5), (2, 'x', 0.25)");
+  const std::string byName = "SELECT * FROM TestItemInfo WHERE name = ?";
+
+  EXPECT_EQ(idsOf(db->findByPropetries("TestItemInfo", byName, {std::string("007")}, false)),
+            (std::vector<int>{1}));
+  EXPECT_TRUE(
+      db->findByPropetries("TestItemInfo", byName, {std::string("x' OR '1'='1")}, false).empty());
+  EXPECT_EQ(
+      db->findByAggregate("SELECT count(*) FROM TestItemInfo WHERE speed < ?", {0.3}, true, false),
+      1);
+  EXPECT_EQ(db->findByAggregate("SELECT count(*) FROM TestItemInfo WHERE id > ? AND id < ?",
+                                {std::int64_t{0}, std::int64_t{3}}, true, false),
+            2);
+}
+
+TEST_F(RecordReaderTest, QueryStoreKeepsOneAnswerPerStatementAndValues) {
+  exec("INSERT INTO TestItemInfo (id, name) VALUES (1, 'a'), (2, 'b')");
+  const std::string byId = "SELECT * FROM TestItemInfo WHERE id = ?";
+  const std::string byName = "SELECT * FROM TestItemInfo WHERE name = ? OR name = ?";
+
+  ModelArray one = db->findByPropetries("TestItemInfo", byId, {std::int64_t{1}}, true);
+  ModelArray two = db->findByPropetries("TestItemInfo", byId, {std::int64_t{2}}, true);
+  const std::string below = "SELECT * FROM TestItemInfo WHERE id < ?";
+  ModelArray justAboveOne = db->findByPropetries("TestItemInfo", below, {1.0000001}, true);
+  ModelArray exactlyOne = db->findByPropetries("TestItemInfo", below, {1.0}, true);
+  // Texts that would run together without their lengths.
+  ModelArray split = db->findByPropetries("TestItemInfo", byName,
+                                          {std::string("a\x1ftb"), std::string("b")}, true);
+  ModelArray joined = db->findByPropetries("TestItemInfo", byName,
+                                           {std::string("a"), std::string("b\x1ftb")}, true);
+  exec("DELETE FROM TestItemInfo");
+
+  EXPECT_EQ(idsOf(one), (std::vector<int>{1}));
+  EXPECT_EQ(idsOf(two), (std::vector<int>{2}));
+  EXPECT_EQ(idsOf(justAboveOne), (std::vector<int>{1}));
+  EXPECT_TRUE(exactlyOne.empty());
+  EXPECT_EQ(idsOf(split), (std::vector<int>{2}));
+  EXPECT_EQ(idsOf(joined), (std::vector<int>{1}));
+  EXPECT_EQ(db->findByPropetries("TestItemInfo", byId, {std::int64_t{1}}, true), one);
+  EXPECT_EQ(db->findByPropetries("TestItemInfo", byId, {std::int64_t{2}}, true), two);
 }
 
 TEST_F(RecordReaderTest, FindByPageIndexAnswersPagesNewestFirst) {

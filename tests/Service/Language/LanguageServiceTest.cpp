@@ -13,6 +13,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Node.h"
+#include "engine/screenfile/CCBReader.h"
+#include "engine/ui/Label.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -139,6 +141,26 @@ TEST_F(LanguageServiceTest, ScreenTextsWithARowIdBetweenMarkersTakeThatRowsText)
   }
   language()->setLanguage(1);
   EXPECT_EQ(postAsTheLoader(LanguageService::kTextNotice, "Start/*25*/"), "开始");
+}
+
+TEST_F(LanguageServiceTest, AScreenFileLoadsItsLabelsInTheCurrentLanguage) {
+  const std::string folder = testing_support::writableDir();
+  ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+      R"({"root": {"kind": "Layer", "children": [)"
+      R"({"kind": "Label", "name": "start", "text": "Start/*25*/"},)"
+      R"({"kind": "Label", "name": "plain", "text": "As written"}]}})",
+      folder + "Localised.ccbi"));
+  engine::FileUtils::getInstance()->setSearchPaths({folder});
+  LanguageService::getInstance()->setLanguage(1);
+
+  engine::CCBReader* reader = engine::CCBReader::create(nullptr);
+  engine::Node* root = reader->readNodeGraphFromFile("Localised.ccbi");
+  ASSERT_NE(root, nullptr);
+  auto* start = dynamic_cast<engine::Label*>(root->getChildByName("start"));
+  auto* plain = dynamic_cast<engine::Label*>(root->getChildByName("plain"));
+  ASSERT_TRUE(start && plain);
+  EXPECT_EQ(start->getString(), "开始");
+  EXPECT_EQ(plain->getString(), "As written");
 }
 
 TEST_F(LanguageServiceTest, NoticesWithoutATextAreLoggedAndIgnored) {

@@ -34,7 +34,7 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    if (name != "--frames" && !textOption(name)) {
+    if (name != "--frames" && name != "--snapshot-every" && !textOption(name)) {
       error = "unknown option " + name;
       return false;
     }
@@ -51,6 +51,10 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
     if (!setValue(name, value, error))
       return false;
   }
+  if (seen.count("--snapshot-every") && !seen.count("--snapshot")) {
+    error = "--snapshot-every needs --snapshot";
+    return false;
+  }
   return true;
 }
 
@@ -65,6 +69,8 @@ std::string* HostOptions::textOption(const std::string& name) {
     return &clockText_;
   if (name == "--seed")
     return &seedText_;
+  if (name == "--snapshot")
+    return &snapshotDir_;
   return nullptr;
 }
 
@@ -74,6 +80,13 @@ bool HostOptions::setValue(const std::string& name, const std::string& value, st
       return true;
     error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not \"" +
             value + "\"";
+    return false;
+  }
+  if (name == "--snapshot-every") {
+    if (parseFrameCount(value, snapshotEvery_) && snapshotEvery_ > 0)
+      return true;
+    error = "--snapshot-every needs a whole number from 1 to " + std::to_string(kMaxFrames) +
+            ", not \"" + value + "\"";
     return false;
   }
   if (value.empty()) {
@@ -112,6 +125,12 @@ std::string HostOptions::usage(const std::string& program) {
          "                   the system clock).\n"
          "  --seed N         seeds the game's random source (0 to 4294967295; default: seeded\n"
          "                   from the clock, and the seed is logged).\n"
+         "  --snapshot DIR   writes a PNG picture of the running scene (800 x 480, one pixel\n"
+         "                   a design unit) after frame 0 and every N frames after it, as\n"
+         "                   DIR/frame-NNNNNN.png. The folder is made when missing.\n"
+         "  --snapshot-every N  frames between two pictures (1 to " +
+         std::to_string(kMaxFrames) + "; default " + std::to_string(kDefaultSnapshotEvery) +
+         ").\n"
          "  --help, -h       this text.\n"
          "\n"
          "Input script: one event a line, \"FRAME COMMAND [ARGUMENTS]\", where FRAME is the\n"
@@ -120,6 +139,11 @@ std::string HostOptions::usage(const std::string& program) {
          "with \"#\" are skipped. Commands:\n"
          "  background       the app goes to the background.\n"
          "  foreground       the app comes back to the front.\n"
+         "  back             the back key is pressed and released.\n"
+         "  tap X Y          a touch goes down and up at (X, Y) of the 800 x 480 design\n"
+         "                   screen, origin at the lower left.\n"
+         "  snapshot         a picture of the running scene before the frame's step, as\n"
+         "                   DIR/mark-NNNNNN.png (needs --snapshot).\n"
          "Example:\n"
          "  120 background\n"
          "  180 foreground\n"

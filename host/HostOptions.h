@@ -14,6 +14,8 @@ class HostOptions {
   static constexpr long kDefaultFrames = 600;
   // A cap that keeps a typo from running for days (an hour at 60 frames a second).
   static constexpr long kMaxFrames = 60L * 60 * 60;
+  // Frames between two pictures when --snapshot-every is not given.
+  static constexpr long kDefaultSnapshotEvery = 60;
 
   [[nodiscard]] bool parse(int argc, const char* const* argv, std::string& error);
   static std::string usage(const std::string& program);
@@ -31,6 +33,10 @@ class HostOptions {
   const std::string& clockText() const { return clockText_; }
   // The seed of the game's random source as given; empty to seed from the clock.
   const std::string& seedText() const { return seedText_; }
+  // The folder of the scene pictures; empty for none.
+  const std::string& snapshotDir() const { return snapshotDir_; }
+  // Frames between two pictures (at least 1).
+  long snapshotEvery() const { return snapshotEvery_; }
 
  private:
   // The member a text option fills; null for any other name.
@@ -45,4 +51,6 @@ class HostOptions {
   std::string scriptPath_;
   std::string clockText_;
   std::string seedText_;
+  std::string snapshotDir_;
+  long snapshotEvery_ = kDefaultSnapshotEvery;
 };

@@ -8,6 +8,7 @@
 #include "Util/GameRandom.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -24,14 +25,16 @@ std::string absolutePath(const std::string& path) {
 }  // namespace
 
 HostRunner::HostRunner(const HostOptions& options, const InputScript& script)
-    : options_(options), script_(script) {}
+    : options_(options),
+      script_(script),
+      snapshots_(options.snapshotDir(), options.snapshotEvery()) {}
 
 HostRunner::~HostRunner() {
   engine::safeRelease(shownScene_);
 }
 
 int HostRunner::run() {
-  if (!prepareFolders() || !prepareClockAndSeed())
+  if (!prepareFolders() || !prepareClockAndSeed() || !snapshots_.prepare())
     return kCannotStart;
   if (!app_.launch()) {
     log_.write("host: the game did not launch");
@@ -48,6 +51,7 @@ int HostRunner::run() {
     }
     director->mainLoop(kFrameStep);
     reportSceneChange();
+    snapshots_.afterFrame(frame, log_);
   }
   if (nextEvent != script_.events().end()) {
     log_.write("host: the script's events from frame " + std::to_string(nextEvent->frame) +
@@ -121,7 +125,28 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kForeground:
       app_.applicationWillEnterForeground();
       break;
+    case InputScript::Command::kBack:
+      pressBackKey();
+      break;
+    case InputScript::Command::kTap:
+      tap(std::stof(event.arguments[0]), std::stof(event.arguments[1]));
+      break;
+    case InputScript::Command::kSnapshot:
+      snapshots_.writeMark(event.frame, log_);
+      break;
   }
+}
+
+void HostRunner::pressBackKey() {
+  engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+  events->dispatchKeyPressed(engine::KeyCode::KEY_BACK);
+  events->dispatchKeyReleased(engine::KeyCode::KEY_BACK);
+}
+
+void HostRunner::tap(float x, float y) {
+  engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+  events->dispatchTouchBegan(kTapTouchId, engine::Vec2(x, y));
+  events->dispatchTouchEnded(kTapTouchId, engine::Vec2(x, y));
 }
 
 void HostRunner::reportSceneChange() {

@@ -12,6 +12,7 @@
 #include "FrameLog.h"
 #include "HostOptions.h"
 #include "InputScript.h"
+#include "SceneSnapshots.h"
 
 namespace engine {
 class Scene;
@@ -20,6 +21,7 @@ class Scene;
 class HostRunner {
  public:
   static constexpr float kFrameStep = 1.0f / 60.0f;
+  static constexpr int kTapTouchId = 0;
 
   // Exit codes.
   static constexpr int kCleanRun = 0;
@@ -40,6 +42,9 @@ class HostRunner {
   void moveClockTo(long frame);
   long framesToRun() const;
   void playEvent(const InputScript::Event& event);
+  static void pressBackKey();
+  // A touch that goes down and up at one point of the design screen.
+  static void tap(float x, float y);
   void reportSceneChange();
   static std::string describe(const engine::Scene* scene);
 
@@ -47,5 +52,6 @@ class HostRunner {
   const InputScript& script_;
   FrameLog log_;
   AppDelegate app_;
+  SceneSnapshots snapshots_;
   engine::Scene* shownScene_ = nullptr;
 };

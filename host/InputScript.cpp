@@ -13,12 +13,29 @@ struct CommandSpec {
   const char* name;
   InputScript::Command command;
   std::size_t arguments;
+  bool numberArguments = false;
 };
 
 const CommandSpec kCommands[] = {
     {"background", InputScript::Command::kBackground, 0},
     {"foreground", InputScript::Command::kForeground, 0},
+    {"back", InputScript::Command::kBack, 0},
+    {"tap", InputScript::Command::kTap, 2, true},
+    {"snapshot", InputScript::Command::kSnapshot, 0},
 };
+
+// A decimal number such as "400" or "12.5", nothing else.
+bool isNumber(const std::string& text) {
+  if (text.empty() || text.size() > 16)
+    return false;
+  std::size_t used = 0;
+  try {
+    std::stof(text, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == text.size();
+}
 
 const CommandSpec* findCommand(const std::string& name) {
   for (const CommandSpec& spec : kCommands) {
@@ -77,6 +94,11 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
     event.arguments.assign(fields.begin() + 2, fields.end());
     if (event.arguments.size() != spec->arguments) {
       error = where + spec->name + " takes " + std::to_string(spec->arguments) + " argument(s)";
+      return false;
+    }
+    if (spec->numberArguments &&
+        !std::all_of(event.arguments.begin(), event.arguments.end(), isNumber)) {
+      error = where + spec->name + " takes numbers";
       return false;
     }
     events_.push_back(std::move(event));

@@ -13,7 +13,7 @@
 
 class InputScript {
  public:
-  enum class Command { kBackground, kForeground };
+  enum class Command { kBackground, kForeground, kBack, kTap, kSnapshot };
 
   struct Event {
     long frame = 0;

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Service/Game/WorldMessageManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/RecordingJavaHost.h"
+#include "engine/render/NodeRenderer.h"
+#include "engine/render/PngCodec.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "engine/ui/ControlButton.h"
 
@@ -74,6 +79,30 @@ TEST_F(ExitDialogTest, ATapThatBeganAndEndedOutsideThePanelCloses) {
   EXPECT_EQ(dialog->getParent(), scene);
   touch(outside, outside);
   EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ExitDialogPictureTest : public ExitDialogTest {};
+
+TEST_F(ExitDialogPictureTest, DimsTheScreenAndShowsItsPanelFittedToTheWindow) {
+  show(engine::LayerColor::create(engine::Color4B(200, 200, 200, 255)));
+  ASSERT_NE(showDialog(), nullptr);
+  const std::string path = testing_support::writableDir() + "exit.png";
+  ASSERT_TRUE(engine::NodeRenderer(director->getWinSize(), 1.0f).renderToPng(scene, path));
+  engine::Image picture;
+  ASSERT_TRUE(
+      engine::PngCodec::decode(engine::FileUtils::getInstance()->getDataFromFile(path), &picture));
+  auto at = [&](int x, int y) { return picture.getPixel(x, 479 - y); };
+  // The grey screen beneath, dimmed by black at 150 of 255.
+  EXPECT_EQ(at(5, 5), engine::Color4B(82, 82, 82, 255));
+  // The panel: 800 x 440 of the 1280 x 720 layout, 500 x 275 once fitted, centred.
+  EXPECT_EQ(at(160, 240), engine::Color4B(46, 52, 84, 255));
+  EXPECT_EQ(at(640, 370), engine::Color4B(46, 52, 84, 255));
+  EXPECT_EQ(at(145, 240), engine::Color4B(82, 82, 82, 255));
+  EXPECT_EQ(at(400, 383), engine::Color4B(82, 82, 82, 255));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // Pictures larger than this on a side are refused as a size mistake.
-constexpr int kMaxPictureSide = 8192;
+constexpr int kMaxPictureSide = 4096;
 
 int pixelsFor(float units, float pixelsPerUnit) {
   return std::clamp(static_cast<int>(std::lround(units * pixelsPerUnit)), 0, kMaxPictureSide);

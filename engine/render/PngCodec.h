@@ -15,7 +15,7 @@ class PngCodec {
  public:
   // Pictures wider or taller than this are refused, so a damaged header cannot ask for an
   // allocation of gigabytes.
-  static constexpr int kMaxSide = 8192;
+  static constexpr int kMaxSide = 4096;
 
   [[nodiscard]] static bool decode(const std::vector<unsigned char>& fileData, Image* out);
   [[nodiscard]] static std::vector<unsigned char> encode(const Image& image);

@@ -14,7 +14,7 @@ namespace engine {
 
 class RenderTexture : public Node, public Drawable {
  public:
-  // Null for a side that is not positive or is above 8192 (logged).
+  // Null for a side that is not positive or is above 4096 (logged).
   static RenderTexture* create(int width, int height);
 
   bool initWithSize(int width, int height);

@@ -3,6 +3,9 @@
 #include "engine/render/PngCodec.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
 
 #include "support/TestEnvironment.h"
 
@@ -33,6 +36,21 @@ TEST(PngCodecTest, DataThatIsNotAPngIsRefused) {
   }
   EXPECT_EQ(read.getPixel(0, 0), Color4B(1, 2, 3, 4));
   EXPECT_TRUE(log.contains("not a readable PNG"));
+}
+
+TEST(PngCodecTest, HeaderAskingForAHugePictureIsRefusedBeforeDecoding) {
+  std::vector<unsigned char> data = PngCodec::encode(Image(1, 1));
+  ASSERT_GT(data.size(), 33u);
+  // The header chunk: length (8..11), "IHDR" (12..15), width (16..19), height, ..., CRC (29..32).
+  const unsigned char width[4] = {0x00, 0x00, 0x4E, 0x20};  // 20000
+  std::copy(width, width + 4, data.begin() + 16);
+  uLong crc = crc32(0L, data.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) data[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+  testing_support::LogCapture log;
+  Image read;
+  EXPECT_FALSE(PngCodec::decode(data, &read));
+  EXPECT_TRUE(log.contains("PNG of 20000 x 1 refused"));
+  EXPECT_TRUE(read.isEmpty());
 }
 
 TEST(PngCodecTest, EmptyPictureIsNotWritten) {

@@ -50,8 +50,8 @@ TEST_F(RenderTextureTest, NamesThatLeaveTheWritableFolderAreRefused) {
 TEST_F(RenderTextureTest, SizeOutsideTheLimitsIsRefused) {
   testing_support::LogCapture log;
   EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
-  EXPECT_EQ(RenderTexture::create(10, 9000), nullptr);
-  EXPECT_TRUE(log.contains("render texture of 10 x 9000 refused"));
+  EXPECT_EQ(RenderTexture::create(10, 5000), nullptr);
+  EXPECT_TRUE(log.contains("render texture of 10 x 5000 refused"));
 }
 
 }  // namespace

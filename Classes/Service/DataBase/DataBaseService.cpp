@@ -1,12 +1,11 @@
 #include "Service/DataBase/DataBaseService.h"
 
-#include "Service/DataBase/DataBaseCache.h"
+#include <cstdio>
+
 #include "Service/DataBase/DataBaseFiles.h"
 #include "Service/DataBase/RecordRows.h"
 #include "Service/DataBase/SaveFileMigration.h"
 #include "engine/base/Log.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -25,13 +24,9 @@ const bool kNestedLoaderInstalled = [] {
 }  // namespace
 
 DataBaseService* DataBaseService::getInstance() {
-  static DataBaseService* instance = nullptr;
-  if (!instance) {
-    instance = new DataBaseService();
+  static DataBaseService* const instance = new DataBaseService();
+  if (!instance->isUsable())
     instance->init();
-  } else if (!instance->isUsable()) {
-    instance->init();
-  }
   return instance;
 }
 
@@ -42,7 +37,10 @@ DataBaseService::DataBaseService() {
 DataBaseService::~DataBaseService() = default;
 
 bool DataBaseService::init() {
-  recoverFile(kSaveFile);
+  // A backup is restored only before the save file is opened: once it is open, the backup
+  // belongs to a migration or rebuild in progress.
+  if (!getConnet(false))
+    recoverFile(kSaveFile);
   return initDataBase() && initInfoDataBase() && initDataBaseRank();
 }
 

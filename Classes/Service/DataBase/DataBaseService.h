@@ -40,8 +40,9 @@ class DataBaseService : public engine::Ref {
   static DataBaseService* getInstance();
   ~DataBaseService() override;
 
-  // Restores an interrupted rebuild or migration from the backup, then opens the save, the
-  // configuration and the leaderboard file, stopping at the first that fails.
+  // Restores an interrupted rebuild or migration from the backup (unless the save file is open
+  // already), then opens the save, the configuration and the leaderboard file, stopping at the
+  // first that fails.
   virtual bool init();
   virtual bool initDataBase();
   bool initInfoDataBase();

@@ -148,6 +148,19 @@ TEST(DataBaseStartTest, BackupLeftBesideTheSaveFileIsRestoredBeforeOpening) {
   EXPECT_FALSE(test_records::tableExists("HalfMigrated", false));
 }
 
+TEST(DataBaseStartTest, RetryWhileTheSaveFileIsOpenLeavesABackupInProgressAlone) {
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->backupFile("Grimwarden.db"));  // as a migration step does first
+  ASSERT_TRUE(db->execSql("CREATE TABLE AfterBackup (x)", false, false, false));
+  test_files::writeBytes(writable("Grimwarden_info.db"), std::string(4096, 'x'));
+  ASSERT_FALSE(db->initInfoDataBase());
+
+  DataBaseService::getInstance();  // not usable: tries to open the files again
+
+  EXPECT_TRUE(exists(writable("Grimwarden.db.backup")));
+  EXPECT_TRUE(test_records::tableExists("AfterBackup", false));
+}
+
 TEST(DataBaseStartTest, RecoverFileWithoutBackupChangesNothing) {
   DataBaseService* db = DataBaseService::getInstance();
   ASSERT_TRUE(db->execSql("CREATE TABLE Kept (x)", false, false, false));

@@ -14,9 +14,13 @@
 // open the files again while they are not usable.
 //
 // Every value in a statement is a bound parameter; only table and column names come from class
-// and property names. Records answered by reads are autoreleased (see RecordReader); the write
-// queue holds a reference on each queued record. Singleton for the life of the process.
-// GL thread only: the host's threads hand their work to the GL thread first.
+// and property names. Records made by reads are autoreleased (see RecordReader); list reads
+// answer an array of their own, which holds a reference on each record (the cache's stored
+// arrays are never handed out to be changed), and an empty one after an SQLite error's log
+// line. The write queue holds a reference on each queued record.
+//
+// Singleton for the life of the process. GL thread only: the host's threads hand their work to
+// the GL thread first.
 #pragma once
 
 #include <sqlite3.h>

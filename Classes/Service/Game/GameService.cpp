@@ -1,5 +1,8 @@
 #include "Service/Game/GameService.h"
 
+#include "GameUI/Sprite/Role/UserRole.h"
+#include "Model/Config/CrossInfo.h"
+#include "Model/Data/PlayerCross.h"
 #include "Service/Game/SoundService.h"
 #include "engine/base/Log.h"
 
@@ -34,4 +37,20 @@ void GameService::pauseGame() {
   setPause(true, true);
   SoundService::getInstance()->pauseBackGroundMuisc();
   engine::log("battle: paused");
+}
+
+void GameService::setCrossInfo(CrossInfo* crossInfo) {
+  engine::assignRetained(crossInfo_, crossInfo);
+}
+
+void GameService::setPlayerCrossInfo(PlayerCross* playerCross) {
+  engine::assignRetained(playerCrossInfo_, playerCross);
+}
+
+void GameService::setUserRole(UserRole* userRole) {
+  engine::assignRetained(userRole_, userRole);
+}
+
+void GameService::addProp(int /*kind*/) {
+  // The battle screen that shows the counters does not exist yet.
 }

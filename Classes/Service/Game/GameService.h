@@ -1,12 +1,21 @@
 // The battle controller: starts, runs, pauses and ends a battle.
 //
-// For now it holds the two flags the rest of the game asks about: whether a battle is running
-// and whether it is paused. `startGame` marks the battle running at once (the loading chain,
-// the battle screen and the frame logic come later); `destroy` ends it. A singleton created on
-// first use that lives until the process ends. GL thread only.
+// For now it holds what the rest of the game asks about: whether a battle is running and
+// whether it is paused, the stage chosen for it (its `CrossInfo`, the player's `PlayerCross` row
+// of it, the level mode), whether the portal section is played, the battle's player character,
+// the endless count and the free-refill flag. `startGame` marks the battle running at once (the
+// loading chain, the battle screen and the frame logic come later); `destroy` ends it.
+//
+// Ownership: the service holds one reference on the stage records and the character it is
+// given, until they are replaced. A singleton created on first use that lives until the process
+// ends. GL thread only.
 #pragma once
 
 #include "engine/base/Ref.h"
+
+class CrossInfo;
+class PlayerCross;
+class UserRole;
 
 class GameService : public engine::Ref {
  public:
@@ -26,9 +35,40 @@ class GameService : public engine::Ref {
   // and while paused (so repeats are harmless); otherwise pauses fully and stops the music.
   void pauseGame();
 
+  // The stage in play (or last played): null before any stage was chosen. The map screen sets
+  // both records before the battle starts.
+  CrossInfo* getCrossInfo() const { return crossInfo_; }
+  void setCrossInfo(CrossInfo* crossInfo);
+  PlayerCross* getPlayerCrossInfo() const { return playerCrossInfo_; }
+  void setPlayerCrossInfo(PlayerCross* playerCross);
+  // The level mode: 0 normal stages, 1 hell mode, other values the other modes.
+  int getGameModel() const { return gameModel_; }
+  void setGameModel(int gameModel) { gameModel_ = gameModel; }
+  // Whether the portal section of the stage is being played.
+  bool getIsPortal() const { return isPortal_; }
+  void setIsPortal(bool isPortal) { isPortal_ = isPortal; }
+  // The battle's player character, or null.
+  UserRole* getUserRole() const { return userRole_; }
+  void setUserRole(UserRole* userRole);
+  int getEndlessNum() const { return endlessNum_; }
+  void setEndlessNum(int endlessNum) { endlessNum_ = endlessNum; }
+  bool getIsMianFei() const { return isMianFei_; }
+  void setIsMianFei(bool isMianFei) { isMianFei_ = isMianFei; }
+
+  // Refreshes the battle screen's counter of a kind (1 blood bags, 2 big-skill charges, 3
+  // grenades, 4 gold) when the battle screen exists; until it does there is nothing to refresh.
+  void addProp(int kind);
+
  private:
   GameService() = default;
 
   bool gameing_ = false;
   bool pause_ = false;
+  CrossInfo* crossInfo_ = nullptr;
+  PlayerCross* playerCrossInfo_ = nullptr;
+  int gameModel_ = 0;
+  bool isPortal_ = false;
+  UserRole* userRole_ = nullptr;
+  int endlessNum_ = 0;
+  bool isMianFei_ = false;
 };

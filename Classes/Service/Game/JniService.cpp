@@ -1,7 +1,14 @@
 #include "Service/Game/JniService.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 #include "Dao/RankList.h"
+#include "Model/Config/SwitchsInfo.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Util/ConfigFormat.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/JniServiceMethods.h"
 
@@ -21,6 +28,18 @@ JniService::Callback JniService::deepLinkFunc;
 JniService::FlagCallback JniService::showKTTipFunc;
 JniService::FlagCallback JniService::reportCallBack;
 std::string JniService::myName;
+
+namespace {
+
+// The working buffer size of the analytics texts.
+constexpr std::size_t kEventTextBuffer = 256;
+
+std::string joinEventTexts(const std::string& a, const std::string& b, const std::string& c,
+                           const std::string& d) {
+  return ConfigFormat::format("%s,%s,%s,%s", kEventTextBuffer, a, b, c, d);
+}
+
+}  // namespace
 
 JniService* JniService::getInstance() {
   static JniService* instance = new JniService();
@@ -52,4 +71,54 @@ void JniService::queryIsTodayVideoOver() {
 void JniService::exitGame() {
   RankList::getInstance()->outGame();
   callVoidMethod("exitGame");
+}
+
+void JniService::onEventOneByOne(int event, const std::string& a, const std::string& b,
+                                 const std::string& c, const std::string& d) {
+  JniMethodInfo info;
+  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "onEventNew",
+                                      "(ILjava/lang/String;)V")) {
+    return;
+  }
+  JniHelper::callStaticVoidMethod(info, event, joinEventTexts(a, b, c, d));
+}
+
+void JniService::onEventNum(int event, int value, const std::string& a, const std::string& b,
+                            const std::string& c, const std::string& d) {
+  JniMethodInfo info;
+  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "onEventNewValue",
+                                      "(IILjava/lang/String;)V")) {
+    return;
+  }
+  JniHelper::callStaticVoidMethod(info, event, value, joinEventTexts(a, b, c, d));
+}
+
+void JniService::onEventDiamond(float value, int id, int kind) {
+  JniMethodInfo info;
+  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "onEvent",
+                                      "(FLjava/lang/String;I)V")) {
+    return;
+  }
+  JniHelper::callStaticVoidMethod(info, value, std::to_string(id), kind);
+}
+
+void JniService::onEventDiamondByOther(int source, int count) {
+  onEventDiamond(static_cast<float>(source), count, 2);
+}
+
+void JniService::onEventDiamondByCost(int reason, int count) {
+  onEventDiamond(static_cast<float>(reason), count, 3);
+}
+
+std::string JniService::getConfigParam(const std::string& name) {
+  errno = 0;
+  char* end = nullptr;
+  const long id = std::strtol(name.c_str(), &end, 10);
+  if (name.empty() || *end != '\0' || errno != 0 || id < INT_MIN || id > INT_MAX)
+    return "-1";
+  auto* row = static_cast<SwitchsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+      SwitchsInfo::CLAZZ, "id", static_cast<int>(id), nullptr, true));
+  if (!row || row->getId() == -1)
+    return "-1";
+  return row->getSwitchs();
 }

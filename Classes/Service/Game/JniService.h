@@ -34,6 +34,23 @@ class JniService : public engine::Ref {
   // Saves the play minutes (`RankList::outGame`), then asks the Java side to end the app.
   static void exitGame();
 
+  // Analytics. The texts are joined as "a,b,c,d" (at most 255 bytes; a longer text is cut).
+  // An event with four texts: Java `onEventNew`.
+  static void onEventOneByOne(int event, const std::string& a, const std::string& b,
+                              const std::string& c, const std::string& d);
+  // An event with a value and four texts: Java `onEventNewValue`.
+  static void onEventNum(int event, int value, const std::string& a, const std::string& b,
+                         const std::string& c, const std::string& d);
+  // Java `onEvent` with the value, the id in decimal and the kind.
+  static void onEventDiamond(float value, int id, int kind);
+  // Diamonds gained without payment (kind 2) and diamonds spent (kind 3).
+  static void onEventDiamondByOther(int source, int count);
+  static void onEventDiamondByCost(int reason, int count);
+
+  // The online parameter of that name: the "switchs" text of the `SwitchsInfo` row whose id is
+  // the name read as a decimal number; "-1" when there is no such row.
+  static std::string getConfigParam(const std::string& name);
+
   // Callback slots: empty at load, filled and used only by the bridge.
   static Callback successFc;
   static Callback failFc;

@@ -26,6 +26,13 @@ class UiService {
   // The network time in seconds since the epoch (seconds, despite the name); 0 until taken.
   int64_t getNetMillis() const { return netTime_; }
 
+  // The chapter and stage held for the newly-opened-weapon check (`WeaponsDao::isOpenWeapon`);
+  // 0 when none is held.
+  int getWOpenBid() const { return wOpenBid_; }
+  int getWOpenMid() const { return wOpenMid_; }
+  void setWOpenBid(int chapter) { wOpenBid_ = chapter; }
+  void setWOpenMid(int stage) { wOpenMid_ = stage; }
+
   // Takes the game clock's whole seconds as the network time and their local date as the game
   // date.
   void setTimeNetSuccess();
@@ -49,6 +56,8 @@ class UiService {
   int year_ = 0;
   int month_ = 0;
   int day_ = 0;
+  int wOpenBid_ = 0;
+  int wOpenMid_ = 0;
   std::vector<float> smallScale_;
   std::vector<float> bigScale_;
 };

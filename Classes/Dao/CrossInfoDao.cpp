@@ -1,0 +1,40 @@
+#include "Dao/CrossInfoDao.h"
+
+#include <cstdint>
+
+#include "Dao/PlayCrossDao.h"
+#include "Model/Config/CrossInfo.h"
+#include "Model/Config/CrossmapInfo.h"
+#include "Model/Data/PlayerCross.h"
+#include "Service/DataBase/DataBaseService.h"
+
+CrossInfoDao* CrossInfoDao::getInstance() {
+  static CrossInfoDao* instance = new CrossInfoDao();
+  return instance;
+}
+
+CrossInfo* CrossInfoDao::findByb_m_sCross(int b, int m, int s) {
+  const ModelArray rows = DataBaseService::getInstance()->findByPropetries(
+      CrossInfo::CLAZZ,
+      "SELECT * FROM CrossInfo WHERE bcrossId = ? AND mcrossId = ? AND scrossId = ?",
+      {std::int64_t{b}, std::int64_t{m}, std::int64_t{s}}, true);
+  return rows.empty() ? nullptr : static_cast<CrossInfo*>(rows.at(0));
+}
+
+ModelArray CrossInfoDao::findByb_m(int b, int m) {
+  return DataBaseService::getInstance()->findByPropetries(
+      CrossInfo::CLAZZ, "SELECT * FROM CrossInfo WHERE bcrossId = ? AND mcrossId = ?",
+      {std::int64_t{b}, std::int64_t{m}}, true);
+}
+
+CrossInfo* CrossInfoDao::findByCInfo() {
+  PlayerCross* current = PlayCrossDao::getInstance()->findCurrnetCrossInfo();
+  if (!current)
+    return nullptr;
+  return findByb_m_sCross(current->getBcrossId(), current->getMcrossId(), current->getScrossId());
+}
+
+CrossmapInfo* CrossInfoDao::findCrossmapInfoByID(int id) {
+  return dynamic_cast<CrossmapInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+      CrossmapInfo::CLAZZ, "id", id, nullptr, true));
+}

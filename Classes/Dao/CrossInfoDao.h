@@ -1,0 +1,29 @@
+// The stage configuration lookups: `CrossInfo` rows by chapter, stage and sub-stage, and the
+// stages' maps (`CrossmapInfo`, the first map of a stage has id = stage id x 10). Reads go
+// through the record cache.
+//
+// Singleton made on first use, never released. GL thread only.
+#pragma once
+
+#include "Dao/BaseDao.h"
+#include "Model/Base/ModelBase.h"
+
+class CrossInfo;
+class CrossmapInfo;
+
+class CrossInfoDao : public BaseDao {
+ public:
+  static CrossInfoDao* getInstance();
+
+  // The stage (chapter b, stage m, sub-stage s), or null.
+  CrossInfo* findByb_m_sCross(int b, int m, int s);
+  // Every sub-stage row of the stage.
+  ModelArray findByb_m(int b, int m);
+  // The configuration of the most recently opened stage, or null when none is open.
+  CrossInfo* findByCInfo();
+  // The map record of that id; a record with id -1 when absent, null when unreadable.
+  CrossmapInfo* findCrossmapInfoByID(int id);
+
+ private:
+  CrossInfoDao() = default;
+};

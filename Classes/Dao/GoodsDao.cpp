@@ -1,0 +1,250 @@
+#include "Dao/GoodsDao.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Dao/DictionaryDao.h"
+#include "Dao/GoodsGrant.h"
+#include "Model/Config/GoodsInfo.h"
+#include "Model/Config/RandMarketInfo.h"
+#include "Model/Data/PlayerMarket.h"
+#include "Model/Data/PlayerProps.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/GuideService.h"
+#include "Service/Game/StatisticsService.h"
+#include "Util/UtilMath.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kLastCoefficientLevel = 9;
+
+DataBaseService* database() {
+  return DataBaseService::getInstance();
+}
+
+bool inRange(int id, int first, int last) {
+  return id >= first && id <= last;
+}
+
+}  // namespace
+
+GoodsDao* GoodsDao::getInstance() {
+  static GoodsDao* instance = new GoodsDao();
+  return instance;
+}
+
+bool GoodsDao::isWeapon(int goodsId) {
+  return inRange(goodsId, 10, 50) || inRange(goodsId, 110, 151) || inRange(goodsId, 210, 250);
+}
+
+bool GoodsDao::isWingman(int goodsId) {
+  return inRange(goodsId, 301, 499);
+}
+
+bool GoodsDao::isTreasureBox(int goodsId) {
+  return inRange(goodsId, 810, 813);
+}
+
+bool GoodsDao::isSkin(int goodsId) {
+  return inRange(goodsId, 1110, 1160);
+}
+
+bool GoodsDao::isStone(int goodsId) {
+  return inRange(goodsId, 501, 506);
+}
+
+bool GoodsDao::isPiece(int goodsId) {
+  return inRange(goodsId, 701, 705);
+}
+
+bool GoodsDao::writesNow() {
+  return !(GuideService::getInstance()->isGuiding(-1, -1) ||
+           GameService::getInstance()->getGameing());
+}
+
+std::map<int, int> GoodsDao::addGoods(int goodsId, int count, bool show) {
+  if (goodsId == 0 || count == 0)
+    return {};
+  GameService* game = GameService::getInstance();
+  if (game->getIsPortal() && count > 0 && (goodsId == kGold || count == 1))
+    StatisticsService::getInstance()->hiddenGetedProp(goodsId, count);
+  return GoodsGrant(writesNow(), show).grant(goodsId, count);
+}
+
+int GoodsDao::setPlayerProps(int goodsId, int count, bool now) {
+  PlayerProps* row = getPlayerPropsById(goodsId);
+  if (!row)
+    return 0;
+  int result = 0;
+  const bool created = row->getId() == -1;
+  if (created) {
+    // A first write never stores a negative count: taking what was never owned leaves 0.
+    row->setId(goodsId);
+    row->setNum(std::max(0, count));
+    row->setLevel(0);
+    row->setPower(0);
+    GoodsInfo* info = findById(goodsId);
+    if (info && info->getId() != -1)
+      row->getGoodsInfo()->copyWiteOther(info);
+    result = row->getNum();
+  } else {
+    result = row->setNumberValue(count);
+  }
+  saveOrUpdate(row, now);
+  if (created && !now)
+    keepPending(row);
+  return result;
+}
+
+PlayerProps* GoodsDao::getPlayerProps(int goodsId) {
+  PlayerProps* row = getPlayerPropsById(goodsId);
+  if (row && row->getId() == -1) {
+    setPlayerProps(goodsId, 0, true);
+    row = getPlayerPropsById(goodsId);
+  }
+  return row;
+}
+
+PlayerProps* GoodsDao::getPlayerPropsById(int goodsId) {
+  auto* row = dynamic_cast<PlayerProps*>(
+      database()->findUniqueByProperty(PlayerProps::CLAZZ, "id", goodsId, nullptr, true));
+  auto pending = pendingInserts_.find(goodsId);
+  if (pending == pendingInserts_.end())
+    return row;
+  if (row && row->getId() == -1)
+    return pending->second;
+  // The commit gave the pending row its place in the file (and the record cache).
+  pending->second->release();
+  pendingInserts_.erase(pending);
+  return row;
+}
+
+void GoodsDao::keepPending(PlayerProps* row) {
+  PlayerProps*& slot = pendingInserts_[row->getId()];
+  engine::assignRetained(slot, row);
+}
+
+int GoodsDao::getPlayerPropsNumById(int goodsId) {
+  PlayerProps* row = getPlayerProps(goodsId);
+  return row ? static_cast<int>(row->getNum()) : 0;
+}
+
+ModelArray GoodsDao::getPlayerPropsList() {
+  return database()->findByPropetries(PlayerProps::CLAZZ, "SELECT * FROM PlayerProps ", false);
+}
+
+bool GoodsDao::saveOrUpdate(PlayerProps* row, bool now) {
+  return database()->saveOrUpdate(row, now, true);
+}
+
+GoodsInfo* GoodsDao::findById(int goodsId) {
+  return dynamic_cast<GoodsInfo*>(
+      database()->findUniqueByProperty(GoodsInfo::CLAZZ, "id", goodsId, nullptr, true));
+}
+
+GoodsInfo* GoodsDao::getGoodsObject(int goodsId) {
+  GoodsInfo* info = findById(goodsId);
+  return info && info->getId() != 0 ? info : nullptr;
+}
+
+std::string GoodsDao::findGoodsPath(int goodsId) {
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  switch (goodsId) {
+    case kGold:
+      return dictionary->findInfoPathValue("LIBAO_GOLD");
+    case kDiamond:
+      return dictionary->findInfoPathValue("LIBAO_MEDEL");
+    case kGrenade:
+      return dictionary->findInfoPathValue("PROPICON", 10001);
+    case kBloodBag:
+      return dictionary->findInfoPathValue("PROPICON", 10002);
+    case kBigSkill:
+      return dictionary->findInfoPathValue("PROPICON", 10003);
+    case kWingmanDebris:
+      return dictionary->findInfoPathValue("WINGMAN_SUIPIAN_PATH");
+    case 1110:
+      return dictionary->findInfoPathValue("SKIN_ORIGINAL_PATH");
+    case 1120:
+      return dictionary->findInfoPathValue("SKIN_HUNTSMAN_PATH");
+    case 1140:
+      return dictionary->findInfoPathValue("SKIN_ROBOT_PATH");
+    default:
+      break;
+  }
+  if (inRange(goodsId, 10, 50))
+    return dictionary->findInfoPathValue("SQ", goodsId);
+  if (inRange(goodsId, 110, 151))
+    return dictionary->findInfoPathValue("PISTOLICON", goodsId);
+  if (inRange(goodsId, 210, 250))
+    return dictionary->findInfoPathValue("KNIFEICON", goodsId);
+  if (isStone(goodsId))
+    return dictionary->findInfoPathValue("STONEICON", goodsId - kFirstStone);
+  return dictionary->findInfoPathValue("STONEICON", 5);
+}
+
+int GoodsDao::getTheRestOfTheDefenseValue(int amount) {
+  PlayerProps* armour = getPlayerProps(kArmour);
+  if (!armour)
+    return amount;
+  const int cap = armour->getGoodsInfo()->getPower();
+  if (armour->getNum() == cap)
+    return amount;
+  const int sum = std::max(0, static_cast<int>(armour->getNum()) + amount);
+  int rest = 0;
+  if (sum > cap) {
+    rest = sum - cap;
+    armour->setNum(cap);
+  } else {
+    armour->setNum(sum);
+  }
+  saveOrUpdate(armour, true);
+  return rest;
+}
+
+void GoodsDao::repairPropsAction(int goodsId, int /*unused*/) {
+  PlayerProps* row = getPlayerPropsById(goodsId);
+  if (!row || row->getId() == -1)
+    return;
+  if (goodsId == kArmour)
+    row->setNum(0);
+  saveOrUpdate(row, true);
+}
+
+float GoodsDao::getPropsCoefficient(int kind, int level) {
+  const int index = level > kLastCoefficientLevel ? 0 : level;
+  return DictionaryDao::getInstance()->getModulus(kind, index);
+}
+
+void GoodsDao::updatePlayerMarket() {
+  database()->delAll(PlayerMarket::CLAZZ, false);
+  for (int type = 1; type <= kMarketTypes; ++type) {
+    // Every offer of the type is read and one is drawn with the game's seeded random source,
+    // so a replayed run builds the same market.
+    const ModelArray offers = database()->findByPropetries(
+        RandMarketInfo::CLAZZ, "SELECT * FROM RandMarketInfo WHERE type = ? ORDER BY id",
+        {std::int64_t{type}}, false);
+    if (offers.empty()) {
+      LOG_NOTE("the market has no offer of type %d", type);
+      continue;
+    }
+    const auto pick = UtilMath::getRandNumber(static_cast<int>(offers.size()), 0);
+    auto* offer = new PlayerMarket();
+    offer->setID(-1);
+    offer->getRandMarketInfo()->copyWiteOther(offers.at(pick));
+    offer->setIsBuy(0);
+    database()->saveByAutoIncrement(offer, false);
+    offer->release();
+  }
+  database()->commit();
+}
+
+ModelArray GoodsDao::getPlayerMarketInfo() {
+  ModelArray rows = database()->findAll(PlayerMarket::CLAZZ);
+  if (rows.empty()) {
+    updatePlayerMarket();
+    rows = database()->findAll(PlayerMarket::CLAZZ);
+  }
+  return rows;
+}

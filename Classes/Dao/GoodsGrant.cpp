@@ -1,0 +1,264 @@
+#include "Dao/GoodsGrant.h"
+
+#include <string>
+
+#include "Dao/ActivityRewardDao.h"
+#include "Dao/DictionaryDao.h"
+#include "Dao/GoodsDao.h"
+#include "Dao/PlayerAchievementDao.h"
+#include "Dao/PlayerTreasureDao.h"
+#include "Dao/WeaponsDao.h"
+#include "Dao/WingmanDao.h"
+#include "GameUI/Layer/Tips/GetDialog.h"
+#include "GameUI/Layer/Tips/GetWeaponsDialog.h"
+#include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "Model/Config/GunInfo.h"
+#include "Model/Config/WeaponInfo.h"
+#include "Model/Config/WingmanInfo.h"
+#include "Model/Data/PlayerWeapons.h"
+#include "Model/Data/UserSkin.h"
+#include "Model/Data/Wingman.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/JniService.h"
+#include "Service/Game/PlayerService.h"
+#include "Service/Game/UserSkinService.h"
+#include "Util/IdNotification.h"
+#include "Util/SceneManager.h"
+#include "engine/base/Log.h"
+#include "engine/events/NotificationCenter.h"
+
+namespace {
+
+constexpr int kKnifeType = 3;
+constexpr int kGainEventBase = 900000;
+constexpr int kLossEventBase = 910000;
+constexpr int kBoxEvent = 398000;
+constexpr int kSkinAchievement = 5;
+constexpr int kWingmanAchievement = 8;
+// The counter kinds of the battle screen refreshed by a grant.
+constexpr int kBloodBagCounter = 1;
+constexpr int kBigSkillCounter = 2;
+constexpr int kGrenadeCounter = 3;
+constexpr int kGoldCounter = 4;
+
+// The debris a wingman grant gives by the quality step it counts from; none past step 4.
+int debrisOfStep(int step) {
+  static const int kDebris[] = {10, 20, 35, 55, 80};
+  return step >= 0 && step < 5 ? kDebris[step] : 0;
+}
+
+void post(const char* name) {
+  engine::NotificationCenter::getInstance()->postNotification(name);
+}
+
+GoodsDao* goods() {
+  return GoodsDao::getInstance();
+}
+
+}  // namespace
+
+GoodsGrant::Credited GoodsGrant::grant(int goodsId, int count) const {
+  if (goodsId == GoodsDao::kGold)
+    return grantGold(count);
+  if (goodsId == GoodsDao::kDiamond)
+    return grantDiamonds(count);
+  if (GoodsDao::isTreasureBox(goodsId))
+    return grantBoxes(goodsId, count);
+  const bool single =
+      GoodsDao::isWeapon(goodsId) || GoodsDao::isWingman(goodsId) || GoodsDao::isSkin(goodsId);
+  if (!single)
+    return grantCounted(goodsId, count);
+  // A weapon, a wingman or a skin is owned or not: a grant gives exactly one, whatever the
+  // count, and there is nothing to take.
+  if (count < 0) {
+    LOG_NOTE("goods %d cannot be taken (count %d)", goodsId, count);
+    return {};
+  }
+  if (GoodsDao::isWeapon(goodsId))
+    return grantWeapon(goodsId);
+  if (GoodsDao::isWingman(goodsId))
+    return grantWingman(goodsId);
+  return grantSkin(goodsId);
+}
+
+GoodsGrant::Credited GoodsGrant::grantGold(int count) const {
+  PlayerService::getInstance()->addMoney(count, now_);
+  GameService::getInstance()->addProp(kGoldCounter);
+  if (show_ && count > 0)
+    showGoods(GoodsDao::kGold, count);
+  return {{GoodsDao::kGold, count}};
+}
+
+GoodsGrant::Credited GoodsGrant::grantDiamonds(int count) const {
+  PlayerService::getInstance()->addDiamond(count, now_);
+  if (show_ && count > 0)
+    showGoods(GoodsDao::kDiamond, count);
+  return {{GoodsDao::kDiamond, count}};
+}
+
+GoodsGrant::Credited GoodsGrant::grantWeapon(int goodsId) const {
+  PlayerWeapons* row = WeaponsDao::getInstance()->findPlayerWeaponsById(goodsId);
+  if (!row)
+    return {};
+  if (row->getStatus() != 0)
+    return exchangeForPieces(row);
+  if (!WeaponsDao::getInstance()->addWeapon(row, goodsId, 0, false))
+    return {};
+  if (show_)
+    showReveal(goodsId, row->getWType(), false);
+  return {{goodsId, 1}};
+}
+
+GoodsGrant::Credited GoodsGrant::exchangeForPieces(PlayerWeapons* row) const {
+  const bool knife = row->getWType() == kKnifeType;
+  const int pieces =
+      knife ? row->getWeaponInfo()->getExchangePiece() : row->getGunInfo()->getExchangePiece();
+  const int mark = knife ? row->getWeaponInfo()->getMark() : row->getGunInfo()->getMark();
+  const int pieceId = GoodsDao::kFirstPiece + mark;
+  if (pieces <= 0)
+    return {};
+  goods()->setPlayerProps(pieceId, pieces, true);
+  showGoods(pieceId, pieces);
+  return {{pieceId, pieces}};
+}
+
+GoodsGrant::Credited GoodsGrant::grantWingman(int goodsId) const {
+  WingmanInfo* info = WingmanDao::getInstance()->findWingmanData(goodsId);
+  if (!info || info->getId() != goodsId) {
+    LOG_NOTE("wingman %d has no configuration row: not granted", goodsId);
+    return {};
+  }
+  Credited credited;
+  if (WingmanDao::getInstance()->isOwnThisKindOfWingman(goodsId)) {
+    const int debris = raiseOwnedWingman(goodsId);
+    if (debris > 0) {
+      goods()->addGoods(GoodsDao::kWingmanDebris, debris, false);
+      credited[GoodsDao::kWingmanDebris] = debris;
+    }
+    PlayerService* player = PlayerService::getInstance();
+    const int equipped = player->getEquipmentWeaponId(PlayerService::kWingmanSlot);
+    if (equipped / 10 == goodsId / 10 && equipped < goodsId)
+      player->setEquipmentWingmanid(goodsId);
+    if (show_ && debris > 0)
+      showGoods(GoodsDao::kWingmanDebris, debris);
+  } else {
+    addNewWingman(goodsId);
+    credited[goodsId] = 1;
+  }
+  WingmanDao::getInstance()->updataAllKindOfWingman();
+  IdNotification::post("wingman_update", goodsId);
+  return credited;
+}
+
+int GoodsGrant::raiseOwnedWingman(int goodsId) const {
+  Wingman* owned = WingmanDao::getInstance()->isOwnThisKindOfWingman(goodsId);
+  const int ownedId = owned->getWingmanInfo()->getId();
+  if (ownedId >= goodsId)
+    return debrisOfStep(goodsId % 10);
+  owned->setLevel(0);
+  owned->setWingmanInfo(WingmanDao::getInstance()->findWingmanData(goodsId));
+  DataBaseService::getInstance()->saveOrUpdate(owned, true, true);
+  return debrisOfStep(ownedId % 10);
+}
+
+void GoodsGrant::addNewWingman(int goodsId) const {
+  auto* wingman = new Wingman();
+  wingman->setID(-1);
+  wingman->setWingmanInfo(WingmanDao::getInstance()->findWingmanData(goodsId));
+  DataBaseService::getInstance()->saveByAutoIncrement(wingman, true);
+  wingman->release();
+  PlayerAchievementDao::getInstance()->checkAchievement(kWingmanAchievement, true);
+  openFeature("isWingmanOpen", "not_open6");
+  if (show_)
+    showReveal(goodsId, 0, true);
+}
+
+GoodsGrant::Credited GoodsGrant::grantBoxes(int goodsId, int count) const {
+  if (count <= 0) {
+    goods()->setPlayerProps(goodsId, count, now_);
+    return {};
+  }
+  int added = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!PlayerTreasureDao::getInstance()->addTreasure(goodsId))
+      continue;
+    goods()->setPlayerProps(goodsId, 1, now_);
+    ++added;
+  }
+  if (added == 0)
+    return {};
+  JniService::onEventOneByOne(kBoxEvent, "get_box", std::to_string(goodsId), "", "");
+  if (show_)
+    showGoods(goodsId, added);
+  return {{goodsId, added}};
+}
+
+GoodsGrant::Credited GoodsGrant::grantSkin(int goodsId) const {
+  UserSkin* skin = UserSkinService::getInstance()->getUserSkinState(goodsId);
+  if (!skin || skin->getID() == -1) {
+    LOG_NOTE("skin %d has no UserSkin row: not granted", goodsId);
+    return {};
+  }
+  skin->setState(1);
+  DataBaseService::getInstance()->saveOrUpdate(skin, true, true);
+  IdNotification::post("skin_update", goodsId);
+  PlayerAchievementDao::getInstance()->checkAchievement(kSkinAchievement, true);
+  openFeature("isSkinOpen", "not_open7");
+  return {{goodsId, 1}};
+}
+
+GoodsGrant::Credited GoodsGrant::grantCounted(int goodsId, int count) const {
+  goods()->setPlayerProps(goodsId, count, now_);
+  GameService* game = GameService::getInstance();
+  if (goodsId == GoodsDao::kGrenade) {
+    game->addProp(kGrenadeCounter);
+  } else if (goodsId == GoodsDao::kBloodBag) {
+    game->addProp(kBloodBagCounter);
+  } else if (goodsId == GoodsDao::kBigSkill) {
+    game->addProp(kBigSkillCounter);
+  } else if (GoodsDao::isStone(goodsId)) {
+    post("update_stone");
+    post("check_tips");
+  } else if (GoodsDao::isPiece(goodsId)) {
+    post("update_piece");
+  } else if (goodsId == GoodsDao::kDailyActivity) {
+    if (count > 0)
+      goods()->addGoods(GoodsDao::kWeeklyActivity, count, false);
+    ActivityRewardDao::getInstance()->checkPlayerTaskActive();
+  }
+  const std::string goodsText = std::to_string(goodsId);
+  if (count > 0) {
+    JniService::onEventNum(goodsId + kGainEventBase, count, "get_goods", goodsText, "", "");
+  } else {
+    JniService::onEventNum(goodsId + kLossEventBase, -count, "get_goods", goodsText, "", "");
+  }
+  if (show_ && count > 0)
+    showGoods(goodsId, count);
+  return {{goodsId, count}};
+}
+
+void GoodsGrant::openFeature(const char* saveKey, const char* textKey) {
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  if (dictionary->findIntValue(saveKey) != 0)
+    return;
+  dictionary->setValue(1, saveKey, true);
+  post("check_function");
+  PopUpDialog::getInstance()->showMessage(dictionary->findInfoStringValue(textKey));
+}
+
+void GoodsGrant::showGoods(int goodsId, int count) {
+  GetDialog::showGetDialog(goodsId, count, 0, 0, 0, 0, 0, 0);
+}
+
+void GoodsGrant::showReveal(int goodsId, int weaponType, bool wingman) {
+  GetWeaponsDialog* dialog = GetWeaponsDialog::createInstance();
+  if (!dialog)
+    return;
+  if (wingman) {
+    dialog->showWingman(goodsId);
+  } else {
+    dialog->showWeapon(goodsId, weaponType);
+  }
+  SceneManager::getInstance()->addNodeToScene("GetWeaponsDialog", dialog, engine::Vec2(0, 0));
+}

@@ -1,0 +1,139 @@
+#include "Dao/PlayerAchievementDao.h"
+
+#include "Model/Config/AchievementInfo.h"
+#include "Model/Data/PlayerAchievement.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/GuideService.h"
+#include "Service/Game/PlayerService.h"
+#include "Util/IdNotification.h"
+#include "engine/base/Log.h"
+#include "engine/events/NotificationCenter.h"
+
+namespace {
+
+constexpr int kStageCodeBase = 100000;
+constexpr int kEndlessType = 4;
+constexpr int kPvpPlaceType = 10;
+constexpr int kGoldType = 14;
+constexpr int kDiamondType = 15;
+constexpr int kInProgress = 1;
+constexpr int kClaimable = 0;
+constexpr int kClaimed = 2;
+
+// Skins, knives and guns are counted from 1: the player starts with one of each.
+bool startsAtOne(int type) {
+  return type == 5 || type == 6 || type == 7;
+}
+
+DataBaseService* database() {
+  return DataBaseService::getInstance();
+}
+
+}  // namespace
+
+PlayerAchievementDao* PlayerAchievementDao::getInstance() {
+  static PlayerAchievementDao* instance = new PlayerAchievementDao();
+  return instance;
+}
+
+PlayerAchievementDao::PlayerAchievementDao() {
+  createRows();
+  buildIndex();
+}
+
+int PlayerAchievementDao::keyOf(int code) {
+  return code > kStageCodeBase ? code / 100 : code;
+}
+
+void PlayerAchievementDao::createRows() {
+  if (!database()->findAll(PlayerAchievement::CLAZZ).empty())
+    return;
+  const ModelArray infos = database()->findByPropetries(
+      AchievementInfo::CLAZZ, "SELECT * FROM AchievementInfo ORDER BY id ASC", false);
+  for (ModelBase* record : infos) {
+    auto* info = static_cast<AchievementInfo*>(record);
+    auto* row = new PlayerAchievement();
+    row->setId(-1);
+    row->getAchievementInfo()->copyWiteOther(info);
+    row->setProgress(startsAtOne(info->getAtype()) ? 1 : 0);
+    row->setIsget(kInProgress);
+    database()->saveByAutoIncrement(row, true);
+    row->release();
+  }
+}
+
+void PlayerAchievementDao::buildIndex() {
+  for (ModelBase* record : database()->findAll(PlayerAchievement::CLAZZ)) {
+    auto* row = static_cast<PlayerAchievement*>(record);
+    index_[keyOf(row->getAchievementInfo()->getAtype())].pushBack(row);
+  }
+}
+
+const ModelArray* PlayerAchievementDao::findAchievementInfoByType(int key) const {
+  const auto found = index_.find(key);
+  return found == index_.end() ? nullptr : &found->second;
+}
+
+void PlayerAchievementDao::checkAchievement(int code, bool commit) {
+  const ModelArray* rows = findAchievementInfoByType(keyOf(code));
+  if (!rows)
+    return;
+  bool firstStepReached = false;
+  for (ModelBase* record : *rows) {
+    auto* row = static_cast<PlayerAchievement*>(record);
+    if (row->getAchievementInfo()->getAtype() != code)
+      continue;
+    if (updateAchievement(row) && row->getAchievementInfo()->getIndex() == 1)
+      firstStepReached = true;
+  }
+  if (commit && !GuideService::getInstance()->isGuiding(-1, -1))
+    database()->commit();
+  if (firstStepReached) {
+    engine::NotificationCenter::getInstance()->postNotification("update_achievement");
+  } else {
+    IdNotification::post("update_achievement", code);
+  }
+}
+
+int PlayerAchievementDao::heldAmount(int type) {
+  if (type == kGoldType)
+    return PlayerService::getInstance()->getMoney();
+  if (type == kDiamondType)
+    return PlayerService::getInstance()->getDiamond();
+  return GameService::getInstance()->getEndlessNum();
+}
+
+bool PlayerAchievementDao::updateAchievement(PlayerAchievement* row) {
+  if (!row || row->getId() < 1)
+    return false;
+  AchievementInfo* info = row->getAchievementInfo();
+  if (info->getId() == -1 || info->getId() == 0 || row->getIsget() == kClaimable ||
+      row->getIsget() == kClaimed) {
+    return false;
+  }
+  const int type = info->getAtype();
+  if (type == kPvpPlaceType) {
+    // The PVP place comes with the PVP ladder; until then nothing raises this type.
+    LOG_NOTE("achievement %d: the PVP place is not known yet", static_cast<int>(info->getId()));
+    return false;
+  }
+  if (type == kGoldType || type == kDiamondType || type == kEndlessType) {
+    const int held = heldAmount(type);
+    if (held <= row->getProgress())
+      return false;
+    row->setProgress(held);
+  } else {
+    if (row->getProgress() >= info->getTarget())
+      return false;
+    row->setProgress(row->getProgress() + 1);
+  }
+  bool reached = false;
+  if (row->getProgress() >= info->getTarget()) {
+    row->setIsget(kClaimable);
+    row->setProgress(info->getTarget());
+    reached = true;
+  }
+  database()->saveOrUpdate(row, false, false);
+  return reached;
+}

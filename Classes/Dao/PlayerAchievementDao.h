@@ -1,0 +1,48 @@
+// The player's lifelong achievements (the save table "PlayerAchievement", one row per
+// `AchievementInfo`, made on first use when the table is empty). Achievements advance by type
+// codes raised all over the game (`checkAchievement`): a code above 100000 (a normal stage
+// won, 100000 + chapter x 100 + stage) belongs to the chain key code / 100, any other code is
+// its own key. For now the creation, the index and the advancing; the lists and the red dot
+// come with the achievement screens.
+//
+// Row states ("isget"): 1 in progress, 0 reached and claimable, 2 claimed. Rows that advance are
+// queued and written by the commit of `checkAchievement` (outside a tutorial step).
+//
+// Ownership: the index holds one reference on each row it lists; those rows are the objects
+// later updates change. Singleton made on first use, never released. GL thread only.
+#pragma once
+
+#include <unordered_map>
+
+#include "Dao/BaseDao.h"
+#include "Model/Base/ModelBase.h"
+
+class PlayerAchievement;
+
+class PlayerAchievementDao : public BaseDao {
+ public:
+  static PlayerAchievementDao* getInstance();
+
+  // The chain key of a type code.
+  static int keyOf(int code);
+
+  // Advances every row whose type is exactly the code; with `commit` (outside a tutorial step)
+  // writes the queued rows; then posts "update_achievement" (without an object when the first
+  // step of a chain was just reached, else with the code). Nothing for a code without rows.
+  void checkAchievement(int code, bool commit);
+  // Advances one row; true only when it has just been reached.
+  bool updateAchievement(PlayerAchievement* row);
+  // The rows of a chain key, or null.
+  const ModelArray* findAchievementInfoByType(int key) const;
+
+ private:
+  PlayerAchievementDao();
+
+  void createRows();
+  void buildIndex();
+  // The value a row of a "held amount" type compares with: gold (14), diamonds (15), the
+  // endless count (4).
+  static int heldAmount(int type);
+
+  std::unordered_map<int, ModelArray> index_;
+};

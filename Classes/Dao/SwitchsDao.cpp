@@ -1,0 +1,24 @@
+#include "Dao/SwitchsDao.h"
+
+#include "Dao/DictionaryDao.h"
+#include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "Service/Game/JniService.h"
+
+SwitchsDao* SwitchsDao::getInstance() {
+  static SwitchsDao* instance = new SwitchsDao();
+  return instance;
+}
+
+bool SwitchsDao::findOpenList(int id, bool warn) {
+  if (JniService::getConfigParam(std::to_string(id)) == "1")
+    return true;
+  if (warn)
+    findwarming("");
+  return false;
+}
+
+void SwitchsDao::findwarming(const std::string& text) {
+  const std::string message =
+      text + DictionaryDao::getInstance()->findInfoStringValue("SWITCHSMESSAGE");
+  PopUpDialog::getInstance()->showMessage(message);
+}

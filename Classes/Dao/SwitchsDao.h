@@ -1,0 +1,24 @@
+// The feature switches of the configuration table `SwitchsInfo`, read through the platform
+// bridge's online parameter lookup (`JniService::getConfigParam`). For now the open test with
+// its warning; the other readers come with the switch rules.
+//
+// Singleton made on first use, never released. GL thread only.
+#pragma once
+
+#include <string>
+
+#include "Dao/BaseDao.h"
+
+class SwitchsDao : public BaseDao {
+ public:
+  static SwitchsDao* getInstance();
+
+  // True when the online parameter named by the decimal id is "1"; otherwise false, after the
+  // warning when `warn` is set.
+  bool findOpenList(int id, bool warn);
+  // Shows the text followed by the configuration text "SWITCHSMESSAGE".
+  void findwarming(const std::string& text);
+
+ private:
+  SwitchsDao() = default;
+};

@@ -1,0 +1,14 @@
+#include "Dao/UserSkinDao.h"
+
+#include "Model/Data/UserSkin.h"
+#include "Service/DataBase/DataBaseService.h"
+
+UserSkinDao* UserSkinDao::getInstance() {
+  static UserSkinDao* instance = new UserSkinDao();
+  return instance;
+}
+
+UserSkin* UserSkinDao::findUserSkin(int skinId) {
+  return dynamic_cast<UserSkin*>(DataBaseService::getInstance()->findUniqueByProperty(
+      UserSkin::CLAZZ, "userSkinId", skinId, nullptr, true));
+}

@@ -1,0 +1,22 @@
+// The rules over the player's character skins (the save table "UserSkin", one row per skin,
+// found by its goods id "userSkinId"). For now the lookup of one skin's row; the list, the
+// writes and the level-ups come with the skin rules.
+//
+// Singleton made on first use, never released. GL thread only.
+#pragma once
+
+#include "Dao/BaseDao.h"
+
+class UserSkin;
+
+class UserSkinDao : public BaseDao {
+ public:
+  static UserSkinDao* getInstance();
+
+  // The row of the skin (cached); a record with id -1 when the skin has no row, null when the
+  // save cannot be read.
+  UserSkin* findUserSkin(int skinId);
+
+ private:
+  UserSkinDao() = default;
+};

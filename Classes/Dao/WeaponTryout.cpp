@@ -1,0 +1,83 @@
+#include "Dao/WeaponTryout.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Dao/PlayCrossDao.h"
+#include "Dao/WeaponsDao.h"
+#include "Model/Config/WeaponInfo.h"
+#include "Model/Data/PlayerWeapons.h"
+#include "Model/Data/TryonWeapon.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/PlayerService.h"
+#include "Service/Game/UiService.h"
+#include "Util/TimeUtil.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+DataBaseService* database() {
+  return DataBaseService::getInstance();
+}
+
+// The status a try-out knife returns to off its day: locked while its chapter is ahead.
+int statusOffDay(const PlayerWeapons& row) {
+  const int condition = row.getWeaponInfo()->getOpenCondition();
+  const bool chapterAhead = condition >= 1 && condition <= 999 &&
+                            condition >= PlayCrossDao::getInstance()->findMaxBcrossID();
+  return chapterAhead ? WeaponTryout::kLockedStatus : 0;
+}
+
+}  // namespace
+
+void WeaponTryout::serTryOnWeapon(int id, int status, int level) {
+  auto* knife = dynamic_cast<WeaponInfo*>(
+      database()->findUniqueByProperty(WeaponInfo::CLAZZ, "id", id, nullptr, true));
+  if (!knife || knife->getId() == -1)
+    return;
+  PlayerWeapons* row = WeaponsDao::getInstance()->findPlayerWeaponsById(id);
+  if (!row || row->getId() == -1)
+    return;
+  row->setStatus(status);
+  row->setLevel(level);
+  database()->saveOrUpdate(row, true, true);
+}
+
+void WeaponTryout::checkTryoneItem() {
+  UiService* ui = UiService::getInstance();
+  if (ui->getYear() <= 0 || ui->getMonth() <= 0 || ui->getDay() <= 0) {
+    LOG_NOTE("no game date yet: the try-out waits");
+    return;
+  }
+  const int weekday = TimeUtil::dayInWeek(ui->getYear(), ui->getMonth(), ui->getDay());
+  const ModelArray tryouts = database()->findAll(TryonWeapon::CLAZZ);
+  LOG_NOTE("_tryonlist %zd", static_cast<std::size_t>(tryouts.size()));
+  for (ModelBase* record : tryouts) {
+    auto* tryout = static_cast<TryonWeapon*>(record);
+    const int knifeId = tryout->gettryonId();
+    PlayerWeapons* row = WeaponsDao::getInstance()->findPlayerWeaponsById(knifeId);
+    if (!row || row->getId() == -1 || row->getStatus() == 1)
+      continue;
+    if (tryout->getdayId() == weekday) {
+      serTryOnWeapon(knifeId, kTryoutStatus, kTryoutLevel);
+      continue;
+    }
+    serTryOnWeapon(knifeId, statusOffDay(*row), 0);
+    PlayerService* player = PlayerService::getInstance();
+    if (player->getEquipmentWeaponId(PlayerService::kKnifeSlot) == knifeId)
+      player->setEquipmentWeaponId(PlayerService::kKnifeSlot, kDefaultKnife);
+  }
+}
+
+void WeaponTryout::removeTryonWeaponID() {
+  const ModelArray rows = database()->findByPropetries(
+      PlayerWeapons::CLAZZ, "SELECT * FROM PlayerWeapons WHERE status = ?",
+      {std::int64_t{kTryoutStatus}}, false);
+  for (ModelBase* record : rows) {
+    // The write puts the row into the record cache in place of the one cached before.
+    auto* row = static_cast<PlayerWeapons*>(record);
+    row->setStatus(0);
+    row->setLevel(0);
+    database()->saveOrUpdate(row, true, true);
+  }
+}

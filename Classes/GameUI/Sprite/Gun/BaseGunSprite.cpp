@@ -1,0 +1,17 @@
+#include "GameUI/Sprite/Gun/BaseGunSprite.h"
+
+#include "Service/Game/BuffHelper.h"
+
+BaseGunSprite* BaseGunSprite::create(int gunId) {
+  auto* gun = new BaseGunSprite(gunId);
+  gun->autorelease();
+  return gun;
+}
+
+BaseGunSprite::BaseGunSprite(int gunId) : gunId_(gunId), buffHelper_(BuffHelper::create()) {
+  buffHelper_->retain();
+}
+
+BaseGunSprite::~BaseGunSprite() {
+  buffHelper_->release();
+}

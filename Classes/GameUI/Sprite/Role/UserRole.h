@@ -1,0 +1,29 @@
+// The player's character in battle. For now it carries what the weapon rules reach: the gun
+// sprites it holds (`getGunbyId`) and the refill of their reserves (`resetBullet`). Moving,
+// firing, skins and the rest come with the battle actors.
+//
+// Ownership: a node of the battle; its guns are its children, so it holds them. GL thread only.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class BaseGunSprite;
+
+class UserRole : public engine::Node {
+ public:
+  // The amount `resetBullet` adds to every gun's reserve.
+  static constexpr int kRefillBullets = 999;
+
+  // A new character without guns, autoreleased.
+  static UserRole* create();
+
+  // Gives the character a gun to hold (null is ignored).
+  void addGun(BaseGunSprite* gun);
+  // The held gun of that `GunInfo` id, or null.
+  BaseGunSprite* getGunbyId(int gunId) const;
+  // Adds kRefillBullets to the reserve of every held gun.
+  void resetBullet();
+
+ private:
+  UserRole() = default;
+};

@@ -1,0 +1,72 @@
+// The player's economy: gold and diamonds (cached here, mirrored into the save dictionary
+// under "money" and "medal"), the spend checks with their refusal messages, the equipment slots
+// and the player's power.
+//
+// Every change of gold or diamonds goes through `addMoney` / `addDiamond`, which clamp at 0,
+// report the change to analytics ("get_goods" events 900001/910001 and 900002/910002) and,
+// unless a battle runs unpaused, post "update_diamond_gold" and "check_tips" and advance the
+// gold or diamond achievements. The new balance is written to the save at once, or with `now`
+// false (a battle or a tutorial step) at the next commit.
+//
+// Equipment slots are save keys: 0 the knife ("weaponIdKey1"), 1 and 2 the guns
+// ("weaponIdKey2", "weaponIdKey3"), 5 the wingman ("Equipment_Wingman_ID"), 6 the skin
+// ("usingUserSkinId"); any other slot s reads "weaponIdKey%d" with s + 1. 0 means empty.
+//
+// Singleton made and initialised on first use, never released. GL thread only.
+#pragma once
+
+#include "engine/base/Ref.h"
+
+class PlayerService : public engine::Ref {
+ public:
+  static constexpr int kKnifeSlot = 0;
+  static constexpr int kFirstGunSlot = 1;
+  static constexpr int kSecondGunSlot = 2;
+  static constexpr int kWingmanSlot = 5;
+  static constexpr int kSkinSlot = 6;
+
+  static PlayerService* getInstance();
+
+  // Re-reads gold, diamonds and the remove-advertising flag from the save dictionary.
+  void init();
+
+  int getMoney() const { return money_; }
+  int getDiamond() const { return diamond_; }
+  bool isBuyDeleteAdvert() const { return buyDeleteAdvert_; }
+
+  void addMoney(const int& amount, bool now);
+  void addDiamond(int amount, bool now);
+
+  // Whether the gold held is at least |amount|; otherwise false, with the "NEEDMONEY" message
+  // when `message` is set.
+  bool isThereEnoughMoney(int amount, bool message);
+  // A price is a negative amount: true when amount >= 0 or the diamonds held are at least
+  // -amount; otherwise false, with the "NEEDMEDAL" message when `message` is set.
+  bool isMoreDiamond(int amount, bool message);
+  // Whether the owned count of the goods is at least |n|.
+  bool isMoreStrengthenStone(int goodsId, int n);
+
+  int getEquipmentWeaponId(int slot);
+  // Writes the slot's key at once; slot 5 goes to `setEquipmentWingmanid`.
+  void setEquipmentWeaponId(int slot, int id);
+  // Writes "Equipment_Wingman_ID" at once, then posts "wingman_update" with the old id and
+  // with the new one.
+  void setEquipmentWingmanid(int id);
+
+  // The highest damage per second among the weapons of slots 0 to 2.
+  int getMaxDps();
+  // The player's power: over slots 0 to 2, the largest int(sqrt(dps x int(max hp x 1.5)) x
+  // 5); with `save` the player's leaderboard score is raised to it (never lowered).
+  int getPower(bool save);
+
+ private:
+  PlayerService() = default;
+
+  static bool battleRunsUnpaused();
+  static int weaponDps(int weaponId);
+  void saveScore(int power);
+
+  int money_ = 0;
+  int diamond_ = 0;
+  bool buyDeleteAdvert_ = false;
+};

@@ -1,0 +1,127 @@
+// What the economy tests look at: the save file past the record cache (counts and single values
+// read with statements of the test's own), the notifications posted (with the id they carry),
+// the analytics calls the Java side received, and the dialogs added to a running scene.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GameUI/Layer/Tips/GetDialog.h"
+#include "GameUI/Layer/Tips/GetWeaponsDialog.h"
+#include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Util/IdNotification.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/jni/JniHelper.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace economy_test {
+
+// The integer of the first column of the first row of a statement on the save file; -1 without
+// a row.
+inline int saveInt(const std::string& sql) {
+  sqlite3* db = DataBaseService::getInstance()->getConnet(false);
+  sqlite3_stmt* statement = nullptr;
+  int answer = -1;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << sqlite3_errmsg(db) << ": " << sql;
+    return answer;
+  }
+  if (sqlite3_step(statement) == SQLITE_ROW)
+    answer = sqlite3_column_int(statement, 0);
+  sqlite3_finalize(statement);
+  return answer;
+}
+
+inline void runSave(const std::string& sql) {
+  ASSERT_TRUE(DataBaseService::getInstance()->execSql(sql, false, false, false)) << sql;
+}
+
+inline void runConfig(const std::string& sql) {
+  ASSERT_TRUE(DataBaseService::getInstance()->execSql(sql, false, true, false)) << sql;
+}
+
+// Records the notifications of the names while it lives, as "name" or "name id".
+class NoticeRecorder : public engine::Ref {
+ public:
+  explicit NoticeRecorder(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      engine::NotificationCenter::getInstance()->addObserver(
+          this,
+          [this, name](engine::Ref* object) {
+            const int id = IdNotification::idOf(object, kNoId);
+            seen_.push_back(id == kNoId ? name : name + " " + std::to_string(id));
+          },
+          name, nullptr);
+    }
+  }
+  ~NoticeRecorder() override {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+  }
+
+  const std::vector<std::string>& seen() const { return seen_; }
+  void clear() { seen_.clear(); }
+
+ private:
+  static constexpr int kNoId = -999999;
+  std::vector<std::string> seen_;
+};
+
+// The analytics calls received so far, as "method arg arg ...", in call order.
+inline std::vector<std::string> analytics() {
+  std::vector<std::string> calls;
+  for (const auto& call : engine::jni::JniHelper::getRecordingHost()->getCalls()) {
+    const std::string& name = call.method.methodName;
+    if (name != "onEventNew" && name != "onEventNewValue" && name != "onEvent")
+      continue;
+    std::string text = name;
+    for (const auto& argument : call.arguments) text += " " + argument.toText();
+    calls.push_back(text);
+  }
+  return calls;
+}
+
+inline void clearHostCalls() {
+  engine::jni::JniHelper::getRecordingHost()->clearCalls();
+}
+
+// A running scene that the dialogs are added to.
+class DialogScene {
+ public:
+  DialogScene() : scene_(engine::Scene::create()) {
+    scene_->retain();
+    engine::Director::getInstance()->runWithScene(scene_);
+  }
+  ~DialogScene() { scene_->release(); }
+
+  template <typename T>
+  std::vector<T*> find() const {
+    std::vector<T*> found;
+    for (engine::Node* child : scene_->getChildren()) {
+      if (auto* dialog = dynamic_cast<T*>(child))
+        found.push_back(dialog);
+    }
+    return found;
+  }
+  // The goods of every goods dialog shown, in the order they were added.
+  std::vector<std::map<int, int>> goodsShown() const {
+    std::vector<std::map<int, int>> shown;
+    for (GetDialog* dialog : find<GetDialog>()) shown.push_back(dialog->getGoods());
+    return shown;
+  }
+  // The message on screen, "" when none is shown.
+  std::string message() const {
+    const auto toasts = find<PopUpDialog>();
+    return toasts.empty() ? std::string() : toasts.front()->getText();
+  }
+
+ private:
+  engine::Scene* scene_;
+};
+
+}  // namespace economy_test

@@ -1,0 +1,426 @@
+// Granting goods by id: what each goods range changes, the notifications, analytics events and
+// dialogs that go with it and what the answer reports as credited, outside and inside a battle;
+// counted items, the armour cap, the activity points, icon paths and the daily market.
+#include "Dao/GoodsDao.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Dao/DictionaryDao.h"
+#include "Dao/EconomyTestSupport.h"
+#include "Model/Config/RandMarketInfo.h"
+#include "Model/Data/PlayerMarket.h"
+#include "Model/Data/PlayerProps.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/PlayerService.h"
+#include "Service/Game/StatisticsService.h"
+#include "Util/GameRandom.h"
+#include "engine/base/AutoreleasePool.h"
+
+namespace {
+
+using economy_test::analytics;
+using economy_test::saveInt;
+using Credited = std::map<int, int>;
+
+const std::vector<std::string> kNotices = {
+    "update_diamond_gold", "check_tips",  "update_stone",   "update_piece",      "weapon_update",
+    "wingman_update",      "skin_update", "check_function", "update_achievement"};
+
+class GoodsDaoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    goods = GoodsDao::getInstance();
+    PlayerService::getInstance();
+    economy_test::clearHostCalls();
+  }
+  void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+
+  // The count stored in the save file for the goods, -1 without a row.
+  static int storedCount(int goodsId) {
+    return saveInt("SELECT num FROM PlayerProps WHERE id = " + std::to_string(goodsId));
+  }
+
+  GoodsDao* goods = nullptr;
+  economy_test::DialogScene scene;
+};
+
+struct GrantCase {
+  const char* what;
+  int goodsId;
+  int count;
+  bool show;
+  Credited credited;
+  std::vector<std::string> notices;
+  std::vector<std::string> events;
+  std::vector<Credited> goodsDialogs;
+  std::function<void()> check;
+};
+
+TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
+  const std::string notOpen6 = DictionaryDao::getInstance()->findInfoStringValue("not_open6");
+  const GrantCase cases[] = {
+      {"gold",
+       1,
+       500,
+       true,
+       {{1, 500}},
+       {"update_diamond_gold", "check_tips"},
+       {"onEventNewValue 900001 500 \"get_goods,1,,\""},
+       {{{1, 500}}},
+       [] {
+         EXPECT_EQ(PlayerService::getInstance()->getMoney(), 1500);
+         EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'money'"), 1500);
+       }},
+      {"diamonds spent",
+       2,
+       -200,
+       true,
+       {{2, -200}},
+       {"update_diamond_gold", "check_tips"},
+       {"onEventNewValue 910002 200 \"get_goods,2,,\""},
+       {},
+       [] {
+         EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 800);
+         EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'cost_diamond'"), 200);
+       }},
+      {"grenades",
+       3,
+       4,
+       false,
+       {{3, 4}},
+       {},
+       {"onEventNewValue 900003 4 \"get_goods,3,,\""},
+       {},
+       [] { EXPECT_EQ(storedCount(3), 4); }},
+      {"stones",
+       501,
+       2,
+       true,
+       {{501, 2}},
+       {"update_stone", "check_tips"},
+       {"onEventNewValue 900501 2 \"get_goods,501,,\""},
+       {{{501, 2}}},
+       [] { EXPECT_EQ(storedCount(501), 2); }},
+      {"pieces",
+       701,
+       3,
+       false,
+       {{701, 3}},
+       {"update_piece"},
+       {"onEventNewValue 900701 3 \"get_goods,701,,\""},
+       {},
+       [] { EXPECT_EQ(storedCount(701), 3); }},
+      {"an item without a catalogue row",
+       9999,
+       2,
+       false,
+       {{9999, 2}},
+       {},
+       {"onEventNewValue 909999 2 \"get_goods,9999,,\""},
+       {},
+       [] {
+         EXPECT_EQ(storedCount(9999), 2);
+         EXPECT_EQ(saveInt("SELECT goodsInfo_id FROM PlayerProps WHERE id = 9999"), 0);
+       }},
+      {"a gun not owned",
+       110,
+       3,
+       true,
+       {{110, 1}},
+       {"weapon_update 110"},
+       {},
+       {},
+       [this] {
+         EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 110"), 1);
+         const auto reveals = scene.find<GetWeaponsDialog>();
+         ASSERT_EQ(reveals.size(), 1u);
+         EXPECT_EQ(reveals[0]->getWeaponId(), 110);
+         EXPECT_TRUE(reveals[0]->isGun());
+       }},
+      {"a gun owned turns into pieces, shown even without show",
+       10,
+       1,
+       false,
+       {{700, 5}},
+       {},
+       {},
+       {{{700, 5}}},
+       [] {
+         EXPECT_EQ(storedCount(700), 5);
+         EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 10"), 1);
+       }},
+      {"a new wingman opens the wingman feature",
+       301,
+       1,
+       true,
+       {{301, 1}},
+       {"update_achievement 8", "check_function", "wingman_update 301"},
+       {},
+       {},
+       [this, notOpen6] {
+         EXPECT_EQ(saveInt("SELECT count(*) FROM Wingman WHERE wingmanInfo_id = 301"), 1);
+         EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'isWingmanOpen'"), 1);
+         EXPECT_EQ(scene.message(), notOpen6);
+         const auto reveals = scene.find<GetWeaponsDialog>();
+         ASSERT_EQ(reveals.size(), 1u);
+         EXPECT_EQ(reveals[0]->getWingmanId(), 301);
+         EXPECT_FLOAT_EQ(reveals[0]->getWingmanScale(), 2.5f);
+       }},
+      {"a treasure box takes a slot",
+       810,
+       1,
+       true,
+       {{810, 1}},
+       {},
+       {"onEventNew 398000 \"get_box,810,,\""},
+       {{{810, 1}}},
+       [] {
+         EXPECT_EQ(saveInt("SELECT treasureId FROM PlayerTreasure WHERE id = 1"), 810);
+         EXPECT_EQ(storedCount(810), 1);
+       }},
+      {"a skin with its row",
+       1120,
+       1,
+       false,
+       {{1120, 1}},
+       {"skin_update 1120", "check_function"},
+       {},
+       {},
+       [] {
+         EXPECT_EQ(saveInt("SELECT state FROM UserSkin WHERE userSkinId = 1120"), 1);
+         EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'isSkinOpen'"), 1);
+       }},
+      {"a skin without its row is not credited",
+       1130,
+       1,
+       true,
+       {},
+       {},
+       {},
+       {},
+       [] { EXPECT_EQ(saveInt("SELECT count(*) FROM UserSkin WHERE userSkinId = 1130"), 0); }},
+      {"a weapon cannot be taken",
+       11,
+       -1,
+       true,
+       {},
+       {},
+       {},
+       {},
+       [] { EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 11"), 0); }},
+      {"goods 0", 0, 5, true, {}, {}, {}, {}, [] {}},
+      {"count 0",
+       1,
+       0,
+       true,
+       {},
+       {},
+       {},
+       {},
+       [] { EXPECT_EQ(PlayerService::getInstance()->getMoney(), 1000); }},
+  };
+  for (const GrantCase& c : cases) {
+    // Each case starts from the packaged save: a fresh process would, so the cases are
+    // independent of one another apart from what they undo here.
+    SCOPED_TRACE(c.what);
+    economy_test::NoticeRecorder* notices = new economy_test::NoticeRecorder(kNotices);
+    economy_test::clearHostCalls();
+    EXPECT_EQ(goods->addGoods(c.goodsId, c.count, c.show), c.credited);
+    EXPECT_EQ(notices->seen(), c.notices);
+    EXPECT_EQ(analytics(), c.events);
+    EXPECT_EQ(scene.goodsShown(), c.goodsDialogs);
+    c.check();
+    notices->release();
+    for (GetDialog* dialog : scene.find<GetDialog>()) dialog->removeFromParent();
+    for (GetWeaponsDialog* dialog : scene.find<GetWeaponsDialog>()) dialog->removeFromParent();
+    PlayerService::getInstance()->addMoney(1000 - PlayerService::getInstance()->getMoney(), true);
+    PlayerService::getInstance()->addDiamond(1000 - PlayerService::getInstance()->getDiamond(),
+                                             true);
+  }
+}
+
+TEST_F(GoodsDaoTest, InsideABattleWritesWaitForTheCommit) {
+  GameService::getInstance()->startGame(false);
+  economy_test::NoticeRecorder* notices = new economy_test::NoticeRecorder(kNotices);
+  EXPECT_EQ(goods->addGoods(1, 500, true), (Credited{{1, 500}}));
+  EXPECT_EQ(goods->addGoods(3, 4, false), (Credited{{3, 4}}));
+  EXPECT_EQ(goods->addGoods(3, 2, false), (Credited{{3, 2}}));
+  EXPECT_EQ(goods->addGoods(810, 1, false), (Credited{{810, 1}}));
+
+  EXPECT_EQ(PlayerService::getInstance()->getMoney(), 1500) << "in memory at once";
+  EXPECT_EQ(goods->getPlayerPropsNumById(3), 6);
+  EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'money'"), 1000);
+  EXPECT_EQ(storedCount(3), -1) << "no row before the commit";
+  EXPECT_EQ(storedCount(810), -1);
+  EXPECT_TRUE(notices->seen().empty()) << "a running battle shows no currency change";
+
+  ASSERT_TRUE(DataBaseService::getInstance()->commit());
+  EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'money'"), 1500);
+  EXPECT_EQ(storedCount(3), 6) << "both grants of the battle reach the file";
+  EXPECT_EQ(storedCount(810), 1);
+  notices->release();
+}
+
+TEST_F(GoodsDaoTest, APortalSectionCountsItsGoods) {
+  GameService::getInstance()->setIsPortal(true);
+  goods->addGoods(1, 300, false);
+  goods->addGoods(3, 1, false);
+  goods->addGoods(4, 2, false);
+  goods->addGoods(2, -5, false);
+  EXPECT_EQ(StatisticsService::getInstance()->getHiddenGetedProps(), (Credited{{1, 300}, {3, 1}}))
+      << "gold in any amount and other goods one at a time";
+}
+
+TEST_F(GoodsDaoTest, TakingMoreThanOwnedLeavesZero) {
+  EXPECT_EQ(goods->addGoods(4, -3, false), (Credited{{4, -3}}));
+  EXPECT_EQ(storedCount(4), 0) << "a first write never stores a negative count";
+  goods->addGoods(4, 5, false);
+  goods->addGoods(4, -8, false);
+  EXPECT_EQ(storedCount(4), 0);
+  EXPECT_EQ(goods->getPlayerPropsNumById(4), 0);
+}
+
+TEST_F(GoodsDaoTest, DailyActivityPointsAreAlsoWeeklyPoints) {
+  goods->addGoods(803, 10, false);
+  EXPECT_EQ(storedCount(803), 10);
+  EXPECT_EQ(storedCount(804), 10);
+  goods->addGoods(803, -10, false);
+  EXPECT_EQ(storedCount(803), 0);
+  EXPECT_EQ(storedCount(804), 10) << "a take leaves the weekly points";
+}
+
+TEST_F(GoodsDaoTest, ActivityPointsOpenTheChestsTheyReach) {
+  // The sample chests: 1 daily at 30, 2 daily at 60, 3 weekly at 300.
+  goods->addGoods(803, 40, false);
+  EXPECT_EQ(saveInt("SELECT state FROM PlayerActive WHERE id = 1"), 1);
+  EXPECT_EQ(saveInt("SELECT state FROM PlayerActive WHERE id = 2"), 0);
+  economy_test::runSave("UPDATE PlayerActive SET state = 2 WHERE id = 1");
+  goods->addGoods(803, 1, false);
+  EXPECT_EQ(saveInt("SELECT state FROM PlayerActive WHERE id = 1"), 2) << "claimed stays claimed";
+  goods->addGoods(803, -41, false);
+  EXPECT_EQ(saveInt("SELECT state FROM PlayerActive WHERE id = 1"), 0) << "back below target";
+}
+
+TEST_F(GoodsDaoTest, WingmanStepsGiveDebris) {
+  struct Case {
+    int owned;
+    int granted;
+    int debris;
+    int ownedAfter;
+  };
+  // 301 and 302 are the steps 1 and 2 of one kind; step 5 has no debris value.
+  const Case cases[] = {
+      {301, 302, 20, 302},
+      {302, 301, 20, 302},
+      {301, 301, 20, 301},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.owned) + " then " + std::to_string(c.granted));
+    economy_test::runSave("DELETE FROM Wingman");
+    goods->addGoods(c.owned, 1, false);
+    const int debrisBefore = goods->getPlayerPropsNumById(7);
+    const Credited credited = goods->addGoods(c.granted, 1, false);
+    EXPECT_EQ(credited, (Credited{{7, c.debris}}));
+    EXPECT_EQ(storedCount(7), debrisBefore + c.debris);
+    EXPECT_EQ(saveInt("SELECT wingmanInfo_id FROM Wingman"), c.ownedAfter);
+    EXPECT_EQ(saveInt("SELECT count(*) FROM Wingman"), 1);
+  }
+}
+
+TEST_F(GoodsDaoTest, BoxesBeyondTheFreeSlotsAreNotCredited) {
+  // The sample slots: two open to everyone, one from VIP 1, one from VIP 3; a new player is VIP
+  // 0, so three boxes find two slots.
+  economy_test::NoticeRecorder* notices = new economy_test::NoticeRecorder(kNotices);
+  EXPECT_EQ(goods->addGoods(811, 3, true), (Credited{{811, 2}}));
+  EXPECT_EQ(storedCount(811), 2);
+  EXPECT_EQ(saveInt("SELECT count(*) FROM PlayerTreasure WHERE treasureId = 811"), 2);
+  EXPECT_EQ(scene.goodsShown(), (std::vector<Credited>{{{811, 2}}}));
+  economy_test::clearHostCalls();
+  EXPECT_TRUE(goods->addGoods(812, 1, true).empty()) << "every usable slot is full";
+  EXPECT_EQ(storedCount(812), -1);
+  EXPECT_TRUE(analytics().empty());
+  EXPECT_EQ(scene.goodsShown().size(), 1u) << "no dialog for a box that did not arrive";
+  notices->release();
+}
+
+TEST_F(GoodsDaoTest, ArmourIsCappedByItsCatalogueRow) {
+  // The cap is the power of goods 5 in the catalogue: 300.
+  struct Case {
+    int before;
+    int amount;
+    int rest;
+    int after;
+  };
+  const Case cases[] = {
+      {0, 100, 0, 100},
+      {250, 100, 50, 300},
+      {300, 40, 40, 300},
+      {100, -150, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.amount));
+    PlayerProps* armour = goods->getPlayerProps(5);
+    ASSERT_NE(armour, nullptr);
+    armour->setNum(c.before);
+    goods->saveOrUpdate(armour, true);
+    EXPECT_EQ(goods->getTheRestOfTheDefenseValue(c.amount), c.rest);
+    EXPECT_EQ(storedCount(5), c.after);
+  }
+  goods->repairPropsAction(5, 0);
+  EXPECT_EQ(storedCount(5), 0);
+}
+
+TEST_F(GoodsDaoTest, IconPathsByGoodsRange) {
+  const std::map<int, std::string> cases = {
+      {1, "ui/giftpack/icon_gold.png"}, {2, "ui/giftpack/icon_diamond.png"},
+      {3, "ui/props/prop_10001.png"},   {4, "ui/props/prop_10002.png"},
+      {6, "ui/props/prop_10003.png"},   {7, "ui/props/wingman_debris.png"},
+      {10, "ui/weapon/gun_10.png"},     {110, "ui/weapon/pistol_110.png"},
+      {211, "ui/weapon/knife_211.png"}, {503, "ui/props/stone_2.png"},
+      {1120, "ui/skin/skin_1120.png"},  {803, "ui/props/stone_5.png"},
+  };
+  for (const auto& [goodsId, path] : cases)
+    EXPECT_EQ(goods->findGoodsPath(goodsId), path) << goodsId;
+}
+
+TEST_F(GoodsDaoTest, TheMarketHoldsOneOfferOfEveryType) {
+  GameRandom::seed(7);
+  const ModelArray market = goods->getPlayerMarketInfo();
+  ASSERT_EQ(market.size(), GoodsDao::kMarketTypes);
+  std::set<int> types;
+  for (ModelBase* record : market) {
+    auto* offer = static_cast<PlayerMarket*>(record);
+    EXPECT_EQ(offer->getIsBuy(), 0);
+    types.insert(offer->getRandMarketInfo()->getType());
+  }
+  EXPECT_EQ(types.size(), static_cast<size_t>(GoodsDao::kMarketTypes));
+  EXPECT_EQ(*types.begin(), 1);
+  EXPECT_EQ(*types.rbegin(), GoodsDao::kMarketTypes);
+
+  economy_test::runSave("UPDATE PlayerMarket SET isBuy = 1");
+  EXPECT_EQ(goods->getPlayerMarketInfo().size(), GoodsDao::kMarketTypes) << "no rebuild";
+  goods->updatePlayerMarket();
+  EXPECT_EQ(saveInt("SELECT count(*) FROM PlayerMarket"), GoodsDao::kMarketTypes);
+  EXPECT_EQ(saveInt("SELECT count(*) FROM PlayerMarket WHERE isBuy = 1"), 0) << "a fresh market";
+}
+
+TEST_F(GoodsDaoTest, TheSameSeedBuildsTheSameMarket) {
+  auto build = [this] {
+    GameRandom::seed(42);
+    goods->updatePlayerMarket();
+    std::vector<int> offers;
+    for (ModelBase* record : DataBaseService::getInstance()->findAll(PlayerMarket::CLAZZ))
+      offers.push_back(static_cast<PlayerMarket*>(record)->getRandMarketInfo()->getId());
+    return offers;
+  };
+  EXPECT_EQ(build(), build());
+}
+
+}  // namespace

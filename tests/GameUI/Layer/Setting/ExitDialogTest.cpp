@@ -71,6 +71,7 @@ TEST_F(ExitDialogTest, QuitClosesTheBannerAndAsksTheJavaSideToExit) {
 TEST_F(ExitDialogTest, ATapThatBeganAndEndedOutsideThePanelCloses) {
   ExitDialog* dialog = showDialog();
   ASSERT_NE(dialog, nullptr);
+  dialog->retain();  // so that it can be looked at after it closed
   const engine::Vec2 inside(400, 240);
   const engine::Vec2 outside(20, 20);
   touch(inside, outside);
@@ -79,6 +80,7 @@ TEST_F(ExitDialogTest, ATapThatBeganAndEndedOutsideThePanelCloses) {
   EXPECT_EQ(dialog->getParent(), scene);
   touch(outside, outside);
   EXPECT_EQ(dialog->getParent(), nullptr);
+  dialog->release();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "Service/Game/WorldMessageManager.h"
+#include "engine/base/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/screenfile/ScreenFileFixture.h"
@@ -84,6 +85,19 @@ TEST_F(SceneManagerTest, ReturnToMainSceneFromThreePushedScreensLeavesOneScene) 
   ASSERT_NE(running, nullptr);
   ASSERT_EQ(running->getChildrenCount(), 1u);
   EXPECT_NE(dynamic_cast<MainLayer*>(running->getChildren().front()), nullptr);
+}
+
+TEST_F(SceneManagerTest, WithoutTheLobbysFileTheScenesStayAsTheyAre) {
+  engine::FileUtils::getInstance()->setSearchPaths({testing_support::writableDir()});
+  manager->pushScene(engine::Layer::create());
+  frame();
+  engine::Scene* pushed = director->getRunningScene();
+  testing_support::LogCapture log;
+  manager->returnToMainScene();
+  frame();
+  EXPECT_TRUE(log.contains("the lobby could not be made"));
+  EXPECT_EQ(director->getSceneCount(), 2u);
+  EXPECT_EQ(director->getRunningScene(), pushed);
 }
 
 TEST_F(SceneManagerTest, PushAndPopChangeTheStack) {

@@ -5,6 +5,7 @@
 #include "Service/DataBase/DataBaseFiles.h"
 #include "Service/DataBase/RecordRows.h"
 #include "Service/DataBase/SaveFileMigration.h"
+#include "Service/Game/PlayerService.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -114,7 +115,10 @@ bool DataBaseService::closeData() {
 }
 
 bool DataBaseService::openData() {
-  return initDataBase();
+  const bool opened = initDataBase();
+  if (opened)
+    PlayerService::getInstance()->init();
+  return opened;
 }
 
 sqlite3* DataBaseService::getConnet(const std::string& className) const {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "Dao/DictionaryDao.h"
 #include "DataBaseTestFiles.h"
+#include "Service/Game/PlayerService.h"
 #include "TestRecords.h"
 #include "engine/base/FileUtils.h"
 #include "support/TestEnvironment.h"
@@ -225,6 +227,19 @@ TEST(DataBaseStartTest, CloseDataAndOpenDataReopenTheSaveFile) {
 
   EXPECT_TRUE(db->openData());
   EXPECT_TRUE(test_records::tableExists("Survives", false));
+}
+
+TEST(DataBaseStartTest, OpenDataHasThePlayerServiceReadThePlayersStateAgain) {
+  PlayerService* player = PlayerService::getInstance();
+  ASSERT_TRUE(DictionaryDao::getInstance()->setValue(player->getMoney() + 555, "money", true));
+  const int saved = DictionaryDao::getInstance()->findIntValue("money");
+  ASSERT_NE(player->getMoney(), saved);
+  DataBaseService* db = DataBaseService::getInstance();
+
+  ASSERT_TRUE(db->closeData());
+  ASSERT_TRUE(db->openData());
+
+  EXPECT_EQ(player->getMoney(), saved);
 }
 
 }  // namespace

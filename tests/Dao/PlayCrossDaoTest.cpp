@@ -1,0 +1,191 @@
+// Stage progress after a win: what opens at the chapter and hell boundaries, the achievement
+// code of the win, the hell message, and the lookups the map and the weapon rules read.
+#include "Dao/PlayCrossDao.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Dao/CrossInfoDao.h"
+#include "Dao/DictionaryDao.h"
+#include "Dao/EconomyTestSupport.h"
+#include "Model/Config/CrossInfo.h"
+#include "Model/Config/CrossmapInfo.h"
+#include "Model/Data/PlayerCross.h"
+#include "Service/Game/GameService.h"
+#include "Util/ConfigFormat.h"
+#include "engine/base/AutoreleasePool.h"
+
+namespace {
+
+using economy_test::saveInt;
+
+class PlayCrossDaoTest : public ::testing::Test {
+ protected:
+  void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+
+  // Puts a stage of the given numbers in play (a configuration record of the test's own).
+  static void play(int b, int m, int model = 0, int crossType = 1) {
+    auto* stage = new CrossInfo();
+    stage->setBcrossId(b);
+    stage->setMcrossId(m);
+    stage->setScrossId(1);
+    stage->setCrossType(crossType);
+    GameService::getInstance()->setCrossInfo(stage);
+    GameService::getInstance()->setGameModel(model);
+    stage->release();
+  }
+  static void open(int b, int m) {
+    economy_test::runSave(
+        "INSERT INTO PlayerCross (bcrossId, mcrossId, scrossId, starCount, "
+        "isShare) VALUES (" +
+        std::to_string(b) + ", " + std::to_string(m) + ", 1, 0, 0)");
+  }
+  static int rows(int b, int m) {
+    return saveInt("SELECT count(*) FROM PlayerCross WHERE bcrossId = " + std::to_string(b) +
+                   " AND mcrossId = " + std::to_string(m) + " AND scrossId = 1");
+  }
+  static int allRows() { return saveInt("SELECT count(*) FROM PlayerCross"); }
+
+  PlayCrossDao* dao = PlayCrossDao::getInstance();
+  economy_test::DialogScene scene;
+};
+
+TEST_F(PlayCrossDaoTest, AWinOpensWhatItsPlaceInTheChapterOpens) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> openBefore;
+    int b, m, model;
+    std::vector<std::pair<int, int>> openedAfter;  // rows that must now exist
+    int newRows;
+    int messageChapter;  // 0: no message
+  };
+  const Case cases[] = {
+      {"a stage before the last opens the next", {}, 1, 2, 0, {{1, 3}}, 1, 0},
+      {"the next stage exists already", {{1, 3}}, 1, 2, 0, {{1, 3}}, 0, 0},
+      {"a chapter's last opens the next chapter and its hell chapter",
+       {},
+       3,
+       5,
+       0,
+       {{4, 1}, {2003, 1}},
+       2,
+       3},
+      {"the next chapter open already: the hell chapter is not opened",
+       {{4, 1}},
+       3,
+       5,
+       0,
+       {},
+       0,
+       0},
+      {"chapter 10 has no successor, only its hell chapter", {}, 10, 5, 0, {{2010, 1}}, 1, 10},
+      {"a hell stage opens the next hell stage", {}, 2003, 4, 1, {{2003, 5}}, 1, 0},
+      {"a hell chapter's last opens nothing", {}, 2003, 5, 1, {}, 0, 0},
+      {"a last stage outside normal mode opens nothing", {}, 3, 5, 1, {}, 0, 0},
+      {"a PVP fight opens nothing", {}, 100, 1, 0, {}, 0, 0},
+      {"a VIP boss opens nothing", {}, 1000, 1, 0, {}, 0, 0},
+  };
+  const std::string hellText =
+      DictionaryDao::getInstance()->findInfoStringValue("OPEN_INFERNAL_SUCCESS");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    economy_test::runSave("DELETE FROM PlayerCross WHERE NOT (bcrossId = 1 AND mcrossId = 1)");
+    for (const auto& [b, m] : c.openBefore) open(b, m);
+    for (PopUpDialog* toast : scene.find<PopUpDialog>()) toast->destroy();
+    const int before = allRows();
+    play(c.b, c.m, c.model);
+    dao->openCross();
+    dao->openCross();  // a second win of the same stage opens nothing more
+    for (const auto& [b, m] : c.openedAfter) EXPECT_EQ(rows(b, m), 1) << b << "-" << m;
+    EXPECT_EQ(allRows() - before, c.newRows);
+    if (c.messageChapter) {
+      EXPECT_EQ(scene.message(), ConfigFormat::format(hellText, 256, c.messageChapter));
+    } else {
+      EXPECT_EQ(scene.message(), "");
+    }
+  }
+}
+
+TEST_F(PlayCrossDaoTest, TheWinIsReportedUnderItsStageCode) {
+  // Achievements of two stage codes, made before the achievement rows are.
+  economy_test::runConfig(
+      "INSERT INTO AchievementInfo (id, icon, target, atype, \"index\") VALUES "
+      "(90, '', 1, 100102, 1), (91, '', 1, 200304, 1), (92, '', 1, 100103, 1)");
+  play(1, 2);
+  dao->openCross();
+  play(2003, 4, 1);
+  dao->openCross();
+  EXPECT_EQ(saveInt("SELECT isget FROM PlayerAchievement WHERE achievement_id = 90"), 0);
+  EXPECT_EQ(saveInt("SELECT isget FROM PlayerAchievement WHERE achievement_id = 91"), 0);
+  EXPECT_EQ(saveInt("SELECT isget FROM PlayerAchievement WHERE achievement_id = 92"), 1)
+      << "only the exact code advances";
+}
+
+TEST_F(PlayCrossDaoTest, NothingHappensWithoutAStageInPlay) {
+  const int before = allRows();
+  dao->openCross();
+  EXPECT_EQ(allRows(), before);
+}
+
+TEST_F(PlayCrossDaoTest, LookupsOfProgress) {
+  open(1, 2);
+  open(1, 3);
+  open(2001, 1);
+  open(2001, 2);
+  economy_test::runSave("UPDATE PlayerCross SET starCount = 5 WHERE bcrossId = 1");
+  economy_test::runSave(
+      "UPDATE PlayerCross SET starCount = 3 WHERE bcrossId = 2001 AND mcrossId = 1");
+  EXPECT_EQ(dao->findMaxMCrossNum(1), 3);
+  EXPECT_EQ(dao->findMaxMCrossNum(7), 0);
+  EXPECT_EQ(dao->findOpenInfernalCount(2001), 2);
+  EXPECT_EQ(dao->findMaxBcrossID(), 1);
+  EXPECT_EQ(dao->findMaxBcrossID_Purgatory(), 2001);
+  EXPECT_TRUE(dao->infernalCrossIsOpen(1));
+  EXPECT_FALSE(dao->infernalCrossIsOpen(2));
+  EXPECT_TRUE(dao->crossIsOpen(1, 3, 1));
+  EXPECT_EQ(dao->findByB_M_S(1, 4, 1), nullptr);
+  EXPECT_EQ(dao->findCurrnetCrossInfo()->getMcrossId(), 2) << "the row opened last";
+  // Won: 1-1, 1-2, 1-3 with 5 and 2001-1 with 3.
+  EXPECT_FLOAT_EQ(dao->getSCrossPercent(), 75.0f);
+  economy_test::runSave("UPDATE PlayerCross SET starCount = 4 WHERE bcrossId = 1 AND mcrossId = 1");
+  economy_test::runSave("DELETE FROM PlayerCross WHERE bcrossId = 2001");
+  EXPECT_FLOAT_EQ(dao->getSCrossPercent(), 66.66f) << "cut after two decimals";
+}
+
+TEST_F(PlayCrossDaoTest, HellChapter2001OpensOnceStageFiveFiveHasAGrade) {
+  dao->checkInfernalOpen();
+  EXPECT_EQ(rows(2001, 1), 0);
+  open(5, 5);
+  economy_test::runSave("UPDATE PlayerCross SET starCount = 2 WHERE bcrossId = 5");
+  dao->checkInfernalOpen();
+  dao->checkInfernalOpen();
+  EXPECT_EQ(rows(2001, 1), 1);
+}
+
+TEST_F(PlayCrossDaoTest, TheMapFocusesOnTheStageInPlayOrTheLatestRow) {
+  open(1, 2);
+  play(1, 2);
+  ModelArray focus = dao->findMaxBCross();
+  ASSERT_EQ(focus.size(), 1);
+  EXPECT_EQ(static_cast<PlayerCross*>(focus.at(0))->getMcrossId(), 2);
+  play(1, 5);
+  focus = dao->findMaxBCross();
+  ASSERT_EQ(focus.size(), 1);
+  EXPECT_EQ(static_cast<PlayerCross*>(focus.at(0))->getMcrossId(), 2) << "the latest normal row";
+  EXPECT_EQ(dao->findMaxInfernal(), nullptr) << "no hell chapter open";
+}
+
+TEST_F(PlayCrossDaoTest, StageConfigurationLookups) {
+  CrossInfo* stage = CrossInfoDao::getInstance()->findByb_m_sCross(1, 2, 1);
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->getId(), 12);
+  EXPECT_EQ(CrossInfoDao::getInstance()->findByb_m_sCross(9, 9, 9), nullptr);
+  EXPECT_EQ(CrossInfoDao::getInstance()->findCrossmapInfoByID(120)->getId(), 120);
+  EXPECT_EQ(CrossInfoDao::getInstance()->findCrossmapInfoByID(99999)->getId(), -1);
+  ASSERT_NE(CrossInfoDao::getInstance()->findByCInfo(), nullptr);
+  EXPECT_EQ(CrossInfoDao::getInstance()->findByCInfo()->getId(), 11) << "only 1-1 is open";
+}
+
+}  // namespace

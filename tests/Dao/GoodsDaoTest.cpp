@@ -424,3 +424,32 @@ TEST_F(GoodsDaoTest, TheSameSeedBuildsTheSameMarket) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GoodsCatalogueTest, EveryGoodsThePackageGrantsHasACatalogueRow) {
+  // The goods dialog names and draws each goods by its catalogue row.
+  const char* const sources[] = {"SELECT itemId FROM RandMarketInfo",
+                                 "SELECT item_id FROM GiftBagItemsInfo",
+                                 "SELECT goodsid FROM CrossDrawInfo",
+                                 "SELECT itemId1 FROM TreasureInfo",
+                                 "SELECT itemId2 FROM TreasureInfo",
+                                 "SELECT itemId3 FROM TreasureInfo",
+                                 "SELECT itemId4 FROM TreasureInfo",
+                                 "SELECT itemId1 FROM ActivityRewardInfo",
+                                 "SELECT itemId2 FROM ActivityRewardInfo",
+                                 "SELECT itemId3 FROM ActivityRewardInfo",
+                                 "SELECT itemId4 FROM ActivityRewardInfo",
+                                 "SELECT id FROM GunInfo",
+                                 "SELECT id FROM WeaponInfo",
+                                 "SELECT id FROM WingmanInfo"};
+  for (const char* source : sources) {
+    const int missing = DataBaseService::getInstance()->findByAggregate(
+        std::string("SELECT count(*) FROM (") + source +
+            " EXCEPT SELECT id FROM GoodsInfo EXCEPT SELECT 0)",
+        true, false);
+    EXPECT_EQ(missing, 0) << source;
+  }
+}
+
+}  // namespace

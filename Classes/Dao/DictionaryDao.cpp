@@ -6,7 +6,6 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
-#include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 
@@ -62,11 +61,7 @@ float textToFloat(const std::string& text) {
 }  // namespace
 
 DictionaryDao* DictionaryDao::getInstance() {
-  static DictionaryDao* instance = [] {
-    auto* made = new DictionaryDao();
-    TimeUtil::setSaveDictionary(made);
-    return made;
-  }();
+  static DictionaryDao* instance = new DictionaryDao();
   return instance;
 }
 

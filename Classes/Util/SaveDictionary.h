@@ -1,7 +1,7 @@
 // The save dictionary as the once-a-day gate of `TimeUtil` uses it: a text read by key and a
-// text write by key. The save's dictionary service implements it and hands itself to
-// `TimeUtil::setSaveDictionary`; tests hand in a small map. The implementer owns itself;
-// `TimeUtil` only borrows it. GL thread only.
+// text write by key. The save's dictionary service (`DictionaryDao`) implements it and is the
+// gate's dictionary unless a test hands in a small map through `TimeUtil::setSaveDictionary`.
+// The implementer owns itself; `TimeUtil` only borrows it. GL thread only.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "Dao/DictionaryDao.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
 #include "Util/SaveDictionary.h"
@@ -17,9 +18,16 @@ constexpr int64_t kSecondsPerDay = 86400;
 // them can never overflow.
 constexpr long long kMarkFieldLimit = 100000000;
 
-SaveDictionary*& saveDictionary() {
+SaveDictionary*& handedInDictionary() {
   static SaveDictionary* current = nullptr;
   return current;
+}
+
+// The dictionary handed in, else the save's own: the gate never depends on which service
+// happened to be made first.
+SaveDictionary* saveDictionary() {
+  SaveDictionary* handedIn = handedInDictionary();
+  return handedIn ? handedIn : DictionaryDao::getInstance();
 }
 
 // The C library's fields turned into the calendar answer.
@@ -261,10 +269,6 @@ std::string TimeUtil::timeFormatToYMD(int64_t seconds) {
 
 bool TimeUtil::todayIsDo(const std::string& key, bool store) {
   SaveDictionary* dictionary = saveDictionary();
-  if (!dictionary) {
-    LOG_NOTE("no save dictionary for the day mark \"%s\"", key.c_str());
-    return false;
-  }
   UiService* ui = UiService::getInstance();
   int year = ui->getYear();
   int month = ui->getMonth();
@@ -281,5 +285,5 @@ bool TimeUtil::todayIsDo(const std::string& key, bool store) {
 }
 
 void TimeUtil::setSaveDictionary(SaveDictionary* dictionary) {
-  saveDictionary() = dictionary;
+  handedInDictionary() = dictionary;
 }

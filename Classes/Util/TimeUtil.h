@@ -8,8 +8,9 @@
 // day of the month and weekday are as the C library gives them. Do not hand it back to
 // mktime unadjusted.
 //
-// The gate (`todayIsDo`) reads and writes its marks through the save dictionary handed to
-// `setSaveDictionary` (borrowed, not owned) and takes the day from `UiService`'s game date.
+// The gate (`todayIsDo`) reads and writes its marks in the save dictionary (`DictionaryDao`),
+// or in the one a test hands to `setSaveDictionary` (borrowed, not owned), and takes the day
+// from `UiService`'s game date.
 // All static; GL thread only.
 #pragma once
 
@@ -64,10 +65,10 @@ class TimeUtil {
   // The once-a-day gate: whether the daily action under the save-dictionary key is still to
   // be done on the game's current day. True when the key holds no mark yet or a mark of an
   // earlier day (an unreadable mark counts as earlier, logged). False while the game date is
-  // unknown, when the mark is of today or a later day, and when no save dictionary is set
-  // (logged). With `store` and a true answer the key is marked with today's game date and the
-  // local time of day, written at once; with `store` false nothing changes, so a caller can
-  // test first and mark later.
+  // unknown and when the mark is of today or a later day. With `store` and a true answer the key is
+  // marked with today's game date and the local time of day, written at once; with `store` false
+  // nothing changes, so a caller can test first and mark later.
   static bool todayIsDo(const std::string& key, bool store);
+  // Hands the gate another dictionary (a test's); null returns it to the save dictionary.
   static void setSaveDictionary(SaveDictionary* dictionary);
 };

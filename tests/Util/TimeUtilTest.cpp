@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "Dao/DictionaryDao.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
 #include "Util/SaveDictionary.h"
@@ -332,12 +333,15 @@ TEST_F(TodayIsDoTest, UnreadableMarkCountsAsAnEarlierDay) {
   EXPECT_EQ(dictionary_.values["gate"], "2018/3/4 12:0:0");
 }
 
-TEST(TodayIsDoWithoutDictionaryTest, AnswersFalseWithALogLine) {
-  GameClock::setFixedMillis(1514764800000);
+// Nothing has touched the save dictionary before the gate in this process: the gate still
+// keeps its mark in the save.
+TEST(TodayIsDoWithoutAHandedInDictionaryTest, KeepsItsMarkInTheSaveDictionary) {
+  ScopedTimeZone zone("UTC0");
+  GameClock::setFixedMillis(localSeconds(2018, 1, 1, 6, 30, 0) * 1000);
   UiService::getInstance()->setTimeNetSuccess();
-  LogCapture log;
+  EXPECT_TRUE(TimeUtil::todayIsDo("gate", true));
   EXPECT_FALSE(TimeUtil::todayIsDo("gate", true));
-  EXPECT_TRUE(log.contains("no save dictionary"));
+  EXPECT_EQ(DictionaryDao::getInstance()->findStringValue("gate"), "2018/1/1 6:30:0");
 }
 
 }  // namespace

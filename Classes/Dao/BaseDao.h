@@ -4,14 +4,13 @@
 // first call (running the constructor, which may read tables) and answers the same pointer ever
 // after; the instance is never released. No state of its own here. GL thread only.
 //
-// Daos built so far: DictionaryDao (the save and configuration dictionaries, resource paths,
-// coefficients) and WeaponsDao (the weapon lookups the save records need). Still to come, each
-// with its own rules, under these names: ActivityRewardDao, CrossDrawDao, CrossInfoDao,
-// DayRewaedDao, DownloadResDao, GoodsDao, LuckDrawDao, MailDao, NoticeDao, OnLineRewordsInfoDao,
-// PVPDao, PayInfoDao, PlayCrossDao, PlayerAchievementDao, PlayerDao, PlayerLoginDao,
-// PlayerOlDao, PlayerPayDao, PlayerReturnTaskDao, PlayerRouletteDao, PlayerTaskDao,
-// PlayerTreasureDao, RankDao, ReadyBuffInfoDao, ReadyInfoDao, StrengthenDao, SwitchsDao,
-// UserSkinDao, VipDao, WorldBossDao (its start-announcement part exists).
+// The game's Daos, each a BaseDao under this name (each grows its rules as the features that
+// need them are built): ActivityRewardDao, CrossDrawDao, CrossInfoDao, DayRewaedDao,
+// DictionaryDao, DownloadResDao, GoodsDao, LuckDrawDao, MailDao, NoticeDao,
+// OnLineRewordsInfoDao, PVPDao, PayInfoDao, PlayCrossDao, PlayerAchievementDao, PlayerDao,
+// PlayerLoginDao, PlayerOlDao, PlayerPayDao, PlayerReturnTaskDao, PlayerRouletteDao,
+// PlayerTaskDao, PlayerTreasureDao, RankDao, ReadyBuffInfoDao, ReadyInfoDao, StrengthenDao,
+// SwitchsDao, UserSkinDao, VipDao, WeaponsDao, WingmanDao, WorldBossDao.
 #pragma once
 
 #include "engine/base/Ref.h"

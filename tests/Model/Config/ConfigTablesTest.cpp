@@ -79,6 +79,20 @@ TEST_F(PackagedConfiguration, EveryTableHasItsRegisteredRecordClass) {
   }
 }
 
+TEST_F(PackagedConfiguration, TheDatabaseHoldsTheConfigurationTablesAndNoOther) {
+  std::set<std::string> inDatabase;
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db_,
+                     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                     "'sqlite!_%' ESCAPE '!'",
+                     -1, &statement, nullptr);
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    inDatabase.insert(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  sqlite3_finalize(statement);
+  const std::set<std::string> expected(configurationTables().begin(), configurationTables().end());
+  EXPECT_EQ(inDatabase, expected) << "a table described under another database, or one missing";
+}
+
 TEST_F(PackagedConfiguration, ColumnsAndRegisteredPropertiesMatchByNameAndKind) {
   for (const std::string& table : configurationTables()) {
     ModelBase* record = create(table);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "Model/Base/LoadTimeClassNames.h"
 #include "Model/Base/SampleRecords.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/TestEnvironment.h"
@@ -67,6 +71,46 @@ TEST_F(ClassFactoryTest, TheRegistryHoldsEveryRegisteredClassUnderItsClazz) {
        {ModelBase::CLAZZ, SampleRecord::CLAZZ, SampleNested::CLAZZ, SampleConfigInfo::CLAZZ}) {
     EXPECT_TRUE(factory_->isRegistered(name)) << name;
     EXPECT_EQ(factory_->getRegistry().count(name), 1u) << name;
+  }
+}
+
+// The registry as the library's load left it: every test runs in a process of its own, so no
+// test has registered anything yet.
+class LoadTimeRegistryTest : public ClassFactoryTest {};
+
+TEST_F(LoadTimeRegistryTest, EveryNameOfTheClassesBuiltIsRegistered) {
+  for (const registry_test::NameGroup& group : registry_test::builtGroups()) {
+    for (const std::string& name : group.names) {
+      EXPECT_TRUE(factory_->isRegistered(name)) << group.what << ": " << name;
+    }
+  }
+}
+
+TEST_F(LoadTimeRegistryTest, ARecordMadeByNameAnswersThatNameAsItsClass) {
+  for (const registry_test::NameGroup& group : registry_test::builtGroups()) {
+    for (const std::string& name : group.names) {
+      auto* made = factory_->getClassByName<ModelBase>(name);
+      ASSERT_NE(made, nullptr) << name;
+      EXPECT_EQ(made->getClassName(), name);
+    }
+  }
+}
+
+TEST_F(LoadTimeRegistryTest, NoNameOutsideTheKnownClassesIsRegistered) {
+  std::set<std::string> known = {SampleNested::CLAZZ, SampleConfigInfo::CLAZZ, SampleRecord::CLAZZ,
+                                 SampleOther::CLAZZ};
+  for (const auto* groups : {&registry_test::builtGroups(), &registry_test::laterGroups()}) {
+    for (const registry_test::NameGroup& group : *groups)
+      known.insert(group.names.begin(), group.names.end());
+  }
+  for (const auto& entry : factory_->getRegistry()) {
+    EXPECT_EQ(known.count(entry.first), 1u) << "unexpected name \"" << entry.first << "\"";
+  }
+}
+
+TEST_F(LoadTimeRegistryTest, ThePrefixesOfPerRowNamesAreNotRegistered) {
+  for (const std::string& key : registry_test::baseKeys()) {
+    EXPECT_FALSE(factory_->isRegistered(key)) << key;
   }
 }
 

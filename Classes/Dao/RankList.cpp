@@ -1,6 +1,11 @@
 #include "Dao/RankList.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "Dao/DictionaryDao.h"
 #include "Util/TimeUtil.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -27,12 +32,18 @@ void RankList::outGame() {
     return;
   const std::int64_t minutes =
       (TimeUtil::currentTimeMillis() - periodStartMillis_) / kMillisPerMinute;
-  if (minutes > 0)
-    gameMinutes_[todayGameTimeKey()] += static_cast<int>(minutes);
   periodStartMillis_ = 0;
+  if (minutes <= 0)
+    return;
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  const std::string key = todayGameTimeKey();
+  const std::int64_t total = dictionary->findIntValue(key) + minutes;
+  if (!dictionary->setValue(static_cast<int>(std::min<std::int64_t>(total, INT_MAX)), key, true)) {
+    LOG_NOTE("the %lld minutes played could not be saved under %s", static_cast<long long>(minutes),
+             key.c_str());
+  }
 }
 
 int RankList::getGameMinutes(const std::string& dayKey) const {
-  auto found = gameMinutes_.find(dayKey);
-  return found == gameMinutes_.end() ? 0 : found->second;
+  return DictionaryDao::getInstance()->findIntValue(dayKey);
 }

@@ -2,15 +2,14 @@
 //
 // A foreground period runs from `inGame` (start-up and every return to the front) to
 // `outGame` (going to the background or exiting); a second `inGame` inside a running period
-// keeps the first start. `outGame` adds the whole minutes of the period to the day's key, the
-// day's date text followed by "_gameTime". Until the save dictionary exists those keys are
-// kept in memory for the life of the process; the ladder's growth comes with the leaderboard
-// database. A singleton derived from the engine's reference counting, created on first use and
-// alive until the process ends. GL thread only.
+// keeps the first start. `outGame` adds the whole minutes of the period to the day's key in the
+// save dictionary, the day's date text followed by "_gameTime", written at once: the app may be
+// ended while it is in the background. A period shorter than a minute writes nothing. The
+// ladder's growth comes with the leaderboard rules. A singleton derived from the engine's
+// reference counting, created on first use and alive until the process ends. GL thread only.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -24,7 +23,7 @@ class RankList : public engine::Ref {
 
   // Whether a foreground period is running.
   bool isInGame() const { return periodStartMillis_ != 0; }
-  // The minutes kept under a day's key ("20240131_gameTime"); 0 when none.
+  // The minutes saved under a day's key ("20240131_gameTime"); 0 when none.
   int getGameMinutes(const std::string& dayKey) const;
   // The key of today's minutes.
   static std::string todayGameTimeKey();
@@ -33,5 +32,4 @@ class RankList : public engine::Ref {
   RankList() = default;
 
   std::int64_t periodStartMillis_ = 0;
-  std::map<std::string, int> gameMinutes_;
 };

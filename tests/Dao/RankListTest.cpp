@@ -1,8 +1,14 @@
 #include "Dao/RankList.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <string>
+
+#include "Dao/DictionaryDao.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Util/GameClock.h"
+#include "engine/base/AutoreleasePool.h"
 
 namespace {
 
@@ -12,9 +18,27 @@ constexpr int64_t kMinute = 60000;
 class RankListTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(GameClock::setFixedFromText("2024-03-05 12:00:00")); }
+  void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
   static RankList* ranks() { return RankList::getInstance(); }
   static int todayMinutes() { return ranks()->getGameMinutes(RankList::todayGameTimeKey()); }
+
+  // The value of a save-dictionary key in the save file, read past the record cache; "<none>"
+  // without a row.
+  static std::string savedValue(const std::string& key) {
+    sqlite3_stmt* statement = nullptr;
+    std::string answer = "<none>";
+    if (sqlite3_prepare_v2(DataBaseService::getInstance()->getConnet(false),
+                           "SELECT value FROM NavicatDictionary WHERE key = ?", -1, &statement,
+                           nullptr) != SQLITE_OK) {
+      return "<error>";
+    }
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+      answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    return answer;
+  }
 };
 
 TEST_F(RankListTest, TodaysKeyIsTheDateText) {
@@ -62,6 +86,23 @@ TEST_F(RankListTest, ShortOrBackwardPeriodsAddNothing) {
   ranks()->outGame();
   EXPECT_EQ(todayMinutes(), 0);
   EXPECT_FALSE(ranks()->isInGame());
+}
+
+TEST_F(RankListTest, MinutesAreWrittenToTheSaveAtOnce) {
+  ranks()->inGame();
+  GameClock::advanceMillis(3 * kMinute);
+  ranks()->outGame();
+  EXPECT_EQ(savedValue("20240305_gameTime"), "3");
+  EXPECT_EQ(DataBaseService::getInstance()->getQueuedCount(), 0u);
+}
+
+TEST_F(RankListTest, MinutesAddToWhatTheDayHoldsAlready) {
+  ASSERT_TRUE(DictionaryDao::getInstance()->setValue(10, "20240305_gameTime", true));
+  ranks()->inGame();
+  GameClock::advanceMillis(2 * kMinute);
+  ranks()->outGame();
+  EXPECT_EQ(savedValue("20240305_gameTime"), "12");
+  EXPECT_EQ(savedValue("20240304_gameTime"), "<none>") << "another day's key is left alone";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -9,14 +10,14 @@
 
 namespace {
 
-struct CommandSpec {
+struct CommandForm {
   const char* name;
   InputScript::Command command;
   std::size_t arguments;
   bool numberArguments = false;
 };
 
-const CommandSpec kCommands[] = {
+const CommandForm kCommands[] = {
     {"background", InputScript::Command::kBackground, 0},
     {"foreground", InputScript::Command::kForeground, 0},
     {"back", InputScript::Command::kBack, 0},
@@ -24,23 +25,24 @@ const CommandSpec kCommands[] = {
     {"snapshot", InputScript::Command::kSnapshot, 0},
 };
 
-// A decimal number such as "400" or "12.5", nothing else.
+// A finite decimal number such as "400" or "12.5", nothing else ("inf" and "nan" are not).
 bool isNumber(const std::string& text) {
   if (text.empty() || text.size() > 16)
     return false;
   std::size_t used = 0;
+  float value = 0;
   try {
-    std::stof(text, &used);
+    value = std::stof(text, &used);
   } catch (...) {
     return false;
   }
-  return used == text.size();
+  return used == text.size() && std::isfinite(value);
 }
 
-const CommandSpec* findCommand(const std::string& name) {
-  for (const CommandSpec& spec : kCommands) {
-    if (name == spec.name)
-      return &spec;
+const CommandForm* findCommand(const std::string& name) {
+  for (const CommandForm& form : kCommands) {
+    if (name == form.name)
+      return &form;
   }
   return nullptr;
 }
@@ -62,9 +64,9 @@ std::vector<std::string> splitFields(const std::string& line) {
 }  // namespace
 
 const char* InputScript::commandName(Command command) {
-  for (const CommandSpec& spec : kCommands) {
-    if (spec.command == command)
-      return spec.name;
+  for (const CommandForm& form : kCommands) {
+    if (form.command == command)
+      return form.name;
   }
   return "?";
 }
@@ -84,21 +86,21 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
               std::to_string(HostOptions::kMaxFrames);
       return false;
     }
-    const CommandSpec* spec = fields.size() > 1 ? findCommand(fields[1]) : nullptr;
-    if (!spec) {
+    const CommandForm* form = fields.size() > 1 ? findCommand(fields[1]) : nullptr;
+    if (!form) {
       error = where + (fields.size() > 1 ? "unknown command \"" + fields[1] + "\""
                                          : std::string("a command must follow the frame"));
       return false;
     }
-    event.command = spec->command;
+    event.command = form->command;
     event.arguments.assign(fields.begin() + 2, fields.end());
-    if (event.arguments.size() != spec->arguments) {
-      error = where + spec->name + " takes " + std::to_string(spec->arguments) + " argument(s)";
+    if (event.arguments.size() != form->arguments) {
+      error = where + form->name + " takes " + std::to_string(form->arguments) + " argument(s)";
       return false;
     }
-    if (spec->numberArguments &&
+    if (form->numberArguments &&
         !std::all_of(event.arguments.begin(), event.arguments.end(), isNumber)) {
-      error = where + spec->name + " takes numbers";
+      error = where + form->name + " takes numbers";
       return false;
     }
     events_.push_back(std::move(event));

@@ -130,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"FrameNotANumber", "soon background\n", "1: \"soon\" is not a frame"},
         BadScriptCase{"NegativeFrame", "-3 background\n", "1: \"-3\" is not a frame"},
         BadScriptCase{"NoCommand", "# start\n\n12\n", "3: a command must follow the frame"},
-        BadScriptCase{"ExtraArgument", "5 foreground now\n", "1: foreground takes 0 argument"}),
+        BadScriptCase{"ExtraArgument", "5 foreground now\n", "1: foreground takes 0 argument"},
+        BadScriptCase{"TapOffTheNumbers", "4 tap 10 ten\n", "1: tap takes numbers"},
+        BadScriptCase{"TapAtInfinity", "4 tap inf 10\n", "1: tap takes numbers"},
+        BadScriptCase{"TapAtNotANumber", "4 tap 10 nan\n", "1: tap takes numbers"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {

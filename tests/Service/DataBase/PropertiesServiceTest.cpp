@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,18 @@ TEST_F(PropertiesServiceTest, PackagedFileDefinesEveryKeyTheGameReads) {
         "debug_drawPath",    "debug_gun",      "debug_openMap",  "debug_overloadMap",
         "debug_pvp",         "debug_wujin",    "debug_wujin_num"}) {
     EXPECT_EQ(properties.count(key), 1u) << key;
+  }
+}
+
+TEST_F(PropertiesServiceTest, PackagedLogosAreImagesOfThePackage) {
+  const std::string logos = PropertiesService::getInstance()->getDataForKey("logos");
+  ASSERT_FALSE(logos.empty());
+  std::istringstream entries(logos);
+  for (std::string entry; std::getline(entries, entry, ';');) {
+    const std::size_t comma = entry.find(',');
+    ASSERT_NE(comma, std::string::npos) << "entry \"" << entry << "\" has no seconds";
+    EXPECT_TRUE(files_->isFileExist(entry.substr(0, comma))) << entry;
+    EXPECT_GT(PropertiesService::toInt(entry.substr(comma + 1)), 0) << entry;
   }
 }
 

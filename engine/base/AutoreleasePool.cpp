@@ -11,7 +11,9 @@ AutoreleasePool* AutoreleasePool::getInstance() {
   return pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+  objects_.push_back(object);
+}
 
 void AutoreleasePool::clear() {
   std::vector<Ref*> draining;

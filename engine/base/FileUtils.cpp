@@ -12,15 +12,18 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string withTrailingSlash(std::string path) {
-  if (!path.empty() && path.back() != '/') path.push_back('/');
+  if (!path.empty() && path.back() != '/')
+    path.push_back('/');
   return path;
 }
 
 std::string defaultWritablePath() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome) return withTrailingSlash(dataHome) + "grimwarden/";
+  if (dataHome && *dataHome)
+    return withTrailingSlash(dataHome) + "grimwarden/";
   const char* home = std::getenv("HOME");
-  if (home && *home) return withTrailingSlash(home) + ".local/share/grimwarden/";
+  if (home && *home)
+    return withTrailingSlash(home) + ".local/share/grimwarden/";
   return "./grimwarden-data/";
 }
 
@@ -32,9 +35,11 @@ bool isRegularFile(const std::string& path) {
 template <typename Container>
 Container readWhole(const std::string& fullPath) {
   Container content;
-  if (fullPath.empty()) return content;
+  if (fullPath.empty())
+    return content;
   std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return content;
+  if (!in)
+    return content;
   content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return content;
 }
@@ -48,7 +53,9 @@ FileUtils* FileUtils::getInstance() {
 
 FileUtils::FileUtils() : packageRoot_("./"), searchPaths_{"Resources/"} {}
 
-void FileUtils::setPackageRoot(const std::string& path) { packageRoot_ = withTrailingSlash(path); }
+void FileUtils::setPackageRoot(const std::string& path) {
+  packageRoot_ = withTrailingSlash(path);
+}
 
 void FileUtils::setWritablePath(const std::string& path) {
   writablePath_ = withTrailingSlash(path);
@@ -66,18 +73,23 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) searchPaths_.push_back(withTrailingSlash(path));
 }
 
-bool FileUtils::isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool FileUtils::isAbsolutePath(const std::string& path) {
+  return !path.empty() && path[0] == '/';
+}
 
 std::string FileUtils::resolveSearchPath(const std::string& entry) const {
   return isAbsolutePath(entry) ? entry : packageRoot_ + entry;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
-  if (filename.empty()) return "";
-  if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : "";
+  if (filename.empty())
+    return "";
+  if (isAbsolutePath(filename))
+    return isRegularFile(filename) ? filename : "";
   for (const std::string& entry : searchPaths_) {
     std::string candidate = resolveSearchPath(entry) + filename;
-    if (isRegularFile(candidate)) return candidate;
+    if (isRegularFile(candidate))
+      return candidate;
   }
   return "";
 }
@@ -96,7 +108,8 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filenam
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
   std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+  if (!out)
+    return false;
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.flush();
   return static_cast<bool>(out);

@@ -10,7 +10,8 @@ const Rect Rect::ZERO{0.0f, 0.0f, 0.0f, 0.0f};
 
 Vec2 Vec2::getNormalized() const {
   float len = length();
-  if (len == 0.0f) return *this;
+  if (len == 0.0f)
+    return *this;
   return {x / len, y / len};
 }
 

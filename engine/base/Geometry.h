@@ -19,8 +19,16 @@ struct Vec2 {
   Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
   Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
   Vec2 operator-() const { return {-x, -y}; }
-  Vec2& operator+=(const Vec2& other) { x += other.x; y += other.y; return *this; }
-  Vec2& operator-=(const Vec2& other) { x -= other.x; y -= other.y; return *this; }
+  Vec2& operator+=(const Vec2& other) {
+    x += other.x;
+    y += other.y;
+    return *this;
+  }
+  Vec2& operator-=(const Vec2& other) {
+    x -= other.x;
+    y -= other.y;
+    return *this;
+  }
   bool operator==(const Vec2& other) const { return x == other.x && y == other.y; }
   bool operator!=(const Vec2& other) const { return !(*this == other); }
 
@@ -61,9 +69,7 @@ struct Rect {
   Rect() = default;
   Rect(float x, float y, float width, float height) : origin(x, y), size(width, height) {}
   Rect(const Vec2& originValue, const Size& sizeValue) : origin(originValue), size(sizeValue) {}
-  bool operator==(const Rect& other) const {
-    return origin == other.origin && size == other.size;
-  }
+  bool operator==(const Rect& other) const { return origin == other.origin && size == other.size; }
 
   float getMinX() const { return origin.x; }
   float getMidX() const { return origin.x + size.width / 2.0f; }

@@ -17,7 +17,8 @@ std::string vformat(const char* format, va_list args) {
   va_copy(copy, args);
   int length = std::vsnprintf(nullptr, 0, format, copy);
   va_end(copy);
-  if (length <= 0) return std::string();
+  if (length <= 0)
+    return std::string();
   std::string text(static_cast<size_t>(length) + 1, '\0');
   std::vsnprintf(text.data(), text.size(), format, args);
   text.resize(static_cast<size_t>(length));
@@ -34,7 +35,9 @@ void emit(const std::string& line) {
 
 }  // namespace
 
-void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
+void setLogSink(LogSink newSink) {
+  sink() = std::move(newSink);
+}
 
 void log(const char* format, ...) {
   va_list args;

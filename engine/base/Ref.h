@@ -40,8 +40,10 @@ void safeRelease(T*& pointer) {
 // Retains the new object, releases the old one and stores the new one (both may be null).
 template <typename T>
 void assignRetained(T*& slot, T* value) {
-  if (value) value->retain();
-  if (slot) slot->release();
+  if (value)
+    value->retain();
+  if (slot)
+    slot->release();
   slot = value;
 }
 

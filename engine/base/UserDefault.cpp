@@ -20,18 +20,22 @@ const std::string& UserDefault::getFilePath() {
 }
 
 void UserDefault::loadOnce() {
-  if (loaded_) return;
+  if (loaded_)
+    return;
   loaded_ = true;
   filePath_ = FileUtils::getInstance()->getWritablePath() + "UserDefault.xml";
   tinyxml2::XMLDocument document;
-  if (document.LoadFile(filePath_.c_str()) != tinyxml2::XML_SUCCESS) return;
+  if (document.LoadFile(filePath_.c_str()) != tinyxml2::XML_SUCCESS)
+    return;
   const tinyxml2::XMLElement* root = document.FirstChildElement("userDefaultRoot");
-  if (!root) return;
+  if (!root)
+    return;
   for (const tinyxml2::XMLElement* entry = root->FirstChildElement("entry"); entry;
        entry = entry->NextSiblingElement("entry")) {
     const char* key = entry->Attribute("key");
     const char* value = entry->GetText();
-    if (key) values_[key] = value ? value : "";
+    if (key)
+      values_[key] = value ? value : "";
   }
 }
 

@@ -25,7 +25,8 @@ std::string makeTemporaryFolder() {
 class TemporaryFolderEnvironment : public ::testing::Environment {
  public:
   void TearDown() override {
-    if (std::getenv("GRIMWARDEN_KEEP_TEST_DIR")) return;
+    if (std::getenv("GRIMWARDEN_KEEP_TEST_DIR"))
+      return;
     std::error_code error;
     std::filesystem::remove_all(writableDir(), error);
   }
@@ -38,18 +39,25 @@ const std::string& writableDir() {
   return folder;
 }
 
-std::string packageDir() { return GRIMWARDEN_PACKAGE_DIR; }
-std::string sourceDir() { return GRIMWARDEN_SOURCE_DIR; }
+std::string packageDir() {
+  return GRIMWARDEN_PACKAGE_DIR;
+}
+std::string sourceDir() {
+  return GRIMWARDEN_SOURCE_DIR;
+}
 
 LogCapture::LogCapture() {
   engine::setLogSink([this](const std::string& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { engine::setLogSink(nullptr); }
+LogCapture::~LogCapture() {
+  engine::setLogSink(nullptr);
+}
 
 bool LogCapture::contains(const std::string& text) const {
   for (const std::string& line : lines_) {
-    if (line.find(text) != std::string::npos) return true;
+    if (line.find(text) != std::string::npos)
+      return true;
   }
   return false;
 }
@@ -58,7 +66,8 @@ bool LogCapture::contains(const std::string& text) const {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  if (GTEST_FLAG_GET(list_tests))
+    return RUN_ALL_TESTS();
   engine::FileUtils::getInstance()->setPackageRoot(testing_support::packageDir());
   engine::FileUtils::getInstance()->setWritablePath(testing_support::writableDir());
   ::testing::AddGlobalTestEnvironment(new testing_support::TemporaryFolderEnvironment());

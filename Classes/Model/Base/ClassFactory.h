@@ -34,7 +34,8 @@ class ClassFactory {
   template <typename T>
   T* getClassByName(const std::string& name) {
     engine::Ref* object = static_cast<engine::Ref*>(createByName(name));
-    if (!object) return nullptr;
+    if (!object)
+      return nullptr;
     object->autorelease();
     return static_cast<T*>(object);
   }

@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "engine/base/FileUtils.h"
@@ -24,12 +26,16 @@ void UserDefault::loadOnce() {
     return;
   loaded_ = true;
   filePath_ = FileUtils::getInstance()->getWritablePath() + "UserDefault.xml";
+  if (!FileUtils::getInstance()->isFileExist(filePath_))
+    return;
   tinyxml2::XMLDocument document;
-  if (document.LoadFile(filePath_.c_str()) != tinyxml2::XML_SUCCESS)
+  const tinyxml2::XMLElement* root = document.LoadFile(filePath_.c_str()) == tinyxml2::XML_SUCCESS
+                                         ? document.FirstChildElement("userDefaultRoot")
+                                         : nullptr;
+  if (!root) {
+    LOG_NOTE("UserDefault: %s is not a key-value store; starting empty", filePath_.c_str());
     return;
-  const tinyxml2::XMLElement* root = document.FirstChildElement("userDefaultRoot");
-  if (!root)
-    return;
+  }
   for (const tinyxml2::XMLElement* entry = root->FirstChildElement("entry"); entry;
        entry = entry->NextSiblingElement("entry")) {
     const char* key = entry->Attribute("key");
@@ -48,7 +54,10 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) {
   loadOnce();
   auto found = values_.find(key);
-  return found == values_.end() ? defaultValue : std::atoi(found->second.c_str());
+  if (found == values_.end())
+    return defaultValue;
+  const long value = std::strtol(found->second.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
@@ -71,8 +80,10 @@ bool UserDefault::flush() {
     entry->SetText(value.c_str());
     root->InsertEndChild(entry);
   }
-  if (document.SaveFile(filePath_.c_str()) != tinyxml2::XML_SUCCESS) {
-    log("UserDefault: cannot write %s", filePath_.c_str());
+  const std::string newFile = filePath_ + ".new";
+  if (document.SaveFile(newFile.c_str()) != tinyxml2::XML_SUCCESS ||
+      !FileUtils::getInstance()->renameFile(newFile, filePath_)) {
+    LOG_NOTE("UserDefault: cannot write %s", filePath_.c_str());
     return false;
   }
   return true;

@@ -1,6 +1,9 @@
 // The persistent key-value store: texts and integers by key, kept in the file
-// "UserDefault.xml" in the writable folder. Loaded on first use; `flush` writes it back
-// (every setter marks it dirty, nothing is written before `flush`). GL thread only.
+// "UserDefault.xml" in the writable folder. Loaded on first use; nothing is written before
+// `flush`, which writes a whole new file beside the old one and then puts it in its place, so
+// that a write cut short never leaves a half file behind. A file that cannot be read as the
+// store (logged) gives an empty store. An integer is read from its text as a C decimal
+// conversion does, held to the range of int. GL thread only.
 #pragma once
 
 #include <map>

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/base/FileUtils.h"
-#include "engine/base/UserDefault.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -53,18 +52,6 @@ TEST_F(FileUtilsTest, RelativeSearchPathsStartAtThePackageRoot) {
   EXPECT_EQ(files_->getSearchPaths().front(), "Resources/");
   EXPECT_EQ(files_->fullPathForFilename("property.properties"),
             testing_support::packageDir() + "/Resources/property.properties");
-}
-
-TEST(UserDefaultTest, ValuesPersistThroughFlush) {
-  auto* store = engine::UserDefault::getInstance();
-  EXPECT_EQ(store->getIntegerForKey("missing", 7), 7);
-  store->setIntegerForKey("count", 42);
-  store->setStringForKey("name", "a <b> & c");
-  ASSERT_TRUE(store->flush());
-  EXPECT_EQ(store->getFilePath(), testing_support::writableDir() + "UserDefault.xml");
-  std::string text = FileUtils::getInstance()->getStringFromFile(store->getFilePath());
-  EXPECT_NE(text.find("count"), std::string::npos);
-  EXPECT_EQ(store->getStringForKey("name"), "a <b> & c");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Runs the built desktop host as a separate process and reads its exit status and output.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,6 +65,26 @@ std::vector<std::string> runArguments(std::vector<std::string> more) {
 
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// The value of a save-dictionary key in the save file a run left in its writable folder;
+// "<none>" when the key has no row.
+std::string savedValue(const std::string& writableFolder, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::string value = "<none>";
+  if (sqlite3_open_v2((writableFolder + "/Grimwarden.db").c_str(), &db, SQLITE_OPEN_READONLY,
+                      nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM NavicatDictionary WHERE key = ?", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return value;
 }
 
 // Bad command lines: nothing runs, the status is 2 and the message names the problem.
@@ -203,6 +225,28 @@ TEST(HostTest, ScriptEventsRunBeforeTheirFramesInFrameOrder) {
   EXPECT_NE(foreground, std::string::npos) << run.output;
   EXPECT_LT(background, foreground);
   EXPECT_TRUE(contains(run.output, "ran 5 frames")) << run.output;
+}
+
+// The game dates its save from the fixed clock, given in either form, moved on by the frames:
+// the first day played and the minutes played that day, which the app adds when it goes to
+// the background two minutes of frames later. A seed given beside the clock is taken too.
+TEST(HostTest, AFixedClockIsTheClockTheGameDatesItsSaveBy) {
+  struct Case {
+    const char* clock;
+    const char* date;
+  };
+  const Case cases[] = {{"2024-03-05 10:00:00", "20240305"}, {"1514764800", "20180101"}};
+  const std::string script = writeFile("run.txt", "7300 background\n");
+  for (const Case& c : cases) {
+    const std::string folder = writable(std::string("clock-") + c.date);
+    const HostRun run = runHost({"--package", testing_support::packageDir(), "--writable", folder,
+                                 "--clock", c.clock, "--seed", "7", "--script", script},
+                                "TZ=UTC0");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(savedValue(folder, "firstGameDate"), c.date) << c.clock;
+    const std::string minutes = savedValue(folder, std::string(c.date) + "_gameTime");
+    EXPECT_GE(std::atoi(minutes.c_str()), 1) << c.clock << ": " << minutes;
+  }
 }
 
 TEST(HostTest, EventsPastTheLastFrameAreReported) {

@@ -86,6 +86,7 @@ void AppDelegate::readProperties() {
 }
 
 void AppDelegate::askTheJavaSide() {
+  JniService::registerNatives();
   JniService::getLanguage();
   JniService::getNation();
   JniService::queryIsTodayVideoOver();

@@ -4,11 +4,11 @@
 // Launch: the GL context attributes, the window view, the search paths (the writable folder's
 // "Resources" before the packaged "Resources"), the design resolution 800 x 480 stretched to
 // the screen, the texture switches, the properties file with the switches for enciphered
-// images and maps, the language service, the start-up questions to the Java side, and the
-// logo scene. Background: the play time is saved, the frame loop stops, the sound pauses and a
-// running battle pauses. Foreground: the play-time count restarts, the frame loop runs again,
-// the sound resumes unless a battle is running, and the default shaders are reloaded. The
-// game never stops the director itself.
+// images and maps, the language service, the natives that carry the Java side's answers, the
+// start-up questions to the Java side, and the logo scene. Background: the play time is saved,
+// the frame loop stops, the sound pauses and a running battle pauses. Foreground: the play-time
+// count restarts, the frame loop runs again, the sound resumes unless a battle is running, and
+// the default shaders are reloaded. The game never stops the director itself.
 //
 // Holds no data. The platform (here the desktop host or a test) makes one instance and owns
 // it. Every callback runs on the GL thread.

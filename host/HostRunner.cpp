@@ -9,6 +9,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/jni/NativeRegistry.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -134,7 +135,15 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kSnapshot:
       snapshots_.writeMark(event.frame, log_);
       break;
+    case InputScript::Command::kNative:
+      deliverNative(event.arguments);
+      break;
   }
+}
+
+void HostRunner::deliverNative(const std::vector<std::string>& arguments) {
+  const std::vector<std::string> values(arguments.begin() + 1, arguments.end());
+  engine::jni::NativeRegistry::getInstance()->deliverNativeText(arguments.front(), values);
 }
 
 void HostRunner::pressBackKey() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "AppDelegate.h"
 #include "FrameLog.h"
@@ -43,6 +44,9 @@ class HostRunner {
   long framesToRun() const;
   void playEvent(const InputScript::Event& event);
   static void pressBackKey();
+  // Hands a native call of the Java side to the game: the native's name, then its arguments
+  // as texts. It runs at the start of the frame's step.
+  static void deliverNative(const std::vector<std::string>& arguments);
   // A touch that goes down and up at one point of the design screen.
   static void tap(float x, float y);
   void reportSceneChange();

@@ -15,6 +15,7 @@ struct CommandForm {
   InputScript::Command command;
   std::size_t arguments;
   bool numberArguments = false;
+  bool moreArguments = false;  // `arguments` is the least number; more may follow
 };
 
 const CommandForm kCommands[] = {
@@ -23,6 +24,7 @@ const CommandForm kCommands[] = {
     {"back", InputScript::Command::kBack, 0},
     {"tap", InputScript::Command::kTap, 2, true},
     {"snapshot", InputScript::Command::kSnapshot, 0},
+    {"native", InputScript::Command::kNative, 1, false, true},
 };
 
 // A finite decimal number such as "400" or "12.5", nothing else ("inf" and "nan" are not).
@@ -94,8 +96,10 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
     }
     event.command = form->command;
     event.arguments.assign(fields.begin() + 2, fields.end());
-    if (event.arguments.size() != form->arguments) {
-      error = where + form->name + " takes " + std::to_string(form->arguments) + " argument(s)";
+    const std::size_t given = event.arguments.size();
+    if (form->moreArguments ? given < form->arguments : given != form->arguments) {
+      error = where + form->name + " takes " + (form->moreArguments ? "at least " : "") +
+              std::to_string(form->arguments) + " argument(s)";
       return false;
     }
     if (form->numberArguments &&

@@ -4,8 +4,8 @@
 // or tabs; blank lines and lines whose first non-blank character is "#" are skipped. FRAME is
 // a whole number; the event runs before that frame's step. Events keep the order of their
 // lines within a frame, and frames may come in any order. Each command has a fixed number of
-// arguments (see `kCommands`); a new kind of input is one more entry there and one more case
-// in the runner. Main thread only.
+// arguments, or a least number (see `kCommands`); a new kind of input is one more entry there and
+// one more case in the runner. Main thread only.
 #pragma once
 
 #include <string>
@@ -13,7 +13,7 @@
 
 class InputScript {
  public:
-  enum class Command { kBackground, kForeground, kBack, kTap, kSnapshot };
+  enum class Command { kBackground, kForeground, kBack, kTap, kSnapshot, kNative };
 
   struct Event {
     long frame = 0;

@@ -114,6 +114,11 @@ std::string DictionaryDao::findStringValue(const std::string& key) {
   return readOrCreate(key, "");
 }
 
+bool DictionaryDao::hasKey(const std::string& key) {
+  NavicatDictionary* record = findSaveRecord(key);
+  return record && hasRow(record);
+}
+
 bool DictionaryDao::setValue(const std::string& value, const std::string& key, bool now) {
   NavicatDictionary* record = findSaveRecord(key);
   if (!record) {

@@ -49,6 +49,10 @@ class DictionaryDao : public BaseDao, public SaveDictionary {
   float findFloatValue(const std::string& key);
   std::string findStringValue(const std::string& key) override;
 
+  // Whether the save dictionary has the key (a row, or a new key waiting for the commit).
+  // Unlike the reads, asking creates nothing; false when the table cannot be read.
+  bool hasKey(const std::string& key);
+
   // Save dictionary writes: `now` writes at once, otherwise at the next commit. Answer whether
   // the write was done (or queued).
   bool setValue(const std::string& value, const std::string& key, bool now) override;

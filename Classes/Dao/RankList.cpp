@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Dao/DictionaryDao.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 
@@ -25,6 +26,20 @@ std::string RankList::todayGameTimeKey() {
 void RankList::inGame() {
   if (!isInGame())
     periodStartMillis_ = TimeUtil::currentTimeMillis();
+  if (DataBaseService::getInstance()->isUsable())
+    markFirstGameDay();
+}
+
+void RankList::markFirstGameDay() {
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  if (!dictionary->findStringValue(kFirstGameDateKey).empty())
+    return;
+  const bool dated =
+      dictionary->setValue(TimeUtil::currentDate().getText(), kFirstGameDateKey, true);
+  const bool clocked = dictionary->setValue(
+      static_cast<long long>(TimeUtil::currentTimeMillis() / 1000), kGrowthTimeKey, true);
+  if (!dated || !clocked)
+    LOG_NOTE("the first day of play could not be saved");
 }
 
 void RankList::outGame() {

@@ -2,11 +2,15 @@
 //
 // A foreground period runs from `inGame` (start-up and every return to the front) to
 // `outGame` (going to the background or exiting); a second `inGame` inside a running period
-// keeps the first start. `outGame` adds the whole minutes of the period to the day's key in the
-// save dictionary, the day's date text followed by "_gameTime", written at once: the app may be
-// ended while it is in the background. A period shorter than a minute writes nothing. The
-// ladder's growth comes with the leaderboard rules. A singleton derived from the engine's
-// reference counting, created on first use and alive until the process ends. GL thread only.
+// keeps the first start. `inGame` is the game's first database access at start-up: on the first
+// day the game runs it stores the day's date text under "firstGameDate" and the epoch seconds
+// under "upDataRankListTime" (the start of the ladder's growth clock); while the databases
+// cannot be opened it only starts the period. `outGame` adds the whole minutes of the period to
+// the day's key in the save dictionary, the day's date text followed by "_gameTime", written at
+// once: the app may be ended while it is in the background. A period shorter than a minute
+// writes nothing. The ladder's seeding and growth come with the leaderboard rules. A singleton
+// derived from the engine's reference counting, created on first use and alive until the process
+// ends. GL thread only.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +32,13 @@ class RankList : public engine::Ref {
   // The key of today's minutes.
   static std::string todayGameTimeKey();
 
+  static constexpr const char* kFirstGameDateKey = "firstGameDate";
+  static constexpr const char* kGrowthTimeKey = "upDataRankListTime";
+
  private:
   RankList() = default;
+  // The first day's keys, when "firstGameDate" is still empty.
+  static void markFirstGameDay();
 
   std::int64_t periodStartMillis_ = 0;
 };

@@ -60,9 +60,11 @@ TEST(HostSnapshotTest, PicturesTheLogoScreenEveryNFrames) {
       engine::FileUtils::getInstance()->getDataFromFile(pictures + "/frame-000060.png"), &picture));
   ASSERT_EQ(picture.getWidth(), 800);
   ASSERT_EQ(picture.getHeight(), 480);
-  // The logo screen after its fade-in: its background and the logo picture's orange band.
-  EXPECT_EQ(picture.getPixel(5, 5), engine::Color4B(20, 24, 40, 255));
-  EXPECT_EQ(picture.getPixel(300, 479 - 300), engine::Color4B(230, 120, 30, 255));
+  // The logo screen shows the logo picture of the properties at its centre on nothing else:
+  // the logo's orange band and white bar, and black around it.
+  EXPECT_EQ(picture.getPixel(5, 5), engine::Color4B(0, 0, 0, 255));
+  EXPECT_EQ(picture.getPixel(300, 479 - 280), engine::Color4B(230, 120, 30, 255));
+  EXPECT_EQ(picture.getPixel(400, 479 - 240), engine::Color4B(255, 255, 255, 255));
   EXPECT_NE(hostLog().find("host: snapshot " + pictures + "/frame-000030.png"), std::string::npos);
 }
 

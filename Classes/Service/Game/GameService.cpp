@@ -2,6 +2,7 @@
 
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
+#include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/PlayerCross.h"
 #include "Service/Game/SoundService.h"
 #include "engine/base/Log.h"
@@ -41,6 +42,10 @@ void GameService::pauseGame() {
 
 void GameService::setCrossInfo(CrossInfo* crossInfo) {
   engine::assignRetained(crossInfo_, crossInfo);
+}
+
+void GameService::setCrossmapInfo(CrossmapInfo* crossmapInfo) {
+  engine::assignRetained(crossmapInfo_, crossmapInfo);
 }
 
 void GameService::setPlayerCrossInfo(PlayerCross* playerCross) {

@@ -1,10 +1,11 @@
 // The battle controller: starts, runs, pauses and ends a battle.
 //
 // For now it holds what the rest of the game asks about: whether a battle is running and
-// whether it is paused, the stage chosen for it (its `CrossInfo`, the player's `PlayerCross` row
-// of it, the level mode), whether the portal section is played, the battle's player character,
-// the endless count and the free-refill flag. `startGame` marks the battle running at once (the
-// loading chain, the battle screen and the frame logic come later); `destroy` ends it.
+// whether it is paused, the stage chosen for it (its `CrossInfo`, its map section
+// `CrossmapInfo`, the player's `PlayerCross` row of it, the level mode), whether the portal
+// section is played, the battle's player character, the endless count and the free-refill flag.
+// `startGame` marks the battle running at once (the loading chain, the battle screen and the
+// frame logic come later); `destroy` ends it.
 //
 // Ownership: the service holds one reference on the stage records and the character it is
 // given, until they are replaced. A singleton created on first use that lives until the process
@@ -14,6 +15,7 @@
 #include "engine/base/Ref.h"
 
 class CrossInfo;
+class CrossmapInfo;
 class PlayerCross;
 class UserRole;
 
@@ -39,6 +41,9 @@ class GameService : public engine::Ref {
   // both records before the battle starts.
   CrossInfo* getCrossInfo() const { return crossInfo_; }
   void setCrossInfo(CrossInfo* crossInfo);
+  // The map of the stage's section in play (the first section's id is the stage id x 10).
+  CrossmapInfo* getCrossmapInfo() const { return crossmapInfo_; }
+  void setCrossmapInfo(CrossmapInfo* crossmapInfo);
   PlayerCross* getPlayerCrossInfo() const { return playerCrossInfo_; }
   void setPlayerCrossInfo(PlayerCross* playerCross);
   // The level mode: 0 normal stages, 1 hell mode, other values the other modes.
@@ -65,6 +70,7 @@ class GameService : public engine::Ref {
   bool gameing_ = false;
   bool pause_ = false;
   CrossInfo* crossInfo_ = nullptr;
+  CrossmapInfo* crossmapInfo_ = nullptr;
   PlayerCross* playerCrossInfo_ = nullptr;
   int gameModel_ = 0;
   bool isPortal_ = false;

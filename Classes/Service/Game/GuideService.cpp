@@ -1,6 +1,10 @@
 #include "Service/Game/GuideService.h"
 
+#include "GameUI/Layer/CCBLayer.h"
 #include "Model/Data/Guide.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/PropertiesService.h"
+#include "engine/base/Log.h"
 
 GuideService* GuideService::getInstance() {
   static GuideService* instance = new GuideService();
@@ -9,6 +13,7 @@ GuideService* GuideService::getInstance() {
 
 GuideService::~GuideService() {
   engine::safeRelease(guide_);
+  engine::safeRelease(checkNode_);
 }
 
 bool GuideService::isGuiding(int guideId, int index) const {
@@ -21,4 +26,31 @@ bool GuideService::isGuiding(int guideId, int index) const {
 
 void GuideService::setGuide(Guide* guide) {
   engine::assignRetained(guide_, guide);
+}
+
+void GuideService::setCheckNode(CCBLayer* layer) {
+  engine::assignRetained(checkNode_, layer);
+}
+
+bool GuideService::checkNeedGuide(CCBLayer* layer, int guideId, bool start) {
+  if (PropertiesService::getInstance()->getIntDataForKey("debug_closeGuide") != 0)
+    return false;
+  if (guide_) {
+    if (layer)
+      setCheckNode(layer);
+    return true;
+  }
+  auto* row = static_cast<Guide*>(DataBaseService::getInstance()->findUniqueByProperty(
+      Guide::CLAZZ, "id", guideId, nullptr, true));
+  if (!row) {
+    LOG_NOTE("the progress of guide %d could not be read", guideId);
+    return false;
+  }
+  if (row->getGuideindex() != 0)
+    return false;
+  if (start) {
+    setCheckNode(layer);
+    setGuide(row);
+  }
+  return true;
 }

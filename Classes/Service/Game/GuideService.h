@@ -1,13 +1,16 @@
 // The tutorial runner. For now the part the screens ask about: which guide runs, if any, and
-// how far it has come; playing the steps comes with the tutorial itself.
+// how far it has come, and the check that starts a guide that has never run; playing the steps
+// comes with the tutorial itself.
 //
 // The current guide is the save record of the running guide (its id and the number of steps
-// already run), retained while it runs; none when no guide runs. Singleton derived from the
+// already run), retained while it runs; none when no guide runs. The check node is the screen
+// whose named nodes the steps point at, retained while it is set. Singleton derived from the
 // engine's reference counting, made on first use and never destroyed. GL thread only.
 #pragma once
 
 #include "engine/base/Ref.h"
 
+class CCBLayer;
 class Guide;
 
 class GuideService : public engine::Ref {
@@ -18,12 +21,20 @@ class GuideService : public engine::Ref {
   // With guide id -1: whether any guide runs. Otherwise whether the running guide has that id
   // and, unless index is -1, has run exactly `index` steps.
   bool isGuiding(int guideId, int index) const;
+  // Whether the guide should run: false when the property "debug_closeGuide" is not 0, or when
+  // the guide's save row has left step 0 (or cannot be read, logged). While a guide runs, a
+  // given layer becomes the check node and the answer is true. Otherwise, with `start`, the
+  // layer becomes the check node and the guide's row the running guide.
+  bool checkNeedGuide(CCBLayer* layer, int guideId, bool start);
   // Replaces the running guide (the new one retained, the old one released); null ends it.
   void setGuide(Guide* guide);
   Guide* getGuide() const { return guide_; }
+  void setCheckNode(CCBLayer* layer);
+  CCBLayer* getCheckNode() const { return checkNode_; }
 
  private:
   GuideService() = default;
 
   Guide* guide_ = nullptr;
+  CCBLayer* checkNode_ = nullptr;
 };

@@ -4,16 +4,22 @@
 #include <climits>
 #include <cstdlib>
 
+#include "Dao/DictionaryDao.h"
 #include "Dao/RankList.h"
 #include "Model/Config/SwitchsInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
+#include "engine/base/Log.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/JniServiceMethods.h"
+#include "engine/jni/NativeRegistry.h"
 
 using engine::jni::JniHelper;
 using engine::jni::JniMethodInfo;
+using engine::jni::JniValue;
+using engine::jni::NativeRegistry;
 
 JniService::Callback JniService::successFc;
 JniService::Callback JniService::failFc;
@@ -37,6 +43,28 @@ constexpr std::size_t kEventTextBuffer = 256;
 std::string joinEventTexts(const std::string& a, const std::string& b, const std::string& c,
                            const std::string& d) {
   return ConfigFormat::format("%s,%s,%s,%s", kEventTextBuffer, a, b, c, d);
+}
+
+// The save key of the language chosen once by the variants 3 and 5.
+constexpr const char* kLanguageKey = "language";
+
+bool keepsSavedLanguage() {
+  const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
+  return codeType == 3 || codeType == 5;
+}
+
+// The language saved under "language"; when none is saved (or it holds -1, the mark of none)
+// the device's language is saved and answered.
+int savedLanguage(int deviceLanguage) {
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  if (dictionary->hasKey(kLanguageKey)) {
+    const int saved = dictionary->findIntValue(kLanguageKey);
+    if (saved != -1)
+      return saved;
+  }
+  if (!dictionary->setValue(deviceLanguage, kLanguageKey, true))
+    LOG_NOTE("the device language %d could not be saved", deviceLanguage);
+  return deviceLanguage;
 }
 
 }  // namespace
@@ -66,6 +94,30 @@ void JniService::getNation() {
 
 void JniService::queryIsTodayVideoOver() {
   callVoidMethod("isTodayVideoOver");
+}
+
+void JniService::registerNatives() {
+  static const bool registered = [] {
+    NativeRegistry* natives = NativeRegistry::getInstance();
+    const bool language = natives->registerNative(
+        "sendLocalLanguage", "(I)V",
+        [](const std::vector<JniValue>& arguments) { sendLocalLanguage(arguments[0].asInt()); });
+    const bool country = natives->registerNative(
+        "sendLocalCountry", "(Ljava/lang/String;)V",
+        [](const std::vector<JniValue>& arguments) { sendLocalCountry(arguments[0].asString()); });
+    return language && country;
+  }();
+  (void)registered;
+}
+
+void JniService::sendLocalLanguage(int language) {
+  const int chosen = keepsSavedLanguage() ? savedLanguage(language) : language;
+  engine::log("bridge: the device language is %d; the game uses %d", language, chosen);
+  LanguageService::getInstance()->setLanguage(chosen);
+}
+
+void JniService::sendLocalCountry(const std::string& country) {
+  LanguageService::getInstance()->setNation(country);
 }
 
 void JniService::exitGame() {

@@ -5,8 +5,8 @@
 // Every call looks the method up by name and signature first; when the Java side lacks it the
 // call does nothing (the engine's jni helper logs the failed lookup). The answers to the
 // start-up questions (language, country, whether today's videos are used up) come back later
-// through natives. The state is class-level and lives for the whole process; `getInstance`
-// makes the one instance on first use. GL thread only.
+// through natives registered with the bridge's registry. The state is class-level and lives for the
+// whole process; `getInstance` makes the one instance on first use. GL thread only.
 #pragma once
 
 #include <functional>
@@ -31,6 +31,16 @@ class JniService : public engine::Ref {
   static void getNation();
   // Asks whether today's rewarded videos are used up.
   static void queryIsTodayVideoOver();
+  // Registers the natives that carry the answers (`sendLocalLanguage` "(I)V",
+  // `sendLocalCountry` "(Ljava/lang/String;)V") with the bridge's registry, which runs them on
+  // the GL thread. Done once, however often it is called; the launch calls it before asking.
+  static void registerNatives();
+  // The device language: with "code_type" 3 or 5 the language saved under "language" wins, and
+  // the device's is saved there when none is saved yet; every other variant uses the device's
+  // and saves nothing. Then the language service takes it.
+  static void sendLocalLanguage(int language);
+  // The device's country or locale text, handed to the language service.
+  static void sendLocalCountry(const std::string& country);
   // Saves the play minutes (`RankList::outGame`), then asks the Java side to end the app.
   static void exitGame();
 

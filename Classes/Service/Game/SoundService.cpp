@@ -11,6 +11,10 @@ std::string SoundService::getSoundName(const std::string& name) {
   return "soundeffect/" + name + ".ogg";
 }
 
+void SoundService::loadSound() {
+  engine::log("sound: preload of the effects asked (no audio engine to hold them yet)");
+}
+
 void SoundService::playBackgroundMusic(const std::string& name, bool loop) {
   backgroundName_ = name;
   backgroundPlaying_ = true;

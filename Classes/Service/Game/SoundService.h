@@ -12,6 +12,9 @@ class SoundService {
  public:
   static SoundService* getInstance();
 
+  // Preloads the sound effects, once at start-up. With no audio engine there is nothing to
+  // load them into, so for now it only logs the request.
+  void loadSound();
   // Remembers the track as the current one and plays it.
   void playBackgroundMusic(const std::string& name, bool loop);
   // Stops the background track; its name is kept.

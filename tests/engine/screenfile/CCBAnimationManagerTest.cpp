@@ -140,7 +140,7 @@ TEST_F(CCBAnimationManagerTest, RootRemovedWithCleanupStopsTheTimeline) {
 }
 
 TEST_F(CCBAnimationManagerTest, AutoplayWaitsUntilTheScreenEntersTheScene) {
-  Node* logo = read("LogoLayer");
+  Node* logo = read("StartLayer");
   ASSERT_NE(logo, nullptr);
   CCBAnimationManager* logoTimelines = reader->getAnimationManager();
   Node* sprite = logo->getChildren()[1];

@@ -146,8 +146,8 @@ class CCBReaderTest : public engine_testing::ScreenFileFixture {
   std::vector<std::string> images;
 };
 
-TEST_F(CCBReaderTest, ReadsTheSampleLogoScreenWithOrWithoutItsExtension) {
-  for (const std::string name : {"LogoLayer", "LogoLayer.ccbi"}) {
+TEST_F(CCBReaderTest, ReadsTheSampleStartScreenWithOrWithoutItsExtension) {
+  for (const std::string name : {"StartLayer", "StartLayer.ccbi"}) {
     SCOPED_TRACE(name);
     Node* root = read(name);
     ASSERT_NE(root, nullptr);

@@ -1,4 +1,4 @@
-// A picture of the sample logo screen once its opening timeline has played: the colours of
+// A picture of the sample start screen once its opening timeline has played: the colours of
 // its background, its logo picture and its text at a few points.
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ using engine::Color4B;
 
 class ScreenPictureTest : public engine_testing::ScreenFileFixture {};
 
-TEST_F(ScreenPictureTest, LogoScreenShowsItsBackgroundLogoAndTitle) {
-  engine::Node* logo = read("LogoLayer");
+TEST_F(ScreenPictureTest, StartScreenShowsItsBackgroundLogoAndTitle) {
+  engine::Node* logo = read("StartLayer");
   ASSERT_NE(logo, nullptr);
   show(logo);
   frames(2, 0.5f);

@@ -1,24 +1,53 @@
 #include "GameUI/Layer/Main/LogoLayer.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <new>
 
-#include "GameUI/Layer/CCBLayerLoader.h"
-#include "Util/SceneFactory.h"
+#include "Dao/CrossInfoDao.h"
+#include "Dao/PlayerAchievementDao.h"
+#include "Dao/RankList.h"
+#include "GameUI/Layer/Main/FirstBgLayer.h"
+#include "Model/Config/CrossInfo.h"
+#include "Model/Config/CrossmapInfo.h"
+#include "Model/Data/DataBase.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/GuideService.h"
+#include "Service/Game/SoundService.h"
+#include "Service/Trigger/RegisterSevice.h"
+#include "Util/SceneManager.h"
+#include "Util/StringUtil.h"
+#include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 
-LogoLayer* LogoLayer::create() {
-  CCBLayer* loaded =
-      SceneFactory::getLayer(kFileName, kName, CCBLayerLoader<LogoLayer, &createPlain>::loader());
-  if (auto* logo = dynamic_cast<LogoLayer*>(loaded))
-    return logo;
-  LOG_NOTE("the logo screen file could not be read; a bare logo layer is shown");
-  return createPlain();
+namespace {
+
+// The distribution variants that show no logo.
+bool showsNoLogo(int codeType) {
+  return codeType == 3 || codeType == 5;
 }
 
-LogoLayer* LogoLayer::createPlain() {
+// The seconds of a logo entry's text: 0 when it is missing, negative or not a number.
+float secondsOf(const std::string& text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !std::isfinite(seconds) || seconds < 0)
+    return 0.0f;
+  return static_cast<float>(seconds);
+}
+
+}  // namespace
+
+LogoLayer* LogoLayer::create() {
   LogoLayer* layer = new (std::nothrow) LogoLayer();
-  if (!layer)
+  if (!layer) {
+    LOG_NOTE("the logo layer could not be made");
     return nullptr;
+  }
   layer->autorelease();
   if (!layer->init(0)) {
     LOG_NOTE("the logo layer could not be set up");
@@ -31,12 +60,105 @@ bool LogoLayer::init(int /*unused*/) {
   if (!engine::Layer::init())
     return false;
   setName(kName);
+  PropertiesService* properties = PropertiesService::getInstance();
+  if (showsNoLogo(properties->getIntDataForKey("code_type"))) {
+    scheduleOnce([this](float elapsed) { onReplace(elapsed); }, 1.0f, "showBg");
+    return true;
+  }
+  count_ = 0;
+  items_.clear();
+  StringUtil::splitString(properties->getDataForKey("logos"), ";", items_);
+  scheduleOnce([this](float elapsed) { showBg(elapsed); }, 0.0f, "showBg");
   return true;
 }
 
 void LogoLayer::onEnter() {
-  CCBLayer::onEnter();
+  engine::Layer::onEnter();
   engine::log("logo: the logo scene is shown");
 }
 
-void LogoLayer::onKeyReleased(engine::KeyCode /*keyCode*/, engine::Event* /*event*/) {}
+void LogoLayer::showBg(float /*elapsed*/) {
+  if (count_ >= items_.size()) {
+    scheduleOnce([this](float elapsed) { onReplace(elapsed); }, 0.0f, "onReplace");
+    return;
+  }
+  removeAllChildren();
+  const std::string& entry = items_[count_];
+  const std::size_t comma = entry.find(',');
+  const std::string picture = entry.substr(0, comma);
+  const float seconds = comma == std::string::npos ? 0.0f : secondsOf(entry.substr(comma + 1));
+  if (picture.find(".png") != std::string::npos) {
+    if (engine::Sprite* logo = engine::Sprite::create(picture)) {
+      logo->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+      addChild(logo);
+    }
+  }
+  // Each entry waits under its picture's name; an entry without one under the sequence's key.
+  scheduleOnce([this](float elapsed) { showBg(elapsed); }, seconds,
+               picture.empty() ? std::string("showBg") : picture);
+  ++count_;
+}
+
+void LogoLayer::onReplace(float /*elapsed*/) {
+  RankList::getInstance()->inGame();
+  DataBaseService* dataBase = DataBaseService::getInstance();
+  if (!dataBase->isUsable()) {
+    showFailure(dataBase->getOpenFailure());
+    return;
+  }
+  engine::log("logo: the databases are open");
+  RegisterSevice::getInstance()->registerClass();
+  PlayerAchievementDao::getInstance();
+  migrateSave();
+  SoundService::getInstance()->loadSound();
+  if (GuideService::getInstance()->checkNeedGuide(nullptr, kFirstGuide, true) && startTutorial()) {
+    return;
+  }
+  showStartScreen();
+}
+
+void LogoLayer::showFailure(const std::string& reason) {
+  LOG_NOTE("start-up stopped: %s", reason.c_str());
+  removeAllChildren();
+  engine::Label* label = engine::Label::createWithSystemFont(kFailureText, "", 24.0f);
+  if (!label)
+    return;
+  label->setName(kFailureLabelName);
+  label->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+  addChild(label);
+}
+
+void LogoLayer::migrateSave() {
+  DataBaseService* dataBase = DataBaseService::getInstance();
+  if (dataBase->checkVersion())
+    dataBase->upDateVersion();
+  auto* row = static_cast<DataBase*>(
+      dataBase->findUniqueByProperty(DataBase::CLAZZ, "id", 1, nullptr, true));
+  engine::log("logo: the save file is at version %d", row ? row->getVersion() : -1);
+}
+
+bool LogoLayer::startTutorial() {
+  CrossInfo* stage = CrossInfoDao::getInstance()->findByb_m_sCross(0, 0, 0);
+  if (!stage) {
+    LOG_NOTE("the tutorial stage 0-0-0 is missing; the start screen is shown instead");
+    GuideService::getInstance()->setGuide(nullptr);
+    return false;
+  }
+  TimeUtil::todayIsDo("update_activity", true);
+  GameService* game = GameService::getInstance();
+  game->setCrossInfo(stage);
+  game->setCrossmapInfo(CrossInfoDao::getInstance()->findCrossmapInfoByID(stage->getId() * 10));
+  engine::log("logo: first run: the tutorial battle of stage 0-0-0 starts");
+  game->startGame(false);
+  return true;
+}
+
+void LogoLayer::showStartScreen() {
+  FirstBgLayer* start = FirstBgLayer::createInstance();
+  if (!start) {
+    showFailure("the start screen could not be read");
+    return;
+  }
+  engine::log("logo: the start screen follows");
+  SceneManager::getInstance()->replaceScene(start);
+}

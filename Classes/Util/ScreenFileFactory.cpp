@@ -52,6 +52,8 @@ CCBLayer* ScreenFileFactory::read(const std::string& path,
   auto* layer = dynamic_cast<CCBLayer*>(node);
   if (!layer) {
     LOG_NOTE("the root of screen file %s is not a screen layer", path.c_str());
+    // A timeline the file started at once (autoplay) would keep the refused tree alive.
+    node->cleanup();
     return nullptr;
   }
   layer->setCCBAnimationManager(reader->getAnimationManager());

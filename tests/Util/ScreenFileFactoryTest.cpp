@@ -11,6 +11,7 @@
 #include "GameUI/ScreenTestLayers.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/SceneFactory.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
@@ -102,6 +103,17 @@ TEST_F(ScreenFileFactoryTest, FilesThatGiveNoScreenAnswerNullWithALogLine) {
     EXPECT_TRUE(log.contains(c.logged));
   }
   EXPECT_EQ(SceneFactory::getLayer(nullptr, "ProbeLayer", probeLoader()), nullptr);
+}
+
+TEST_F(ScreenFileFactoryTest, ARefusedRootThatStartedATimelineIsFreed) {
+  writeScreen("PlainRoot", R"({"root": {"kind": "Layer", "name": "refused", "children": [
+      {"kind": "Node", "keyframes": {"tlLoop": {"opacity": [{"time": 0, "value": 0},
+                                                             {"time": 1, "value": 255}]}}}]},
+    "timelines": [{"name": "tlLoop", "length": 1, "chainedTo": "tlLoop"}],
+    "autoplay": "tlLoop"})");
+  const std::size_t before = engine::ActionManager::getInstance()->getNumberOfRunningActions();
+  EXPECT_EQ(SceneFactory::getLayer("PlainRoot", {{"ProbeLayer", probeLoader()}}), nullptr);
+  EXPECT_EQ(engine::ActionManager::getInstance()->getNumberOfRunningActions(), before);
 }
 
 TEST_F(ScreenFileFactoryTest, TextsAndPictureNamesAreLocalisedWhileTheFileIsRead) {

@@ -121,6 +121,10 @@ TEST_F(CCBLayerTest, BackKeyOpensOneQuitDialogUnlessSomethingStopsIt) {
     ProbeDialog* dialog = show(ProbeDialog::create());
     dialog->show();
   };
+  auto shownDialogOverAScreen = [this] {
+    showProbe();
+    show(ProbeDialog::create())->show();
+  };
   auto dialogNotShown = [this] { show(ProbeDialog::create()); };
   const std::vector<BackKeyCase> cases = {
       {"a screen", [this] { showProbe(); }, engine::KeyCode::KEY_BACK, 1, 1, false},
@@ -131,6 +135,8 @@ TEST_F(CCBLayerTest, BackKeyOpensOneQuitDialogUnlessSomethingStopsIt) {
       {"during a tutorial", guiding, engine::KeyCode::KEY_BACK, 1, 0, false},
       {"during a battle", inBattle, engine::KeyCode::KEY_BACK, 2, 0, true},
       {"a shown dialog does not hear it", shownDialogAlone, engine::KeyCode::KEY_BACK, 1, 0, false},
+      {"the screen beneath a shown dialog hears it", shownDialogOverAScreen,
+       engine::KeyCode::KEY_BACK, 1, 1, false},
       {"a dialog not yet shown hears it", dialogNotShown, engine::KeyCode::KEY_BACK, 1, 1, false},
   };
   for (const BackKeyCase& c : cases) {

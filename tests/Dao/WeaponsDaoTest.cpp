@@ -2,8 +2,8 @@
 // pieces, the level-up price and test, strengthening, granting with automatic equipping,
 // levels and bullet caps, the display order and the weekday try-out.
 //
-// Sample weapons: pistol 10 (owned, mark 0, 12 x 5 bullets), pistol 11 (5000 gold, unlock
-// price 50 diamonds), rifle 110 (200 diamonds, mark 1), knife 210 (owned) and knife 211
+// Sample weapons: pistol 10 (owned, mark 1, 12 x 5 bullets), pistol 11 (5000 gold, unlock
+// price 50 diamonds), rifle 110 (200 diamonds, mark 2), knife 210 (owned) and knife 211
 // (diamonds, VIP 2); price coefficients 100, 150, 200, 300, 450 hundredths.
 #include "Dao/WeaponsDao.h"
 
@@ -19,6 +19,7 @@
 #include "Dao/WeaponTerms.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 #include "GameUI/Sprite/Role/UserRole.h"
+#include "Model/Config/GoodsInfo.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Config/WeaponInfo.h"
 #include "Model/Data/PlayerWeapons.h"
@@ -58,6 +59,23 @@ class WeaponsDaoTest : public ::testing::Test {
   WeaponsDao* dao = WeaponsDao::getInstance();
   economy_test::DialogScene scene;
 };
+
+TEST_F(WeaponsDaoTest, EveryWeaponsPiecesAndStonesAreGoodsOfTheirRanges) {
+  // Pieces outside 701-705 would be counted as a plain item: no "update_piece", no red dot.
+  std::vector<WeaponTerms> weapons;
+  for (ModelBase* gun : dao->findAllGunConfig())
+    weapons.push_back(WeaponTerms::of(*static_cast<GunInfo*>(gun)));
+  for (ModelBase* knife : dao->findAllKnifeConfig())
+    weapons.push_back(WeaponTerms::of(*static_cast<WeaponInfo*>(knife)));
+  ASSERT_FALSE(weapons.empty());
+  for (const WeaponTerms& weapon : weapons) {
+    SCOPED_TRACE("weapon " + std::to_string(weapon.id));
+    EXPECT_TRUE(GoodsDao::isPiece(weapon.pieceGoods())) << weapon.pieceGoods();
+    EXPECT_TRUE(GoodsDao::isStone(weapon.stoneGoods())) << weapon.stoneGoods();
+    EXPECT_NE(GoodsDao::getInstance()->findById(weapon.pieceGoods())->getId(), -1);
+    EXPECT_NE(GoodsDao::getInstance()->findById(weapon.stoneGoods())->getId(), -1);
+  }
+}
 
 TEST_F(WeaponsDaoTest, BuyingFollowsTheUnlockConditionAndTheCurrency) {
   struct Case {
@@ -102,14 +120,14 @@ TEST_F(WeaponsDaoTest, BuyingFollowsTheUnlockConditionAndTheCurrency) {
 }
 
 TEST_F(WeaponsDaoTest, MakingFromPiecesNeedsThePiecesAndTheGold) {
-  // Pistol 11: 25 pieces of goods 700 and 2500 gold.
+  // Pistol 11: 25 pieces of goods 701 and 2500 gold.
   struct Case {
     int pieces, gold;
     bool canMake;
   };
   const Case cases[] = {{25, 2500, true}, {24, 99999, false}, {99, 2499, false}};
   for (const Case& c : cases) {
-    ownPieces(700, c.pieces);
+    ownPieces(701, c.pieces);
     setCurrencies(c.gold, 0);
     EXPECT_EQ(dao->isGunCanExchange(row(11)), c.canMake) << c.pieces << " pieces, " << c.gold;
   }
@@ -148,7 +166,7 @@ TEST_F(WeaponsDaoTest, LevelUpNeedsPiecesAndTheRightCurrency) {
   for (const Case& c : cases) {
     PlayerWeapons* pistol = row(10);
     pistol->setLevel(c.level);
-    ownPieces(700, c.pieces);
+    ownPieces(701, c.pieces);
     setCurrencies(c.gold, c.diamonds);
     EXPECT_EQ(dao->isGunCanLevelUp(pistol), c.canLevelUp) << "level " << c.level;
   }
@@ -157,7 +175,7 @@ TEST_F(WeaponsDaoTest, LevelUpNeedsPiecesAndTheRightCurrency) {
 }
 
 TEST_F(WeaponsDaoTest, StrengtheningNeedsTheNextStepsStonesGoldAndDiamonds) {
-  // Pistol 10: to level 1 2 stones (goods 501) and 1000 gold, to level 2 3 stones and 2000
+  // Pistol 10: to level 1 2 stones (goods 502) and 1000 gold, to level 2 3 stones and 2000
   // gold; there is no level 3.
   struct Case {
     int ssLevel, stones, gold;
@@ -170,7 +188,7 @@ TEST_F(WeaponsDaoTest, StrengtheningNeedsTheNextStepsStonesGoldAndDiamonds) {
   for (const Case& c : cases) {
     PlayerWeapons* pistol = row(10);
     pistol->setSSLevel(c.ssLevel);
-    ownPieces(501, c.stones);
+    ownPieces(502, c.stones);
     setCurrencies(c.gold, 0);
     EXPECT_EQ(dao->isGunCanStrengthen(pistol), c.canStrengthen) << "level " << c.ssLevel;
   }

@@ -7,7 +7,6 @@ INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "g
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (505, 'GOODS_STONE_5', 1, 120, 3, 'ui/props/stone_4.png', 'GOODS_STONE_5', 0, 5);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (506, 'GOODS_STONE_6', 1, 240, 3, 'ui/props/stone_5.png', 'GOODS_STONE_6', 0, 5);
 -- Pieces of the weapon classes 0 (the pistols and the first knife) and 3 to 5.
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (700, 'PIECE_0', 1, 5, 4, 'ui/props/piece_0.png', 'PIECE_0', 0, 3);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (703, 'PIECE_3', 1, 30, 4, 'ui/props/piece_3.png', 'PIECE_3', 0, 5);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (704, 'PIECE_4', 1, 40, 4, 'ui/props/piece_4.png', 'PIECE_4', 0, 5);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (705, 'PIECE_5', 1, 50, 4, 'ui/props/piece_5.png', 'PIECE_5', 0, 5);

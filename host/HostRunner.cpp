@@ -118,7 +118,9 @@ long HostRunner::framesToRun() const {
 }
 
 void HostRunner::playEvent(const InputScript::Event& event) {
-  log_.write(std::string("host: ") + InputScript::commandName(event.command));
+  std::string line = std::string("host: ") + InputScript::commandName(event.command);
+  for (const std::string& argument : event.arguments) line += " " + argument;
+  log_.write(line);
   switch (event.command) {
     case InputScript::Command::kBackground:
       app_.applicationDidEnterBackground();

@@ -176,6 +176,19 @@ TEST_F(DictionaryDaoTest, APendingKeyWrittenAtOnceIsStillOneRow) {
   EXPECT_EQ(valueOf("mixed_key"), "now");
 }
 
+TEST_F(DictionaryDaoTest, AskingForAKeyCreatesNothing) {
+  EXPECT_FALSE(dao->hasKey("asked_key"));
+  EXPECT_FALSE(dao->hasKey("asked_key"));
+  EXPECT_EQ(rowsOf("asked_key"), 0);
+  dao->findIntValue("asked_key");
+  EXPECT_TRUE(dao->hasKey("asked_key")) << "a read creates the key";
+
+  ASSERT_TRUE(dao->setValue(4, "pending_key", false));
+  EXPECT_TRUE(dao->hasKey("pending_key")) << "a new key waiting for the commit counts";
+  ASSERT_TRUE(db->commit());
+  EXPECT_TRUE(dao->hasKey("pending_key"));
+}
+
 TEST_F(DictionaryDaoTest, ConfigurationKeysReadTheirTextFirstThenTheirValue) {
   LanguageService::getInstance()->setLanguage(0);
   EXPECT_EQ(dao->findInfoStringValue("both_key"), "localised EN");

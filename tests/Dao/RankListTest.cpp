@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Dao/DictionaryDao.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Util/GameClock.h"
+#include "Util/TimeUtil.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -103,6 +106,32 @@ TEST_F(RankListTest, MinutesAddToWhatTheDayHoldsAlready) {
   ranks()->outGame();
   EXPECT_EQ(savedValue("20240305_gameTime"), "12");
   EXPECT_EQ(savedValue("20240304_gameTime"), "<none>") << "another day's key is left alone";
+}
+
+TEST_F(RankListTest, TheFirstDayOfPlayIsSavedOnce) {
+  const std::string startSeconds = std::to_string(TimeUtil::currentTimeMillis() / 1000);
+  ranks()->inGame();
+  EXPECT_EQ(savedValue("firstGameDate"), "20240305");
+  EXPECT_EQ(savedValue("upDataRankListTime"), startSeconds);
+
+  ranks()->outGame();
+  GameClock::advanceMillis(2 * 24 * 60 * kMinute);
+  ranks()->inGame();
+  EXPECT_EQ(savedValue("firstGameDate"), "20240305") << "a later day keeps the first one";
+  EXPECT_EQ(savedValue("upDataRankListTime"), startSeconds);
+}
+
+TEST(RankListWithoutDataBaseTest, PeriodsStillRunWhenTheSaveCannotBeOpened) {
+  ASSERT_TRUE(GameClock::setFixedFromText("2024-03-05 12:00:00"));
+  std::filesystem::create_directories(testing_support::writableDir() + "Grimwarden.db");
+  testing_support::LogCapture log;
+  RankList::getInstance()->inGame();
+  EXPECT_TRUE(RankList::getInstance()->isInGame());
+  EXPECT_FALSE(log.contains("first day of play")) << "nothing is tried on closed files";
+  GameClock::advanceMillis(2 * kMinute);
+  RankList::getInstance()->outGame();
+  EXPECT_FALSE(RankList::getInstance()->isInGame());
+  EXPECT_TRUE(log.contains("could not be saved"));
 }
 
 }  // namespace

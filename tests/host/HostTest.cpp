@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"ExtraArgument", "5 foreground now\n", "1: foreground takes 0 argument"},
         BadScriptCase{"TapOffTheNumbers", "4 tap 10 ten\n", "1: tap takes numbers"},
         BadScriptCase{"TapAtInfinity", "4 tap inf 10\n", "1: tap takes numbers"},
-        BadScriptCase{"TapAtNotANumber", "4 tap 10 nan\n", "1: tap takes numbers"}),
+        BadScriptCase{"TapAtNotANumber", "4 tap 10 nan\n", "1: tap takes numbers"},
+        BadScriptCase{"NativeWithoutAName", "4 native\n", "1: native takes at least 1 argument"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
@@ -256,6 +257,75 @@ TEST(HostTest, EventsPastTheLastFrameAreReported) {
   EXPECT_TRUE(contains(run.output, "[frame 1] host: background")) << run.output;
   EXPECT_FALSE(contains(run.output, "host: foreground")) << run.output;
   EXPECT_TRUE(contains(run.output, "events from frame 30 on were not played")) << run.output;
+}
+
+// Whether every part occurs in the text, each after the one before.
+bool inOrder(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t from = 0;
+  for (const std::string& part : parts) {
+    from = text.find(part, from);
+    if (from == std::string::npos)
+      return false;
+  }
+  return true;
+}
+
+bool holdsTheDataBases(const std::string& folder) {
+  for (const char* file : {"Grimwarden.db", "Grimwarden_info.db", "RankList.db"}) {
+    if (!std::filesystem::is_regular_file(folder + "/" + file))
+      return false;
+  }
+  return true;
+}
+
+TEST(HostStartUpTest, FirstRunGoesFromTheLogoToTheTutorialBattle) {
+  const HostRun run = runHost(runArguments({"--frames", "200"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(run.output, {"logo: the logo scene is shown", "logo: the databases are open",
+                                   "logo: the save file is at version 1",
+                                   "logo: first run: the tutorial battle of stage 0-0-0 starts",
+                                   "battle: started"}))
+      << run.output;
+  EXPECT_TRUE(holdsTheDataBases(writable("data"))) << run.output;
+}
+
+TEST(HostStartUpTest, ReachesTheStartScreenWhenNoTutorialIsDue) {
+  writeFile("data/Resources/property.properties",
+            "logos=ui/logo/logo_CH.png,0.5\ndebug_closeGuide=1\n");
+  const HostRun run = runHost(runArguments({"--frames", "90"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(
+      inOrder(run.output, {"host: scene LogoLayer", "logo: the databases are open",
+                           "logo: the start screen follows", "start: the start screen is shown",
+                           "host: scene FirstBgLayer", "running scene: FirstBgLayer"}))
+      << run.output;
+  EXPECT_TRUE(holdsTheDataBases(writable("data"))) << run.output;
+}
+
+TEST(HostStartUpTest, AnUnopenableSaveFileIsShownAndTheRunGoesOn) {
+  std::filesystem::create_directories(writable("data/Grimwarden.db"));
+  const HostRun run = runHost(runArguments({"--frames", "200"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(run.output, {"start-up stopped", "Grimwarden.db",
+                                   "ran 200 frames; running scene: LogoLayer"}))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "logo: the databases are open")) << run.output;
+  EXPECT_FALSE(contains(run.output, "battle: started")) << run.output;
+}
+
+TEST(HostStartUpTest, TheScriptDeliversNativesOfTheJavaSide) {
+  const std::string script =
+      writeFile("run.txt",
+                "1 native sendLocalCountry en_US\n2 native sendLocalLanguage 2\n"
+                "3 native sendLocalLanguage two\n4 native noSuchNative\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(run.output, {"[frame 1] host: native sendLocalCountry en_US",
+                                   "nation index = 1", "[frame 2] host: native sendLocalLanguage 2",
+                                   "the device language is 2; the game uses 2"}))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, "\"two\" is not a int")) << run.output;
+  EXPECT_TRUE(contains(run.output, "no native named \"noSuchNative\"")) << run.output;
 }
 
 }  // namespace

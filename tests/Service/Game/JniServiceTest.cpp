@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Dao/DictionaryDao.h"
 #include "Dao/RankList.h"
+#include "Service/Language/LanguageService.h"
 #include "Util/GameClock.h"
+#include "engine/base/FileUtils.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/JniServiceMethods.h"
+#include "engine/jni/NativeRegistry.h"
+#include "engine/scene/Director.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -49,6 +58,89 @@ TEST(JniServiceSlotsTest, AreEmptyAtLoad) {
                JniService::successShowKT || JniService::failShowKT || JniService::revcRankList ||
                JniService::deepLinkFunc || JniService::showKTTipFunc || JniService::reportCallBack);
   EXPECT_TRUE(JniService::myName.empty());
+}
+
+// The natives arrive through the bridge's registry and run in the next frame, as the Java
+// side's calls do.
+class JniServiceNativeTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kNoValue = "<none>";
+
+  // The properties of the test (read on their first use) and the registration of the launch.
+  static void start(const std::string& properties) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = testing_support::writableDir() + "Resources/";
+    ASSERT_TRUE(files->createDirectory(folder));
+    ASSERT_TRUE(files->writeStringToFile(properties, folder + "property.properties"));
+    files->setSearchPaths({folder, "Resources/"});
+    JniService::registerNatives();
+  }
+
+  static void deliver(const std::string& name, std::vector<engine::jni::JniValue> arguments) {
+    ASSERT_TRUE(engine::jni::NativeRegistry::getInstance()->deliverNative(name, arguments));
+    engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+  }
+
+  // The saved language, without creating the key.
+  static std::string savedLanguage() {
+    DictionaryDao* dictionary = DictionaryDao::getInstance();
+    return dictionary->hasKey("language") ? dictionary->findStringValue("language") : kNoValue;
+  }
+};
+
+// Which language the game takes from the device's answer, by the distribution variant and
+// what the save holds.
+struct LanguageCase {
+  const char* name;
+  int codeType;
+  const char* saved;  // null: no key
+  int device;
+  int expected;
+  const char* savedAfter;
+};
+
+void PrintTo(const LanguageCase& languageCase, std::ostream* out) {
+  *out << languageCase.name;
+}
+
+class JniServiceLanguageTest : public JniServiceNativeTest,
+                               public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(JniServiceLanguageTest, ChoosesAndSavesTheLanguage) {
+  const LanguageCase& c = GetParam();
+  start("code_type=" + std::to_string(c.codeType) + "\n");
+  if (c.saved) {
+    ASSERT_TRUE(DictionaryDao::getInstance()->setValue(std::string(c.saved), "language", true));
+  }
+  deliver("sendLocalLanguage", {c.device});
+  EXPECT_EQ(LanguageService::getInstance()->getLanguage(), c.expected);
+  EXPECT_EQ(savedLanguage(), c.savedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, JniServiceLanguageTest,
+    ::testing::Values(LanguageCase{"OrdinaryTakesTheDevicesAndSavesNothing", 0, nullptr, 2, 2,
+                                   "<none>"},
+                      LanguageCase{"OrdinaryIgnoresASavedLanguage", 4, "9", 2, 2, "9"},
+                      LanguageCase{"Variant5SavesTheFirstAnswer", 5, nullptr, 2, 2, "2"},
+                      LanguageCase{"Variant5KeepsTheSavedLanguage", 5, "2", 1, 2, "2"},
+                      LanguageCase{"Variant3KeepsASavedZero", 3, "0", 1, 0, "0"},
+                      LanguageCase{"Variant3TakesTheDevicesOverTheMarkOfNone", 3, "-1", 9, 9, "9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JniServiceNativeTest, TheCountrySetsTheNation) {
+  start("code_type=0\n");
+  deliver("sendLocalCountry", {std::string("en_US")});
+  EXPECT_EQ(LanguageService::getInstance()->getNation(), 1);
+}
+
+TEST_F(JniServiceNativeTest, RegisteringAgainChangesNothing) {
+  start("code_type=0\n");
+  testing_support::LogCapture log;
+  JniService::registerNatives();
+  EXPECT_FALSE(log.contains("registered twice"));
+  EXPECT_TRUE(engine::jni::NativeRegistry::getInstance()->hasNative("sendLocalLanguage"));
+  EXPECT_TRUE(engine::jni::NativeRegistry::getInstance()->hasNative("sendLocalCountry"));
 }
 
 }  // namespace

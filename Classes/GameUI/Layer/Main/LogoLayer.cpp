@@ -1,7 +1,9 @@
 #include "GameUI/Layer/Main/LogoLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "Dao/CrossInfoDao.h"
@@ -31,13 +33,14 @@ bool showsNoLogo(int codeType) {
   return codeType == 3 || codeType == 5;
 }
 
-// The seconds of a logo entry's text: 0 when it is missing, negative or not a number.
+// The seconds of a logo entry's text: 0 when it is missing, negative or not a number, and
+// held to the range of a float.
 float secondsOf(const std::string& text) {
   char* end = nullptr;
   const double seconds = std::strtod(text.c_str(), &end);
   if (end == text.c_str() || !std::isfinite(seconds) || seconds < 0)
     return 0.0f;
-  return static_cast<float>(seconds);
+  return static_cast<float>(std::min(seconds, double{std::numeric_limits<float>::max()}));
 }
 
 }  // namespace
@@ -62,13 +65,13 @@ bool LogoLayer::init(int /*unused*/) {
   setName(kName);
   PropertiesService* properties = PropertiesService::getInstance();
   if (showsNoLogo(properties->getIntDataForKey("code_type"))) {
-    scheduleOnce([this](float elapsed) { onReplace(elapsed); }, 1.0f, "showBg");
+    scheduleOnce([this](float) { onReplace(); }, 1.0f, "showBg");
     return true;
   }
   count_ = 0;
   items_.clear();
   StringUtil::splitString(properties->getDataForKey("logos"), ";", items_);
-  scheduleOnce([this](float elapsed) { showBg(elapsed); }, 0.0f, "showBg");
+  scheduleOnce([this](float) { showBg(); }, 0.0f, "showBg");
   return true;
 }
 
@@ -77,9 +80,9 @@ void LogoLayer::onEnter() {
   engine::log("logo: the logo scene is shown");
 }
 
-void LogoLayer::showBg(float /*elapsed*/) {
+void LogoLayer::showBg() {
   if (count_ >= items_.size()) {
-    scheduleOnce([this](float elapsed) { onReplace(elapsed); }, 0.0f, "onReplace");
+    scheduleOnce([this](float) { onReplace(); }, 0.0f, "onReplace");
     return;
   }
   removeAllChildren();
@@ -94,12 +97,12 @@ void LogoLayer::showBg(float /*elapsed*/) {
     }
   }
   // Each entry waits under its picture's name; an entry without one under the sequence's key.
-  scheduleOnce([this](float elapsed) { showBg(elapsed); }, seconds,
+  scheduleOnce([this](float) { showBg(); }, seconds,
                picture.empty() ? std::string("showBg") : picture);
   ++count_;
 }
 
-void LogoLayer::onReplace(float /*elapsed*/) {
+void LogoLayer::onReplace() {
   RankList::getInstance()->inGame();
   DataBaseService* dataBase = DataBaseService::getInstance();
   if (!dataBase->isUsable()) {

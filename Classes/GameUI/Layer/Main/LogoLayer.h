@@ -45,9 +45,9 @@ class LogoLayer : public engine::Layer {
   void onEnter() override;
 
   // Shows the next logo entry, or after the last schedules `onReplace`.
-  void showBg(float elapsed);
+  void showBg();
   // The start-up sequence.
-  void onReplace(float elapsed);
+  void onReplace();
 
   // The entries of "logos" and the index of the next one to show.
   const std::vector<std::string>& getItems() const { return items_; }

@@ -1,14 +1,15 @@
 // A particle emitter's state, without particles: the description it was made from, the
-// number of particles it allows, how long it emits, how its particles follow it, and whether
-// it is active. It draws nothing. `setTotalParticles` rebuilds the system and starts it anew
-// (the way screens restart emitters read from a screen file); `resetSystem` starts it anew;
-// `stopSystem` ends the emission. A system with a duration of 0 or more stops after that
-// many seconds of running (the frame loop drives it) and, with auto-remove on, then leaves its
-// parent. GL thread only.
+// number of particles it allows, how long it emits, how its particles follow it, the colours
+// its particles start and end with, and whether it is active. It draws nothing.
+// `setTotalParticles` rebuilds the system and starts it anew (the way screens restart emitters
+// read from a screen file); `resetSystem` starts it anew; `stopSystem` ends the emission. A
+// system with a duration of 0 or more stops after that many seconds of running (the frame loop
+// drives it) and, with auto-remove on, then leaves its parent. GL thread only.
 #pragma once
 
 #include <string>
 
+#include "engine/base/Types.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -41,6 +42,11 @@ class ParticleSystemQuad : public Node {
   PositionType getPositionType() const { return positionType_; }
   void setAutoRemoveOnFinish(bool remove) { autoRemoveOnFinish_ = remove; }
   bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
+  // The colour of a particle when it is born and when it dies; opaque white until set.
+  void setStartColor(const Color4F& color) { startColor_ = color; }
+  const Color4F& getStartColor() const { return startColor_; }
+  void setEndColor(const Color4F& color) { endColor_ = color; }
+  const Color4F& getEndColor() const { return endColor_; }
 
   void resetSystem();
   void stopSystem();
@@ -63,6 +69,8 @@ class ParticleSystemQuad : public Node {
   float emissionRate_ = 0.0f;
   PositionType positionType_ = PositionType::FREE;
   bool autoRemoveOnFinish_ = false;
+  Color4F startColor_{1.0f, 1.0f, 1.0f, 1.0f};
+  Color4F endColor_{1.0f, 1.0f, 1.0f, 1.0f};
   bool active_ = false;
   float elapsed_ = 0.0f;
   int startCount_ = 0;

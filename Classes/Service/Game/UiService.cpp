@@ -1,11 +1,13 @@
 #include "Service/Game/UiService.h"
 
+#include "Service/Game/SSLevelColor.h"
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ParticleSystemQuad.h"
 
 namespace {
 
@@ -75,4 +77,19 @@ void UiService::nodeScaleAdjust(engine::Node* node, bool small) {
     return;
   std::vector<float> factors = small ? getSmallScreenScale() : getBigScreenScale();
   node->setScale(node->getScaleX() * factors[0], node->getScaleY() * factors[1]);
+}
+
+void UiService::showSSEffect(engine::ParticleSystemQuad* particle, int level, bool on) {
+  if (!particle) {
+    LOG_NOTE("no particle system for the strengthening effect of level %d", level);
+    return;
+  }
+  if (!on) {
+    particle->stopSystem();
+    return;
+  }
+  particle->resetSystem();
+  const engine::Color4F& color = SSLevelColor[ssLevelColorIndex(level)];
+  particle->setStartColor(color);
+  particle->setEndColor(color);
 }

@@ -1,5 +1,6 @@
 // The user interface service: for now the network time and the game date that the daily
-// rules key on, and the factors that fit the screen files (drawn for 1280 x 720) to the device.
+// rules key on, the factors that fit the screen files (drawn for 1280 x 720) to the device, and
+// the colour of the strengthening-level effect.
 //
 // The game date is the date of the last network time the service took: 0, 0, 0 until the
 // first `setTimeNetSuccess` of the run. The screen factors are computed from the window view's
@@ -13,7 +14,8 @@
 
 namespace engine {
 class Node;
-}
+class ParticleSystemQuad;
+}  // namespace engine
 
 class UiService {
  public:
@@ -48,6 +50,11 @@ class UiService {
   // Multiplies the node's x and y scale by the small (small set) or the big pair; a null node
   // is ignored.
   void nodeScaleAdjust(engine::Node* node, bool small);
+
+  // The strengthening-level effect around a weapon: with `on` false it stops the particle
+  // system; otherwise it starts the system anew with the colour of the level (`SSLevelColor`)
+  // as both its start and end colour. A null system is ignored (logged).
+  void showSSEffect(engine::ParticleSystemQuad* particle, int level, bool on);
 
  private:
   UiService() = default;

@@ -42,7 +42,15 @@ bool DataBaseService::init() {
   // belongs to a migration or rebuild in progress.
   if (!getConnet(false))
     recoverFile(kSaveFile);
-  return initDataBase() && initInfoDataBase() && initDataBaseRank();
+  // A file that is open already stays open: a retry after a failed start may come from inside
+  // a read whose statement is still running on that connection.
+  return openUnlessOpen(DataBaseKind::SAVE, &DataBaseService::initDataBase) &&
+         openUnlessOpen(DataBaseKind::CONFIG, &DataBaseService::initInfoDataBase) &&
+         openUnlessOpen(DataBaseKind::RANK, &DataBaseService::initDataBaseRank);
+}
+
+bool DataBaseService::openUnlessOpen(DataBaseKind kind, bool (DataBaseService::*open)()) {
+  return connections_.get(kind) != nullptr || (this->*open)();
 }
 
 bool DataBaseService::initDataBase() {

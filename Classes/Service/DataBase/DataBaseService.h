@@ -46,7 +46,7 @@ class DataBaseService : public engine::Ref {
 
   // Restores an interrupted rebuild or migration from the backup (unless the save file is open
   // already), then opens the save, the configuration and the leaderboard file, stopping at the
-  // first that fails.
+  // first that fails. Files that are open already are kept as they are.
   virtual bool init();
   virtual bool initDataBase();
   bool initInfoDataBase();
@@ -133,6 +133,8 @@ class DataBaseService : public engine::Ref {
 
   DataBaseService();
   static DataBaseKind kindFor(bool info, bool rank);
+  // Runs the opening of that file unless its connection is open.
+  bool openUnlessOpen(DataBaseKind kind, bool (DataBaseService::*open)());
   // Closes the configuration connection and deletes its file in the writable folder.
   void removeInfoDataBase();
 

@@ -97,6 +97,33 @@ TEST(DataBaseStartTest, FileThatIsNotADatabaseIsReportedOnceAndCallersDoNotCrash
   EXPECT_EQ(db->getConnet("Rank"), nullptr);  // opening stopped at the first failure
 }
 
+TEST(DataBaseStartTest, RetriesWhileUnusableNeverCloseAConnectionThatIsReading) {
+  // The configuration file is broken, so every getInstance tries to open the files again;
+  // the save file is open and a read on it loads a nested record through getInstance while
+  // its own statement is still running.
+  test_files::writeBytes(writable("Grimwarden_info.db"), std::string(4096, 'x'));
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_FALSE(db->isUsable());
+  sqlite3* save = db->getConnet(false);
+  ASSERT_NE(save, nullptr);
+  ASSERT_TRUE(
+      db->execSql("CREATE TABLE TestSave (id INTEGER PRIMARY KEY, count INTEGER, note TEXT);"
+                  "CREATE TABLE TestSaveOwner (id INTEGER PRIMARY KEY, save_id INTEGER);"
+                  "INSERT INTO TestSave VALUES (4, 44, 'four');"
+                  "INSERT INTO TestSaveOwner VALUES (1, 4), (2, 4)",
+                  false, false, false));
+
+  auto* owner = static_cast<TestSaveOwner*>(
+      db->findUniqueByProperty("TestSaveOwner", "id", 1, nullptr, false));
+  ModelArray owners = db->findAll("TestSaveOwner");
+
+  ASSERT_NE(owner, nullptr);
+  EXPECT_EQ(owner->getSave()->note, "four");
+  ASSERT_EQ(owners.size(), 2);
+  EXPECT_EQ(static_cast<TestSaveOwner*>(owners.at(1))->getSave()->count.getValue(), 44);
+  EXPECT_EQ(db->getConnet(false), save);  // the same connection, never closed under the read
+}
+
 TEST(DataBaseStartTest, UnopenableSaveFileStopsNothingButTheStart) {
   test_files::writeBytes(writable("Grimwarden.db"), "not a database at all");
 
@@ -214,6 +241,22 @@ TEST(DataBaseStartTest, CopyInfoDataBaseReplacesTheConfigurationFileAndReopensIt
   EXPECT_EQ(readBytes(writable("Grimwarden_info.db")), readBytes(packaged("Grimwarden_info.db")));
   ASSERT_NE(db->getConnet(true), nullptr);
   EXPECT_FALSE(test_records::tableExists("LocalChange", true));
+}
+
+TEST(DataBaseStartTest, ReopeningAConnectionThatCannotCloseKeepsItOpenAndWorking) {
+  DataBaseService* db = DataBaseService::getInstance();
+  sqlite3* save = db->getConnet(false);
+  sqlite3_stmt* running = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(save, "SELECT 1", -1, &running, nullptr), SQLITE_OK);
+
+  EXPECT_FALSE(db->initDataBase());
+  EXPECT_FALSE(db->closeData());
+
+  EXPECT_EQ(db->getConnet(false), save);
+  EXPECT_TRUE(db->execSql("CREATE TABLE StillWritable (x)", false, false, false));
+  sqlite3_finalize(running);
+  EXPECT_TRUE(db->initDataBase());
+  EXPECT_TRUE(test_records::tableExists("StillWritable", false));
 }
 
 TEST(DataBaseStartTest, CloseDataAndOpenDataReopenTheSaveFile) {

@@ -11,6 +11,7 @@ IMPLEMENT_CLASS(TestItemInfo)
 IMPLEMENT_CLASS(TestWordInfo)
 IMPLEMENT_CLASS(TestChainInfo)
 IMPLEMENT_CLASS(TestSave)
+IMPLEMENT_CLASS(TestSaveOwner)
 
 void TestParentInfo::SetPropertys() {
   setProperty("id", DataType::INT, &id);
@@ -45,6 +46,15 @@ void TestSave::SetPropertys() {
   setProperty("id", DataType::INT, &id);
   setProperty("count", DataType::INT, &count);
   setProperty("note", DataType::STRING, &note);
+}
+
+TestSaveOwner::TestSaveOwner() : save(new TestSave()) {
+  SetPropertys();
+}
+
+void TestSaveOwner::SetPropertys() {
+  setProperty("id", DataType::INT, &id);
+  setProperty("save", DataType::MODEL, &save, TestSave::CLAZZ);
 }
 
 void TestRank::SetPropertys() {

@@ -7,6 +7,7 @@
 //   TestWordInfo   configuration file: a string "key", so it is kept in the keyed store
 //   TestChainInfo  configuration file: a nested record of its own class, made on first load
 //   TestSave       save file: id, count, note
+//   TestSaveOwner  save file: id and a nested TestSave (column "save_id")
 //   TestRank       the leaderboard class "Rank" (used only when the game has none registered)
 #pragma once
 
@@ -75,6 +76,18 @@ class TestSave : public ModelBase {
   IntEnc id;
   IntEnc count;
   std::string note;
+};
+
+class TestSaveOwner : public ModelBase {
+  DECLARE_MODEL_CLASS(TestSaveOwner)
+
+ public:
+  TestSaveOwner();
+  void SetPropertys() override;
+  TestSave* getSave() const { return static_cast<TestSave*>(save); }
+
+  IntEnc id;
+  ModelBase* save;
 };
 
 class TestRank : public ModelBase {

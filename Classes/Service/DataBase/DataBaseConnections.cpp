@@ -49,7 +49,10 @@ bool DataBaseConnections::isInfo(const std::string& className) {
 }
 
 bool DataBaseConnections::open(DataBaseKind kind) {
-  close(kind);
+  // A connection that cannot close (a statement still running on it) stays as it is: a second
+  // handle beside it would find the file locked, and the first would never be closed.
+  if (!close(kind))
+    return false;
   const std::string path = DataBaseFiles::writablePathOf(fileName(kind));
   return prepareFile(kind, path) && openPath(kind, path);
 }

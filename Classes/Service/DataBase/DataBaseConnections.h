@@ -34,7 +34,8 @@ class DataBaseConnections {
   static DataBaseKind kindOf(const std::string& className);
   static bool isInfo(const std::string& className);
 
-  // (Re)opens one file; an open connection of that kind is closed first.
+  // (Re)opens one file; an open connection of that kind is closed first, and when it cannot be
+  // closed it stays open and the answer is false.
   [[nodiscard]] bool open(DataBaseKind kind);
   // Closes one connection; true when there was none or it closed.
   bool close(DataBaseKind kind);

@@ -14,10 +14,12 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Model/Config/RandMarketInfo.h"
+#include "Model/Data/Guide.h"
 #include "Model/Data/PlayerMarket.h"
 #include "Model/Data/PlayerProps.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/StatisticsService.h"
 #include "Util/GameRandom.h"
@@ -156,6 +158,30 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
          EXPECT_EQ(storedCount(701), 5);
          EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 10"), 1);
        }},
+      {"a knife owned turns into the pieces of its knife row",
+       210,
+       1,
+       true,
+       {{701, 4}},
+       {},
+       {},
+       {{{701, 4}}},
+       [] { EXPECT_EQ(storedCount(701), 5 + 4) << "after the gun's pieces"; }},
+      {"a knife not owned is revealed as a knife",
+       211,
+       1,
+       true,
+       {{211, 1}},
+       {"weapon_update 211"},
+       {},
+       {},
+       [this] {
+         EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 211"), 1);
+         const auto reveals = scene.find<GetWeaponsDialog>();
+         ASSERT_EQ(reveals.size(), 1u);
+         EXPECT_EQ(reveals[0]->getWeaponId(), 211);
+         EXPECT_FALSE(reveals[0]->isGun());
+       }},
       {"a new wingman opens the wingman feature",
        301,
        1,
@@ -184,6 +210,18 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        [] {
          EXPECT_EQ(saveInt("SELECT treasureId FROM PlayerTreasure WHERE id = 1"), 810);
          EXPECT_EQ(storedCount(810), 1);
+       }},
+      {"a box taken back leaves its slot and lowers the count",
+       810,
+       -1,
+       true,
+       {},
+       {},
+       {},
+       {},
+       [] {
+         EXPECT_EQ(saveInt("SELECT treasureId FROM PlayerTreasure WHERE id = 1"), 810);
+         EXPECT_EQ(storedCount(810), 0);
        }},
       {"a skin with its row",
        1120,
@@ -244,6 +282,141 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
     PlayerService::getInstance()->addDiamond(1000 - PlayerService::getInstance()->getDiamond(),
                                              true);
   }
+}
+
+// A grant while writes wait for the commit: what the file holds right after the grant and
+// after the commit. Currencies and counted items wait; weapons, pieces of an owned weapon,
+// wingmen, skins and box slots are written at once.
+struct QueuedGrantCase {
+  const char* what;
+  int goodsId;
+  int count;
+  Credited credited;
+  const char* stored;  // a statement answering the value the grant changes in the file
+  int beforeCommit;
+  int afterCommit;
+  std::vector<std::string> notices;  // in a running battle
+  std::vector<std::string> events;
+};
+
+const QueuedGrantCase kQueuedGrants[] = {
+    {"gold",
+     1,
+     500,
+     {{1, 500}},
+     "SELECT value FROM NavicatDictionary WHERE key = 'money'",
+     1000,
+     1500,
+     {},
+     {"onEventNewValue 900001 500 \"get_goods,1,,\""}},
+    {"diamonds",
+     2,
+     30,
+     {{2, 30}},
+     "SELECT value FROM NavicatDictionary WHERE key = 'medal'",
+     1000,
+     1030,
+     {},
+     {"onEventNewValue 900002 30 \"get_goods,2,,\""}},
+    {"grenades",
+     3,
+     4,
+     {{3, 4}},
+     "SELECT num FROM PlayerProps WHERE id = 3",
+     -1,
+     4,
+     {},
+     {"onEventNewValue 900003 4 \"get_goods,3,,\""}},
+    {"stones",
+     503,
+     2,
+     {{503, 2}},
+     "SELECT num FROM PlayerProps WHERE id = 503",
+     -1,
+     2,
+     {"update_stone", "check_tips"},
+     {"onEventNewValue 900503 2 \"get_goods,503,,\""}},
+    {"a treasure box: its slot at once, its count with the commit",
+     812,
+     1,
+     {{812, 1}},
+     "SELECT (SELECT count(*) FROM PlayerTreasure WHERE treasureId = 812) * 10 + "
+     "ifnull((SELECT num FROM PlayerProps WHERE id = 812), 0)",
+     10,
+     11,
+     {},
+     {"onEventNew 398000 \"get_box,812,,\""}},
+    {"a gun not owned",
+     110,
+     1,
+     {{110, 1}},
+     "SELECT status FROM PlayerWeapons WHERE id = 110",
+     1,
+     1,
+     {"weapon_update 110"},
+     {}},
+    {"an owned gun's pieces",
+     10,
+     1,
+     {{701, 5}},
+     "SELECT num FROM PlayerProps WHERE id = 701",
+     5,
+     5,
+     {},
+     {}},
+    {"a new wingman",
+     301,
+     1,
+     {{301, 1}},
+     "SELECT count(*) FROM Wingman WHERE wingmanInfo_id = 301",
+     1,
+     1,
+     {"update_achievement 8", "check_function", "wingman_update 301"},
+     {}},
+    {"a skin",
+     1120,
+     1,
+     {{1120, 1}},
+     "SELECT state FROM UserSkin WHERE userSkinId = 1120",
+     1,
+     1,
+     {"skin_update 1120", "check_function"},
+     {}},
+};
+
+// Runs the table while writes wait (a battle, or a tutorial step outside a battle, which shows
+// the currency changes), then commits.
+void grantWhileWritesWait(bool battle) {
+  GoodsDao* goods = GoodsDao::getInstance();
+  for (const QueuedGrantCase& c : kQueuedGrants) {
+    SCOPED_TRACE(c.what);
+    economy_test::NoticeRecorder* notices = new economy_test::NoticeRecorder(kNotices);
+    economy_test::clearHostCalls();
+    EXPECT_EQ(goods->addGoods(c.goodsId, c.count, false), c.credited);
+    EXPECT_EQ(saveInt(c.stored), c.beforeCommit);
+    const bool currency = c.goodsId == GoodsDao::kGold || c.goodsId == GoodsDao::kDiamond;
+    const std::vector<std::string> shown = {"update_diamond_gold", "check_tips"};
+    EXPECT_EQ(notices->seen(), currency && !battle ? shown : c.notices);
+    EXPECT_EQ(analytics(), c.events);
+    notices->release();
+  }
+  ASSERT_TRUE(DataBaseService::getInstance()->commit());
+  for (const QueuedGrantCase& c : kQueuedGrants)
+    EXPECT_EQ(saveInt(c.stored), c.afterCommit) << c.what;
+}
+
+TEST_F(GoodsDaoTest, EveryGoodsRangeInsideABattle) {
+  GameService::getInstance()->startGame(false);
+  grantWhileWritesWait(true);
+}
+
+TEST_F(GoodsDaoTest, EveryGoodsRangeDuringATutorialStep) {
+  auto* guide = new Guide();
+  guide->setId(1);
+  GuideService::getInstance()->setGuide(guide);
+  guide->release();
+  grantWhileWritesWait(false);
+  GuideService::getInstance()->setGuide(nullptr);
 }
 
 TEST_F(GoodsDaoTest, InsideABattleWritesWaitForTheCommit) {

@@ -113,6 +113,7 @@ class CCBReaderTest : public engine_testing::ScreenFileFixture {
   }
   void TearDown() override {
     engine::NotificationCenter::getInstance()->removeAllObservers(&observer);
+    ScreenFileFixture::TearDown();
   }
 
   // Observes both notices, rewriting "/*25*/" texts and "_CH" picture names like the

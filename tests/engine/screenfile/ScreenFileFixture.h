@@ -21,8 +21,11 @@ class ScreenFileFixture : public RunningScene {
     files->setSearchPaths({testing_support::writableDir(), "Resources/"});
     ASSERT_TRUE(files->createDirectory(testing_support::writableDir() + "ui"));
     ASSERT_TRUE(files->createDirectory(testing_support::writableDir() + "ui/ccb"));
+    // Held for the whole test: the frames drain the autorelease pool between reads.
     library = engine::NodeLoaderLibrary::createDefault();
+    library->retain();
   }
+  void TearDown() override { engine::safeRelease(library); }
 
   // Writes ui/ccb/<name>.ccbi in the writable folder.
   void writeScreen(const std::string& name, const std::string& json) {

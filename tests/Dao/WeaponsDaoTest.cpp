@@ -194,6 +194,36 @@ TEST_F(WeaponsDaoTest, StrengtheningNeedsTheNextStepsStonesGoldAndDiamonds) {
   }
 }
 
+TEST_F(WeaponsDaoTest, StrengtheningAlsoNeedsTheStepsDiamonds) {
+  // Rifle 110 (mark 2) to level 2: 4 stones of goods 503, 4000 gold and 10 diamonds.
+  struct Case {
+    int diamonds;
+    bool canStrengthen;
+  };
+  const Case cases[] = {{10, true}, {9, false}};
+  PlayerWeapons* rifle = row(110);
+  rifle->setStatus(1);
+  rifle->setSSLevel(1);
+  ownPieces(503, 4);
+  for (const Case& c : cases) {
+    setCurrencies(4000, c.diamonds);
+    EXPECT_EQ(dao->isGunCanStrengthen(rifle), c.canStrengthen) << c.diamonds << " diamonds";
+  }
+  EXPECT_FALSE(dao->isKnifeCanStrengthen(rifle)) << "not a knife";
+}
+
+TEST_F(WeaponsDaoTest, AFirstGunIsEquippedAndTheNextFillsTheOtherEmptySlot) {
+  PlayerService* player = PlayerService::getInstance();
+  player->setEquipmentWeaponId(PlayerService::kFirstGunSlot, 0);
+  player->setEquipmentWeaponId(PlayerService::kSecondGunSlot, 0);
+  ASSERT_TRUE(dao->addWeapon(row(110), 110, 0, true));
+  EXPECT_EQ(player->getEquipmentWeaponId(PlayerService::kSecondGunSlot), 110);
+  ASSERT_TRUE(dao->addWeapon(row(11), 11, 0, true));
+  EXPECT_EQ(player->getEquipmentWeaponId(PlayerService::kFirstGunSlot), 11)
+      << "the empty slot, not the place of the gun already equipped";
+  EXPECT_EQ(player->getEquipmentWeaponId(PlayerService::kSecondGunSlot), 110);
+}
+
 TEST_F(WeaponsDaoTest, AFirstSecondGunIsEquippedAndAThirdReplacesTheWeakerOne) {
   economy_test::NoticeRecorder* notices = new economy_test::NoticeRecorder({"weapon_update"});
   PlayerService* player = PlayerService::getInstance();

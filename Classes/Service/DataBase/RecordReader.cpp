@@ -72,11 +72,14 @@ ModelBase* RecordReader::findUnique(const std::string& className, const std::str
       connectionFor(className),
       RecordSql::selectWhere(className, RecordRows::columnOf(record, property), true),
       statementsFor(className));
+  bool found = false;
   if (!statement.bind(1, RecordRows::lookupValue(record, property, value)) ||
-      !readFirstRow(statement, record)) {
+      !readFirstRow(statement, record, found)) {
     return nullptr;
   }
-  if (useCache)
+  // Only a record that holds its row is cached: a record to fill that found no row keeps an id
+  // of its own, which must not come to stand for that id's row.
+  if (useCache && found)
     cache()->cache(record);
   return record;
 }
@@ -99,8 +102,9 @@ ModelBase* RecordReader::answerHit(ModelBase* hit, ModelBase* fill) {
   return fill;
 }
 
-bool RecordReader::readFirstRow(SqlStatement& statement, ModelBase* record) {
-  if (statement.nextRow())
+bool RecordReader::readFirstRow(SqlStatement& statement, ModelBase* record, bool& found) {
+  found = statement.nextRow();
+  if (found)
     RecordRows::applyRow(statement, record);
   return !statement.failed();
 }

@@ -48,7 +48,9 @@ class RecordReader {
   static ModelBase* answerHit(ModelBase* hit, ModelBase* fill);
   // One record per row of the statement; false (logged) on an error.
   bool readRecords(const std::string& className, SqlStatement& statement, ModelArray& records);
-  bool readFirstRow(SqlStatement& statement, ModelBase* record);
+  // Applies the first row, if any, to the record; `found` tells whether there was one. False
+  // (logged) on an error.
+  bool readFirstRow(SqlStatement& statement, ModelBase* record, bool& found);
   // The query store's key of a statement and its bound values.
   static std::string queryKey(const std::string& sql, const std::vector<SqlValue>& values);
   sqlite3* connectionFor(const std::string& className) const;

@@ -138,6 +138,29 @@ TEST_F(RecordReaderTest, IdColumnOfANestedRecordLoadsItThroughTheCache) {
   EXPECT_EQ(dangling->getParent()->title, "");
 }
 
+TEST_F(RecordReaderTest, RecordToFillThatFindsNoRowIsNotCachedUnderItsOwnId) {
+  exec("INSERT INTO TestParentInfo (id, title) VALUES (0, 'zero'), (3, 'three')");
+  exec("INSERT INTO TestItemInfo (id, parent_id) VALUES (1, 99)");
+  TestParentInfo mine;
+  mine.id = 3;
+  mine.title = "not row 3";
+
+  TestItemInfo* dangling = item(1, false);  // its fresh nested record has id 0
+  ModelBase* answered = db->findUniqueByProperty("TestParentInfo", "id", 42, &mine, true);
+
+  ASSERT_EQ(answered, &mine);
+  EXPECT_EQ(mine.title, "not row 3");
+  ASSERT_EQ(dangling->getParent()->id.getValue(), 0);
+  auto* zero = static_cast<TestParentInfo*>(
+      db->findUniqueByProperty("TestParentInfo", "id", 0, nullptr, true));
+  auto* three = static_cast<TestParentInfo*>(
+      db->findUniqueByProperty("TestParentInfo", "id", 3, nullptr, true));
+  EXPECT_EQ(zero->title, "zero");
+  EXPECT_NE(zero, dangling->getParent());
+  EXPECT_EQ(three->title, "three");
+  EXPECT_NE(three, &mine);
+}
+
 TEST_F(RecordReaderTest, RowsThatReferToEachOtherInACircleAreFollowedOnlySoDeep) {
   exec("INSERT INTO TestChainInfo (id, next_id) VALUES (1, 2), (2, 1)");
   testing_support::LogCapture log;

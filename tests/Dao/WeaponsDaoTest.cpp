@@ -297,6 +297,78 @@ TEST_F(WeaponsDaoTest, TheDisplayOrderPutsOwnedFirstThenTheBands) {
   EXPECT_EQ(order, (std::vector<int>{10, 110, 11})) << "owned guns first, by class";
 }
 
+TEST_F(WeaponsDaoTest, AWonLastStageListsTheWeaponsItsChapterUnlocks) {
+  // Pistol 11 unlocks with chapter 1, rifle 110 with chapter 2.
+  UiService* ui = UiService::getInstance();
+  struct Case {
+    const char* what;
+    int chapter, stage;
+    bool won;
+    std::vector<int> unlocked;
+    int heldAfter;  // the chapter still held for the check
+  };
+  const Case cases[] = {
+      {"no stage held", 0, 5, true, {}, 0},
+      {"a stage before the last", 1, 4, true, {}, 1},
+      {"the last stage not won yet", 1, 5, false, {}, 1},
+      {"chapter 1 won", 1, 5, true, {11}, 0},
+      {"chapter 2 won", 2, 5, true, {110}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    economy_test::runSave("DELETE FROM PlayerCross WHERE mcrossId = 5");
+    if (c.won) {
+      economy_test::runSave(
+          "INSERT INTO PlayerCross (bcrossId, mcrossId, scrossId, starCount, isShare) VALUES (" +
+          std::to_string(c.chapter) + ", 5, 1, 3, 0)");
+    }
+    ui->setWOpenBid(c.chapter);
+    ui->setWOpenMid(c.stage);
+    std::vector<int> unlocked;
+    for (ModelBase* record : dao->isOpenWeapon())
+      unlocked.push_back(static_cast<PlayerWeapons*>(record)->getId());
+    EXPECT_EQ(unlocked, c.unlocked);
+    EXPECT_EQ(ui->getWOpenBid(), c.heldAfter);
+  }
+  economy_test::runSave("UPDATE PlayerWeapons SET status = 1 WHERE id = 11");
+  ui->setWOpenBid(1);
+  ui->setWOpenMid(5);
+  economy_test::runSave(
+      "INSERT INTO PlayerCross (bcrossId, mcrossId, scrossId, starCount, "
+      "isShare) VALUES (1, 5, 1, 3, 0)");
+  EXPECT_TRUE(dao->isOpenWeapon().empty()) << "an owned weapon is not news";
+}
+
+TEST_F(WeaponsDaoTest, RedDotsNeedTheWeaponsFlagAndAnUpgradeWithinReach) {
+  // Pistol 10 (owned, level 0) levels up with 5 pieces and 600 gold.
+  ownPieces(701, 5);
+  setCurrencies(600, 0);
+  EXPECT_TRUE(dao->isShowGunTipsExceptBuy());
+  EXPECT_TRUE(dao->isShowKnifeTipsExceptBuy()) << "knife 210, of the same class: 4 and 500";
+  dao->setShowTipsExceptBuy(10, false);
+  EXPECT_FALSE(dao->isShowTipsExceptBuy(row(10)));
+  EXPECT_FALSE(dao->isShowGunTipsExceptBuy()) << "the pistol's dot was put out";
+  EXPECT_TRUE(dao->isShowKnifeTipsExceptBuy()) << "the knife keeps its own dot";
+  dao->setShowTipsExceptBuy(10, true);
+  setCurrencies(499, 0);
+  EXPECT_FALSE(dao->isShowGunTipsExceptBuy()) << "short of gold, and no stones";
+  EXPECT_FALSE(dao->isShowKnifeTipsExceptBuy());
+  dao->setShowTipsExceptBuy(49, true);
+  EXPECT_FALSE(dao->isShowTipsExceptBuy(row(49))) << "an id outside the table stays out";
+}
+
+TEST_F(WeaponsDaoTest, TheRefillFillsTheBoughtGunsOfBothSlotsButNotTheStartingPistol) {
+  // Pistol 10 in slot 1; rifle 110 (30 x 6 bullets) owned in slot 2.
+  economy_test::runSave("UPDATE PlayerWeapons SET status = 1, bulletNum = 5 WHERE id = 110");
+  economy_test::runSave("UPDATE PlayerWeapons SET bulletNum = 5 WHERE id = 10");
+  PlayerService::getInstance()->setEquipmentWeaponId(PlayerService::kSecondGunSlot, 110);
+  GameService::getInstance()->setIsMianFei(true);
+  dao->addBulletMax(true);
+  EXPECT_EQ(saveInt("SELECT bulletNum FROM PlayerWeapons WHERE id = 110"), 180);
+  EXPECT_EQ(saveInt("SELECT bulletNum FROM PlayerWeapons WHERE id = 10"), 5);
+  EXPECT_FALSE(GameService::getInstance()->getIsMianFei()) << "the free refill is used";
+}
+
 TEST_F(WeaponsDaoTest, TheKnifeOfTheDayIsLentAtLevelFive) {
   // Knife 211 is lent on Saturdays; 2024-03-09 is a Saturday. Off its day it goes back to 0,
   // or to 2 while its chapter is still ahead (the furthest chapter is 1).

@@ -68,6 +68,23 @@ void drainPool() {
   engine::AutoreleasePool::getInstance()->clear();
 }
 
+// The configuration rows the reads look up, inserted in one transaction with bound values.
+void insertBenchRows(sqlite3* db) {
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO BenchRowInfo VALUES (?1, ?2, ?3, 1.5)", -1, &insert, nullptr);
+  for (int id = 1; id <= kRows; ++id) {
+    const std::string name = "gun" + std::to_string(id);
+    sqlite3_bind_int(insert, 1, id);
+    sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(insert, 3, id * 3);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 // A fresh writable folder with the tables and rows of the benchmarks; answers the folder.
 std::string prepareDataBases() {
   std::string pattern =
@@ -84,14 +101,11 @@ std::string prepareDataBases() {
     std::fprintf(stderr, "databases not usable: %s\n", service()->getOpenFailure().c_str());
     std::exit(2);
   }
-  std::string rows =
+  service()->execSql(
       "CREATE TABLE BenchRowInfo (id INTEGER PRIMARY KEY, name TEXT, damage INTEGER,"
-      " speed REAL); BEGIN;";
-  for (int id = 1; id <= kRows; ++id) {
-    rows += "INSERT INTO BenchRowInfo VALUES (" + std::to_string(id) + ", 'gun" +
-            std::to_string(id) + "', " + std::to_string(id * 3) + ", 1.5);";
-  }
-  service()->execSql(rows + "COMMIT;", false, true, false);
+      " speed REAL)",
+      false, true, false);
+  insertBenchRows(service()->getConnet(true));
   service()->execSql("CREATE TABLE BenchSave (id INTEGER PRIMARY KEY AUTOINCREMENT, count INTEGER)",
                      false, false, false);
   return folder;

@@ -177,6 +177,92 @@ TEST_F(PlayCrossDaoTest, TheMapFocusesOnTheStageInPlayOrTheLatestRow) {
   EXPECT_EQ(dao->findMaxInfernal(), nullptr) << "no hell chapter open";
 }
 
+TEST_F(PlayCrossDaoTest, TheWorldMapFocusFollowsTheStageLastChosen) {
+  // Normal rows 1-1 (packaged), 1-2 won, 1-3 open; hell rows 2001-1 won, 2001-2 open, 2001-5
+  // won, 2002-1 open.
+  const int opened[][3] = {{1, 2, 3},    {1, 3, 0},    {2001, 1, 2},
+                           {2001, 2, 0}, {2001, 5, 1}, {2002, 1, 0}};
+  for (const auto& [b, m, stars] : opened) {
+    open(b, m);
+    economy_test::runSave("UPDATE PlayerCross SET starCount = " + std::to_string(stars) +
+                          " WHERE bcrossId = " + std::to_string(b) +
+                          " AND mcrossId = " + std::to_string(m));
+  }
+  struct Case {
+    const char* what;
+    bool chosen;
+    int b, m, stars;  // the chosen stage's row as read when it was chosen
+    int model;
+    const char* focus;  // "b-m", "" for none
+  };
+  const Case cases[] = {
+      {"nothing chosen, normal map", false, 0, 0, 0, 0, "1-3"},
+      {"nothing chosen, hell map", false, 0, 0, 0, 1, "2002-1"},
+      {"nothing chosen, another mode", false, 0, 0, 0, 4, ""},
+      {"the tutorial", true, 0, 0, 0, 0, "1-1"},
+      {"a PVP fight", true, 100, 1, 0, 0, "1-3"},
+      {"a stage won before", true, 1, 2, 3, 0, "1-2"},
+      {"a normal stage not won when chosen", true, 1, 2, 0, 0, "1-3"},
+      {"a stage not won when chosen, another mode", true, 1, 2, 0, 4, ""},
+      {"a hell stage won since: its next stage", true, 2001, 1, 0, 1, "2001-2"},
+      {"a hell chapter's last won since: the next chapter", true, 2001, 5, 0, 1, "2002-1"},
+      {"a hell stage still not won", true, 2001, 2, 0, 1, "2001-2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerCross* chosen = nullptr;
+    if (c.chosen) {
+      chosen = new PlayerCross();
+      chosen->setBcrossId(c.b);
+      chosen->setMcrossId(c.m);
+      chosen->setScrossId(1);
+      chosen->setStarCount(c.stars);
+    }
+    GameService::getInstance()->setPlayerCrossInfo(chosen);
+    if (chosen)
+      chosen->release();
+    GameService::getInstance()->setGameModel(c.model);
+    PlayerCross* focus = dao->getCurPlayerCrossInfo();
+    const std::string where =
+        focus ? std::to_string(focus->getBcrossId()) + "-" + std::to_string(focus->getMcrossId())
+              : "";
+    EXPECT_EQ(where, c.focus);
+  }
+}
+
+TEST_F(PlayCrossDaoTest, BothMapsFocusByTheStageConfigurationInPlay) {
+  open(1, 2);
+  open(2001, 1);
+  open(2001, 2);
+  open(2002, 1);
+  struct Case {
+    const char* what;
+    int b, m, crossType;
+    const char* normalFocus;
+    const char* hellFocus;
+  };
+  const Case cases[] = {
+      {"a normal stage", 1, 2, 1, "1-2", "2002-1"},
+      {"a hell stage: its normal stage on both maps", 2001, 2, 1, "1-2", "1-2"},
+      {"the tutorial", 0, 0, 1, "1-1", "1-1"},
+      {"a PVP fight", 100, 1, 1, "1-2", "2002-1"},
+      {"a chapter's last: the latest rows", 1, 5, 1, "1-2", "2002-1"},
+      {"a mode off the map: the latest rows", 1, 2, 100, "1-2", "2002-1"},
+  };
+  auto where = [](PlayerCross* row) {
+    return row ? std::to_string(row->getBcrossId()) + "-" + std::to_string(row->getMcrossId())
+               : std::string();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    play(c.b, c.m, 0, c.crossType);
+    const ModelArray normal = dao->findMaxBCross();
+    ASSERT_EQ(normal.size(), 1);
+    EXPECT_EQ(where(static_cast<PlayerCross*>(normal.at(0))), c.normalFocus);
+    EXPECT_EQ(where(dao->findMaxInfernal()), c.hellFocus);
+  }
+}
+
 TEST_F(PlayCrossDaoTest, StageConfigurationLookups) {
   CrossInfo* stage = CrossInfoDao::getInstance()->findByb_m_sCross(1, 2, 1);
   ASSERT_NE(stage, nullptr);

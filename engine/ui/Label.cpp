@@ -125,6 +125,10 @@ void Label::setVerticalAlignment(TextVAlignment alignment) {
 }
 
 void Label::enableOutline(const Color4B& color, int width) {
+  if (width > kMaxOutlineWidth) {
+    LOG_NOTE("a label outline of %d is held to %d", width, kMaxOutlineWidth);
+    width = kMaxOutlineWidth;
+  }
   outlineColor_ = color;
   outlineWidth_ = std::max(width, 0);
   updateContentSize();

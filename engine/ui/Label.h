@@ -65,7 +65,12 @@ class Label : public Node, public Drawable {
   TextVAlignment getVerticalAlignment() const { return vAlignment_; }
   void setTextColor(const Color4B& color) { textColor_ = color; }
   const Color4B& getTextColor() const { return textColor_; }
-  // A border of the given width around the glyphs (system font only).
+  // The widest outline drawn: each point of width costs a ring of glyph copies, so a wide one
+  // from bad data would stall every picture of the screen.
+  static constexpr int kMaxOutlineWidth = 8;
+
+  // A border of the given width around the glyphs (system font only); a negative width is 0,
+  // one above kMaxOutlineWidth is held to it (logged).
   void enableOutline(const Color4B& color, int width);
   void disableEffect();
   bool isOutlineEnabled() const { return outlineWidth_ > 0; }

@@ -53,6 +53,30 @@ TEST(LabelTest, OutlineWidensBothSides) {
   EXPECT_FLOAT_EQ(label->getContentSize().height, 24);
 }
 
+struct OutlineCase {
+  int asked;
+  int kept;
+  bool logged;
+};
+
+TEST(LabelTest, OutlineWidthIsHeldBetweenNoneAndTheWidestDrawn) {
+  const OutlineCase cases[] = {
+      {-3, 0, false},
+      {Label::kMaxOutlineWidth, Label::kMaxOutlineWidth, false},
+      {Label::kMaxOutlineWidth + 1, Label::kMaxOutlineWidth, true},
+      {600, Label::kMaxOutlineWidth, true},
+  };
+  for (const OutlineCase& c : cases) {
+    SCOPED_TRACE(c.asked);
+    testing_support::LogCapture log;
+    Label* label = Label::createWithSystemFont("Hello", "", 20);
+    label->enableOutline(engine::Color4B::BLACK, c.asked);
+    EXPECT_EQ(label->getOutlineWidth(), c.kept);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, 75.0f + 2.0f * static_cast<float>(c.kept));
+    EXPECT_EQ(log.contains("is held to"), c.logged);
+  }
+}
+
 TEST(LabelTest, DimensionsFixTheSizeAndWrapAtTheWidth) {
   Label* label = Label::createWithSystemFont("one two three", "", 20, Size(100, 90));
   EXPECT_EQ(label->getContentSize(), Size(100, 90));

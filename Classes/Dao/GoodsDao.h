@@ -2,7 +2,8 @@
 // and exchange of the game grants it through `addGoods`:
 //
 //   1 gold, 2 diamonds                     the player service's currencies
-//   10-50, 110-151 guns, 210-250 knives    the weapon's "PlayerWeapons" row (owned: pieces)
+//   10-50, 110-151 guns, 210-250 knives    the weapon's "PlayerWeapons" row (bought: pieces;
+//                                          one on try-out or locked after it becomes owned)
 //   301-499 wingmen (kind id / 10)         the kind's "Wingman" row (owned kind: debris, goods 7)
 //   810-813 treasure boxes                 a "PlayerTreasure" slot each, and the count
 //   1110-1160 character skins              the skin's "UserSkin" row

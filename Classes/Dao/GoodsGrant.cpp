@@ -31,6 +31,9 @@
 namespace {
 
 constexpr int kKnifeType = 3;
+// Only a bought weapon turns into pieces: one on try-out today (3) or locked after its try-out
+// day (2) is not the player's, so a grant makes it theirs.
+constexpr int kOwnedStatus = 1;
 constexpr int kGainEventBase = 900000;
 constexpr int kLossEventBase = 910000;
 constexpr int kBoxEvent = 398000;
@@ -101,7 +104,7 @@ GoodsGrant::Credited GoodsGrant::grantWeapon(int goodsId) const {
   PlayerWeapons* row = WeaponsDao::getInstance()->findPlayerWeaponsById(goodsId);
   if (!row)
     return {};
-  if (row->getStatus() != 0)
+  if (row->getStatus() == kOwnedStatus)
     return exchangeForPieces(row);
   if (!WeaponsDao::getInstance()->addWeapon(row, goodsId, 0, false))
     return {};

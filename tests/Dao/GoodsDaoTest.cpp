@@ -13,6 +13,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
+#include "Dao/WeaponsDao.h"
 #include "Model/Config/RandMarketInfo.h"
 #include "Model/Data/Guide.h"
 #include "Model/Data/PlayerMarket.h"
@@ -439,6 +440,20 @@ TEST_F(GoodsDaoTest, InsideABattleWritesWaitForTheCommit) {
   EXPECT_EQ(storedCount(3), 6) << "both grants of the battle reach the file";
   EXPECT_EQ(storedCount(810), 1);
   notices->release();
+}
+
+TEST_F(GoodsDaoTest, AWeaponLentOrLockedByTheTryoutIsGrantedNotExchanged) {
+  // Knife 211: status 3 on its try-out day (level 5), 2 when locked after it.
+  for (int status : {3, 2}) {
+    SCOPED_TRACE("status " + std::to_string(status));
+    WeaponsDao::getInstance()->serTryOnWeapon(211, status, 5);
+    const int piecesBefore = goods->getPlayerPropsNumById(702);
+    EXPECT_EQ(goods->addGoods(211, 1, false), (Credited{{211, 1}}));
+    EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 211"), 1);
+    EXPECT_EQ(saveInt("SELECT level FROM PlayerWeapons WHERE id = 211"), 0);
+    EXPECT_EQ(goods->getPlayerPropsNumById(702), piecesBefore) << "no pieces instead";
+  }
+  EXPECT_EQ(goods->addGoods(211, 1, false), (Credited{{702, 8}})) << "now bought: pieces";
 }
 
 TEST_F(GoodsDaoTest, APortalSectionCountsItsGoods) {

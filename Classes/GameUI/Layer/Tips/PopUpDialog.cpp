@@ -47,6 +47,9 @@ void PopUpDialog::showMessage(const std::string& text, std::function<void()> cal
 void PopUpDialog::destroy() {
   removeListener();
   doneCallback_ = nullptr;
+  // A message still waiting for its delay goes too, or it would come back after the replacing
+  // message (or after being taken off).
+  scheduler()->unschedule(kShowKey, this);
   scheduler()->unschedule(kEndKey, this);
   removeFromParentAndCleanup(true);
 }

@@ -33,7 +33,8 @@ class PopUpDialog : public DialogLayer {
                    float showSeconds = kDefaultSeconds, float delay = 0.0f,
                    bool blockTouches = false, bool releaseTouchesAtEnd = true,
                    const engine::Color3B& colour = engine::Color3B::WHITE);
-  // Takes the toast off at once without running its callback.
+  // Takes the toast off at once without running its callback; a message waiting for its delay
+  // is dropped.
   void destroy();
 
   // The message of the current or last showing, and how it was asked to be shown.

@@ -65,4 +65,25 @@ TEST_F(TipsDialogTest, ANewMessageReplacesTheOneShownAndDropsItsCallback) {
   EXPECT_EQ(toast->getText(), "second") << "an empty text shows the previous one";
 }
 
+TEST_F(TipsDialogTest, AMessageWaitingForItsDelayIsGoneWithTheOneThatReplacesItOrWithDestroy) {
+  auto runSeconds = [](float seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame)
+      engine::Director::getInstance()->mainLoop(1.0f / 60);
+  };
+  PopUpDialog* toast = PopUpDialog::getInstance();
+  int lateDone = 0;
+  toast->showMessage(
+      "late", [&lateDone] { ++lateDone; }, 2.0f, 1.0f);
+  toast->destroy();
+  runSeconds(1.5f);
+  EXPECT_EQ(toast->getParent(), nullptr) << "destroyed before its delay ended";
+
+  toast->showMessage("late", {}, 2.0f, 1.0f);
+  toast->showMessage("now");
+  runSeconds(2.5f);
+  EXPECT_EQ(toast->getParent(), nullptr) << "the replacing message ends after its own 2 s";
+  EXPECT_EQ(toast->getText(), "now");
+  EXPECT_EQ(lateDone, 0);
+}
+
 }  // namespace

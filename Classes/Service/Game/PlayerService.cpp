@@ -94,9 +94,10 @@ void PlayerService::addDiamond(int amount, bool now) {
   reportChange(amount, kDiamondGainEvent, kDiamondLossEvent, "2");
   diamond_ = std::max(0, diamond_ + amount);
   dictionary()->setValue(diamond_, "medal", now);
+  // The spend tally is written with the balance, so the two never disagree in the file.
   if (amount < 0)
     dictionary()->setValue(dictionary()->findIntValue("cost_diamond") - amount, "cost_diamond",
-                           true);
+                           now);
   if (!battleRunsUnpaused()) {
     postCurrencyChanged();
     if (amount > 0)

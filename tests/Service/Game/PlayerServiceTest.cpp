@@ -13,6 +13,7 @@
 #include "Dao/RankDao.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Model/Data/Rank.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Util/IdNotification.h"
@@ -75,6 +76,21 @@ TEST_F(PlayerServiceTest, BalancesStopAtZero) {
   ASSERT_EQ(texts.size(), 2u) << "a zero change is not reported";
   EXPECT_NE(texts[0].find("910001 5000 \"get_goods,1,,\""), std::string::npos) << texts[0];
   EXPECT_NE(texts[1].find("910002 1500 \"get_goods,2,,\""), std::string::npos) << texts[1];
+}
+
+TEST_F(PlayerServiceTest, ABattleSpendIsWrittenWithItsTallyAtTheCommit) {
+  auto stored = [](const char* key) {
+    return DataBaseService::getInstance()->findByAggregate(
+        std::string("SELECT value FROM NavicatDictionary WHERE key = '") + key + "'", false, false);
+  };
+  GameService::getInstance()->startGame(false);
+  player->addDiamond(-300, false);
+  EXPECT_EQ(player->getDiamond(), 700);
+  EXPECT_EQ(stored("medal"), 1000);
+  EXPECT_NE(stored("cost_diamond"), 300) << "the tally waits with the balance";
+  ASSERT_TRUE(DataBaseService::getInstance()->commit());
+  EXPECT_EQ(stored("medal"), 700);
+  EXPECT_EQ(stored("cost_diamond"), 300);
 }
 
 TEST_F(PlayerServiceTest, EquipmentSlotsAreSaveKeys) {

@@ -146,7 +146,8 @@ GoodsInfo* GoodsDao::findById(int goodsId) {
 
 GoodsInfo* GoodsDao::getGoodsObject(int goodsId) {
   GoodsInfo* info = findById(goodsId);
-  return info && info->getId() != 0 ? info : nullptr;
+  // A missing row reads as a record with id -1: no goods either.
+  return info && info->getId() != 0 && info->getId() != -1 ? info : nullptr;
 }
 
 std::string GoodsDao::findGoodsPath(int goodsId) {

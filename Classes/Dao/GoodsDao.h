@@ -80,7 +80,7 @@ class GoodsDao : public BaseDao {
   bool saveOrUpdate(PlayerProps* row, bool now);
 
   // The catalogue row (cached): a record with id -1 when missing. `getGoodsObject` answers
-  // null for a record whose id is 0.
+  // null for a missing row and for a record whose id is 0.
   GoodsInfo* findById(int goodsId);
   GoodsInfo* getGoodsObject(int goodsId);
   // The icon path of the goods ("" when its resource key has no path).

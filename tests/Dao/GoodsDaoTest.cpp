@@ -14,6 +14,7 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/WeaponsDao.h"
+#include "Model/Config/GoodsInfo.h"
 #include "Model/Config/RandMarketInfo.h"
 #include "Model/Data/Guide.h"
 #include "Model/Data/PlayerMarket.h"
@@ -563,6 +564,14 @@ TEST_F(GoodsDaoTest, ArmourIsCappedByItsCatalogueRow) {
   }
   goods->repairPropsAction(5, 0);
   EXPECT_EQ(storedCount(5), 0);
+}
+
+TEST_F(GoodsDaoTest, TheGoodsObjectIsNullForGoodsOutsideTheCatalogue) {
+  ASSERT_NE(goods->getGoodsObject(501), nullptr);
+  EXPECT_EQ(goods->getGoodsObject(501)->getId(), 501);
+  EXPECT_EQ(goods->findById(9999)->getId(), -1);
+  EXPECT_EQ(goods->getGoodsObject(9999), nullptr);
+  EXPECT_EQ(goods->getGoodsObject(0), nullptr);
 }
 
 TEST_F(GoodsDaoTest, IconPathsByGoodsRange) {

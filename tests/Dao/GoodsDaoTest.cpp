@@ -267,8 +267,8 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        [] { EXPECT_EQ(PlayerService::getInstance()->getMoney(), 1000); }},
   };
   for (const GrantCase& c : cases) {
-    // Each case starts from the packaged save: a fresh process would, so the cases are
-    // independent of one another apart from what they undo here.
+    // The cases share one save and run in order; the balances and the dialogs are reset here,
+    // the rest a later case may build on (the knife's pieces add to the gun's).
     SCOPED_TRACE(c.what);
     economy_test::NoticeRecorder* notices = new economy_test::NoticeRecorder(kNotices);
     economy_test::clearHostCalls();

@@ -29,7 +29,7 @@ std::string RecordSql::selectWhere(const std::string& table, const std::string& 
 }
 
 std::string RecordSql::selectPage(const std::string& table) {
-  return selectAll(table) + " ORDER BY \"id\" DESC LIMIT ?1 OFFSET ?2";
+  return selectAll(table) + " ORDER BY " + quoted("id") + " DESC LIMIT ?1 OFFSET ?2";
 }
 
 std::string RecordSql::insert(const std::string& table, const ColumnValues& columns) {
@@ -43,11 +43,11 @@ std::string RecordSql::insert(const std::string& table, const ColumnValues& colu
 
 std::string RecordSql::update(const std::string& table, const ColumnValues& columns) {
   std::string text = "UPDATE " + quoted(table) + " SET " + joinColumns(columns, " = ?", ", ");
-  return text + " WHERE \"id\" = ?" + std::to_string(columns.size() + 1);
+  return text + " WHERE " + quoted("id") + " = ?" + std::to_string(columns.size() + 1);
 }
 
 std::string RecordSql::deleteById(const std::string& table) {
-  return "DELETE FROM " + quoted(table) + " WHERE \"id\" = ?1";
+  return "DELETE FROM " + quoted(table) + " WHERE " + quoted("id") + " = ?1";
 }
 
 std::string RecordSql::deleteAll(const std::string& table) {

@@ -82,13 +82,13 @@ int SqlStatement::columnCount() const {
 }
 
 std::string SqlStatement::quoteIdentifier(const std::string& name) {
-  std::string quoted = "\"";
+  std::string quoted = "`";
   for (char c : name) {
-    if (c == '"')
-      quoted.push_back('"');
+    if (c == '`')
+      quoted.push_back('`');
     quoted.push_back(c);
   }
-  quoted.push_back('"');
+  quoted.push_back('`');
   return quoted;
 }
 

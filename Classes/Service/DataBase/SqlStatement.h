@@ -55,8 +55,9 @@ class SqlStatement {
   std::string columnName(int column) const;
   int columnCount() const;
 
-  // An identifier in double quotes, inner double quotes doubled: safe for any class or
-  // property name.
+  // An identifier in grave accents, inner grave accents doubled: safe for any class or
+  // property name. Unlike a double-quoted name, SQLite never reads it as a text when no such
+  // column exists, so a missing column is an error instead of a comparison with its name.
   static std::string quoteIdentifier(const std::string& name);
 
  private:

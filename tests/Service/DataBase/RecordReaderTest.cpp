@@ -102,6 +102,17 @@ TEST_F(RecordReaderTest, LookupComparesStringsAsTextAndOtherKindsAsNumbers) {
   }
 }
 
+TEST_F(RecordReaderTest, LookupOnAPropertyWithoutItsColumnIsAnErrorNotAMatchOnItsName) {
+  exec("DROP TABLE TestSave", false);
+  exec("CREATE TABLE TestSave (id INTEGER PRIMARY KEY, count INTEGER)", false);
+  exec("INSERT INTO TestSave (id, count) VALUES (1, 1)", false);
+  testing_support::LogCapture log;
+
+  EXPECT_EQ(db->findUniqueByProperty("TestSave", "note", "note", nullptr, false), nullptr);
+  EXPECT_TRUE(db->findByPropetry("TestSave", "note", 0).empty());
+  EXPECT_TRUE(log.contains("no such column: note"));
+}
+
 TEST_F(RecordReaderTest, RowsMapColumnByColumnOntoRegisteredProperties) {
   exec(
       "INSERT INTO TestItemInfo (id, name, speed, big, flag, extra)"

@@ -109,8 +109,9 @@ bool SaveFileMigration::rebuild(const std::vector<std::string>& statements) {
       return failRebuild("execSql " + statement + " shibai");
     }
   }
-  if (!service_.commit())
-    return failRebuild("commit shibai");
+  // What the queue cannot write stays queued (and logged); putting the backup back for it
+  // would also undo the rebuild and the queued writes that did reach the new file.
+  service_.commit();
   service_.deleteBackupFile(saveFile);
   return true;
 }

@@ -7,8 +7,9 @@
 // A missing script reads as empty. A table without row 1 gets its version row written as row 1,
 // and a step whose version cannot be written ends the migration, so start-up never loops.
 //
-// Rebuild: the save file is replaced by the packaged one plus the given statements; on any
-// failure the backup is copied back and reopened.
+// Rebuild: the save file is replaced by the packaged one plus the given statements, then the
+// write queue is committed; when a step before the commit fails the backup is copied back and
+// reopened (queued records that cannot be written stay queued).
 //
 // A short-lived helper made for each call; the service outlives it. GL thread only.
 #pragma once

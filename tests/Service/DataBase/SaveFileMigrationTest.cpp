@@ -180,6 +180,24 @@ TEST(SaveFileRebuildTest, RebuildReplacesTheSaveFileWithThePackagedOnePlusTheSta
   EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
 }
 
+TEST(SaveFileRebuildTest, QueuedWriteThatFailsDoesNotUndoTheRebuildOrTheWritesThatSucceeded) {
+  DataBaseService* db = DataBaseService::getInstance();
+  auto* written = new TestSave();
+  written->autorelease();
+  written->count = 5;
+  TestParentInfo failing;  // no such table in the configuration file
+  failing.id = 1;
+  ASSERT_TRUE(db->saveByAutoIncrement(written, false));
+  ASSERT_TRUE(db->saveOrUpdate(&failing, false, true));
+
+  EXPECT_TRUE(db->recoveryDataBase(
+      {"CREATE TABLE TestSave (id INTEGER PRIMARY KEY AUTOINCREMENT, count INTEGER, note TEXT)"}));
+
+  EXPECT_EQ(test_records::queryValue("TestSave", "SELECT count FROM TestSave"), "5");
+  EXPECT_EQ(db->getQueuedCount(), 1u);
+  EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+}
+
 TEST(SaveFileRebuildTest, FailingStatementPutsTheOldSaveFileBack) {
   DataBaseService* db = DataBaseService::getInstance();
   ASSERT_TRUE(

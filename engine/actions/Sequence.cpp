@@ -1,30 +1,12 @@
 #include "engine/actions/Sequence.h"
 
+#include <functional>
+
+#include "engine/actions/ActionParts.h"
 #include "engine/base/Log.h"
 #include "engine/base/MakeAutoreleased.h"
 
 namespace engine {
-namespace {
-
-std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& parts) {
-  std::vector<FiniteTimeAction*> kept;
-  for (FiniteTimeAction* part : parts) {
-    if (part)
-      kept.push_back(part);
-  }
-  return kept;
-}
-
-float totalDuration(const std::vector<FiniteTimeAction*>& parts) {
-  float total = 0.0f;
-  for (FiniteTimeAction* part : parts) {
-    if (part)
-      total += part->getDuration();
-  }
-  return total;
-}
-
-}  // namespace
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& parts) {
   std::vector<FiniteTimeAction*> kept = withoutNulls(parts);
@@ -36,7 +18,7 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& parts
 }
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& parts)
-    : ActionInterval(totalDuration(parts)), parts_(withoutNulls(parts)) {
+    : ActionInterval(foldDurations(parts, std::plus<float>())), parts_(withoutNulls(parts)) {
   float start = 0.0f;
   for (FiniteTimeAction* part : parts_) {
     part->retain();

@@ -2,31 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/actions/ActionParts.h"
 #include "engine/base/Log.h"
 #include "engine/base/MakeAutoreleased.h"
 
 namespace engine {
-namespace {
-
-std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& parts) {
-  std::vector<FiniteTimeAction*> kept;
-  for (FiniteTimeAction* part : parts) {
-    if (part)
-      kept.push_back(part);
-  }
-  return kept;
-}
-
-float longestDuration(const std::vector<FiniteTimeAction*>& parts) {
-  float longest = 0.0f;
-  for (FiniteTimeAction* part : parts) {
-    if (part)
-      longest = std::max(longest, part->getDuration());
-  }
-  return longest;
-}
-
-}  // namespace
 
 Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& parts) {
   std::vector<FiniteTimeAction*> kept = withoutNulls(parts);
@@ -38,7 +18,9 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& parts) {
 }
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& parts)
-    : ActionInterval(longestDuration(parts)), parts_(withoutNulls(parts)) {
+    : ActionInterval(foldDurations(
+          parts, [](float longest, float duration) { return std::max(longest, duration); })),
+      parts_(withoutNulls(parts)) {
   for (FiniteTimeAction* part : parts_) part->retain();
 }
 

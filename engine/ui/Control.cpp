@@ -1,9 +1,7 @@
 #include "engine/ui/Control.h"
 
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/MemberTouchListener.h"
 #include "engine/events/Touch.h"
-#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -16,19 +14,7 @@ bool Control::init() {
     return false;
   ignoreAnchorPointForPosition(false);
   setAnchorPoint(Vec2(0.5f, 0.5f));
-  touchListener_ = EventListenerTouchOneByOne::create();
-  touchListener_->retain();
-  touchListener_->setSwallowTouches(true);
-  touchListener_->onTouchBegan = [this](Touch* touch, Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  touchListener_->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-  touchListener_->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-  touchListener_->onTouchCancelled = [this](Touch* touch, Event* event) {
-    onTouchCancelled(touch, event);
-  };
-  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      touchListener_, this);
+  touchListener_ = addMemberTouchListener(this);
   return true;
 }
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/MemberTouchListener.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Canvas.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/ScrollViewDelegate.h"
 
 namespace engine {
@@ -58,19 +56,7 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
   setContainer(container ? container : Layer::create());
   if (!container)
     setContainerSize(viewSize);
-  touchListener_ = EventListenerTouchOneByOne::create();
-  touchListener_->retain();
-  touchListener_->setSwallowTouches(true);
-  touchListener_->onTouchBegan = [this](Touch* touch, Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  touchListener_->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-  touchListener_->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-  touchListener_->onTouchCancelled = [this](Touch* touch, Event* event) {
-    onTouchCancelled(touch, event);
-  };
-  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      touchListener_, this);
+  touchListener_ = addMemberTouchListener(this);
   return true;
 }
 

@@ -9,70 +9,56 @@ namespace {
 constexpr const char* kBaseHeader = "Model/Base/ModelBase.h";
 constexpr const char* kChannelHeader = "Model/Config/ChannelColumn.h";
 
-std::string memberType(const Column& column) {
-  switch (column.kind) {
+// What generated code writes for a column of each kind: the member's type, the accessors'
+// value type, the reflection data type and the member's initialiser when the description gives
+// no fresh value. A nested column's value type is its own record class (see valueType).
+struct KindNames {
+  const char* memberType;
+  const char* valueType;
+  const char* dataType;
+  const char* initialiser;
+};
+
+const KindNames& namesOf(ColumnKind kind) {
+  static const KindNames kInt{"IntEnc", "int", "DataType::INT", "{0}"};
+  static const KindNames kFloat{"float", "float", "DataType::FLOAT", "{0.0f}"};
+  static const KindNames kText{"std::string", "std::string", "DataType::STRING", ""};
+  static const KindNames kInt64{"int64_t", "int64_t", "DataType::INT64", "{0}"};
+  static const KindNames kNested{"ModelBase*", "", "DataType::MODEL", "{nullptr}"};
+  switch (kind) {
     case ColumnKind::Int:
-      return "IntEnc";
+      return kInt;
     case ColumnKind::Float:
-      return "float";
+      return kFloat;
     case ColumnKind::Text:
-      return "std::string";
+      return kText;
     case ColumnKind::Int64:
-      return "int64_t";
+      return kInt64;
     case ColumnKind::Nested:
       break;
   }
-  return "ModelBase*";
+  return kNested;
+}
+
+std::string memberType(const Column& column) {
+  return namesOf(column.kind).memberType;
 }
 
 std::string valueType(const Column& column) {
-  switch (column.kind) {
-    case ColumnKind::Int:
-      return "int";
-    case ColumnKind::Float:
-      return "float";
-    case ColumnKind::Text:
-      return "std::string";
-    case ColumnKind::Int64:
-      return "int64_t";
-    case ColumnKind::Nested:
-      break;
-  }
-  return column.nestedClass + "*";
+  if (column.kind == ColumnKind::Nested)
+    return column.nestedClass + "*";
+  return namesOf(column.kind).valueType;
 }
 
 std::string dataType(const Column& column) {
-  switch (column.kind) {
-    case ColumnKind::Int:
-      return "DataType::INT";
-    case ColumnKind::Float:
-      return "DataType::FLOAT";
-    case ColumnKind::Text:
-      return "DataType::STRING";
-    case ColumnKind::Int64:
-      return "DataType::INT64";
-    case ColumnKind::Nested:
-      break;
-  }
-  return "DataType::MODEL";
+  return namesOf(column.kind).dataType;
 }
 
 std::string initialiser(const Column& column) {
   if (!column.fresh.empty()) {
     return column.kind == ColumnKind::Float ? "{" + column.fresh + "f}" : "{" + column.fresh + "}";
   }
-  switch (column.kind) {
-    case ColumnKind::Int:
-    case ColumnKind::Int64:
-      return "{0}";
-    case ColumnKind::Float:
-      return "{0.0f}";
-    case ColumnKind::Text:
-      return "";
-    case ColumnKind::Nested:
-      break;
-  }
-  return "{nullptr}";
+  return namesOf(column.kind).initialiser;
 }
 
 std::string generatedNote(const Table& table) {

@@ -2,28 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/support/WatchedItem.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using engine::Map;
-
-class Item : public engine::Ref {
- public:
-  Item() = default;
-  explicit Item(std::function<void()> onDestroy) : onDestroy_(std::move(onDestroy)) {}
-  ~Item() override {
-    if (onDestroy_)
-      onDestroy_();
-  }
-
- private:
-  std::function<void()> onDestroy_;
-};
+using Item = engine_testing::WatchedItem;
 
 class MapTest : public ::testing::Test {
  protected:

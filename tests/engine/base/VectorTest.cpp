@@ -6,24 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/support/WatchedItem.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using engine::Vector;
-
-class Item : public engine::Ref {
- public:
-  Item() = default;
-  explicit Item(std::function<void()> onDestroy) : onDestroy_(std::move(onDestroy)) {}
-  ~Item() override {
-    if (onDestroy_)
-      onDestroy_();
-  }
-
- private:
-  std::function<void()> onDestroy_;
-};
+using Item = engine_testing::WatchedItem;
 
 // Three items the test holds one reference to each; the vector's references come on top.
 class VectorTest : public ::testing::Test {

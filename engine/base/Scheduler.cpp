@@ -143,12 +143,7 @@ void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, u
   entry->target = target;
   entry->callback = std::move(callback);
   entry->key = key;
-  entry->interval = nonNegative(interval);
-  entry->repeat = repeat;
-  entry->untilDue = delay > 0 ? nonNegative(delay) : entry->interval;
-  addTimer(std::move(entry));
-  if (paused)
-    pauseTarget(target);
+  addTimer(std::move(entry), interval, repeat, delay, paused);
 }
 
 void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, bool paused,
@@ -171,25 +166,26 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
   entry->target = target;
   entry->selector = selector;
   entry->callback = [target, selector](float dt) { (target->*selector)(dt); };
-  entry->interval = nonNegative(interval);
-  entry->repeat = repeat;
-  entry->untilDue = delay > 0 ? nonNegative(delay) : entry->interval;
-  addTimer(std::move(entry));
-  if (paused)
-    pauseTarget(target);
+  addTimer(std::move(entry), interval, repeat, delay, paused);
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
   schedule(selector, target, interval, REPEAT_FOREVER, 0, paused);
 }
 
-void Scheduler::addTimer(EntryPtr entry) {
+void Scheduler::addTimer(EntryPtr entry, float interval, unsigned int repeat, float delay,
+                         bool paused) {
+  entry->interval = nonNegative(interval);
+  entry->repeat = repeat;
+  entry->untilDue = delay > 0 ? nonNegative(delay) : entry->interval;
+  void* target = entry->target;
   EntryPtr existing = findTimer(entry->target, entry->key, entry->selector);
-  if (existing) {
+  if (existing)
     existing->interval = entry->interval;
-    return;
-  }
-  timers_.push_back(std::move(entry));
+  else
+    timers_.push_back(std::move(entry));
+  if (paused)
+    pauseTarget(target);
 }
 
 Scheduler::EntryPtr Scheduler::findTimer(const void* target, const std::string& key,

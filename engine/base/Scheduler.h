@@ -108,7 +108,10 @@ class Scheduler {
   void runQueuedFunctions();
   void runUpdates(float dt);
   void runTimers(float dt);
-  void addTimer(EntryPtr entry);
+  // Sets the entry's interval, repeat count and first delay and adds it; a timer already there
+  // for the same target and key (or selector) only takes the new interval. `paused` pauses the
+  // target.
+  void addTimer(EntryPtr entry, float interval, unsigned int repeat, float delay, bool paused);
   EntryPtr findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const;
   void removeEntry(const EntryPtr& entry);
   void purgeRemoved();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/jni/JniServiceMethods.h"
+#include "engine/support/ServiceMethodLookUp.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -23,10 +24,7 @@ class JniHelperTest : public ::testing::Test {
   void SetUp() override { host_->clearCalls(); }
 
   JniMethodInfo lookUp(const std::string& name, const std::string& signature) {
-    JniMethodInfo info;
-    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, kJniServiceClass, name, signature))
-        << name << signature;
-    return info;
+    return engine_testing::lookUpServiceMethod(name, signature);
   }
 
   RecordingJavaHost* host_ = JniHelper::getRecordingHost();

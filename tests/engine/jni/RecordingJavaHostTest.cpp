@@ -7,6 +7,7 @@
 
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/JniServiceMethods.h"
+#include "engine/support/ServiceMethodLookUp.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -25,9 +26,7 @@ class RecordingJavaHostTest : public ::testing::Test {
   void TearDown() override { JniHelper::setJavaHost(nullptr); }
 
   JniMethodInfo lookUp(const std::string& name, const std::string& signature) {
-    JniMethodInfo info;
-    EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, kJniServiceClass, name, signature));
-    return info;
+    return engine_testing::lookUpServiceMethod(name, signature);
   }
 
   RecordingJavaHost host_;

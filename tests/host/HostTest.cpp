@@ -328,4 +328,31 @@ TEST(HostStartUpTest, TheScriptDeliversNativesOfTheJavaSide) {
   EXPECT_TRUE(contains(run.output, "no native named \"noSuchNative\"")) << run.output;
 }
 
+// The sample tour that scripts/play.sh runs, on a writable folder prepared as it prepares one:
+// the packaged properties with the switch that skips the tutorial battle placed first.
+TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialog) {
+  const std::string packaged = engine::FileUtils::getInstance()->getStringFromFile(
+      testing_support::packageDir() + "/Resources/property.properties");
+  ASSERT_FALSE(packaged.empty());
+  writeFile("data/Resources/property.properties", "debug_closeGuide=1\n" + packaged);
+  const std::string snapshots = writable("data/snapshots");
+  const HostRun run =
+      runHost(runArguments({"--script", testing_support::sourceDir() + "/host/scripts/tour.txt",
+                            "--snapshot", snapshots}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(
+      run.output,
+      {"host: scene LogoLayer", "start: the start screen is shown", "host: scene FirstBgLayer",
+       "start: loading is done", "host: snapshot " + snapshots + "/mark-000330.png", "host: tap",
+       "start: the lobby opens", "lobby: the lobby is shown", "host: scene MainLayer", "host: back",
+       "exit: the quit dialog is shown", "host: tap", "exit: the quit dialog closes",
+       "running scene: MainLayer"}))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "battle: started")) << run.output;
+  for (const char* mark :
+       {"mark-000330.png", "mark-000360.png", "mark-000390.png", "mark-000420.png"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/" + mark)) << mark;
+  }
+}
+
 }  // namespace

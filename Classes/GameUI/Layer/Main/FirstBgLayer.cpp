@@ -1,9 +1,38 @@
 #include "GameUI/Layer/Main/FirstBgLayer.h"
 
+#include "Dao/PlayerAchievementDao.h"
+#include "Dao/WeaponsDao.h"
+#include "Dao/WingmanDao.h"
+#include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/CCBLayerLoader.h"
+#include "GameUI/Layer/Main/MainLayer.h"
+#include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/UiService.h"
+#include "Service/Game/WorldMessageManager.h"
 #include "Util/SceneFactory.h"
+#include "Util/SceneManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/ProgressTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/scene/Director.h"
+#include "engine/screenfile/CCBAnimationManager.h"
+#include "engine/ui/ProgressTimer.h"
+#include "engine/ui/Sprite.h"
+
+// Above the last bound (90 %) a step has no work and the bar does not move on.
+const FirstBgLayer::PreloadStep FirstBgLayer::kPreloadSteps[] = {
+    {20.0f, 30.0f, nullptr, nullptr},
+    {30.0f, 40.0f, "gun", &FirstBgLayer::afterGunStep},
+    {40.0f, 60.0f, "knife", &FirstBgLayer::afterKnifeStep},
+    {60.0f, 70.0f, "wingman", nullptr},
+    {70.0f, 80.0f, "role skin", nullptr},
+    {80.0f, 90.0f, "lobby and lobby prop", nullptr},
+    {90.0f, 100.0f, "festival role", nullptr},
+};
 
 FirstBgLayer* FirstBgLayer::createInstance() {
   CCBLayer* layer =
@@ -14,12 +43,19 @@ FirstBgLayer* FirstBgLayer::createInstance() {
   return start;
 }
 
+FirstBgLayer::~FirstBgLayer() {
+  // The bar is a child of spriteNode_, which the base class lets go after this.
+  if (bar_)
+    bar_->stopAllActions();
+}
+
 bool FirstBgLayer::init() {
   if (!CCBLayer::init())
     return false;
   setName(kName);
   setClickGuarded(true);
   SoundService::getInstance()->playBackgroundMusic(kTitleTrack, true);
+  addTouchListener();
   return true;
 }
 
@@ -35,4 +71,118 @@ bool FirstBgLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* me
          bindMember(target, memberVariableName, node, "armatureNode", armatureNode_) ||
          bindMember(target, memberVariableName, node, "spriteNode", spriteNode_) ||
          bindMember(target, memberVariableName, node, "codeNode", codeNode_);
+}
+
+void FirstBgLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
+  UiService::getInstance()->nodeScaleAdjust(armatureNode_, false);
+  UiService::getInstance()->nodeScaleAdjust(upNode_, false);
+  if (codeNode_ && PropertiesService::getInstance()->getIntDataForKey("banzhu") != 0)
+    codeNode_->setVisible(true);
+  engine::log("start: the title and logo armatures are skipped (no armatures yet)");
+  buildProgressBar();
+  setData(WeaponsDao::getInstance()->findAllPlayerGun(false));
+  runAction(kFirstTarget);
+  PlayerAchievementDao::getInstance();
+}
+
+void FirstBgLayer::buildProgressBar() {
+  engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create(kBarImage));
+  if (!bar) {
+    LOG_NOTE("the start screen's progress bar could not be made from %s", kBarImage);
+    return;
+  }
+  bar->setType(engine::ProgressTimer::Type::BAR);
+  bar->setMidpoint(engine::Vec2(0, 0));
+  bar->setBarChangeRate(engine::Vec2(1, 0));
+  bar->setPercentage(kStartPercentage);
+  if (spriteNode_) {
+    spriteNode_->addChild(bar);
+  } else {
+    LOG_NOTE("the start screen has no spriteNode; its bar lies on the layer");
+    addChild(bar);
+  }
+  bar_ = bar;
+}
+
+float FirstBgLayer::getPercentage() const {
+  return bar_ ? bar_->getPercentage() : -1.0f;
+}
+
+void FirstBgLayer::runAction(float percentage) {
+  if (!bar_) {
+    // Without a bar there is nothing to wait for: the screen is ready at once.
+    finishLoading();
+    return;
+  }
+  bar_->stopAllActions();
+  bar_->runAction(engine::Sequence::create(engine::ProgressTo::create(kStepSeconds, percentage),
+                                           engine::CallFunc::create([this] { startLoad(); })));
+}
+
+void FirstBgLayer::startLoad() {
+  if (getPercentage() == kFullPercentage) {
+    finishLoading();
+    return;
+  }
+  loadRes();
+}
+
+void FirstBgLayer::loadRes() {
+  const float percentage = getPercentage();
+  for (const PreloadStep& step : kPreloadSteps) {
+    if (percentage > step.bound)
+      continue;
+    if (step.skippedArmatures) {
+      engine::log("start: %d %%: the %s armatures are skipped (no armatures yet)",
+                  static_cast<int>(step.bound), step.skippedArmatures);
+    }
+    if (step.work)
+      (this->*step.work)();
+    runAction(step.next);
+    return;
+  }
+}
+
+void FirstBgLayer::afterGunStep() {
+  setData(WeaponsDao::getInstance()->findAllPlayerKnife(false));
+  UiService::getInstance()->setTimeNetSuccess();
+}
+
+void FirstBgLayer::afterKnifeStep() {
+  setData(WingmanDao::getInstance()->findAllKindOfWingman());
+  WorldMessageManager::getInstance();
+}
+
+void FirstBgLayer::finishLoading() {
+  if (engine::CCBAnimationManager* timelines = getCCBAnimationManager())
+    timelines->runAnimationsForSequenceNamed(kIntoTimeline);
+  setClickGuarded(false);
+  engine::log("start: loading is done; a touch opens the lobby");
+}
+
+void FirstBgLayer::addTouchListener() {
+  engine::EventListenerTouchOneByOne* touches = engine::EventListenerTouchOneByOne::create();
+  touches->setSwallowTouches(true);
+  touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+    openLobby();
+    return true;
+  };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      touches, this);
+}
+
+void FirstBgLayer::openLobby() {
+  if (isClickGuarded())
+    return;
+  setClickGuarded(true);
+  MainLayer* lobby = MainLayer::createInstance();
+  if (!lobby) {
+    // Logged by createInstance; the lock is cleared so that a later touch may try again.
+    setClickGuarded(false);
+    return;
+  }
+  lobby->setIsShowGift(true);
+  engine::log("start: the lobby opens");
+  SceneManager::getInstance()->replaceScene(lobby);
+  WorldBossDao::getInstance()->openWorldBossMessage();
 }

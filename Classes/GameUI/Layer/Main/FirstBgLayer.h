@@ -1,44 +1,113 @@
-// The start screen, read from "StartLayer.ccbi" (root class "StartLayer"): the title picture
-// and the nodes the start screen fills. For now it is the screen the logo sequence opens: the
-// title track plays, and the touch lock (the click guard) is set while the screen would load.
-// The staged preload with its progress bar, the title animations and the touch that opens the
-// lobby come with the rest of the start screen.
+// The start screen, read from "StartLayer.ccbi" (root class "StartLayer"): the title picture,
+// a progress bar that fills while the lobby's data is preloaded, and the first touch after
+// loading that opens the lobby.
+//
+// Loading: once the file is read the bar (a left-to-right bar under "spriteNode") starts at
+// 5 % and is animated in steps of 0.3 s to 20, 30, 40, 60, 70, 80, 90 and 100 %; each step's
+// preload work runs when the bar reaches the step's lower value. The engine has no armatures
+// yet, so the armature and sprite-frame files of the weapons, wingmen, skins and lobby are not
+// registered: each such step logs what it skips and the bar goes on. The data work between the
+// steps runs as usual (the gun rows, then the knife rows, then one wingman row per kind; the
+// network time; the news banner's keeper). At 100 % the timeline "tlInto" runs and the touch
+// lock (the click guard) is cleared.
+//
+// Touch: a swallowing one-by-one touch listener of this layer. While the lock is set a touch
+// does nothing; the first touch after loading sets it again and replaces the scene with the
+// lobby (`MainLayer`, set to open one dialog by itself on its first entry) through
+// SceneManager.
 //
 // Bound members, each held with one reference and entered in the name-to-node map:
-// "upNode", "middleNode", "armatureNode", "spriteNode", "codeNode".
+// "upNode", "middleNode", "armatureNode", "spriteNode", "codeNode". The layer also holds the
+// bar (as a child of "spriteNode") and `data`, the rows the next step walks (retained).
 //
 // Owned through reference counting (autoreleased by `create` and `createInstance`; its scene
 // retains it). GL thread only.
 #pragma once
 
 #include "GameUI/Layer/CCBLayer.h"
+#include "Model/Base/ModelBase.h"
 #include "engine/scene/Node.h"
 #include "engine/screenfile/CCBMemberVariableAssigner.h"
+#include "engine/screenfile/NodeLoaderListener.h"
 
-class FirstBgLayer : public CCBLayer, public engine::CCBMemberVariableAssigner {
+namespace engine {
+class ProgressTimer;
+}
+
+class FirstBgLayer : public CCBLayer,
+                     public engine::CCBMemberVariableAssigner,
+                     public engine::NodeLoaderListener {
  public:
   static constexpr const char* kFileName = "StartLayer.ccbi";
   static constexpr const char* kClassName = "StartLayer";
   static constexpr const char* kName = "FirstBgLayer";
   static constexpr const char* kTitleTrack = "bj_youxijiemian";
+  static constexpr const char* kBarImage = "ui/zhuye/zhuye_jindutiao_2.png";
+  static constexpr const char* kIntoTimeline = "tlInto";
+  static constexpr float kStartPercentage = 5.0f;
+  static constexpr float kFirstTarget = 20.0f;
+  static constexpr float kFullPercentage = 100.0f;
+  static constexpr float kStepSeconds = 0.3f;
 
   CREATE_FUNC(FirstBgLayer)
   // A new start screen read from its screen file; null (logged) when the file cannot be read.
   static FirstBgLayer* createInstance();
+  // Stops the bar's animation, whose end calls back into this layer.
+  ~FirstBgLayer() override;
 
-  // The engine layer's set-up; then the touch lock is set and the title track starts looping.
+  // The engine layer's set-up; then the touch lock is set, the title track starts looping and
+  // the touch listener is registered.
   bool init() override;
   void onEnter() override;
   bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
                                  engine::Node* node) override;
+  // Builds the screen: the codeNode switch, the bar at 5 %, the gun rows, then `runAction(20)`.
+  void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
+
+  // Animates the bar to the percentage in 0.3 s (its running actions stopped first), then
+  // `startLoad`.
+  void runAction(float percentage);
+  // At exactly 100 % finishes loading; otherwise `loadRes`.
+  void startLoad();
+  // The preload step of the bar's current percentage, then the bar's next animation.
+  void loadRes();
+
+  // The rows the next preload step walks.
+  const ModelArray& getData() const { return data_; }
+  void setData(const ModelArray& rows) { data_ = rows; }
+
+  // The bar's percentage; -1 when the screen has no bar.
+  float getPercentage() const;
+  engine::ProgressTimer* getProgressBar() const { return bar_; }
 
  protected:
   FirstBgLayer() = default;
 
  private:
+  // One row of the staged preload: the step runs while the percentage is at most `bound`,
+  // then the bar goes on to `next`.
+  struct PreloadStep {
+    float bound;
+    float next;
+    const char* skippedArmatures;  // null when the step registers none
+    void (FirstBgLayer::*work)();  // null when it has no other work
+  };
+  static const PreloadStep kPreloadSteps[];
+
+  void addTouchListener();
+  // The first touch after loading: the lock is set again and the lobby replaces the scene.
+  void openLobby();
+  void buildProgressBar();
+  void finishLoading();
+  // The data work after the gun and after the knife step.
+  void afterGunStep();
+  void afterKnifeStep();
+
   engine::Node* upNode_ = nullptr;
   engine::Node* middleNode_ = nullptr;
   engine::Node* armatureNode_ = nullptr;
   engine::Node* spriteNode_ = nullptr;
   engine::Node* codeNode_ = nullptr;
+  engine::ProgressTimer* bar_ = nullptr;  // a child of spriteNode_, held by it
+  ModelArray data_;
 };

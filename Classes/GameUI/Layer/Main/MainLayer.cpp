@@ -12,3 +12,15 @@ MainLayer* MainLayer::createInstance() {
     LOG_NOTE("the lobby could not be read from %s", kFileName);
   return lobby;
 }
+
+bool MainLayer::init() {
+  if (!CCBLayer::init())
+    return false;
+  setName(kName);
+  return true;
+}
+
+void MainLayer::onEnter() {
+  CCBLayer::onEnter();
+  engine::log("lobby: the lobby is shown");
+}

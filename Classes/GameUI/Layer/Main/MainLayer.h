@@ -14,10 +14,15 @@ class MainLayer : public CCBLayer {
  public:
   static constexpr const char* kFileName = "HomePageLayer.ccbi";
   static constexpr const char* kClassName = "HomePageLayer";
+  static constexpr const char* kName = "MainLayer";
 
   CREATE_FUNC(MainLayer)
   // A new lobby read from its screen file; null (logged) when the file cannot be read.
   static MainLayer* createInstance();
+
+  // The screen layer's set-up; the lobby is named after its class.
+  bool init() override;
+  void onEnter() override;
 
   virtual bool getIsShowGift() const { return isShowGift_; }
   virtual void setIsShowGift(bool show) { isShowGift_ = show; }

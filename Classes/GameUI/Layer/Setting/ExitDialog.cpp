@@ -38,6 +38,7 @@ bool ExitDialog::onAssignCCBMemberVariable(engine::Ref* target, const char* memb
 void ExitDialog::onEnter() {
   DialogLayer::onEnter();
   show();
+  engine::log("exit: the quit dialog is shown");
 }
 
 bool ExitDialog::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
@@ -56,9 +57,14 @@ void ExitDialog::onOut(engine::Ref* /*sender*/, engine::Control::EventType /*eve
 }
 
 void ExitDialog::onContinue(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
-  removeSelf();
+  close();
 }
 
 void ExitDialog::onClose(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
+  close();
+}
+
+void ExitDialog::close() {
+  engine::log("exit: the quit dialog closes");
   removeSelf();
 }

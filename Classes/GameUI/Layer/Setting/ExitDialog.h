@@ -50,6 +50,9 @@ class ExitDialog : public DialogLayer,
   ExitDialog() = default;
 
  private:
+  // Takes the dialog away (continue, close, a tap outside the panel).
+  void close();
+
   engine::ControlButton* outControl_ = nullptr;
   engine::ControlButton* continueControl_ = nullptr;
   engine::Node* closeNode_ = nullptr;

@@ -1,0 +1,164 @@
+// The start screen: the bar filled step by step while the touch lock holds, and the first
+// touch after loading that opens the lobby.
+#include "GameUI/Layer/Main/FirstBgLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameUI/Layer/Main/MainLayer.h"
+#include "engine/base/FileUtils.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/support/RunningScene.h"
+#include "engine/ui/ProgressTimer.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// More than the eight bar steps of 0.3 s and their calls need.
+constexpr int kLoadingFrameLimit = 600;
+
+class FirstBgLayerTest : public engine_testing::RunningScene {
+ protected:
+  void SetUp() override {
+    RunningScene::SetUp();
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {testing_support::writableDir() + "Resources", "Resources"});
+  }
+
+  // Must come before the first read of the properties.
+  static void writeProperties(const std::string& text) {
+    const std::string folder = testing_support::writableDir() + "Resources/";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder));
+    ASSERT_TRUE(
+        engine::FileUtils::getInstance()->writeStringToFile(text, folder + "property.properties"));
+  }
+
+  FirstBgLayer* showStartScreen() {
+    FirstBgLayer* start = FirstBgLayer::createInstance();
+    EXPECT_NE(start, nullptr);
+    if (!start)
+      return nullptr;
+    engine::Scene* startScene = engine::Scene::create();
+    startScene->addChild(start);
+    director->replaceScene(startScene);
+    frame();
+    return start;
+  }
+
+  // Frames until the touch lock clears, each frame's bar percentage noted when it changes;
+  // -1 when the lock still holds at the limit.
+  int framesUntilReady(FirstBgLayer* start, std::vector<float>& stops) {
+    for (int frame = 1; frame <= kLoadingFrameLimit; ++frame) {
+      const float before = start->getPercentage();
+      this->frame();
+      if (start->getPercentage() != before)
+        stops.push_back(start->getPercentage());
+      if (!start->isClickGuarded())
+        return frame;
+    }
+    return -1;
+  }
+
+  void tap() {
+    engine::EventDispatcher* events = director->getEventDispatcher();
+    events->dispatchTouchBegan(0, engine::Vec2(400, 240));
+    events->dispatchTouchEnded(0, engine::Vec2(400, 240));
+    frame();
+  }
+
+  engine::Node* runningLayer() const {
+    engine::Scene* running = director->getRunningScene();
+    return running && running->getChildrenCount() > 0 ? running->getChildren().front() : nullptr;
+  }
+};
+
+// Whether every step value occurs among the stops, in order.
+bool passesInOrder(const std::vector<float>& stops, const std::vector<float>& steps) {
+  std::size_t next = 0;
+  for (float stop : stops) {
+    if (next < steps.size() && stop == steps[next])
+      ++next;
+  }
+  return next == steps.size();
+}
+
+TEST_F(FirstBgLayerTest, BarFillsThroughEveryStepWhileTouchesDoNothing) {
+  testing_support::LogCapture log;
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  ASSERT_NE(start->getProgressBar(), nullptr);
+  EXPECT_EQ(start->getProgressBar()->getParent(), start->getNodeFromMap("spriteNode"));
+  EXPECT_TRUE(start->isClickGuarded());
+
+  // A touch during loading leaves the start screen where it is.
+  frames(20);
+  tap();
+  EXPECT_EQ(runningLayer(), start);
+  EXPECT_TRUE(start->isClickGuarded());
+
+  std::vector<float> stops;
+  ASSERT_GT(framesUntilReady(start, stops), 0);
+  EXPECT_TRUE(passesInOrder(stops, {30, 40, 60, 70, 80, 90, 100}));
+  EXPECT_EQ(start->getPercentage(), FirstBgLayer::kFullPercentage);
+  for (const char* skipped : {"the gun armatures are skipped", "the wingman armatures are skipped",
+                              "the festival role armatures are skipped"}) {
+    EXPECT_TRUE(log.contains(skipped)) << skipped;
+  }
+  // Ready: the bar stays full.
+  frames(60);
+  EXPECT_EQ(start->getPercentage(), FirstBgLayer::kFullPercentage);
+}
+
+TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyOnce) {
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  start->retain();
+  std::vector<float> stops;
+  ASSERT_GT(framesUntilReady(start, stops), 0);
+
+  tap();
+  auto* lobby = dynamic_cast<MainLayer*>(runningLayer());
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_TRUE(lobby->getIsShowGift());
+  EXPECT_TRUE(start->isClickGuarded());
+  EXPECT_EQ(director->getSceneCount(), 1u);
+
+  // The left start screen does not open a second lobby.
+  tap();
+  EXPECT_EQ(runningLayer(), lobby);
+  start->release();
+}
+
+// The licence number node is shown only when the property "banzhu" is non-zero.
+struct LicenceCase {
+  const char* name;
+  const char* properties;
+  bool visible;
+};
+
+void PrintTo(const LicenceCase& licenceCase, std::ostream* out) {
+  *out << licenceCase.name;
+}
+
+class FirstBgLicenceTest : public FirstBgLayerTest,
+                           public ::testing::WithParamInterface<LicenceCase> {};
+
+TEST_P(FirstBgLicenceTest, CodeNodeFollowsBanzhu) {
+  writeProperties(GetParam().properties);
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  engine::Node* code = start->getNodeFromMap("codeNode");
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->isVisible(), GetParam().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Properties, FirstBgLicenceTest,
+                         ::testing::Values(LicenceCase{"Off", "banzhu=0\n", false},
+                                           LicenceCase{"On", "banzhu=1\n", true},
+                                           LicenceCase{"AnyNonZero", "banzhu=7\n", true},
+                                           LicenceCase{"Missing", "code_type=0\n", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

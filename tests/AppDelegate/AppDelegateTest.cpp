@@ -7,6 +7,7 @@
 
 #include "Dao/RankList.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
+#include "GameUI/Layer/Setting/SetDialog.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/TextureSettings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -252,6 +254,63 @@ TEST_F(AppDelegateLifecycleTest, InABattleTheBattlePausesAndTheSoundStaysOff) {
   EXPECT_TRUE(game()->getPause());
   EXPECT_FALSE(sound()->isBackgroundMusicPlaying());
   EXPECT_EQ(engine::ShaderCache::getInstance()->getReloadCount(), reloads + 1);
+}
+
+// The battle's pause dialog on the running scene: how many there are, and its continue button.
+class AppDelegatePauseDialogTest : public AppDelegateLifecycleTest {
+ protected:
+  static std::vector<SetDialog*> pauseDialogs() {
+    std::vector<SetDialog*> dialogs;
+    for (engine::Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
+      auto* dialog = dynamic_cast<SetDialog*>(child);
+      if (dialog && dialog->getName() == "SetDialog")
+        dialogs.push_back(dialog);
+    }
+    return dialogs;
+  }
+  static engine::ControlButton* continueButton(engine::Node* node) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(node);
+        button && node->getName() == "continueButton") {
+      return button;
+    }
+    for (engine::Node* child : node->getChildren()) {
+      if (engine::ControlButton* found = continueButton(child))
+        return found;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(AppDelegatePauseDialogTest, InABattleTheBackgroundOpensOnePauseDialogThatResumes) {
+  game()->startGame(false);
+  app_.applicationDidEnterBackground();
+  app_.applicationWillEnterForeground();
+  runFrame();
+  app_.applicationDidEnterBackground();
+  app_.applicationWillEnterForeground();
+  runFrame();
+  ASSERT_EQ(pauseDialogs().size(), 1u);
+  EXPECT_TRUE(game()->getPause());
+  EXPECT_FALSE(sound()->isBackgroundMusicPlaying());
+
+  engine::ControlButton* button = continueButton(pauseDialogs().front());
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+  runFrame();
+  EXPECT_TRUE(pauseDialogs().empty());
+  EXPECT_TRUE(game()->getGameing());
+  EXPECT_FALSE(game()->getPause());
+  EXPECT_TRUE(sound()->isBackgroundMusicPlaying());
+  EXPECT_EQ(sound()->getBackgroundMusicName(), "bj_youxijiemian");
+}
+
+TEST_F(AppDelegatePauseDialogTest, OutsideABattleTheBackgroundOpensNoDialog) {
+  app_.applicationDidEnterBackground();
+  app_.applicationWillEnterForeground();
+  runFrame();
+  EXPECT_TRUE(pauseDialogs().empty());
+  EXPECT_TRUE(logoSceneIsRunning());
 }
 
 TEST_F(AppDelegateLifecycleTest, FramesStopInTheBackground) {

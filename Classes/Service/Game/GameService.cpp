@@ -1,11 +1,26 @@
 #include "Service/Game/GameService.h"
 
+#include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/PlayerCross.h"
 #include "Service/Game/SoundService.h"
+#include "Util/SceneManager.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+// The scene an overlay goes on: the running one, else the one about to run.
+engine::Scene* overlayScene() {
+  engine::Director* director = engine::Director::getInstance();
+  engine::Scene* scene = director->getRunningScene();
+  return scene ? scene : director->getTopScene();
+}
+
+}  // namespace
 
 GameService* GameService::getInstance() {
   static GameService* instance = new GameService();
@@ -33,11 +48,26 @@ void GameService::setPause(bool pause, bool /*fullStop*/) {
 }
 
 void GameService::pauseGame() {
-  if (!gameing_ || pause_)
+  if (!gameing_)
     return;
+  openPauseDialog();
   setPause(true, true);
   SoundService::getInstance()->pauseBackGroundMuisc();
   engine::log("battle: paused");
+}
+
+void GameService::openPauseDialog() {
+  engine::Scene* scene = overlayScene();
+  if (scene && scene->getChildByName(SetDialog::kNodeName))
+    return;
+  SetDialog* dialog = SetDialog::createInstance();
+  if (!dialog) {
+    LOG_NOTE("the battle pauses without its pause dialog");
+    return;
+  }
+  dialog->playTimeLine(EM_SETDIALOG_TIMELINE_SUSPEND);
+  dialog->setName(SetDialog::kNodeName);
+  SceneManager::getInstance()->addNodeToScene(SetDialog::kNodeName, dialog, engine::Vec2(0, 0));
 }
 
 void GameService::setCrossInfo(CrossInfo* crossInfo) {

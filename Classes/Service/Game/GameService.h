@@ -33,8 +33,10 @@ class GameService : public engine::Ref {
 
   // Pauses or resumes the running battle; nothing while no battle runs.
   void setPause(bool pause, bool fullStop);
-  // The battle pause of the pause button and the back key: ignored without a running battle
-  // and while paused (so repeats are harmless); otherwise pauses fully and stops the music.
+  // The battle pause of the pause button, the back key and the app leaving the front: ignored
+  // without a running battle; otherwise opens the pause dialog over the battle (unless the
+  // scene already shows it, so repeats open one), pauses fully and stops the music. The
+  // dialog's continue resumes both.
   void pauseGame();
 
   // The stage in play (or last played): null before any stage was chosen. The map screen sets
@@ -66,6 +68,8 @@ class GameService : public engine::Ref {
 
  private:
   GameService() = default;
+  // Adds the pause face of SetDialog to the scene when the scene has none.
+  static void openPauseDialog();
 
   bool gameing_ = false;
   bool pause_ = false;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "GameUI/Layer/Setting/SetDialog.h"
 #include "Service/Game/SoundService.h"
+#include "engine/screenfile/ScreenFileFixture.h"
 
 namespace {
 
@@ -38,6 +40,48 @@ TEST_F(GameServicePauseTest, AnEndedBattleIsNotRunning) {
   EXPECT_FALSE(game()->getGameing());
   game()->setPause(false, true);
   EXPECT_TRUE(game()->getPause());
+}
+
+// The pause over a running scene: the pause face of SetDialog, once.
+class GameServicePauseDialogTest : public engine_testing::ScreenFileFixture {
+ protected:
+  static GameService* game() { return GameService::getInstance(); }
+  int pauseDialogs() const {
+    int count = 0;
+    for (engine::Node* child : scene->getChildren()) {
+      if (dynamic_cast<SetDialog*>(child) && child->getName() == "SetDialog")
+        ++count;
+    }
+    return count;
+  }
+};
+
+TEST_F(GameServicePauseDialogTest, ABattlePausesBehindOnePauseDialog) {
+  game()->startGame(false);
+  game()->pauseGame();
+  frame();
+  game()->pauseGame();
+  frame();
+  EXPECT_EQ(pauseDialogs(), 1);
+  EXPECT_TRUE(game()->getPause());
+}
+
+TEST_F(GameServicePauseDialogTest, AResumedBattlePausesBehindItsDialogAgain) {
+  game()->startGame(false);
+  game()->pauseGame();
+  frame();
+  scene->removeAllChildren();
+  game()->setPause(false, true);
+  game()->pauseGame();
+  frame();
+  EXPECT_EQ(pauseDialogs(), 1);
+  EXPECT_TRUE(game()->getPause());
+}
+
+TEST_F(GameServicePauseDialogTest, WithoutABattleNoDialogOpens) {
+  game()->pauseGame();
+  frame();
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Util/TimeUtil.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/LocalTime.h"
+#include "support/SqliteQuery.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -75,16 +76,11 @@ class DictionaryDaoTest : public ::testing::Test {
   int rowsOf(const std::string& key) const { return std::stoi(stored(key, "count(*)")); }
   std::string valueOf(const std::string& key) const { return stored(key, "value"); }
   std::string stored(const std::string& key, const std::string& column) const {
-    const std::string sql = "SELECT " + column + " FROM NavicatDictionary WHERE key = ?";
-    sqlite3_stmt* statement = nullptr;
-    std::string answer = "<none>";
-    if (sqlite3_prepare_v2(db->getConnet(false), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    const auto answer = testing_support::queryFirstText(
+        db->getConnet(false), "SELECT " + column + " FROM NavicatDictionary WHERE key = ?", {key});
+    if (!answer.prepared)
       return "<error>";
-    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
-      answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    sqlite3_finalize(statement);
-    return answer;
+    return answer.hasRow ? answer.text : "<none>";
   }
 
   DataBaseService* db = nullptr;

@@ -11,6 +11,7 @@
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/SqliteQuery.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -29,18 +30,12 @@ class RankListTest : public ::testing::Test {
   // The value of a save-dictionary key in the save file, read past the record cache; "<none>"
   // without a row.
   static std::string savedValue(const std::string& key) {
-    sqlite3_stmt* statement = nullptr;
-    std::string answer = "<none>";
-    if (sqlite3_prepare_v2(DataBaseService::getInstance()->getConnet(false),
-                           "SELECT value FROM NavicatDictionary WHERE key = ?", -1, &statement,
-                           nullptr) != SQLITE_OK) {
+    const auto answer =
+        testing_support::queryFirstText(DataBaseService::getInstance()->getConnet(false),
+                                        "SELECT value FROM NavicatDictionary WHERE key = ?", {key});
+    if (!answer.prepared)
       return "<error>";
-    }
-    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
-      answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    sqlite3_finalize(statement);
-    return answer;
+    return answer.hasRow ? answer.text : "<none>";
   }
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/FileUtils.h"
+#include "support/SqliteQuery.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -74,14 +75,10 @@ std::string savedValue(const std::string& writableFolder, const std::string& key
   std::string value = "<none>";
   if (sqlite3_open_v2((writableFolder + "/Grimwarden.db").c_str(), &db, SQLITE_OPEN_READONLY,
                       nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM NavicatDictionary WHERE key = ?", -1, &statement,
-                           nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
+    const auto answer = testing_support::queryFirstText(
+        db, "SELECT value FROM NavicatDictionary WHERE key = ?", {key});
+    if (answer.hasRow)
+      value = answer.text;
   }
   sqlite3_close(db);
   return value;

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/SqliteQuery.h"
 #include "support/TestEnvironment.h"
 
 namespace test_files {
@@ -43,13 +44,8 @@ inline std::string queryFile(const std::string& path, const std::string& sql) {
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     answer = std::string("error: ") + sqlite3_errmsg(db);
   } else {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-      answer = std::string("error: ") + sqlite3_errmsg(db);
-    } else if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)) {
-      answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    }
-    sqlite3_finalize(statement);
+    const auto first = testing_support::queryFirstText(db, sql);
+    answer = first.prepared ? first.text : "error: " + first.error;
   }
   sqlite3_close(db);
   return answer;

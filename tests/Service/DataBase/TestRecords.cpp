@@ -5,6 +5,7 @@
 
 #include "Model/Base/ClassFactory.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "support/SqliteQuery.h"
 
 IMPLEMENT_CLASS(TestParentInfo)
 IMPLEMENT_CLASS(TestItemInfo)
@@ -97,15 +98,8 @@ int rowCount(const std::string& table, bool info, bool rank) {
 
 std::string queryValue(const std::string& className, const std::string& sql) {
   sqlite3* db = DataBaseService::getInstance()->getConnet(className);
-  sqlite3_stmt* statement = nullptr;
-  std::string answer;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    answer = std::string("error: ") + sqlite3_errmsg(db);
-  } else if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0)) {
-    answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-  }
-  sqlite3_finalize(statement);
-  return answer;
+  const auto first = testing_support::queryFirstText(db, sql);
+  return first.prepared ? first.text : "error: " + first.error;
 }
 
 bool tableExists(const std::string& table, bool info) {

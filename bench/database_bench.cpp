@@ -94,7 +94,7 @@ std::string prepareDataBases() {
     std::perror("mkdtemp");
     std::exit(2);
   }
-  engine::setLogSink([](const std::string&) {});
+  engine::setLogSink([](engine::LogLevel, const std::string&) {});
   engine::FileUtils::getInstance()->setPackageRoot(GRIMWARDEN_PACKAGE_DIR);
   engine::FileUtils::getInstance()->setWritablePath(folder);
   if (!service()->isUsable()) {

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 
 FrameLog::FrameLog() {
-  engine::setLogSink([this](const std::string& line) { write(line); });
+  engine::setLogSink([this](engine::LogLevel, const std::string& line) { write(line); });
 }
 
 FrameLog::~FrameLog() {

@@ -25,18 +25,34 @@ std::string vformat(const char* format, va_list args) {
   return text;
 }
 
-void emit(const std::string& line) {
+void emit(LogLevel level, const std::string& line) {
   if (sink()) {
-    sink()(line);
-  } else {
+    sink()(level, line);
+  } else if (level == LogLevel::Note) {
     std::fprintf(stderr, "%s\n", line.c_str());
+  } else {
+    std::fprintf(stderr, "%s: %s\n", logLevelName(level), line.c_str());
   }
 }
 
 }  // namespace
 
-void setLogSink(LogSink newSink) {
+const char* logLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Note:
+      return "Note";
+    case LogLevel::Warning:
+      return "Warning";
+    case LogLevel::Error:
+      return "Error";
+  }
+  return "Note";
+}
+
+LogSink setLogSink(LogSink newSink) {
+  LogSink previous = std::move(sink());
   sink() = std::move(newSink);
+  return previous;
 }
 
 void log(const char* format, ...) {
@@ -44,16 +60,17 @@ void log(const char* format, ...) {
   va_start(args, format);
   std::string text = vformat(format, args);
   va_end(args);
-  emit("engine: " + text);
+  emit(LogLevel::Note, "engine: " + text);
 }
 
-void logNote(const char* file, const char* function, int line, const char* format, ...) {
+void logDiagnostic(LogLevel level, const char* file, const char* function, int line,
+                   const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::string text = vformat(format, args);
   va_end(args);
-  emit("*** " + text + " <==");
-  log("B:Note:(in %s %s %d)", file, function, line);
+  emit(level, "*** " + text + " <== B:" + logLevelName(level) + ":(in " + file + " " + function +
+                  " " + std::to_string(line) + ")");
 }
 
 std::string formatText(const char* format, ...) {

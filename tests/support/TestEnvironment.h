@@ -1,10 +1,13 @@
 // What every test process gets from the shared main: a fresh temporary writable folder (removed
 // at exit unless GRIMWARDEN_KEEP_TEST_DIR is set), the built sample package as package root, and
-// a way to capture log lines.
+// a way to capture log lines. An error line fails the running test unless the test declared it
+// with `expectErrorLog` first.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace testing_support {
 
@@ -15,7 +18,13 @@ std::string packageDir();
 // The source tree's root.
 std::string sourceDir();
 
-// Captures every log line while it lives.
+// Declares that the running test expects error lines containing `text` (for example a damaged
+// file it made on purpose). Any other error line fails the test where it is written; the
+// declarations end with the test.
+void expectErrorLog(const std::string& text);
+
+// Captures every log line while it lives, and hands each on to the sink it replaced, so that an
+// unexpected error still fails the test.
 class LogCapture {
  public:
   LogCapture();
@@ -29,6 +38,7 @@ class LogCapture {
 
  private:
   std::vector<std::string> lines_;
+  engine::LogSink previous_;
 };
 
 }  // namespace testing_support

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -32,7 +35,38 @@ class TemporaryFolderEnvironment : public ::testing::Environment {
   }
 };
 
+std::vector<std::string>& expectedErrors() {
+  static std::vector<std::string> texts;
+  return texts;
+}
+
+bool isExpectedError(const std::string& line) {
+  for (const std::string& text : expectedErrors()) {
+    if (line.find(text) != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+// The sink under every test: writes each line to standard error (shown when a test fails) and
+// fails the running test on an error line it did not declare.
+void watchLine(engine::LogLevel level, const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  if (level == engine::LogLevel::Error && !isExpectedError(line))
+    ADD_FAILURE() << "unexpected error log line: " << line;
+}
+
+class ExpectedErrorsReset : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override { expectedErrors().clear(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { expectedErrors().clear(); }
+};
+
 }  // namespace
+
+void expectErrorLog(const std::string& text) {
+  expectedErrors().push_back(text);
+}
 
 const std::string& writableDir() {
   static const std::string folder = makeTemporaryFolder();
@@ -47,11 +81,15 @@ std::string sourceDir() {
 }
 
 LogCapture::LogCapture() {
-  engine::setLogSink([this](const std::string& line) { lines_.push_back(line); });
+  previous_ = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
+    lines_.push_back(line);
+    if (previous_)
+      previous_(level, line);
+  });
 }
 
 LogCapture::~LogCapture() {
-  engine::setLogSink(nullptr);
+  engine::setLogSink(std::move(previous_));
 }
 
 bool LogCapture::contains(const std::string& text) const {
@@ -71,5 +109,8 @@ int main(int argc, char** argv) {
   engine::FileUtils::getInstance()->setPackageRoot(testing_support::packageDir());
   engine::FileUtils::getInstance()->setWritablePath(testing_support::writableDir());
   ::testing::AddGlobalTestEnvironment(new testing_support::TemporaryFolderEnvironment());
+  ::testing::UnitTest::GetInstance()->listeners().Append(
+      new testing_support::ExpectedErrorsReset());
+  engine::setLogSink(testing_support::watchLine);
   return RUN_ALL_TESTS();
 }

@@ -9,14 +9,32 @@
 
 namespace {
 
-TEST(LogTest, NoteIsTheMessageBetweenMarkerAndArrowThenWhereItWasWritten) {
+TEST(LogTest, DiagnosticIsOneLineWithTheMessageItsLevelAndWhereItWasWritten) {
+  struct Case {
+    engine::LogLevel level;
+    const char* marker;
+  };
+  const Case cases[] = {{engine::LogLevel::Note, "B:Note:"},
+                        {engine::LogLevel::Warning, "B:Warning:"},
+                        {engine::LogLevel::Error, "B:Error:"}};
+  testing_support::expectErrorLog("getClassByName error");
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    const int line = __LINE__ + 1;
+    engine::logDiagnostic(c.level, __FILE__, "TestBody", line, "getClassByName error %s", "B_7");
+    const std::vector<std::string> expected = {"*** getClassByName error B_7 <== " +
+                                               std::string(c.marker) + "(in " + __FILE__ +
+                                               " TestBody " + std::to_string(line) + ")"};
+    EXPECT_EQ(log.lines(), expected);
+  }
+}
+
+TEST(LogTest, FilePathsAreRelativeToTheProject) {
   testing_support::LogCapture log;
-  const int line = __LINE__ + 1;
-  LOG_NOTE("getClassByName error %s", "Bullet_7");
-  const std::vector<std::string> expected = {
-      "*** getClassByName error Bullet_7 <==",
-      "engine: B:Note:(in " + std::string(__FILE__) + " TestBody " + std::to_string(line) + ")"};
-  EXPECT_EQ(log.lines(), expected);
+  LOG_NOTE("where");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("(in tests/engine/base/LogTest.cpp TestBody "), std::string::npos)
+      << log.lines()[0];
 }
 
 TEST(LogTest, TextLongerThanAnyBufferIsKeptWhole) {
@@ -28,12 +46,21 @@ TEST(LogTest, TextLongerThanAnyBufferIsKeptWhole) {
   EXPECT_EQ(log.lines()[0], "engine: " + longText);
 }
 
-TEST(LogTest, AnEmptyMessageStillWritesBothLines) {
+TEST(LogTest, AnEmptyMessageStillSaysWhereItWasWritten) {
   testing_support::LogCapture log;
   LOG_NOTE("%s", "");
-  ASSERT_EQ(log.lines().size(), 2u);
-  EXPECT_EQ(log.lines()[0], "***  <==");
-  EXPECT_EQ(log.lines()[1].rfind("engine: B:Note:(in ", 0), 0u);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].rfind("***  <== B:Note:(in ", 0), 0u);
+}
+
+TEST(LogTest, ACaptureHandsLinesOnToTheSinkItReplaced) {
+  testing_support::LogCapture outer;
+  {
+    testing_support::LogCapture inner;
+    LOG_WARNING("passed on");
+    EXPECT_TRUE(inner.contains("passed on"));
+  }
+  EXPECT_TRUE(outer.contains("B:Warning:"));
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs scripts/check-layers.sh on small fixture trees: one case a line of the table below, each
+# a set of files with their includes, the exception list, the expected exit status and a text
+# the report must hold.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+check=$PWD/scripts/check-layers.sh
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A fixture file: "path:include,include" (no includes after an empty colon).
+write_file() {
+  local tree=$1 spec=$2
+  local path=${spec%%:*} includes=${spec#*:}
+  mkdir -p "$tree/${path%/*}"
+  : >"$tree/$path"
+  local include
+  IFS=, read -ra list <<<"$includes"
+  for include in "${list[@]}"; do
+    echo "#include \"$include\"" >>"$tree/$path"
+  done
+}
+
+# Files (space-separated specs) | exception lines (";" between lines) | status | expected text
+cases=(
+  "engine/base/Ref.h: Classes/Model/Base/ModelBase.h:engine/base/Ref.h Classes/Dao/GoodsDao.cpp:Dao/GoodsDao.h,Model/Base/ModelBase.h,Util/StringUtil.h Classes/Dao/GoodsDao.h: Classes/Util/StringUtil.h:engine/base/Ref.h||0|no new include"
+  "Classes/Dao/GoodsDao.cpp:GameUI/Layer/Tips/GetDialog.h Classes/GameUI/Layer/Tips/GetDialog.h:||1|Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h (Dao includes GameUI)"
+  "Classes/Dao/GoodsDao.cpp:GameUI/Layer/Tips/GetDialog.h|# today's exceptions;Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h  # the grant opens its dialog|0|1 known exceptions"
+  "Classes/Dao/GoodsDao.cpp:Model/Base/ModelBase.h|Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h  # fixed since|1|no longer occur"
+  "Classes/Dao/GoodsDao.cpp:GameUI/Layer/Tips/GetDialog.h|Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h|1|without its reason"
+  "Classes/Util/TimeUtil.cpp:Dao/DictionaryDao.h||1|(Util includes Dao)"
+  "engine/base/Log.cpp:Util/StringUtil.h||1|(engine includes Util)"
+  "Classes/Model/Data/Row.cpp:Service/DataBase/DataBaseService.h||1|(Model includes Service/DataBase)"
+  "Classes/Service/Game/PlayerService.cpp:Dao/GoodsDao.h,Service/Language/LanguageService.h||0|no new include"
+  "Classes/Net/Reply.cpp:engine/base/Ref.h||1|no layer for the file Classes/Net/Reply.cpp"
+  "Classes/Dao/GoodsDao.cpp:Net/Reply.h||1|no layer for the include Classes/Dao/GoodsDao.cpp -> Net/Reply.h"
+  "host/main.cpp:HostRunner.h,AppDelegate.h,GameUI/Layer/CCBLayer.h host/HostRunner.h: Classes/AppDelegate.cpp:GameUI/Layer/Main/LogoLayer.h||0|no new include"
+  "Classes/GameUI/Layer/CCBLayer.cpp:AppDelegate.h||1|(GameUI includes AppDelegate)"
+)
+
+failures=0
+for index in "${!cases[@]}"; do
+  IFS='|' read -r files listed status expected <<<"${cases[$index]}"
+  tree=$work/case$index
+  mkdir -p "$tree/Classes" "$tree/engine" "$tree/host" "$tree/scripts"
+  for spec in $files; do write_file "$tree" "$spec"; done
+  tr ';' '\n' <<<"$listed" >"$tree/scripts/layer-exceptions.txt"
+  set +e
+  output=$("$check" "$tree" 2>&1)
+  actual=$?
+  set -e
+  if [[ $actual != "$status" || $output != *"$expected"* ]]; then
+    echo "case $index failed: status $actual (expected $status), report:"
+    sed 's/^/  /' <<<"$output"
+    echo "  expected to hold: $expected"
+    failures=$((failures + 1))
+  fi
+done
+if ((failures > 0)); then
+  exit 1
+fi
+echo "check-layers: ${#cases[@]} fixture cases pass"

@@ -2,6 +2,8 @@
 
 #include "Dao/RankList.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
+#include "GameUI/Presenter/GoodsDialogPresenter.h"
+#include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
@@ -14,6 +16,16 @@
 #include "engine/platform/TextureSettings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+
+// The screens that present what the rules report.
+void registerPresenters() {
+  GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
+  MessagePresenter::registerPresenter(ToastPresenter::getInstance());
+}
+
+}  // namespace
 
 const engine::Size AppDelegate::kDesignResolution{800.0f, 480.0f};
 
@@ -29,6 +41,7 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  registerPresenters();
   setUpView();
   setUpSearchPaths();
   engine::Director::getInstance()->setDisplayStats(false);

@@ -5,13 +5,12 @@
 #include "Dao/ActivityRewardDao.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
+#include "Dao/GoodsPresenter.h"
+#include "Dao/MessagePresenter.h"
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/PlayerTreasureDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
-#include "GameUI/Layer/Tips/GetDialog.h"
-#include "GameUI/Layer/Tips/GetWeaponsDialog.h"
-#include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Config/WeaponInfo.h"
 #include "Model/Config/WingmanInfo.h"
@@ -24,7 +23,6 @@
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Util/IdNotification.h"
-#include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 
@@ -247,21 +245,21 @@ void GoodsGrant::openFeature(const char* saveKey, const char* textKey) {
     return;
   dictionary->setValue(1, saveKey, true);
   post("check_function");
-  PopUpDialog::getInstance()->showMessage(dictionary->findInfoStringValue(textKey));
+  MessagePresenter::show(dictionary->findInfoStringValue(textKey));
 }
 
 void GoodsGrant::showGoods(int goodsId, int count) {
-  GetDialog::showGetDialog(goodsId, count, 0, 0, 0, 0, 0, 0);
+  if (GoodsPresenter* presenter = GoodsPresenter::registered())
+    presenter->presentGoods(goodsId, count);
 }
 
 void GoodsGrant::showReveal(int goodsId, int weaponType, bool wingman) {
-  GetWeaponsDialog* dialog = GetWeaponsDialog::createInstance();
-  if (!dialog)
+  GoodsPresenter* presenter = GoodsPresenter::registered();
+  if (!presenter)
     return;
   if (wingman) {
-    dialog->showWingman(goodsId);
+    presenter->presentWingman(goodsId);
   } else {
-    dialog->showWeapon(goodsId, weaponType);
+    presenter->presentWeapon(goodsId, weaponType);
   }
-  SceneManager::getInstance()->addNodeToScene("GetWeaponsDialog", dialog, engine::Vec2(0, 0));
 }

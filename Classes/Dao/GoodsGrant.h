@@ -1,6 +1,7 @@
 // One call of `GoodsDao::addGoods`, by goods range: what each kind of goods changes, which
-// notifications, analytics events and dialogs go with it, and what was really credited.
-// GoodsDao is its only user; it carries the call's write-now and show flags.
+// notifications and analytics events go with it, what it has the player see (told to the goods
+// and message presenters where the grant shows it) and what was really credited. GoodsDao is its
+// only user; it carries the call's write-now and show flags.
 //
 // A plain value made for one grant; GL thread only.
 #pragma once
@@ -33,8 +34,10 @@ class GoodsGrant {
   // debris the grant gives.
   int raiseOwnedWingman(int goodsId) const;
   void addNewWingman(int goodsId) const;
-  // When the save key reads 0: sets it, posts "check_function" and shows the text of the key.
+  // When the save key reads 0: sets it, posts "check_function" and shows the text of the key
+  // (whatever `show` says).
   static void openFeature(const char* saveKey, const char* textKey);
+  // Notify the registered goods presenter, if any.
   static void showGoods(int goodsId, int count);
   static void showReveal(int goodsId, int weaponType, bool wingman);
 

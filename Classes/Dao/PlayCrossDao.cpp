@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/MessagePresenter.h"
 #include "Dao/PlayerAchievementDao.h"
-#include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/PlayerCross.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -109,7 +109,7 @@ void PlayCrossDao::openNextChapter(int b) {
     return;
   const std::string text =
       DictionaryDao::getInstance()->findInfoStringValue("OPEN_INFERNAL_SUCCESS");
-  PopUpDialog::getInstance()->showMessage(ConfigFormat::format(text, kMessageBuffer, b));
+  MessagePresenter::show(ConfigFormat::format(text, kMessageBuffer, b));
 }
 
 bool PlayCrossDao::openStage(int b, int m, int s) {

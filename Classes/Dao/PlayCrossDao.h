@@ -5,9 +5,10 @@
 // A stage is (chapter, stage, sub-stage): normal chapters 1 to 10, the hell chapter of chapter
 // c is c + 2000, stages 1 to 5 (5 the chapter's last), every row has sub-stage 1. A win opens
 // the next stage of its chapter; the first normal-mode win of a chapter's last stage opens the
-// next chapter and the chapter's hell chapter together (with a message). Other chapter ids
-// (the tutorial 0, PVP 100, the VIP bosses from 1000) open nothing. Rows are never deleted and
-// every insert tests for the row first; inserts are written at once.
+// next chapter and the chapter's hell chapter together (with a message to the message
+// presenter). Other chapter ids (the tutorial 0, PVP 100, the VIP bosses from 1000) open
+// nothing. Rows are never deleted and every insert tests for the row first; inserts are written
+// at once.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

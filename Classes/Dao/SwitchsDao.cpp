@@ -1,7 +1,7 @@
 #include "Dao/SwitchsDao.h"
 
 #include "Dao/DictionaryDao.h"
-#include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "Dao/MessagePresenter.h"
 #include "Service/Game/JniService.h"
 
 SwitchsDao* SwitchsDao::getInstance() {
@@ -20,5 +20,5 @@ bool SwitchsDao::findOpenList(int id, bool warn) {
 void SwitchsDao::findwarming(const std::string& text) {
   const std::string message =
       text + DictionaryDao::getInstance()->findInfoStringValue("SWITCHSMESSAGE");
-  PopUpDialog::getInstance()->showMessage(message);
+  MessagePresenter::show(message);
 }

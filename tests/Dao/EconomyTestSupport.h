@@ -1,6 +1,7 @@
 // What the economy tests look at: the save file past the record cache (counts and single values
 // read with statements of the test's own), the notifications posted (with the id they carry),
-// the analytics calls the Java side received, and the dialogs added to a running scene.
+// the analytics calls the Java side received, and the dialogs the game's presenters add to a
+// running scene.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include "GameUI/Layer/Tips/GetDialog.h"
 #include "GameUI/Layer/Tips/GetWeaponsDialog.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "GameUI/Presenter/GoodsDialogPresenter.h"
+#include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Util/IdNotification.h"
 #include "engine/events/NotificationCenter.h"
@@ -90,14 +93,21 @@ inline void clearHostCalls() {
   engine::jni::JniHelper::getRecordingHost()->clearCalls();
 }
 
-// A running scene that the dialogs are added to.
+// A running scene that the dialogs are added to, with the game's presenters registered as the
+// start-up registers them.
 class DialogScene {
  public:
   DialogScene() : scene_(engine::Scene::create()) {
     scene_->retain();
     engine::Director::getInstance()->runWithScene(scene_);
+    GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
+    MessagePresenter::registerPresenter(ToastPresenter::getInstance());
   }
-  ~DialogScene() { scene_->release(); }
+  ~DialogScene() {
+    GoodsPresenter::registerPresenter(nullptr);
+    MessagePresenter::registerPresenter(nullptr);
+    scene_->release();
+  }
 
   template <typename T>
   std::vector<T*> find() const {

@@ -7,10 +7,10 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
+#include "Dao/MessagePresenter.h"
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/RankDao.h"
 #include "Dao/WeaponsDao.h"
-#include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -109,7 +109,7 @@ bool PlayerService::isThereEnoughMoney(int amount, bool message) {
   if (money_ >= std::abs(amount))
     return true;
   if (message)
-    PopUpDialog::getInstance()->showMessage(dictionary()->findInfoStringValue("NEEDMONEY"));
+    MessagePresenter::show(dictionary()->findInfoStringValue("NEEDMONEY"));
   return false;
 }
 
@@ -117,7 +117,7 @@ bool PlayerService::isMoreDiamond(int amount, bool message) {
   if (amount >= 0 || diamond_ >= -amount)
     return true;
   if (message)
-    PopUpDialog::getInstance()->showMessage(dictionary()->findInfoStringValue("NEEDMEDAL"));
+    MessagePresenter::show(dictionary()->findInfoStringValue("NEEDMEDAL"));
   return false;
 }
 

@@ -1,6 +1,6 @@
 // The player's economy: gold and diamonds (cached here, mirrored into the save dictionary
-// under "money" and "medal"), the spend checks with their refusal messages, the equipment slots
-// and the player's power.
+// under "money" and "medal"), the spend checks with their refusal messages (told to the message
+// presenter), the equipment slots and the player's power.
 //
 // Every change of gold or diamonds goes through `addMoney` / `addDiamond`, which clamp at 0,
 // report the change to analytics ("get_goods" events 900001/910001 and 900002/910002) and,

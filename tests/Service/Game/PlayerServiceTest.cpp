@@ -12,6 +12,7 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/RankDao.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "GameUI/Presenter/ToastPresenter.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
@@ -30,6 +31,7 @@ class PlayerServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    MessagePresenter::registerPresenter(ToastPresenter::getInstance());
     engine::jni::JniHelper::getRecordingHost()->clearCalls();
   }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }

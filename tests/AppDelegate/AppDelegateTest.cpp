@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Dao/GoodsPresenter.h"
+#include "Dao/MessagePresenter.h"
 #include "Dao/RankList.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
+#include "GameUI/Presenter/GoodsDialogPresenter.h"
+#include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
@@ -97,6 +101,12 @@ TEST_F(AppDelegateTest, LaunchSetsTheStartUpValues) {
   EXPECT_FALSE(FileUtils::getInstance()->isEncryptedMapReading());
   EXPECT_EQ(LanguageService::getInstance()->getLanguage(), 1);
   EXPECT_EQ(LanguageService::getInstance()->getNation(), 30);
+}
+
+TEST_F(AppDelegateTest, LaunchRegistersTheScreensThatPresentTheRules) {
+  launch();
+  EXPECT_EQ(GoodsPresenter::registered(), GoodsDialogPresenter::getInstance());
+  EXPECT_EQ(MessagePresenter::registered(), ToastPresenter::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

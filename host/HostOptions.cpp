@@ -155,10 +155,11 @@ std::string HostOptions::usage(const std::string& program) {
          "  180 foreground\n"
          "\n"
          "The run ends after its frames, or after the frame in which the game asks the Java\n"
-         "side to end the app (the quit dialog's confirm button), as the phone closes it.\n"
+         "side to end the app (the quit dialog's \"Quit\" button), as the phone closes it.\n"
          "\n"
-         "Exit status: 0 for a clean run; 1 when the game did not launch or its start-up\n"
-         "stopped (a save file that cannot be opened; the frames still run); 2 when nothing\n"
-         "could run: bad options, a clock or seed that cannot be read, a script that cannot be\n"
-         "read or parsed, a missing package or a writable folder that cannot be made.\n";
+         "Exit status: 0 for a clean run; 1 when the game did not launch, its start-up\n"
+         "stopped (a save file that cannot be opened; the frames still run) or the run\n"
+         "stopped on an unexpected error; 2 when nothing could run: bad options, a clock or\n"
+         "seed that cannot be read, a script that cannot be read or parsed, a missing package\n"
+         "or a writable folder that cannot be made.\n";
 }

@@ -126,7 +126,7 @@ std::string HostOptions::usage(const std::string& program) {
          "  --seed N         seeds the game's random source (0 to 4294967295; default: seeded\n"
          "                   from the clock, and the seed is logged).\n"
          "  --snapshot DIR   writes a PNG picture of the running scene (800 x 480, one pixel\n"
-         "                   a design unit) after frame 0 and every N frames after it, as\n"
+         "                   a design unit) after every N-th frame (frames N, 2N, ...), as\n"
          "                   DIR/frame-NNNNNN.png. The folder is made when missing.\n"
          "  --snapshot-every N  frames between two pictures (1 to " +
          std::to_string(kMaxFrames) + "; default " + std::to_string(kDefaultSnapshotEvery) +
@@ -136,12 +136,14 @@ std::string HostOptions::usage(const std::string& program) {
          "Input script: one event a line, \"FRAME COMMAND [ARGUMENTS]\", where FRAME is the\n"
          "frame number (0 is the first frame after the launch) before which the event takes\n"
          "place. Events of one frame run in the order written. Blank lines and lines starting\n"
-         "with \"#\" are skipped. Commands:\n"
+         "with \"#\" are skipped. The script is text: UTF-8 without a byte-order mark.\n"
+         "Commands:\n"
          "  background       the app goes to the background.\n"
          "  foreground       the app comes back to the front.\n"
          "  back             the back key is pressed and released.\n"
          "  tap X Y          a touch goes down and up at (X, Y) of the 800 x 480 design\n"
-         "                   screen, origin at the lower left.\n"
+         "                   screen, counted from its lower left corner; X and Y are\n"
+         "                   decimal numbers such as 400 or 12.5.\n"
          "  snapshot         a picture of the running scene before the frame's step, as\n"
          "                   DIR/mark-NNNNNN.png (needs --snapshot).\n"
          "  native NAME [ARGUMENTS]  the Java side calls the game's native NAME with the\n"
@@ -152,7 +154,12 @@ std::string HostOptions::usage(const std::string& program) {
          "  120 background\n"
          "  180 foreground\n"
          "\n"
-         "Exit status: 0 for a clean run; 1 when the game did not launch; 2 when nothing could\n"
-         "run: bad options, a clock or seed that cannot be read, a script that cannot be read or\n"
-         "parsed, a missing package or a writable folder that cannot be made.\n";
+         "The run ends after its frames, or after the frame in which the game asks the Java\n"
+         "side to end the app (the quit dialog's \"Quit\" button), as the phone closes it.\n"
+         "\n"
+         "Exit status: 0 for a clean run; 1 when the game did not launch, its start-up\n"
+         "stopped (a save file that cannot be opened; the frames still run) or the run\n"
+         "stopped on an unexpected error; 2 when nothing could run: bad options, a clock or\n"
+         "seed that cannot be read, a script that cannot be read or parsed, a missing package\n"
+         "or a writable folder that cannot be made.\n";
 }

@@ -44,7 +44,8 @@ int HostRunner::run() {
   const long frames = framesToRun();
   auto nextEvent = script_.events().begin();
   engine::Director* director = engine::Director::getInstance();
-  for (long frame = 0; frame < frames; ++frame) {
+  long frame = 0;
+  while (frame < frames) {
     log_.setFrame(frame);
     moveClockTo(frame);
     for (; nextEvent != script_.events().end() && nextEvent->frame == frame; ++nextEvent) {
@@ -53,14 +54,27 @@ int HostRunner::run() {
     director->mainLoop(kFrameStep);
     reportSceneChange();
     snapshots_.afterFrame(frame, log_);
+    ++frame;
+    if (app_.isExitRequested()) {
+      log_.write("host: the game asked the Java side to end the app; the run ends here");
+      break;
+    }
   }
   if (nextEvent != script_.events().end()) {
     log_.write("host: the script's events from frame " + std::to_string(nextEvent->frame) +
                " on were not played");
   }
-  log_.write("host: ran " + std::to_string(frames) +
+  log_.write("host: ran " + std::to_string(frame) +
              " frames; running scene: " + describe(director->getRunningScene()));
-  return kCleanRun;
+  return exitStatus();
+}
+
+int HostRunner::exitStatus() const {
+  if (!app_.hasStartFailed())
+    return kCleanRun;
+  log_.write("host: start-up stopped (" + app_.getStartFailure() + "); exit status " +
+             std::to_string(kRunFailed));
+  return kRunFailed;
 }
 
 bool HostRunner::prepareFolders() {

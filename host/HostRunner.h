@@ -3,6 +3,10 @@
 // script's events before the frames they name and logging every change of the running scene.
 // A fixed clock shows frame n at its start time plus n / 60 s (in whole milliseconds).
 //
+// The run ends after its frames, or after the frame in which the game asked the Java side to
+// end the app (`Application::isExitRequested`), as the phone would close it. A start-up that
+// stopped on its failure screen still runs its frames, and then answers `kRunFailed`.
+//
 // Owns the game's application object for the run. Main thread (the game's GL thread) only.
 #pragma once
 
@@ -26,6 +30,7 @@ class HostRunner {
 
   // Exit codes.
   static constexpr int kCleanRun = 0;
+  // The game did not launch, or its start-up stopped.
   static constexpr int kRunFailed = 1;
   static constexpr int kCannotStart = 2;
 
@@ -42,6 +47,8 @@ class HostRunner {
   [[nodiscard]] bool prepareClockAndSeed();
   void moveClockTo(long frame);
   long framesToRun() const;
+  // kRunFailed (logged) when the game's start-up stopped, else kCleanRun.
+  int exitStatus() const;
   void playEvent(const InputScript::Event& event);
   static void pressBackKey();
   // Hands a native call of the Java side to the game: the native's name, then its arguments

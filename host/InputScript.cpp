@@ -1,12 +1,12 @@
 #include "InputScript.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "HostOptions.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -27,18 +27,64 @@ const CommandForm kCommands[] = {
     {"native", InputScript::Command::kNative, 1, false, true},
 };
 
-// A finite decimal number such as "400" or "12.5", nothing else ("inf" and "nan" are not).
+// A decimal number such as "400", "-3" or "12.5", nothing else: no exponent, no hexadecimal,
+// no "inf" or "nan", at most 16 characters.
 bool isNumber(const std::string& text) {
   if (text.empty() || text.size() > 16)
     return false;
-  std::size_t used = 0;
-  float value = 0;
-  try {
-    value = std::stof(text, &used);
-  } catch (...) {
-    return false;
+  const std::size_t digits = text[0] == '-' ? 1 : 0;
+  const std::size_t point = text.find('.');
+  const std::string whole =
+      text.substr(digits, point == std::string::npos ? point : point - digits);
+  const std::string fraction = point == std::string::npos ? "1" : text.substr(point + 1);
+  const auto allDigits = [](const std::string& part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return allDigits(whole) && allDigits(fraction);
+}
+
+// The length of the UTF-8 sequence its lead byte starts, or 0 for a byte that cannot lead.
+std::size_t utf8LengthOf(unsigned char lead) {
+  if (lead < 0x80)
+    return 1;
+  if (lead >= 0xC2 && lead < 0xE0)
+    return 2;
+  if (lead >= 0xE0 && lead < 0xF0)
+    return 3;
+  if (lead >= 0xF0 && lead < 0xF5)
+    return 4;
+  return 0;
+}
+
+// The length of the UTF-8 sequence at `at`, or 0 when the bytes there are not one.
+std::size_t utf8Length(const std::string& line, std::size_t at) {
+  const std::size_t length = utf8LengthOf(static_cast<unsigned char>(line[at]));
+  if (length == 0 || at + length > line.size())
+    return 0;
+  for (std::size_t i = at + 1; i < at + length; ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
+      return 0;
   }
-  return used == text.size() && std::isfinite(value);
+  return length;
+}
+
+// Why a line is not text (a byte-order mark, a control byte, bytes that are not UTF-8), or
+// "" for a line of text. Tabs and carriage returns are text.
+std::string notTextReason(const std::string& line) {
+  static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.find(kByteOrderMark) != std::string::npos)
+    return "holds a byte-order mark (save the script as UTF-8 without one)";
+  for (std::size_t at = 0; at < line.size();) {
+    const unsigned char byte = static_cast<unsigned char>(line[at]);
+    const std::size_t length = utf8Length(line, at);
+    const bool control = byte < 0x20 && byte != '\t' && byte != '\r';
+    if (length == 0 || control || byte == 0x7F) {
+      return engine::formatText("holds the byte 0x%02X at column %zu, which is not text", byte,
+                                at + 1);
+    }
+    at += length;
+  }
+  return "";
 }
 
 const CommandForm* findCommand(const std::string& name) {
@@ -77,10 +123,15 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
   std::istringstream in(text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
+    const std::string where = name + ":" + std::to_string(number) + ": ";
+    const std::string notText = notTextReason(line);
+    if (!notText.empty()) {
+      error = where + "the line " + notText;
+      return false;
+    }
     const std::vector<std::string> fields = splitFields(line);
     if (fields.empty() || fields[0][0] == '#')
       continue;
-    const std::string where = name + ":" + std::to_string(number) + ": ";
     Event event;
     event.line = number;
     if (!parseFrame(fields[0], event.frame)) {
@@ -104,7 +155,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
     }
     if (form->numberArguments &&
         !std::all_of(event.arguments.begin(), event.arguments.end(), isNumber)) {
-      error = where + form->name + " takes numbers";
+      error = where + form->name + " takes decimal numbers such as 400 or 12.5";
       return false;
     }
     events_.push_back(std::move(event));
@@ -115,12 +166,12 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the script " + path;
+  std::string text;
+  std::string reason;
+  if (!engine::FileUtils::readFile(path, text, reason)) {
+    error = "cannot read the script " + path + ": " + reason;
     return false;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return parse(text, path, error);
 }
 

@@ -21,7 +21,7 @@ bool SceneSnapshots::prepare() const {
 }
 
 void SceneSnapshots::afterFrame(long frame, const FrameLog& log) const {
-  if (!folder_.empty() && frame % every_ == 0)
+  if (!folder_.empty() && frame > 0 && frame % every_ == 0)
     write(folder_ + engine::formatText("/frame-%06ld.png", frame), log);
 }
 

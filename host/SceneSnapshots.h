@@ -1,9 +1,9 @@
-// The desktop host's pictures: after every N-th frame step (frames 0, N, 2N ...), and at the
-// input script's marks, it draws the running scene (engine/render) over the design window, one
-// pixel a design unit, and writes it as "frame-NNNNNN.png" (a mark: "mark-NNNNNN.png", taken
-// before the frame's step) into the snapshot folder, so that a person can look at what the game
-// shows. Off when no folder is given. Main thread (the game's
-// GL thread) only.
+// The desktop host's pictures: after every N-th frame step (frames N, 2N ...; not frame 0,
+// whose scene has not put up its content yet), and at the input script's marks, it draws the
+// running scene (engine/render) over the design window, one pixel a design unit, and writes it
+// as "frame-NNNNNN.png" (a mark: "mark-NNNNNN.png", taken before the frame's step) into the
+// snapshot folder, so that a person can look at what the game shows. Off when no folder is
+// given. Main thread (the game's GL thread) only.
 #pragma once
 
 #include <string>

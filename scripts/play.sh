@@ -1,18 +1,88 @@
 #!/usr/bin/env bash
 # Builds the release build and runs the game in the desktop host on the sample package, with
 # the sample tour (host/scripts/tour.txt): the start screen, the lobby, the quit dialog opened
-# with the back key and closed with its continue button, a picture of each in
-# build/release/play-writable/snapshots.
-# Extra arguments go to the host after these (see: build/release/grimwarden --help); a
+# with the back key and closed with its continue button, a picture of each in the writable
+# folder's "snapshots".
+#
+# Options of its own:
+#   --writable DIR  the writable folder (default build/release/play-writable).
+#   --fresh         starts from a new save: removes the databases, their journals and backups
+#                   and the UserDefault file from the writable folder, and the pictures
+#                   (frame-*.png, mark-*.png) from the pictures folder.
+# Every other argument goes to the host after these (see: build/release/grimwarden --help); a
 # --script or --snapshot among them replaces the tour's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
 
+writable=./build/release/play-writable
+fresh=false
+host_arguments=()
+while (($# > 0)); do
+  case "$1" in
+    --fresh) fresh=true ;;
+    --writable)
+      if (($# < 2)) || [[ -z "$2" ]]; then
+        echo "play.sh: --writable needs a folder" >&2
+        exit 2
+      fi
+      writable=$2
+      shift
+      ;;
+    --writable=*)
+      writable=${1#--writable=}
+      if [[ -z "$writable" ]]; then
+        echo "play.sh: --writable needs a folder" >&2
+        exit 2
+      fi
+      ;;
+    *) host_arguments+=("$1") ;;
+  esac
+  shift
+done
+
+# The value of a host option (as "--name value" or "--name=value"), or nothing.
+option_value() {
+  local option=$1
+  shift
+  while (($# > 0)); do
+    case "$1" in
+      "$option")
+        [[ $# -ge 2 ]] && echo "$2"
+        return 0
+        ;;
+      "$option="*)
+        echo "${1#"$option="}"
+        return 0
+        ;;
+    esac
+    shift
+  done
+  return 1
+}
+
+./scripts/install-deps.sh
 cmake --preset release
 cmake --build --preset release -j "$(nproc)" --target grimwarden package
 
-writable=./build/release/play-writable
+defaults=()
+option_value --script "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null ||
+  defaults+=(--script ./host/scripts/tour.txt)
+if ! snapshots=$(option_value --snapshot "${host_arguments[@]+"${host_arguments[@]}"}"); then
+  snapshots=$writable/snapshots
+  defaults+=(--snapshot "$snapshots")
+fi
+
+if [[ "$fresh" == true ]]; then
+  for database in Grimwarden Grimwarden_info RankList; do
+    rm -f "$writable/$database.db" "$writable/$database.db-journal" \
+      "$writable/$database.db.backup"
+  done
+  rm -f "$writable/UserDefault.xml"
+  if [[ -n "$snapshots" && -d "$snapshots" ]]; then
+    find "$snapshots" -maxdepth 1 -type f \( -name 'frame-*.png' -o -name 'mark-*.png' \) -delete
+  fi
+fi
+
 # The first run would go straight into the tutorial battle, which is not built yet. The game's
 # own developer switch debug_closeGuide skips it: a properties file in the writable folder's
 # Resources is read before the packaged one, and the first line with a key wins, so the switch
@@ -24,17 +94,5 @@ mkdir -p "$writable/Resources"
   cat ./build/release/package/Resources/property.properties
 } >"$writable/Resources/property.properties"
 
-# Whether the host's arguments hold the option (as "--name value" or "--name=value").
-given() {
-  local option=$1 argument
-  shift
-  for argument in "$@"; do
-    [[ "$argument" == "$option" || "$argument" == "$option="* ]] && return 0
-  done
-  return 1
-}
-
-defaults=()
-given --script "$@" || defaults+=(--script ./host/scripts/tour.txt)
-given --snapshot "$@" || defaults+=(--snapshot "$writable/snapshots")
-exec ./build/release/grimwarden --writable "$writable" "${defaults[@]+"${defaults[@]}"}" "$@"
+exec ./build/release/grimwarden --writable "$writable" "${defaults[@]+"${defaults[@]}"}" \
+  "${host_arguments[@]+"${host_arguments[@]}"}"

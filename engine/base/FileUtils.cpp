@@ -1,10 +1,15 @@
 #include "engine/base/FileUtils.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <new>
 #include <system_error>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -32,16 +37,31 @@ bool isRegularFile(const std::string& path) {
   return fs::is_regular_file(path, error);
 }
 
-template <typename Container>
-Container readWhole(const std::string& fullPath) {
-  Container content;
-  if (fullPath.empty())
-    return content;
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in)
-    return content;
-  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The file's content, or empty with a warning when it exists but cannot be read.
+std::string readOrWarn(const std::string& fullPath) {
+  std::string content;
+  std::string error;
+  if (!fullPath.empty() && !FileUtils::readFile(fullPath, content, error)) {
+    LOG_WARNING("cannot read %s: %s", fullPath.c_str(), error.c_str());
+    content.clear();
+  }
   return content;
+}
+
+// Appends the rest of an open file; false with the reason when a read fails.
+bool appendAll(std::FILE* file, std::string& content, std::string& error) {
+  char buffer[64 * 1024];
+  for (;;) {
+    const std::size_t read = std::fread(buffer, 1, sizeof buffer, file);
+    content.append(buffer, read);
+    if (read < sizeof buffer)
+      break;
+  }
+  if (std::ferror(file)) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -99,11 +119,36 @@ bool FileUtils::isFileExist(const std::string& filename) const {
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
-  return readWhole<std::string>(fullPathForFilename(filename));
+  return readOrWarn(fullPathForFilename(filename));
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
-  return readWhole<std::vector<unsigned char>>(fullPathForFilename(filename));
+  const std::string content = readOrWarn(fullPathForFilename(filename));
+  return std::vector<unsigned char>(content.begin(), content.end());
+}
+
+bool FileUtils::readFile(const std::string& fullPath, std::string& content, std::string& error) {
+  content.clear();
+  std::error_code status;
+  if (fs::is_directory(fullPath, status)) {
+    error = "is a folder";
+    return false;
+  }
+  std::FILE* file = std::fopen(fullPath.c_str(), "rb");
+  if (!file) {
+    error = std::strerror(errno);
+    return false;
+  }
+  bool read = false;
+  try {
+    read = appendAll(file, content, error);
+  } catch (const std::bad_alloc&) {
+    error = "too large to hold in memory";
+  }
+  std::fclose(file);
+  if (!read)
+    content.clear();
+  return read;
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {

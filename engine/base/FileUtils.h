@@ -4,7 +4,9 @@
 // the app's private folder, where the databases and downloads live. Relative names are looked
 // up in the search paths in order; a relative search path is taken from the package root, an
 // absolute one as it stands. `setSearchPaths` replaces the list. Until it is called the list
-// is "Resources/" alone. Reads answer empty on failure and never throw. GL thread only.
+// is "Resources/" alone. Reads answer empty on failure and never throw; a file that exists but
+// cannot be read (a read error, no permission, too large to hold) is logged as a warning.
+// GL thread only.
 #pragma once
 
 #include <string>
@@ -33,6 +35,10 @@ class FileUtils {
 
   std::string getStringFromFile(const std::string& filename) const;
   std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+  // Reads the whole file at a full path (no search); false with the reason in `error` (for
+  // example "is a folder" or the system's message for a read error) when it cannot be read.
+  [[nodiscard]] static bool readFile(const std::string& fullPath, std::string& content,
+                                     std::string& error);
 
   // Writes to a full path, creating no folders; answers false when the write failed.
   [[nodiscard]] bool writeStringToFile(const std::string& text, const std::string& fullPath) const;

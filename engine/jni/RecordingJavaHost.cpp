@@ -6,9 +6,18 @@
 
 #include "engine/base/Log.h"
 #include "engine/jni/JniServiceMethods.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 namespace jni {
+namespace {
+
+const JavaMethod& exitGameMethod() {
+  static const JavaMethod method{kJniServiceClass, "exitGame", "()V"};
+  return method;
+}
+
+}  // namespace
 
 RecordingJavaHost::RecordingJavaHost()
     : methods_(jniServiceMethods().begin(), jniServiceMethods().end()) {}
@@ -25,6 +34,10 @@ JniValue RecordingJavaHost::callStaticMethod(const JniMethodInfo& info,
   }
   calls_.push_back({info.method, arguments});
   engine::log("host call: %s", calls_.back().text().c_str());
+  if (info.method == exitGameMethod()) {
+    if (Application* application = Application::getInstance())
+      application->requestExit();
+  }
   auto found = answers_.find(info.method.methodName);
   if (found == answers_.end())
     return JniValue::zeroOf(info.signature.result);

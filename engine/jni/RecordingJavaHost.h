@@ -9,6 +9,10 @@
 // answer runs. A call to a method that is not known (removed after the lookup) is logged and
 // not recorded, and answers the zero of its result type.
 //
+// Ending the app: a recorded call of the bridge class's "exitGame" does what the Java side does
+// on the phone, it asks the application to end (`Application::requestExit`, when an application
+// is alive), before its answer runs.
+//
 // Answers: without an answer a call answers the zero of its result type (0, false, ""). An
 // answer set with `setAnswer` runs for every call of that method name (whatever its signature)
 // and receives the arguments; it may call the host again, replace answers (its own included) or

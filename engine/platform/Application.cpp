@@ -32,4 +32,13 @@ bool Application::launch() {
   return applicationDidFinishLaunching();
 }
 
+void Application::requestExit() {
+  exitRequested_ = true;
+}
+
+void Application::reportStartFailure(const std::string& reason) {
+  if (startFailure_.empty())
+    startFailure_ = reason.empty() ? std::string("no reason given") : reason;
+}
+
 }  // namespace engine

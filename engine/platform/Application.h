@@ -2,8 +2,15 @@
 // of the process. The host makes one instance and calls `launch` once (the context attributes,
 // then the launch callback), then the background and foreground callbacks as the app leaves
 // and returns to the front. `getInstance` answers the instance alive (the last one made); the
-// instance is owned by whoever made it. GL thread only.
+// instance is owned by whoever made it.
+//
+// Two verdicts reach the platform through the instance: the app's Java side was asked to end
+// the app (on the phone the Java side closes it; the desktop host stops after the frame), and
+// a start-up that stopped on its failure screen (the app stays on it; the desktop host reports
+// the run as failed). Both are only recorded here. GL thread only.
 #pragma once
+
+#include <string>
 
 namespace engine {
 
@@ -26,6 +33,18 @@ class Application {
 
   // `initGLContextAttrs`, then `applicationDidFinishLaunching`; answers its result.
   bool launch();
+
+  // Records that the app is to end.
+  void requestExit();
+  bool isExitRequested() const { return exitRequested_; }
+  // Records that start-up stopped and why (the first reason is kept).
+  void reportStartFailure(const std::string& reason);
+  bool hasStartFailed() const { return !startFailure_.empty(); }
+  const std::string& getStartFailure() const { return startFailure_; }
+
+ private:
+  bool exitRequested_ = false;
+  std::string startFailure_;
 };
 
 }  // namespace engine

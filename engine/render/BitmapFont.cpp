@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/render/PixelRounding.h"
+
 namespace engine {
 namespace {
 
@@ -223,17 +225,17 @@ void BitmapFont::drawLine(Image& target, const std::u32string& line, float x, fl
   if (fontSize <= 0.0f)
     return;
   float scale = fontSize / kCellHeight;
-  int top = static_cast<int>(std::floor(y));
-  int bottom = static_cast<int>(std::ceil(y + fontSize));
+  int top = floorToInt(y);
+  int bottom = ceilToInt(y + fontSize);
   float penX = x;
   for (char32_t character : line) {
     float step = advance(character, fontSize);
-    int left = static_cast<int>(std::floor(penX));
-    int right = static_cast<int>(std::ceil(penX + step));
+    int left = floorToInt(penX);
+    int right = ceilToInt(penX + step);
     for (int py = std::max(top, 0); py < std::min(bottom, target.getHeight()); ++py) {
-      int row = static_cast<int>(std::floor((static_cast<float>(py) + 0.5f - y) / scale));
+      int row = floorToInt((static_cast<float>(py) + 0.5f - y) / scale);
       for (int px = std::max(left, 0); px < std::min(right, target.getWidth()); ++px) {
-        int column = static_cast<int>(std::floor((static_cast<float>(px) + 0.5f - penX) / scale));
+        int column = floorToInt((static_cast<float>(px) + 0.5f - penX) / scale);
         if (isInked(character, column, row))
           target.blendPixel(px, py, colour);
       }

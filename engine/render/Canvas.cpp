@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/BitmapFont.h"
+#include "engine/render/PixelRounding.h"
 
 namespace engine {
 namespace {
@@ -57,10 +58,10 @@ void Canvas::drawImage(const AffineTransform& nodeToCanvas, const Rect& rect, co
                              : part.origin.x + u * part.size.width;
     float sy = paint.rotated ? part.origin.y + u * part.size.height
                              : part.origin.y + down * part.size.height;
-    int px = std::clamp(static_cast<int>(sx), static_cast<int>(part.getMinX()),
-                        static_cast<int>(std::ceil(part.getMaxX())) - 1);
-    int py = std::clamp(static_cast<int>(sy), static_cast<int>(part.getMinY()),
-                        static_cast<int>(std::ceil(part.getMaxY())) - 1);
+    int px =
+        std::clamp(saturatingInt(sx), saturatingInt(part.getMinX()), ceilToInt(part.getMaxX()) - 1);
+    int py =
+        std::clamp(saturatingInt(sy), saturatingInt(part.getMinY()), ceilToInt(part.getMaxY()) - 1);
     Color4B texel = source.getPixel(px, py);
     *out = Color4B(scaleChannel(texel.r, paint.tint.r), scaleChannel(texel.g, paint.tint.g),
                    scaleChannel(texel.b, paint.tint.b), scaleChannel(texel.a, paint.opacity));
@@ -78,10 +79,10 @@ void Canvas::drawSegment(const AffineTransform& nodeToCanvas, const Vec2& from, 
   Vec2 a = nodeToCanvas.apply(from);
   Vec2 b = nodeToCanvas.apply(to);
   float reach = std::max(radius * canvasScaleOf(nodeToCanvas), 0.5f);
-  int left = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - reach)));
-  int right = std::min(getWidth(), static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)));
-  int top = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
-  int bottom = std::min(getHeight(), static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
+  int left = std::max(0, floorToInt(std::min(a.x, b.x) - reach));
+  int right = std::min(getWidth(), ceilToInt(std::max(a.x, b.x) + reach));
+  int top = std::max(0, floorToInt(std::min(a.y, b.y) - reach));
+  int bottom = std::min(getHeight(), ceilToInt(std::max(a.y, b.y) + reach));
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
@@ -93,8 +94,8 @@ void Canvas::drawSegment(const AffineTransform& nodeToCanvas, const Vec2& from, 
 
 void Canvas::drawPlaceholder(const AffineTransform& nodeToCanvas, const Rect& rect,
                              const std::string& name, std::uint8_t opacity) {
-  int width = std::clamp(static_cast<int>(std::ceil(rect.size.width)), 1, kMaxPlaceholderSide);
-  int height = std::clamp(static_cast<int>(std::ceil(rect.size.height)), 1, kMaxPlaceholderSide);
+  int width = std::clamp(ceilToInt(rect.size.width), 1, kMaxPlaceholderSide);
+  int height = std::clamp(ceilToInt(rect.size.height), 1, kMaxPlaceholderSide);
   Image box(width, height, Color4B(96, 96, 104, 255));
   for (int x = 0; x < width; ++x) {
     box.setPixel(x, 0, Color4B(200, 200, 210, 255));

@@ -16,6 +16,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Types.h"
 #include "engine/render/Image.h"
+#include "engine/render/PixelRounding.h"
 #include "engine/scene/AffineTransform.h"
 
 namespace engine {
@@ -87,18 +88,20 @@ void Canvas::paintRect(const AffineTransform& nodeToCanvas, const Rect& rect, Sa
     return;
   Rect box = nodeToCanvas.apply(rect);
   AffineTransform canvasToNode = nodeToCanvas.inverted();
-  int left = std::max(0, static_cast<int>(std::floor(box.getMinX())));
-  int right = std::min(getWidth(), static_cast<int>(std::ceil(box.getMaxX())));
-  int top = std::max(0, static_cast<int>(std::floor(box.getMinY())));
-  int bottom = std::min(getHeight(), static_cast<int>(std::ceil(box.getMaxY())));
+  int left = std::max(0, floorToInt(box.getMinX()));
+  int right = std::min(getWidth(), ceilToInt(box.getMaxX()));
+  int top = std::max(0, floorToInt(box.getMinY()));
+  int bottom = std::min(getHeight(), ceilToInt(box.getMaxY()));
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       Vec2 local =
           canvasToNode.apply(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-      if (local.x < rect.getMinX() || local.x >= rect.getMaxX() || local.y < rect.getMinY() ||
-          local.y >= rect.getMaxY()) {
+      // Written as the test for inside, so that a NaN point (a transform that cannot be
+      // inverted) is outside.
+      const bool inside = local.x >= rect.getMinX() && local.x < rect.getMaxX() &&
+                          local.y >= rect.getMinY() && local.y < rect.getMaxY();
+      if (!inside)
         continue;
-      }
       Color4B colour;
       if (sampler(local, &colour))
         plot(x, y, colour);
@@ -112,15 +115,21 @@ void Canvas::forEachPixelInPolygon(const AffineTransform& nodeToCanvas,
   if (points.size() < 3)
     return;
   std::vector<Vec2> corners;
-  for (const Vec2& point : points) corners.push_back(nodeToCanvas.apply(point));
+  for (const Vec2& point : points) {
+    corners.push_back(nodeToCanvas.apply(point));
+    // A corner beyond the float range has no place to cross at, and NaN crossings cannot be
+    // sorted: such a shape covers nothing.
+    if (!std::isfinite(corners.back().x) || !std::isfinite(corners.back().y))
+      return;
+  }
   float minY = corners[0].y;
   float maxY = corners[0].y;
   for (const Vec2& corner : corners) {
     minY = std::min(minY, corner.y);
     maxY = std::max(maxY, corner.y);
   }
-  int top = std::max(0, static_cast<int>(std::floor(minY)));
-  int bottom = std::min(getHeight(), static_cast<int>(std::ceil(maxY)));
+  int top = std::max(0, floorToInt(minY));
+  int bottom = std::min(getHeight(), ceilToInt(maxY));
   std::vector<float> crossings;
   for (int y = top; y < bottom; ++y) {
     float centreY = static_cast<float>(y) + 0.5f;
@@ -134,8 +143,8 @@ void Canvas::forEachPixelInPolygon(const AffineTransform& nodeToCanvas,
     }
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-      int left = std::max(0, static_cast<int>(std::ceil(crossings[i] - 0.5f)));
-      int right = std::min(getWidth(), static_cast<int>(std::ceil(crossings[i + 1] - 0.5f)));
+      int left = std::max(0, ceilToInt(crossings[i] - 0.5f));
+      int right = std::min(getWidth(), ceilToInt(crossings[i + 1] - 0.5f));
       for (int x = left; x < right; ++x) paint(x, y);
     }
   }

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/ChildClipper.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/PixelRounding.h"
 #include "engine/render/PngCodec.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kMaxPictureSide = 4096;
 
 int pixelsFor(float units, float pixelsPerUnit) {
-  return std::clamp(static_cast<int>(std::lround(units * pixelsPerUnit)), 0, kMaxPictureSide);
+  return std::clamp(roundToInt(units * pixelsPerUnit), 0, kMaxPictureSide);
 }
 
 // The own content of the scene graph's node kinds that are not drawables themselves.

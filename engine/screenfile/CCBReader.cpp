@@ -1,6 +1,11 @@
 #include "engine/screenfile/CCBReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -75,6 +80,51 @@ bool customValueOf(const rapidjson::Value& json, Value* out) {
   return true;
 }
 
+// The keys whose numbers place, size or turn a node, in node entries and in key frames.
+bool isGeometryKey(const char* key) {
+  static const char* const kKeys[] = {"position", "size",          "anchor",     "scale",
+                                      "rotation", "preferredSize", "dimensions", "capInsets",
+                                      "itemSize", "containerSize", "fontSize",   "outline",
+                                      "midpoint", "barChangeRate"};
+  return std::any_of(std::begin(kKeys), std::end(kKeys),
+                     [key](const char* name) { return std::strcmp(key, name) == 0; });
+}
+
+// How many numbers were held, and the key of the first.
+struct HeldNumbers {
+  int count = 0;
+  std::string firstKey;
+};
+
+// Holds every number under `json` to [-limit, limit]; under a geometry key the limit becomes
+// CCBReader::kMaxGeometry. A held whole number stays a whole number. `key` names the key the
+// numbers belong to, for the warning.
+void holdNumbers(rapidjson::Value& json, double limit, const char* key, HeldNumbers& held) {
+  if (json.IsObject()) {
+    for (auto member = json.MemberBegin(); member != json.MemberEnd(); ++member) {
+      const char* name = member->name.GetString();
+      if (isGeometryKey(name)) {
+        holdNumbers(member->value, CCBReader::kMaxGeometry, name, held);
+      } else {
+        // Within a geometry key (a key frame's "value") the message keeps naming that key.
+        const bool inGeometry = limit == CCBReader::kMaxGeometry;
+        holdNumbers(member->value, limit, inGeometry ? key : name, held);
+      }
+    }
+  } else if (json.IsArray()) {
+    for (rapidjson::Value& item : json.GetArray()) holdNumbers(item, limit, key, held);
+  } else if (json.IsNumber() && std::fabs(json.GetDouble()) > limit) {
+    const double bound = std::copysign(limit, json.GetDouble());
+    if (json.IsInt() || json.IsInt64() || json.IsUint() || json.IsUint64()) {
+      json.SetInt64(static_cast<int64_t>(bound));
+    } else {
+      json.SetDouble(bound);
+    }
+    if (held.count++ == 0)
+      held.firstKey = key;
+  }
+}
+
 }  // namespace
 
 CCBReader* CCBReader::create(NodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner,
@@ -146,9 +196,23 @@ bool CCBReader::parseScreenFile(const std::string& path, rapidjson::Document* js
     return false;
   }
   bool hasRoot = json->IsObject() && json->HasMember("root") && (*json)["root"].IsObject();
-  if (!hasRoot)
+  if (!hasRoot) {
     LOG_NOTE("screen file %s has no root node", path.c_str());
-  return hasRoot;
+    return false;
+  }
+  holdNumbersInRange(path, *json);
+  return true;
+}
+
+void CCBReader::holdNumbersInRange(const std::string& path, rapidjson::Document& json) {
+  HeldNumbers held;
+  holdNumbers(json, kMaxNumber, "", held);
+  if (held.count > 0) {
+    LOG_WARNING(
+        "screen file %s: %d number(s) out of range were held to the nearest bound "
+        "(the first at key \"%s\")",
+        path.c_str(), held.count, held.firstKey.c_str());
+  }
 }
 
 Node* CCBReader::readDocumentFile(const std::string& path, const Size& parentSize) {

@@ -10,6 +10,11 @@
 // with a temporary node whose user data points at the std::string, and uses what the
 // observers left in it.
 //
+// Numbers: once a file is parsed, every number under a geometry key (position, size, anchor,
+// scale, rotation and the kinds' own sizes, in nodes and in key frames) is held to
+// [-kMaxGeometry, kMaxGeometry], and every other number to the range of a float, with one
+// warning for the file; so no loader or renderer meets a value it cannot convert.
+//
 // Failures: a file that is missing, larger than `kMaxFileBytes`, not JSON or without a
 // "root" node answers null with a log line; so does a file embedding itself or embedded more
 // than `kMaxEmbedDepth` deep. Entries that cannot be made are logged and left out with their
@@ -47,6 +52,10 @@ class CCBReader : public Ref {
   static constexpr std::size_t kMaxFileBytes = 4u << 20;
   static constexpr int kMaxNodeDepth = 64;
   static constexpr int kMaxEmbedDepth = 8;
+  // The largest magnitude of a geometry number: a million design units is far beyond any screen.
+  static constexpr double kMaxGeometry = 1e6;
+  // The largest magnitude of any other number: the largest float.
+  static constexpr double kMaxNumber = 3.4028234663852886e38;
   static constexpr const char* kTextNotice = "check_text_language";
   static constexpr const char* kImageNotice = "check_image_language";
 
@@ -86,6 +95,8 @@ class CCBReader : public Ref {
   // Reads and parses a file that is not already being read; false (logged) when it is missing,
   // too large, not JSON or without a root node.
   bool parseScreenFile(const std::string& path, rapidjson::Document* json) const;
+  // Holds the numbers of a parsed file to their ranges (see Numbers above); logs when any was.
+  static void holdNumbersInRange(const std::string& path, rapidjson::Document& json);
   Node* readDocumentFile(const std::string& path, const Size& parentSize);
   // The loader of the entry's class, else of its kind; null (logged) for neither.
   NodeLoader* loaderFor(const NodeProperties& properties) const;

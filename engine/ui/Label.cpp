@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/PixelRounding.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -163,8 +164,8 @@ void Label::draw(Canvas& canvas, const AffineTransform& nodeToCanvas) const {
 
 void Label::drawSystemFont(Canvas& canvas, const AffineTransform& nodeToCanvas) const {
   const Size& size = getContentSize();
-  int width = static_cast<int>(std::ceil(size.width));
-  int height = static_cast<int>(std::ceil(size.height));
+  int width = ceilToInt(size.width);
+  int height = ceilToInt(size.height);
   if (width <= 0 || height <= 0 || width > kMaxTextPictureSide || height > kMaxTextPictureSide) {
     return;
   }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadStartCase{"BadClock", {"--clock", "yesterday"}, "--clock \"yesterday\""},
         BadStartCase{"BadSeed", {"--seed", "-5"}, "--seed needs a whole number"},
         BadStartCase{"MissingPackage", {"--package", "/nonexistent/package"}, "no package at"},
-        BadStartCase{"MissingScript", {"--script", "/nonexistent/run.txt"}, "cannot read"}),
+        BadStartCase{"MissingScript", {"--script", "/nonexistent/run.txt"}, "cannot read"},
+        BadStartCase{"ScriptIsAFolder", {"--script", "/"}, "cannot read the script /: is a folder"},
+        BadStartCase{"ScriptReadFails",
+                     {"--script", "/proc/self/mem"},
+                     "cannot read the script /proc/self/mem: Input/output error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Malformed scripts: the status is 2 and the message gives the line.
@@ -150,9 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"NegativeFrame", "-3 background\n", "1: \"-3\" is not a frame"},
         BadScriptCase{"NoCommand", "# start\n\n12\n", "3: a command must follow the frame"},
         BadScriptCase{"ExtraArgument", "5 foreground now\n", "1: foreground takes 0 argument"},
-        BadScriptCase{"TapOffTheNumbers", "4 tap 10 ten\n", "1: tap takes numbers"},
-        BadScriptCase{"TapAtInfinity", "4 tap inf 10\n", "1: tap takes numbers"},
-        BadScriptCase{"TapAtNotANumber", "4 tap 10 nan\n", "1: tap takes numbers"},
+        BadScriptCase{"TapOffTheNumbers", "4 tap 10 ten\n", "1: tap takes decimal numbers"},
+        BadScriptCase{"TapAtInfinity", "4 tap inf 10\n", "1: tap takes decimal numbers"},
+        BadScriptCase{"TapAtNotANumber", "4 tap 10 nan\n", "1: tap takes decimal numbers"},
+        BadScriptCase{"TapInHexadecimal", "4 tap 0x10 10\n", "1: tap takes decimal numbers"},
+        BadScriptCase{"TapWithAnExponent", "4 tap 1e2 10\n", "1: tap takes decimal numbers"},
+        BadScriptCase{"TapWithAPlusSign", "4 tap +5 10\n", "1: tap takes decimal numbers"},
+        BadScriptCase{"TapWithABarePoint", "4 tap 5. .5\n", "1: tap takes decimal numbers"},
+        BadScriptCase{"ByteOrderMark",
+                      "\xEF\xBB\xBF"
+                      "1 background\n",
+                      "1: the line holds a byte-order mark"},
+        BadScriptCase{"ControlByte", "1 background\n2 back\x01\n",
+                      "2: the line holds the byte 0x01 at column 7, which is not text"},
+        BadScriptCase{"BinaryInAComment", "# \xFF\xFE\n", "1: the line holds the byte 0xFF"},
+        BadScriptCase{"CutUtf8", "1 native sendLocalCountry \xC3\n",
+                      "1: the line holds the byte 0xC3 at column 27"},
         BadScriptCase{"NativeWithoutAName", "4 native\n", "1: native takes at least 1 argument"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -247,6 +265,14 @@ TEST(HostTest, AFixedClockIsTheClockTheGameDatesItsSaveBy) {
   }
 }
 
+TEST(HostTest, TapsTakeDecimalNumbersAndTextMayBeUtf8) {
+  const std::string script = writeFile("run.txt", "# caf\xC3\xA9\n1 tap 12.5 -3\n2 tap 0.25 400\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "[frame 1] host: tap 12.5 -3")) << run.output;
+  EXPECT_TRUE(contains(run.output, "[frame 2] host: tap 0.25 400")) << run.output;
+}
+
 TEST(HostTest, EventsPastTheLastFrameAreReported) {
   const std::string script = writeFile("run.txt", "1 background\n30 foreground\n");
   const HostRun run = runHost(runArguments({"--script", script, "--frames", "10"}));
@@ -299,15 +325,36 @@ TEST(HostStartUpTest, ReachesTheStartScreenWhenNoTutorialIsDue) {
   EXPECT_TRUE(holdsTheDataBases(writable("data"))) << run.output;
 }
 
-TEST(HostStartUpTest, AnUnopenableSaveFileIsShownAndTheRunGoesOn) {
-  std::filesystem::create_directories(writable("data/Grimwarden.db"));
-  const HostRun run = runHost(runArguments({"--frames", "200"}));
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(inOrder(run.output, {"start-up stopped", "Grimwarden.db",
-                                   "ran 200 frames; running scene: LogoLayer"}))
-      << run.output;
-  EXPECT_FALSE(contains(run.output, "logo: the databases are open")) << run.output;
-  EXPECT_FALSE(contains(run.output, "battle: started")) << run.output;
+// A save file that cannot be opened stops start-up on its failure screen; the run still plays
+// its frames and then ends with status 1.
+TEST(HostStartUpTest, AStartUpThatStopsEndsTheRunWithStatusOne) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& saveFile)> damage;
+  };
+  const Case cases[] = {
+      {"a folder",
+       [](const std::string& saveFile) { std::filesystem::create_directories(saveFile); }},
+      {"not a database",
+       [](const std::string& saveFile) {
+         std::filesystem::create_directories(std::filesystem::path(saveFile).parent_path());
+         ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+             std::string(4096, 'x') + "not a database", saveFile));
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = writable(std::string("damaged-") + c.name);
+    c.damage(folder + "/Grimwarden.db");
+    const HostRun run = runHost(
+        {"--package", testing_support::packageDir(), "--writable", folder, "--frames", "200"});
+    EXPECT_EQ(run.status, 1) << c.name << ": " << run.output;
+    EXPECT_TRUE(inOrder(run.output, {"start-up stopped", "Grimwarden.db",
+                                     "[frame 199] host: ran 200 frames; running scene: LogoLayer",
+                                     "host: start-up stopped (", "); exit status 1"}))
+        << c.name << ": " << run.output;
+    EXPECT_FALSE(contains(run.output, "logo: the databases are open")) << c.name;
+    EXPECT_FALSE(contains(run.output, "battle: started")) << c.name;
+  }
 }
 
 TEST(HostStartUpTest, TheScriptDeliversNativesOfTheJavaSide) {
@@ -325,13 +372,18 @@ TEST(HostStartUpTest, TheScriptDeliversNativesOfTheJavaSide) {
   EXPECT_TRUE(contains(run.output, "no native named \"noSuchNative\"")) << run.output;
 }
 
-// The sample tour that scripts/play.sh runs, on a writable folder prepared as it prepares one:
-// the packaged properties with the switch that skips the tutorial battle placed first.
-TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialog) {
+// Prepares the writable folder as scripts/play.sh does: the packaged properties with the
+// switch that skips the tutorial battle placed first.
+void prepareAsThePlayScriptDoes() {
   const std::string packaged = engine::FileUtils::getInstance()->getStringFromFile(
       testing_support::packageDir() + "/Resources/property.properties");
   ASSERT_FALSE(packaged.empty());
   writeFile("data/Resources/property.properties", "debug_closeGuide=1\n" + packaged);
+}
+
+// The sample tour that scripts/play.sh runs, on a writable folder prepared as it prepares one.
+TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialog) {
+  prepareAsThePlayScriptDoes();
   const std::string snapshots = writable("data/snapshots");
   const HostRun run =
       runHost(runArguments({"--script", testing_support::sourceDir() + "/host/scripts/tour.txt",
@@ -350,6 +402,23 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialog) 
        {"mark-000330.png", "mark-000360.png", "mark-000390.png", "mark-000420.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/" + mark)) << mark;
   }
+}
+
+// The quit dialog's "Quit" button (the left one of the panel) asks the Java side to end the
+// app: the run ends after that frame, with status 0, and the later events are not played.
+TEST(HostStartUpTest, QuittingFromTheQuitDialogEndsTheRunAfterThatFrame) {
+  prepareAsThePlayScriptDoes();
+  const std::string script =
+      writeFile("run.txt", "340 tap 400 240\n370 back\n400 tap 288 146\n450 back\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(run.output,
+                      {"exit: the quit dialog is shown", "[frame 400] host: tap 288 146",
+                       "[frame 400] engine: host call: com/varnok/service/JniService.exitGame()V",
+                       "[frame 400] host: the game asked the Java side to end the app",
+                       "[frame 400] host: the script's events from frame 450 on were not played",
+                       "[frame 400] host: ran 401 frames; running scene: MainLayer"}))
+      << run.output;
 }
 
 }  // namespace

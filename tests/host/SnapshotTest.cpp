@@ -52,7 +52,7 @@ TEST(HostSnapshotTest, PicturesTheLogoScreenEveryNFrames) {
   const std::string pictures = testing_support::writableDir() + "pictures";
   ASSERT_EQ(runHost({"--frames", "61", "--snapshot", pictures, "--snapshot-every", "30"}), 0)
       << hostLog();
-  EXPECT_TRUE(exists(pictures + "/frame-000000.png"));
+  EXPECT_FALSE(exists(pictures + "/frame-000000.png")) << "nothing is shown before frame 1";
   EXPECT_TRUE(exists(pictures + "/frame-000030.png"));
   EXPECT_FALSE(exists(pictures + "/frame-000031.png"));
   engine::Image picture;
@@ -66,6 +66,18 @@ TEST(HostSnapshotTest, PicturesTheLogoScreenEveryNFrames) {
   EXPECT_EQ(picture.getPixel(300, 479 - 280), engine::Color4B(230, 120, 30, 255));
   EXPECT_EQ(picture.getPixel(400, 479 - 240), engine::Color4B(255, 255, 255, 255));
   EXPECT_NE(hostLog().find("host: snapshot " + pictures + "/frame-000030.png"), std::string::npos);
+}
+
+// The first picture, with a picture after every frame, already shows the logo screen.
+TEST(HostSnapshotTest, TheFirstPictureShowsTheFirstScreen) {
+  const std::string pictures = testing_support::writableDir() + "pictures";
+  ASSERT_EQ(runHost({"--frames", "3", "--snapshot", pictures, "--snapshot-every", "1"}), 0)
+      << hostLog();
+  engine::Image picture;
+  ASSERT_TRUE(engine::PngCodec::decode(
+      engine::FileUtils::getInstance()->getDataFromFile(pictures + "/frame-000001.png"), &picture));
+  EXPECT_EQ(picture.getPixel(400, 479 - 240), engine::Color4B(255, 255, 255, 255));
+  EXPECT_FALSE(exists(pictures + "/frame-000000.png"));
 }
 
 TEST(HostSnapshotTest, TheScriptTakesPicturesAtItsMarksAndFeedsTheScreen) {
@@ -118,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                              nullptr,
                              "--snapshot-every needs --snapshot"},
                       BadRun{"TapWithOneNumber", {}, "3 tap 400\n", "tap takes 2 argument(s)"},
-                      BadRun{"TapWithWords", {}, "3 tap left top\n", "tap takes numbers"},
+                      BadRun{"TapWithWords", {}, "3 tap left top\n", "tap takes decimal numbers"},
                       BadRun{
                           "BackWithAnArgument", {}, "3 back twice\n", "back takes 0 argument(s)"}),
     [](const ::testing::TestParamInfo<BadRun>& info) { return std::string(info.param.name); });

@@ -47,6 +47,41 @@ TEST_F(FileUtilsTest, BytesSurviveARoundTrip) {
   EXPECT_EQ(files_->getDataFromFile("b.bin"), bytes);
 }
 
+// Files that exist but cannot be read: a folder, and a file whose every read fails (the
+// process's own memory file answers an input/output error at offset 0).
+TEST_F(FileUtilsTest, UnreadableFilesAnswerAReasonAndNeverThrow) {
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {{first_, "is a folder"},
+                        {"/proc/self/mem", "Input/output error"},
+                        {first_ + "none.txt", "No such file"}};
+  for (const Case& c : cases) {
+    std::string content = "old";
+    std::string error;
+    EXPECT_FALSE(FileUtils::readFile(c.path, content, error)) << c.path;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.path << ": " << error;
+    EXPECT_TRUE(content.empty()) << c.path;
+  }
+}
+
+TEST_F(FileUtilsTest, AReadErrorReadsEmptyWithAWarning) {
+  testing_support::LogCapture log;
+  EXPECT_TRUE(files_->getStringFromFile("/proc/self/mem").empty());
+  EXPECT_TRUE(files_->getDataFromFile("/proc/self/mem").empty());
+  EXPECT_TRUE(log.contains("cannot read /proc/self/mem: Input/output error"));
+}
+
+TEST_F(FileUtilsTest, ReadFileAnswersTheWholeContent) {
+  const std::string text(200000, 'x');
+  ASSERT_TRUE(files_->writeStringToFile(text + "end", first_ + "big.txt"));
+  std::string content;
+  std::string error;
+  ASSERT_TRUE(FileUtils::readFile(first_ + "big.txt", content, error)) << error;
+  EXPECT_EQ(content, text + "end");
+}
+
 TEST_F(FileUtilsTest, RelativeSearchPathsStartAtThePackageRoot) {
   files_->setSearchPaths({"Resources"});
   EXPECT_EQ(files_->getSearchPaths().front(), "Resources/");

@@ -7,6 +7,7 @@
 
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/JniServiceMethods.h"
+#include "engine/platform/Application.h"
 #include "engine/support/ServiceMethodLookUp.h"
 #include "support/TestEnvironment.h"
 
@@ -115,6 +116,26 @@ TEST_F(RecordingJavaHostTest, AnAnswerMayReplaceItselfAndCallTheHostAgain) {
   EXPECT_EQ(host_.countCalls("exitGame"), 1);
   EXPECT_EQ(host_.getCalls()[0].method.methodName, "getChannelVersion")
       << "a call is recorded before its answer runs";
+}
+
+class EndingApp : public engine::Application {
+ public:
+  bool applicationDidFinishLaunching() override { return true; }
+  void applicationDidEnterBackground() override {}
+  void applicationWillEnterForeground() override {}
+};
+
+TEST_F(RecordingJavaHostTest, ExitGameAsksTheApplicationToEndAndOtherCallsDoNot) {
+  JniMethodInfo exitGame = lookUp("exitGame", "()V");
+  JniMethodInfo version = lookUp("getChannelVersion", "()I");
+  JniHelper::callStaticVoidMethod(exitGame);  // no application alive: only recorded
+  EndingApp app;
+  JniHelper::callStaticIntMethod(version);
+  EXPECT_FALSE(app.isExitRequested());
+  host_.setAnswer("exitGame", [](const std::vector<JniValue>&) { return JniValue(); });
+  JniHelper::callStaticVoidMethod(exitGame);
+  EXPECT_TRUE(app.isExitRequested()) << "an answer of its own does not keep the app alive";
+  EXPECT_EQ(host_.countCalls("exitGame"), 2);
 }
 
 TEST_F(RecordingJavaHostTest, AMethodRemovedAfterItsLookupIsNotCalled) {

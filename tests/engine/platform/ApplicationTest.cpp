@@ -45,4 +45,19 @@ TEST(ApplicationTest, LaunchSetsTheContextFirstAndAnswersTheLaunchResult) {
   EXPECT_EQ(engine::Application::getInstance(), nullptr);
 }
 
+TEST(ApplicationTest, KeepsTheExitRequestAndTheFirstStartFailure) {
+  RecordingApp app(true);
+  EXPECT_FALSE(app.isExitRequested());
+  EXPECT_FALSE(app.hasStartFailed());
+  app.requestExit();
+  EXPECT_TRUE(app.isExitRequested());
+  app.reportStartFailure("the save file is not a database");
+  app.reportStartFailure("the start screen could not be read");
+  EXPECT_TRUE(app.hasStartFailed());
+  EXPECT_EQ(app.getStartFailure(), "the save file is not a database");
+  RecordingApp silent(true);
+  silent.reportStartFailure("");
+  EXPECT_EQ(silent.getStartFailure(), "no reason given");
+}
+
 }  // namespace

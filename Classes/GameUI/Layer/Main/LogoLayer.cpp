@@ -23,6 +23,7 @@
 #include "Util/StringUtil.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -122,6 +123,8 @@ void LogoLayer::onReplace() {
 
 void LogoLayer::showFailure(const std::string& reason) {
   LOG_NOTE("start-up stopped: %s", reason.c_str());
+  if (engine::Application* application = engine::Application::getInstance())
+    application->reportStartFailure(reason);
   removeAllChildren();
   engine::Label* label = engine::Label::createWithSystemFont(kFailureText, "", 24.0f);
   if (!label)

@@ -52,41 +52,21 @@ rapidjson::Value recordArray(const ModelArray& records, const ModelBase& owner,
   return array;
 }
 
-// The JSON form of one property, or a null value when the property writes no member.
+// The JSON form of one property, or a null value when the property writes no member. The
+// server reads these texts, so their form is the peer's: integers, non-empty strings and arrays
+// of records only.
 rapidjson::Value valueOf(Condition* property, const ModelBase& owner, Allocator& allocator,
                          int depth) {
-  void* address = property->getAddress();
   switch (property->getType()) {
     case DataType::INT:
       return rapidjson::Value(property->getValue<int>());
-    case DataType::INT64:
-      return rapidjson::Value(static_cast<int64_t>(property->getValue<std::int64_t>()));
     case DataType::STRING: {
       const std::string& text = property->getValue<std::string>();
       return text.empty() ? rapidjson::Value() : textValue(text, allocator);
     }
-    case DataType::INT_LIST: {
-      rapidjson::Value array(rapidjson::kArrayType);
-      for (int number : *static_cast<std::vector<int>*>(address)) array.PushBack(number, allocator);
-      return array;
-    }
-    case DataType::STRING_LIST: {
-      rapidjson::Value array(rapidjson::kArrayType);
-      for (const std::string& text : *static_cast<std::vector<std::string>*>(address)) {
-        array.PushBack(textValue(text, allocator), allocator);
-      }
-      return array;
-    }
-    case DataType::MODEL: {
-      const ModelBase* nested = *static_cast<ModelBase**>(address);
-      if (!nested || !nestingFits(depth + 1, owner))
-        return rapidjson::Value();
-      rapidjson::Value object(rapidjson::kObjectType);
-      ModelJson::write(*nested, object, allocator, depth + 1);
-      return object;
-    }
     case DataType::MODEL_ARRAY:
-      return recordArray(*static_cast<ModelArray*>(address), owner, allocator, depth);
+      return recordArray(*static_cast<ModelArray*>(property->getAddress()), owner, allocator,
+                         depth);
     default:
       return rapidjson::Value();
   }

@@ -98,7 +98,7 @@ TEST_F(LoadTimeRegistryTest, ARecordMadeByNameAnswersThatNameAsItsClass) {
 
 TEST_F(LoadTimeRegistryTest, NoNameOutsideTheKnownClassesIsRegistered) {
   std::set<std::string> known = {SampleNested::CLAZZ, SampleConfigInfo::CLAZZ, SampleRecord::CLAZZ,
-                                 SampleOther::CLAZZ};
+                                 SampleTree::CLAZZ, SampleOther::CLAZZ};
   for (const auto* groups : {&registry_test::builtGroups(), &registry_test::laterGroups()}) {
     for (const registry_test::NameGroup& group : *groups)
       known.insert(group.names.begin(), group.names.end());

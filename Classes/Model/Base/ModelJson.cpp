@@ -34,8 +34,8 @@ std::string textOf(const rapidjson::Value& value) {
 bool nestingFits(int depth, const ModelBase& record) {
   if (depth + 2 <= ModelBase::kMaxNestingDepth)
     return true;
-  LOG_NOTE("ModelBase::serialize: records nested deeper than %d in %s are not written",
-           ModelBase::kMaxNestingDepth, record.getClassName().c_str());
+  LOG_WARNING("ModelBase::serialize: records nested deeper than %d in %s are not written",
+              ModelBase::kMaxNestingDepth, record.getClassName().c_str());
   return false;
 }
 
@@ -99,7 +99,7 @@ ModelBase* makeRecord(const std::string& className) {
   auto* made = static_cast<engine::Ref*>(ClassFactory::getInstance()->createByName(className));
   auto* record = dynamic_cast<ModelBase*>(made);
   if (!record) {
-    LOG_NOTE("ModelBase::deSerialize: \"%s\" makes no record", className.c_str());
+    LOG_ERROR("ModelBase::deSerialize: \"%s\" makes no record", className.c_str());
     engine::safeRelease(made);
   }
   return record;
@@ -119,7 +119,8 @@ std::string ModelJson::toText(const ModelBase& record) {
 void ModelJson::write(const ModelBase& record, rapidjson::Value& object, Allocator& allocator,
                       int depth) {
   if (!object.IsObject()) {
-    LOG_NOTE("ModelBase::serializeWithItem: %s needs a JSON object", record.getClassName().c_str());
+    LOG_ERROR("ModelBase::serializeWithItem: %s needs a JSON object",
+              record.getClassName().c_str());
     return;
   }
   for (const auto& [name, property] : record.getReflectMap()) {
@@ -133,16 +134,16 @@ void ModelJson::write(const ModelBase& record, rapidjson::Value& object, Allocat
 
 bool ModelJson::readText(ModelBase& record, const std::string& text) {
   if (text.size() > ModelBase::kMaxJsonTextBytes) {
-    LOG_NOTE("ModelBase::deSerialize: %zu bytes of JSON for %s, more than %zu", text.size(),
-             record.getClassName().c_str(), ModelBase::kMaxJsonTextBytes);
+    LOG_WARNING("ModelBase::deSerialize: %zu bytes of JSON for %s, more than %zu", text.size(),
+                record.getClassName().c_str(), ModelBase::kMaxJsonTextBytes);
     return false;
   }
   rapidjson::Document document;
   document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
   if (document.HasParseError()) {
-    LOG_NOTE("ModelBase::deSerialize: JSON for %s does not parse at %zu: %s",
-             record.getClassName().c_str(), document.GetErrorOffset(),
-             rapidjson::GetParseError_En(document.GetParseError()));
+    LOG_WARNING("ModelBase::deSerialize: JSON for %s does not parse at %zu: %s",
+                record.getClassName().c_str(), document.GetErrorOffset(),
+                rapidjson::GetParseError_En(document.GetParseError()));
     return false;
   }
   return read(record, document);
@@ -150,12 +151,13 @@ bool ModelJson::readText(ModelBase& record, const std::string& text) {
 
 bool ModelJson::read(ModelBase& record, const rapidjson::Value& object) {
   if (!object.IsObject()) {
-    LOG_NOTE("ModelBase::deSerialize: JSON for %s is not an object", record.getClassName().c_str());
+    LOG_WARNING("ModelBase::deSerialize: JSON for %s is not an object",
+                record.getClassName().c_str());
     return false;
   }
   if (!fitsDepth(object, ModelBase::kMaxNestingDepth)) {
-    LOG_NOTE("ModelBase::deSerialize: JSON for %s nests deeper than %d",
-             record.getClassName().c_str(), ModelBase::kMaxNestingDepth);
+    LOG_WARNING("ModelBase::deSerialize: JSON for %s nests deeper than %d",
+                record.getClassName().c_str(), ModelBase::kMaxNestingDepth);
     return false;
   }
   fill(record, object, 0);
@@ -184,8 +186,8 @@ bool ModelJson::fitsDepth(const rapidjson::Value& value, int levels) {
 void ModelJson::fill(ModelBase& record, const rapidjson::Value& object, int depth) {
   static const rapidjson::Value kEmptyObject(rapidjson::kObjectType);
   if (depth > ModelBase::kMaxNestingDepth) {
-    LOG_NOTE("ModelBase::deSerialize: records nested deeper than %d in %s are not filled",
-             ModelBase::kMaxNestingDepth, record.getClassName().c_str());
+    LOG_WARNING("ModelBase::deSerialize: records nested deeper than %d in %s are not filled",
+                ModelBase::kMaxNestingDepth, record.getClassName().c_str());
     return;
   }
   for (const auto& [name, property] : record.getReflectMap()) {

@@ -57,6 +57,7 @@ TEST_F(ClassFactoryTest, ACreatorThatFailsAnswersNull) {
 
 TEST_F(ClassFactoryTest, ANullCreatorIsRefusedSoALaterOneCanTakeTheName) {
   testing_support::LogCapture log;
+  testing_support::expectErrorLog("no creator for \"LateCreator\"");
   factory_->registClass("LateCreator", nullptr);
   EXPECT_FALSE(factory_->isRegistered("LateCreator"));
   EXPECT_TRUE(log.contains("LateCreator"));

@@ -210,6 +210,7 @@ TEST_F(ModelJsonTest, SerializeWithItemAddsToAnObjectOnly) {
 
   rapidjson::Value array(rapidjson::kArrayType);
   testing_support::LogCapture log;
+  testing_support::expectErrorLog("needs a JSON object");
   record.serializeWithItem(array, document.GetAllocator());
   EXPECT_TRUE(array.Empty());
   EXPECT_TRUE(log.contains("needs a JSON object"));
@@ -254,6 +255,7 @@ TEST_F(ModelJsonTest, AnArrayOfAClassThatIsNotRegisteredIsSkipped) {
   };
   Orphans record;
   testing_support::LogCapture log;
+  testing_support::expectErrorLog("\"NoSuchRecord\" makes no record");
   EXPECT_TRUE(record.deSerialize(std::string("{\"items\":[{\"id\":1}]}")));
   EXPECT_TRUE(record.items.empty());
   EXPECT_TRUE(log.contains("NoSuchRecord"));

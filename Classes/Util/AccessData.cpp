@@ -22,7 +22,7 @@ std::string valueText(int value, float number, const char* text) {
 bool flushStore(const std::string& key) {
   if (engine::UserDefault::getInstance()->flush())
     return true;
-  LOG_NOTE("the key-value store was not written after setting \"%s\"", key.c_str());
+  LOG_ERROR("the key-value store was not written after setting \"%s\"", key.c_str());
   return false;
 }
 
@@ -30,7 +30,7 @@ bool flushStore(const std::string& key) {
 
 bool writeDataFromValue(const char* key, int value, float number, const char* text) {
   if (!key) {
-    LOG_NOTE("no key given for the value %d", value);
+    LOG_ERROR("no key given for the value %d", value);
     return false;
   }
   engine::UserDefault::getInstance()->setStringForKey(key, valueText(value, number, text));

@@ -24,7 +24,7 @@ void CheckMemory::delObj(engine::Ref* object) {
 
 void CheckMemory::recordObjCount(int slot) {
   if (slot != 0 && slot != 1) {
-    LOG_NOTE("CheckMemory::recordObjCount: slot %d is neither 0 nor 1", slot);
+    LOG_WARNING("CheckMemory::recordObjCount: slot %d is neither 0 nor 1", slot);
     return;
   }
   for (auto& entry : countsByClass_) entry.second[slot] = 0;

@@ -153,8 +153,8 @@ std::string ConfigFormat::formatList(const std::string& text, size_t bufferSize,
                                      const std::vector<Arg>& values) {
   std::vector<Segment> segments;
   if (!parse(text, segments) || !kindsMatch(segments, values)) {
-    LOG_NOTE("format text \"%s\" does not take the %zu values given; used as it stands",
-             text.c_str(), values.size());
+    LOG_WARNING("format text \"%s\" does not take the %zu values given; used as it stands",
+                text.c_str(), values.size());
     return text;
   }
   size_t capacity = bufferSize == 0 ? 0 : bufferSize - 1;
@@ -169,12 +169,12 @@ std::string ConfigFormat::formatList(const std::string& text, size_t bufferSize,
     std::vector<char> piece(capacity - result.size() + 1);
     int length = printValue(piece.data(), piece.size(), segment.text, *value++);
     if (length < 0) {
-      LOG_NOTE("format text \"%s\" cannot be written; used as it stands", text.c_str());
+      LOG_WARNING("format text \"%s\" cannot be written; used as it stands", text.c_str());
       return text;
     }
     cut |= appendCapped(result, piece.data(), static_cast<size_t>(length), capacity);
   }
   if (cut)
-    LOG_NOTE("format text \"%s\" cut to %zu characters", text.c_str(), capacity);
+    LOG_WARNING("format text \"%s\" cut to %zu characters", text.c_str(), capacity);
   return result;
 }

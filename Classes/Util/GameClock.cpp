@@ -83,7 +83,7 @@ void GameClock::setFixedMillis(int64_t millis) {
 
 void GameClock::advanceMillis(int64_t millis) {
   if (!state().fixed) {
-    LOG_NOTE("the system clock cannot be advanced (by %lld ms)", static_cast<long long>(millis));
+    LOG_WARNING("the system clock cannot be advanced (by %lld ms)", static_cast<long long>(millis));
     return;
   }
   state().fixedMillis += millis;
@@ -100,7 +100,7 @@ bool GameClock::isFixed() {
 bool GameClock::setFixedFromText(const std::string& text) {
   int64_t millis = 0;
   if (!parseEpochSeconds(text, millis) && !parseLocalDateTime(text, millis)) {
-    LOG_NOTE("not a clock setting: \"%s\"", text.c_str());
+    LOG_WARNING("not a clock setting: \"%s\"", text.c_str());
     return false;
   }
   setFixedMillis(millis);

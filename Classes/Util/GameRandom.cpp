@@ -46,7 +46,7 @@ bool GameRandom::seedFromText(const std::string& text) {
                     text.find_first_not_of("0123456789") == std::string::npos;
   unsigned long long value = digitsOnly ? std::stoull(text) : 0;
   if (!digitsOnly || value > UINT32_MAX) {
-    LOG_NOTE("not a random seed: \"%s\"", text.c_str());
+    LOG_WARNING("not a random seed: \"%s\"", text.c_str());
     return false;
   }
   seed(static_cast<uint32_t>(value));

@@ -25,7 +25,7 @@ engine::Scene* SceneFactory::getScene(engine::Layer* layer) {
     return nullptr;
   engine::Scene* scene = engine::Scene::create();
   if (!scene) {
-    LOG_NOTE("no scene could be made");
+    LOG_ERROR("no scene could be made");
     return nullptr;
   }
   scene->addChild(layer);

@@ -57,7 +57,7 @@ void SceneManager::returnToMainScene() {
   refresh();
   MainLayer* lobby = MainLayer::createInstance();
   if (!lobby) {
-    LOG_NOTE("the lobby could not be made; the scenes stay as they are");
+    LOG_ERROR("the lobby could not be made; the scenes stay as they are");
     return;
   }
   engine::Director::getInstance()->popToRootScene();
@@ -71,7 +71,7 @@ void SceneManager::addNodeToScene(const std::string& name, engine::Node* node,
   if (!scene)
     scene = director->getTopScene();
   if (!node || !scene) {
-    LOG_NOTE("%s not added: %s", name.c_str(), node ? "no scene runs" : "no node");
+    LOG_ERROR("%s not added: %s", name.c_str(), node ? "no scene runs" : "no node");
     return;
   }
   int zOrder = 0;

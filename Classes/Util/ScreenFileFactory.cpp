@@ -46,12 +46,12 @@ CCBLayer* ScreenFileFactory::read(const std::string& path,
   engine::Node* node = parentSize ? reader->readNodeGraphFromFile(path, nullptr, *parentSize)
                                   : reader->readNodeGraphFromFile(path);
   if (!node) {
-    LOG_NOTE("screen file %s could not be read", path.c_str());
+    LOG_ERROR("screen file %s could not be read", path.c_str());
     return nullptr;
   }
   auto* layer = dynamic_cast<CCBLayer*>(node);
   if (!layer) {
-    LOG_NOTE("the root of screen file %s is not a screen layer", path.c_str());
+    LOG_ERROR("the root of screen file %s is not a screen layer", path.c_str());
     // A timeline the file started at once (autoplay) would keep the refused tree alive.
     node->cleanup();
     return nullptr;

@@ -88,14 +88,14 @@ std::string StringUtil::gzcompress(const char* bytes, size_t length) {
   if (!bytes || length == 0)
     return "";
   if (length > kMaxGzipInput) {
-    LOG_NOTE("gzcompress: %zu bytes are more than the %zu it takes", length, kMaxGzipInput);
+    LOG_ERROR("gzcompress: %zu bytes are more than the %zu it takes", length, kMaxGzipInput);
     return "";
   }
   z_stream stream{};
   int code = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel,
                           Z_DEFAULT_STRATEGY);
   if (code != Z_OK) {
-    LOG_NOTE("deflateInit2 error:%d", code);
+    LOG_ERROR("deflateInit2 error:%d", code);
     return "";
   }
   std::string output(kMaxGzipOutput, '\0');
@@ -107,7 +107,7 @@ std::string StringUtil::gzcompress(const char* bytes, size_t length) {
   size_t produced = output.size() - stream.avail_out;
   deflateEnd(&stream);
   if (code != Z_STREAM_END) {
-    LOG_NOTE("deflate error:%d", code);
+    LOG_ERROR("deflate error:%d", code);
     return "";
   }
   return base64_encode(reinterpret_cast<const unsigned char*>(output.data()), produced);
@@ -122,7 +122,7 @@ std::string StringUtil::ungzip(const char* bytes, size_t length) {
   z_stream stream{};
   int code = inflateInit2(&stream, kAutoDetectWindowBits);
   if (code != Z_OK) {
-    LOG_NOTE("inflateInit2 error:%d", code);
+    LOG_ERROR("inflateInit2 error:%d", code);
     return "";
   }
   // One byte more than the limit tells a text that fills the limit from one that overruns it.
@@ -135,15 +135,15 @@ std::string StringUtil::ungzip(const char* bytes, size_t length) {
   size_t produced = output.size() - stream.avail_out;
   int endCode = inflateEnd(&stream);
   if (endCode != Z_OK) {
-    LOG_NOTE("inflateEnd error:%d", endCode);
+    LOG_WARNING("inflateEnd error:%d", endCode);
     return "";
   }
   if (code != Z_STREAM_END && code != Z_OK && code != Z_BUF_ERROR) {
-    LOG_NOTE("inflate error:%d", code);
+    LOG_WARNING("inflate error:%d", code);
     return "";
   }
   if (produced > kMaxGzipOutput) {
-    LOG_NOTE("ungzip: text cut short at the output limit of %zu bytes", kMaxGzipOutput);
+    LOG_WARNING("ungzip: text cut short at the output limit of %zu bytes", kMaxGzipOutput);
     output.resize(kMaxGzipOutput);
     return output;
   }
@@ -151,9 +151,9 @@ std::string StringUtil::ungzip(const char* bytes, size_t length) {
   if (code == Z_STREAM_END)
     return output;
   if (inputLength < length) {
-    LOG_NOTE("ungzip: text cut short at the input limit of %zu bytes", kMaxGzipInput);
+    LOG_WARNING("ungzip: text cut short at the input limit of %zu bytes", kMaxGzipInput);
     return output;
   }
-  LOG_NOTE("inflate error:%d (the stream ends before its end mark)", code);
+  LOG_WARNING("inflate error:%d (the stream ends before its end mark)", code);
   return "";
 }

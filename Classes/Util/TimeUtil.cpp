@@ -41,7 +41,7 @@ std::tm localFields(int64_t seconds) {
   std::time_t instant = static_cast<std::time_t>(seconds);
   std::tm fields{};
   if (!localtime_r(&instant, &fields)) {
-    LOG_NOTE("no local time for %lld seconds", static_cast<long long>(seconds));
+    LOG_WARNING("no local time for %lld seconds", static_cast<long long>(seconds));
     return std::tm{};
   }
   return fields;
@@ -120,8 +120,8 @@ bool markIsOfEarlierDay(const std::string& key, const std::string& mark, int yea
   long long markMidnight = 0;
   long long todayMidnight = 0;
   if (readMarkFields(mark, fields) < 3) {
-    LOG_NOTE("unreadable day mark \"%s\" under \"%s\" taken as an earlier day", mark.c_str(),
-             key.c_str());
+    LOG_WARNING("unreadable day mark \"%s\" under \"%s\" taken as an earlier day", mark.c_str(),
+                key.c_str());
     return true;
   }
   std::tm marked = TimeUtil::convert_string_to_tm(mark);
@@ -129,8 +129,8 @@ bool markIsOfEarlierDay(const std::string& key, const std::string& mark, int yea
     return false;
   if (!localMidnightMinutes(marked.tm_year, marked.tm_mon, marked.tm_mday, markMidnight) ||
       !localMidnightMinutes(year, month, day, todayMidnight)) {
-    LOG_NOTE("day mark \"%s\" under \"%s\" has no local date; taken as an earlier day",
-             mark.c_str(), key.c_str());
+    LOG_WARNING("day mark \"%s\" under \"%s\" has no local date; taken as an earlier day",
+                mark.c_str(), key.c_str());
     return true;
   }
   return todayMidnight > markMidnight;
@@ -279,7 +279,7 @@ bool TimeUtil::todayIsDo(const std::string& key, bool store) {
   if (!mark.empty() && !markIsOfEarlierDay(key, mark, year, month, day))
     return false;
   if (store && !dictionary->setValue(markText(year, month, day), key, true)) {
-    LOG_NOTE("the day mark \"%s\" was not saved", key.c_str());
+    LOG_ERROR("the day mark \"%s\" was not saved", key.c_str());
   }
   return true;
 }

@@ -1,13 +1,13 @@
 #include "Util/UtilMath.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
 #include "Util/GameRandom.h"
-#include "engine/base/Log.h"
 
 namespace {
 
@@ -34,16 +34,14 @@ double mult(const Vec2& a, const Vec2& b, const Vec2& c) {
 }
 
 int UtilMath::getRandNumber(int max, int min) {
-  if (max <= min) {
-    LOG_NOTE("empty random range: up to %d from %d; answering %d", max, min, min);
-    return min;
-  }
-  float span = static_cast<float>(static_cast<int64_t>(max) - min);
-  float drawn = static_cast<float>(min) + randZeroToOne() * span;
-  // Float rounding near the bounds of large ranges may step outside them: keep the result in.
-  int64_t whole =
-      std::clamp(static_cast<int64_t>(drawn), static_cast<int64_t>(min), static_cast<int64_t>(max));
-  return whole == max ? max - 1 : static_cast<int>(whole);
+  const float span = static_cast<float>(static_cast<int64_t>(max) - min);
+  const float drawn = static_cast<float>(min) + randZeroToOne() * span;
+  // Near the ends of the int range float rounding may step past them (to 2^31): truncate
+  // within the range instead of overflowing.
+  const int whole = static_cast<int>(std::clamp(
+      static_cast<double>(drawn), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+  // The lowest int has nothing below it and stays.
+  return whole == max && max != INT_MIN ? max - 1 : whole;
 }
 
 float UtilMath::randZeroToOne() {

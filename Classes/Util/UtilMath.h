@@ -22,8 +22,11 @@ class UtilMath {
   // min + u × (max − min) in float, truncated toward zero, a result of max becoming max − 1.
   // Below zero the truncation goes toward zero, so the lower bound itself (almost) never
   // comes up and 0, or max - 1 for a range below 0, is twice as likely: (4, -4) answers -3 to
-  // 3. Callers rely on that.
-  // An empty range (max <= min) answers min without drawing, and is logged.
+  // 3. Callers rely on that. Every call draws once, whatever the bounds, by the same rule:
+  // (n, n) answers n − 1, and a reversed range (min > max) counts down from min, so (0, 10)
+  // answers 1 to 9, -1 where the truncation gives max (0), and 10 for a draw of almost 0. A
+  // caller that picks from a list that may be empty checks it first. Bounds beyond 2^24 lose
+  // precision in float, as the rule says; an answer of max = INT_MIN stays INT_MIN.
   static int getRandNumber(int max, int min);
   // u: 0 to 1.
   static float randZeroToOne();

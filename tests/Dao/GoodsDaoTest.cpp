@@ -608,6 +608,17 @@ TEST_F(GoodsDaoTest, TheMarketHoldsOneOfferOfEveryType) {
   EXPECT_EQ(saveInt("SELECT count(*) FROM PlayerMarket WHERE isBuy = 1"), 0) << "a fresh market";
 }
 
+TEST_F(GoodsDaoTest, AMarketTypeWithoutOffersIsSkipped) {
+  economy_test::runConfig("DELETE FROM RandMarketInfo WHERE type = 2");
+  GameRandom::seed(7);
+  goods->updatePlayerMarket();
+  std::set<int> types;
+  for (ModelBase* record : DataBaseService::getInstance()->findAll(PlayerMarket::CLAZZ))
+    types.insert(static_cast<PlayerMarket*>(record)->getRandMarketInfo()->getType());
+  EXPECT_EQ(types.size(), static_cast<size_t>(GoodsDao::kMarketTypes - 1));
+  EXPECT_EQ(types.count(2), 0u);
+}
+
 TEST_F(GoodsDaoTest, TheSameSeedBuildsTheSameMarket) {
   auto build = [this] {
     GameRandom::seed(42);

@@ -89,6 +89,7 @@ TEST(AccessDataTest, GenericIntegersUseTheStoresOwnEntries) {
 
 TEST(AccessDataTest, NullKeysAreRefused) {
   LogCapture log;
+  testing_support::expectErrorLog("no key given");
   EXPECT_FALSE(writeDataFromValue(nullptr, 1, 0.0f, nullptr));
   EXPECT_TRUE(log.contains("no key"));
   EXPECT_EQ(readDataFromFile(nullptr), "");

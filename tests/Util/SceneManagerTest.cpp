@@ -14,6 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/screenfile/ScreenFileFixture.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ TEST_F(SceneManagerTest, WithoutTheLobbysFileTheScenesStayAsTheyAre) {
   frame();
   engine::Scene* pushed = director->getRunningScene();
   testing_support::LogCapture log;
+  testing_support::expectErrorLog("HomePageLayer.ccbi could not be read");
+  testing_support::expectErrorLog("the lobby could not be made");
   manager->returnToMainScene();
   frame();
   EXPECT_TRUE(log.contains("the lobby could not be made"));
@@ -152,6 +155,7 @@ TEST_F(SceneManagerTest, WithoutABannerNothingIsCarriedOver) {
 
 TEST(SceneManagerWithoutScene, AddingAnOverlayIsLoggedAndIgnored) {
   testing_support::LogCapture log;
+  testing_support::expectErrorLog("PopUpDialog not added");
   engine::Node* node = engine::Node::create();
   SceneManager::getInstance()->addNodeToScene("PopUpDialog", node, engine::Vec2(0, 0));
   EXPECT_EQ(node->getParent(), nullptr);

@@ -48,6 +48,7 @@ TEST_F(ScreenFileFactoryTest, TheFormWithAParentSizeAlwaysAppendsTheSuffix) {
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->getContentSize(), parent);  // its percent size refers to the parent given
   testing_support::LogCapture log;
+  testing_support::expectErrorLog("MapLayer.ccbi.ccbi could not be read");
   EXPECT_EQ(SceneFactory::getLayer("MapLayer.ccbi", "ProbeLayer", probeLoader(), parent), nullptr);
   EXPECT_TRUE(log.contains("MapLayer.ccbi.ccbi"));
 }
@@ -96,9 +97,11 @@ TEST_F(ScreenFileFactoryTest, FilesThatGiveNoScreenAnswerNullWithALogLine) {
       {"NodeRoot", "is not a screen layer"},
       {longName.c_str(), "could not be read"},
   };
+  testing_support::expectErrorLog("ui/ccb/ could not be read");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileName);
     testing_support::LogCapture log;
+    testing_support::expectErrorLog(c.logged);
     EXPECT_EQ(SceneFactory::getLayer(c.fileName, {{"ProbeLayer", probeLoader()}}), nullptr);
     EXPECT_TRUE(log.contains(c.logged));
   }
@@ -112,6 +115,7 @@ TEST_F(ScreenFileFactoryTest, ARefusedRootThatStartedATimelineIsFreed) {
     "timelines": [{"name": "tlLoop", "length": 1, "chainedTo": "tlLoop"}],
     "autoplay": "tlLoop"})");
   const std::size_t before = engine::ActionManager::getInstance()->getNumberOfRunningActions();
+  testing_support::expectErrorLog("PlainRoot is not a screen layer");
   EXPECT_EQ(SceneFactory::getLayer("PlainRoot", {{"ProbeLayer", probeLoader()}}), nullptr);
   EXPECT_EQ(engine::ActionManager::getInstance()->getNumberOfRunningActions(), before);
 }

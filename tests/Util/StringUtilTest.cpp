@@ -124,6 +124,7 @@ TEST(StringUtilGzipTest, CompressRefusesEmptyAndOverlongInput) {
   EXPECT_EQ(StringUtil::gzcompress(nullptr, 5), "");
   std::string tooLong(StringUtil::kMaxGzipInput + 1, 'a');
   LogCapture log;
+  testing_support::expectErrorLog("bytes are more than");
   EXPECT_EQ(StringUtil::gzcompress(tooLong.data(), tooLong.size()), "");
   EXPECT_TRUE(log.contains("more than"));
 }

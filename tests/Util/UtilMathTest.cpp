@@ -13,7 +13,6 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
-using testing_support::LogCapture;
 
 // How often each value came up in `count` draws of getRandNumber(max, min).
 std::map<int, int> histogram(int max, int min, int count) {
@@ -37,14 +36,58 @@ TEST(UtilMathRandomTest, DrawsCoverMinUpToButNotIncludingMax) {
   }
 }
 
-TEST(UtilMathRandomTest, DrawsFollowTheDocumentedRuleSoSeededRunsReplay) {
-  GameRandom::seed(99);
-  std::mt19937 reference(99);
-  for (int i = 0; i < 2000; ++i) {
-    float u = static_cast<float>(reference() >> 1) * (1.0f / 2147483648.0f);
-    int expected = static_cast<int>(static_cast<float>(3) + u * static_cast<float>(97 - 3));
-    ASSERT_EQ(UtilMath::getRandNumber(97, 3), expected) << i;
+// u = (the generator's output >> 1) × 2^-31; the answer is min + u × (max − min) in float,
+// truncated, and max becomes max − 1: for every pair of bounds, reversed and equal ones too.
+TEST(UtilMathRandomTest, DrawsFollowTheDocumentedRuleForEveryPairOfBounds) {
+  struct Case {
+    int max;
+    int min;
+  };
+  const Case cases[] = {{97, 3}, {10, 0}, {5, 5}, {0, 0}, {0, 10}, {-7, -2}, {4, -4}, {3, 100}};
+  for (const Case& c : cases) {
+    GameRandom::seed(99);
+    std::mt19937 reference(99);
+    for (int i = 0; i < 2000; ++i) {
+      float u = static_cast<float>(reference() >> 1) * (1.0f / 2147483648.0f);
+      int expected =
+          static_cast<int>(static_cast<float>(c.min) + u * static_cast<float>(c.max - c.min));
+      if (expected == c.max)
+        expected = c.max - 1;
+      ASSERT_EQ(UtilMath::getRandNumber(c.max, c.min), expected)
+          << c.max << "," << c.min << " draw " << i;
+    }
   }
+}
+
+TEST(UtilMathRandomTest, EqualBoundsAnswerOneBelowAndStillDraw) {
+  struct Case {
+    int bound;
+    int answer;
+  };
+  const Case cases[] = {{5, 4}, {0, -1}, {-7, -8}, {1, 0}, {INT_MIN, INT_MIN}};
+  for (const Case& c : cases) {
+    GameRandom::seed(3);
+    for (int i = 0; i < 100; ++i)
+      ASSERT_EQ(UtilMath::getRandNumber(c.bound, c.bound), c.answer) << c.bound;
+    std::mt19937 reference(3);
+    reference.discard(100);
+    EXPECT_EQ(GameRandom::next(), static_cast<int32_t>(reference() >> 1)) << "one draw a call";
+  }
+}
+
+// A reversed range counts down from min: (0, 10) answers 10 - 10u truncated, so 1 to 9 and
+// -1 (a truncation to max, 0, becomes max - 1) each about a tenth of the time, and 10 only for
+// a draw of almost 0.
+TEST(UtilMathRandomTest, AReversedRangeCountsDownFromTheLowerBound) {
+  GameRandom::seed(17);
+  const int count = 50000;
+  std::map<int, int> seen = histogram(0, 10, count);
+  EXPECT_EQ(seen.begin()->first, -1);
+  EXPECT_LE(seen.rbegin()->first, 10);
+  EXPECT_EQ(seen.count(0), 0u);
+  for (int value : {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9})
+    EXPECT_NEAR(seen[value], count / 10, count / 100) << value;
+  EXPECT_LT(seen[10], 5);
 }
 
 // Below zero the truncation goes toward zero: the offset draws of the bullets rely on
@@ -72,25 +115,12 @@ TEST(UtilMathRandomTest, NegativeBoundsTruncateTowardZero) {
   }
 }
 
-TEST(UtilMathRandomTest, EmptyRangeAnswersTheLowerBoundWithoutDrawing) {
-  struct Case {
-    int max;
-    int min;
-  };
-  const Case cases[] = {{5, 5}, {0, 0}, {0, 10}, {-7, -2}};
-  for (const Case& c : cases) {
-    GameRandom::seed(3);
-    LogCapture log;
-    EXPECT_EQ(UtilMath::getRandNumber(c.max, c.min), c.min) << c.max << "," << c.min;
-    EXPECT_TRUE(log.contains("empty random range"));
-    std::mt19937 fresh(3);
-    EXPECT_EQ(GameRandom::next(), static_cast<int32_t>(fresh() >> 1));
-  }
-}
-
-TEST(UtilMathRandomTest, ExtremeBoundsStayInRange) {
+// Float rounding at the ends of the int range reaches 2^31: the answer is held to the int
+// range instead of overflowing (the sanitizer build checks the conversions).
+TEST(UtilMathRandomTest, ExtremeBoundsStayInTheIntRange) {
   GameRandom::seed(5);
   for (int i = 0; i < 20000; ++i) {
+    (void)UtilMath::getRandNumber(INT_MIN, INT_MAX);  // counts down from 2^31: no overflow
     int wide = UtilMath::getRandNumber(INT_MAX, INT_MIN);
     ASSERT_LT(wide, INT_MAX);
     int top = UtilMath::getRandNumber(INT_MAX, INT_MAX - 3);

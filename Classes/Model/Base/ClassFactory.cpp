@@ -11,7 +11,7 @@ ClassFactory* ClassFactory::getInstance() {
 
 void ClassFactory::registClass(std::string name, CreateInstanceFunc creator) {
   if (!creator) {
-    LOG_NOTE("ClassFactory::registClass: no creator for \"%s\"", name.c_str());
+    LOG_ERROR("ClassFactory::registClass: no creator for \"%s\"", name.c_str());
     return;
   }
   creators_.emplace(std::move(name), creator);

@@ -117,7 +117,7 @@ std::int64_t& Condition::getValue<std::int64_t>() {
 
 Condition* Condition::compute(const std::string& op, Condition* right) {
   if (!right) {
-    LOG_NOTE("Condition::compute: no right operand for \"%s\"", op.c_str());
+    LOG_WARNING("Condition::compute: no right operand for \"%s\"", op.c_str());
     return this;
   }
   return ConditionOperators::apply(op, this, right);

@@ -253,8 +253,8 @@ Condition* ConditionOperators::apply(const std::string& op, Condition* left, Con
   if (!isArithmetic(*found))
     return Condition::createByValue(compare(*found, left, right));
   if (!isNumber(left) || !isNumber(right)) {
-    LOG_NOTE("Condition::compute: \"%s\" needs two numbers (kinds %d and %d)", op.c_str(),
-             static_cast<int>(left->getType()), static_cast<int>(right->getType()));
+    LOG_WARNING("Condition::compute: \"%s\" needs two numbers (kinds %d and %d)", op.c_str(),
+                static_cast<int>(left->getType()), static_cast<int>(right->getType()));
     return left;
   }
   return arithmetic(*found, left, right);

@@ -160,7 +160,7 @@ IntEnc& ModelBase::getPropertyIntEncValue(const std::string& name) {
 
 void ModelBase::copyWiteOther(const ModelBase* other) {
   if (!other) {
-    LOG_NOTE("ModelBase::copyWiteOther: no record to copy into %s", getClassName().c_str());
+    LOG_WARNING("ModelBase::copyWiteOther: no record to copy into %s", getClassName().c_str());
     return;
   }
   copyFrom(other, 0);
@@ -168,8 +168,8 @@ void ModelBase::copyWiteOther(const ModelBase* other) {
 
 void ModelBase::copyFrom(const ModelBase* other, int depth) {
   if (depth > kMaxNestingDepth) {
-    LOG_NOTE("ModelBase::copyWiteOther: records nested deeper than %d in %s", kMaxNestingDepth,
-             getClassName().c_str());
+    LOG_WARNING("ModelBase::copyWiteOther: records nested deeper than %d in %s", kMaxNestingDepth,
+                getClassName().c_str());
     return;
   }
   if (other == this)
@@ -215,8 +215,8 @@ ModelBase* ModelBase::ensureNestedRecord(const Condition* property) {
   auto* made = static_cast<engine::Ref*>(ClassFactory::getInstance()->createByName(className));
   auto* record = dynamic_cast<ModelBase*>(made);
   if (!record) {
-    LOG_NOTE("ModelBase: nested record \"%s\" is null and \"%s\" makes no record",
-             property->getName().c_str(), className.c_str());
+    LOG_ERROR("ModelBase: nested record \"%s\" is null and \"%s\" makes no record",
+              property->getName().c_str(), className.c_str());
     engine::safeRelease(made);
     return nullptr;
   }
@@ -226,8 +226,8 @@ ModelBase* ModelBase::ensureNestedRecord(const Condition* property) {
 
 void ModelBase::loadById(ModelBase* record, int id) {
   if (!nestedRecordLoader()) {
-    LOG_NOTE("ModelBase: no loader for the nested record %s %d", record->getClassName().c_str(),
-             id);
+    LOG_ERROR("ModelBase: no loader for the nested record %s %d", record->getClassName().c_str(),
+              id);
     return;
   }
   nestedRecordLoader()(record, id);

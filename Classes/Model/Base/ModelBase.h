@@ -99,9 +99,10 @@ class ModelBase : public engine::Ref, public ReflectBase {
   // nested record (never shared); booleans, lists and arrays are not copied. Then serializeEnd.
   void copyWiteOther(const ModelBase* other);
 
-  // The record as compact JSON: INT and INT64 as integers, non-empty STRING as strings,
-  // INT_LIST and STRING_LIST as arrays, MODEL as an object, MODEL_ARRAY as an array of objects.
-  // BOOL and FLOAT are not written. Writes into `out` and also answers it.
+  // The record as compact JSON, in the property map's order: INT as an integer, a non-empty
+  // STRING as a string, MODEL_ARRAY as an array (possibly empty) of objects written by the same
+  // rules. BOOL, FLOAT, INT64, the lists and nested records write no member: the server reads
+  // these texts and knows only that form. Writes into `out` and also answers it.
   std::string serialize(std::string& out) const;
   std::string serialize() const;
   // Adds this record's members to a JSON object.

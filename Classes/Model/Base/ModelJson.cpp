@@ -34,8 +34,8 @@ std::string textOf(const rapidjson::Value& value) {
 bool nestingFits(int depth, const ModelBase& record) {
   if (depth + 2 <= ModelBase::kMaxNestingDepth)
     return true;
-  LOG_NOTE("ModelBase::serialize: records nested deeper than %d in %s are not written",
-           ModelBase::kMaxNestingDepth, record.getClassName().c_str());
+  LOG_WARNING("ModelBase::serialize: records nested deeper than %d in %s are not written",
+              ModelBase::kMaxNestingDepth, record.getClassName().c_str());
   return false;
 }
 
@@ -52,41 +52,21 @@ rapidjson::Value recordArray(const ModelArray& records, const ModelBase& owner,
   return array;
 }
 
-// The JSON form of one property, or a null value when the property writes no member.
+// The JSON form of one property, or a null value when the property writes no member. The
+// server reads these texts, so their form is the peer's: integers, non-empty strings and arrays
+// of records only.
 rapidjson::Value valueOf(Condition* property, const ModelBase& owner, Allocator& allocator,
                          int depth) {
-  void* address = property->getAddress();
   switch (property->getType()) {
     case DataType::INT:
       return rapidjson::Value(property->getValue<int>());
-    case DataType::INT64:
-      return rapidjson::Value(static_cast<int64_t>(property->getValue<std::int64_t>()));
     case DataType::STRING: {
       const std::string& text = property->getValue<std::string>();
       return text.empty() ? rapidjson::Value() : textValue(text, allocator);
     }
-    case DataType::INT_LIST: {
-      rapidjson::Value array(rapidjson::kArrayType);
-      for (int number : *static_cast<std::vector<int>*>(address)) array.PushBack(number, allocator);
-      return array;
-    }
-    case DataType::STRING_LIST: {
-      rapidjson::Value array(rapidjson::kArrayType);
-      for (const std::string& text : *static_cast<std::vector<std::string>*>(address)) {
-        array.PushBack(textValue(text, allocator), allocator);
-      }
-      return array;
-    }
-    case DataType::MODEL: {
-      const ModelBase* nested = *static_cast<ModelBase**>(address);
-      if (!nested || !nestingFits(depth + 1, owner))
-        return rapidjson::Value();
-      rapidjson::Value object(rapidjson::kObjectType);
-      ModelJson::write(*nested, object, allocator, depth + 1);
-      return object;
-    }
     case DataType::MODEL_ARRAY:
-      return recordArray(*static_cast<ModelArray*>(address), owner, allocator, depth);
+      return recordArray(*static_cast<ModelArray*>(property->getAddress()), owner, allocator,
+                         depth);
     default:
       return rapidjson::Value();
   }
@@ -119,7 +99,7 @@ ModelBase* makeRecord(const std::string& className) {
   auto* made = static_cast<engine::Ref*>(ClassFactory::getInstance()->createByName(className));
   auto* record = dynamic_cast<ModelBase*>(made);
   if (!record) {
-    LOG_NOTE("ModelBase::deSerialize: \"%s\" makes no record", className.c_str());
+    LOG_ERROR("ModelBase::deSerialize: \"%s\" makes no record", className.c_str());
     engine::safeRelease(made);
   }
   return record;
@@ -139,7 +119,8 @@ std::string ModelJson::toText(const ModelBase& record) {
 void ModelJson::write(const ModelBase& record, rapidjson::Value& object, Allocator& allocator,
                       int depth) {
   if (!object.IsObject()) {
-    LOG_NOTE("ModelBase::serializeWithItem: %s needs a JSON object", record.getClassName().c_str());
+    LOG_ERROR("ModelBase::serializeWithItem: %s needs a JSON object",
+              record.getClassName().c_str());
     return;
   }
   for (const auto& [name, property] : record.getReflectMap()) {
@@ -153,16 +134,16 @@ void ModelJson::write(const ModelBase& record, rapidjson::Value& object, Allocat
 
 bool ModelJson::readText(ModelBase& record, const std::string& text) {
   if (text.size() > ModelBase::kMaxJsonTextBytes) {
-    LOG_NOTE("ModelBase::deSerialize: %zu bytes of JSON for %s, more than %zu", text.size(),
-             record.getClassName().c_str(), ModelBase::kMaxJsonTextBytes);
+    LOG_WARNING("ModelBase::deSerialize: %zu bytes of JSON for %s, more than %zu", text.size(),
+                record.getClassName().c_str(), ModelBase::kMaxJsonTextBytes);
     return false;
   }
   rapidjson::Document document;
   document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
   if (document.HasParseError()) {
-    LOG_NOTE("ModelBase::deSerialize: JSON for %s does not parse at %zu: %s",
-             record.getClassName().c_str(), document.GetErrorOffset(),
-             rapidjson::GetParseError_En(document.GetParseError()));
+    LOG_WARNING("ModelBase::deSerialize: JSON for %s does not parse at %zu: %s",
+                record.getClassName().c_str(), document.GetErrorOffset(),
+                rapidjson::GetParseError_En(document.GetParseError()));
     return false;
   }
   return read(record, document);
@@ -170,12 +151,13 @@ bool ModelJson::readText(ModelBase& record, const std::string& text) {
 
 bool ModelJson::read(ModelBase& record, const rapidjson::Value& object) {
   if (!object.IsObject()) {
-    LOG_NOTE("ModelBase::deSerialize: JSON for %s is not an object", record.getClassName().c_str());
+    LOG_WARNING("ModelBase::deSerialize: JSON for %s is not an object",
+                record.getClassName().c_str());
     return false;
   }
   if (!fitsDepth(object, ModelBase::kMaxNestingDepth)) {
-    LOG_NOTE("ModelBase::deSerialize: JSON for %s nests deeper than %d",
-             record.getClassName().c_str(), ModelBase::kMaxNestingDepth);
+    LOG_WARNING("ModelBase::deSerialize: JSON for %s nests deeper than %d",
+                record.getClassName().c_str(), ModelBase::kMaxNestingDepth);
     return false;
   }
   fill(record, object, 0);
@@ -204,8 +186,8 @@ bool ModelJson::fitsDepth(const rapidjson::Value& value, int levels) {
 void ModelJson::fill(ModelBase& record, const rapidjson::Value& object, int depth) {
   static const rapidjson::Value kEmptyObject(rapidjson::kObjectType);
   if (depth > ModelBase::kMaxNestingDepth) {
-    LOG_NOTE("ModelBase::deSerialize: records nested deeper than %d in %s are not filled",
-             ModelBase::kMaxNestingDepth, record.getClassName().c_str());
+    LOG_WARNING("ModelBase::deSerialize: records nested deeper than %d in %s are not filled",
+                ModelBase::kMaxNestingDepth, record.getClassName().c_str());
     return;
   }
   for (const auto& [name, property] : record.getReflectMap()) {

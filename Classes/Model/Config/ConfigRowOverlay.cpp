@@ -11,7 +11,7 @@ ModelBase* ConfigRowOverlay::apply(ModelBase* row, const engine::ValueMap* value
   const std::string className = row->getClassName();
   auto* copy = ClassFactory::getInstance()->getClassByName<ModelBase>(className);
   if (!copy) {
-    LOG_NOTE("ConfigRowOverlay: %s cannot be created by name", className.c_str());
+    LOG_ERROR("ConfigRowOverlay: %s cannot be created by name", className.c_str());
     return nullptr;
   }
   copy->copyWiteOther(row);

@@ -16,7 +16,7 @@ TriggerInfo* everyStageTrigger() {
     return static_cast<TriggerInfo*>(found);
   // The lookup failed in the database itself: answer a record without a row, as for a
   // missing row, so that no entry is null.
-  LOG_NOTE("CrossInfo::getTiggers: trigger %d could not be read", kEveryStageTrigger);
+  LOG_ERROR("CrossInfo::getTiggers: trigger %d could not be read", kEveryStageTrigger);
   auto* missing = ClassFactory::getInstance()->getClassByName<TriggerInfo>(TriggerInfo::CLAZZ);
   missing->setId(-1);
   return missing;

@@ -5,7 +5,7 @@
 
 int GiftBagInfo::getItemByIndex(int index) const {
   if (!ColumnIndex::inRange(index, 7)) {
-    LOG_NOTE("GiftBagInfo %d: no item slot %d", getId(), index);
+    LOG_WARNING("GiftBagInfo %d: no item slot %d", getId(), index);
     return 0;
   }
   return ColumnIndex::zeroBased<int>(index,
@@ -15,7 +15,7 @@ int GiftBagInfo::getItemByIndex(int index) const {
 void GiftBagInfo::setItemByIndex(int index, int value) {
   IntEnc* const slots[] = {&item1_, &item2_, &item3_, &item4_, &item5_, &item6_, &item7_};
   if (!ColumnIndex::inRange(index, 7)) {
-    LOG_NOTE("GiftBagInfo %d: no item slot %d", getId(), index);
+    LOG_WARNING("GiftBagInfo %d: no item slot %d", getId(), index);
     return;
   }
   slots[index]->setValue(value);

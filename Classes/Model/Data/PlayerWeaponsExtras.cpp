@@ -38,7 +38,8 @@ float PlayerWeapons::getWeaponsHurt(bool /*unusedFlag*/, int /*unusedA*/, int /*
     coefficient = dictionary->getModulus(DictionaryDao::kWeaponPower, mark);
     const float damageModulus = dictionary->getModulus(DictionaryDao::kWeaponDamage, mark);
     if (damageModulus == 0.0f) {
-      LOG_NOTE("gun %d: the damage coefficient of mark %d is 0, so its attack is 0", getId(), mark);
+      LOG_WARNING("gun %d: the damage coefficient of mark %d is 0, so its attack is 0", getId(),
+                  mark);
       return 0.0f;
     }
     increment = strengthening * static_cast<float>(mark);
@@ -65,7 +66,7 @@ int PlayerWeapons::getWeaponsDps() const {
   const GunInfo* gun = getGunInfo();
   const float interval = static_cast<float>(gun->getAttInterval());
   if (interval == 0.0f) {
-    LOG_NOTE("gun %d has no attack interval, so its damage per second is 0", getId());
+    LOG_WARNING("gun %d has no attack interval, so its damage per second is 0", getId());
     return 0;
   }
   const float crit = static_cast<float>(gun->getCrit());

@@ -4,7 +4,7 @@
 
 void Wingman::setWingmanInfo(const WingmanInfo* info) {
   if (!info) {
-    LOG_NOTE("Wingman::setWingmanInfo: no WingmanInfo given, the held one is kept");
+    LOG_WARNING("Wingman::setWingmanInfo: no WingmanInfo given, the held one is kept");
     return;
   }
   getWingmanInfo()->setId(info->getId());

@@ -34,11 +34,20 @@ JniService::Callback JniService::deepLinkFunc;
 JniService::FlagCallback JniService::showKTTipFunc;
 JniService::FlagCallback JniService::reportCallBack;
 std::string JniService::myName;
+bool JniService::isKTOn = false;
 
 namespace {
 
-// The working buffer size of the analytics texts.
+// The working buffer size of the analytics and advert texts.
 constexpr std::size_t kEventTextBuffer = 256;
+
+// The text as a working buffer holds it: at most 255 bytes.
+std::string bufferText(const std::string& text) {
+  return ConfigFormat::format("%s", kEventTextBuffer, text);
+}
+
+// The interstitial adverts preloaded at start-up, in order.
+constexpr const char* kInterstitialPlacements[] = {"main", "weapon", "map"};
 
 std::string joinEventTexts(const std::string& a, const std::string& b, const std::string& c,
                            const std::string& d) {
@@ -160,6 +169,32 @@ void JniService::onEventDiamondByOther(int source, int count) {
 
 void JniService::onEventDiamondByCost(int reason, int count) {
   onEventDiamond(static_cast<float>(reason), count, 3);
+}
+
+void JniService::onUMPage(bool entered, const std::string& page) {
+  JniMethodInfo info;
+  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "onUMPage",
+                                      "(ZLjava/lang/String;)V")) {
+    return;
+  }
+  JniHelper::callStaticVoidMethod(info, entered, bufferText(page));
+}
+
+void JniService::requestUmengOnlineConfig() {}
+
+void JniService::requestInterstitial(const std::string& placement) {
+  JniMethodInfo info;
+  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "requestInterstitial",
+                                      "(Ljava/lang/String;)V")) {
+    return;
+  }
+  JniHelper::callStaticVoidMethod(info, bufferText(placement));
+}
+
+void JniService::requestAllInterstitial() {
+  if (!isKTOn)
+    return;
+  for (const char* placement : kInterstitialPlacements) requestInterstitial(placement);
 }
 
 std::string JniService::getConfigParam(const std::string& name) {

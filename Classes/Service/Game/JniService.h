@@ -57,6 +57,20 @@ class JniService : public engine::Ref {
   static void onEventDiamondByOther(int source, int count);
   static void onEventDiamondByCost(int reason, int count);
 
+  // Page analytics: Java `onUMPage` with true when a screen enters the scene and false when it
+  // leaves; the page name is cut to 255 bytes.
+  static void onUMPage(bool entered, const std::string& page);
+
+  // The request for the online switch values. The switches are read from the configuration
+  // table (`getConfigParam`), so the request asks the Java side nothing.
+  static void requestUmengOnlineConfig();
+  // Asks the Java side to preload one interstitial advert (Java `requestInterstitial`); the
+  // placement name is cut to 255 bytes.
+  static void requestInterstitial(const std::string& placement);
+  // While the social service is switched on (`isKTOn`), preloads the interstitial adverts
+  // "main", "weapon" and "map", in this order; otherwise nothing.
+  static void requestAllInterstitial();
+
   // The online parameter of that name: the "switchs" text of the `SwitchsInfo` row whose id is
   // the name read as a decimal number; "-1" when there is no such row.
   static std::string getConfigParam(const std::string& name);
@@ -76,6 +90,9 @@ class JniService : public engine::Ref {
   static FlagCallback reportCallBack;
   // The player's name in the social leaderboard service; empty at load.
   static std::string myName;
+  // The switch of the social leaderboard service; off at load, and nothing in the game turns
+  // it on.
+  static bool isKTOn;
 
  private:
   JniService() = default;

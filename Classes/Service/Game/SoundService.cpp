@@ -36,3 +36,7 @@ void SoundService::resumeSound() {
     return;
   playBackgroundMusic(backgroundName_, true);
 }
+
+void SoundService::stopAllEffect() {
+  engine::log("sound: every effect stopped");
+}

@@ -23,6 +23,8 @@ class SoundService {
   void pauseSound();
   // Plays the remembered track again, looping; nothing when no track was set.
   void resumeSound();
+  // Stops every running effect; the background track plays on.
+  void stopAllEffect();
 
   const std::string& getBackgroundMusicName() const { return backgroundName_; }
   bool isBackgroundMusicPlaying() const { return backgroundPlaying_; }

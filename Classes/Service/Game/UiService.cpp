@@ -79,6 +79,14 @@ void UiService::nodeScaleAdjust(engine::Node* node, bool small) {
   node->setScale(node->getScaleX() * factors[0], node->getScaleY() * factors[1]);
 }
 
+void UiService::nodeScaleAdjustWithWidth(engine::Node* node) {
+  float glX, glY, winW, winH;
+  if (!node || !readScreen(glX, glY, winW, winH))
+    return;
+  const float f = glX * winW / kLayoutWidth;
+  node->setScale(f / glX, f / glY);
+}
+
 void UiService::showSSEffect(engine::ParticleSystemQuad* particle, int level, bool on) {
   if (!particle) {
     LOG_NOTE("no particle system for the strengthening effect of level %d", level);

@@ -1,4 +1,4 @@
-// The user interface service: for now the network time and the game date that the daily
+// The user interface service: the network time and the game date that the daily
 // rules key on, the factors that fit the screen files (drawn for 1280 x 720) to the device, and
 // the colour of the strengthening-level effect.
 //
@@ -50,6 +50,10 @@ class UiService {
   // Multiplies the node's x and y scale by the small (small set) or the big pair; a null node
   // is ignored.
   void nodeScaleAdjust(engine::Node* node, bool small);
+  // Sets the node's scale so that the layout's 1280 width spans the window's width:
+  // f = glX * winW / 1280, scale (f / glX, f / glY). A null node, or no usable view (logged),
+  // leaves the scale as it is.
+  void nodeScaleAdjustWithWidth(engine::Node* node);
 
   // The strengthening-level effect around a weapon: with `on` false it stops the particle
   // system; otherwise it starts the system anew with the colour of the level (`SSLevelColor`)

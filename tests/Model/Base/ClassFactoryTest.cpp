@@ -57,6 +57,7 @@ TEST_F(ClassFactoryTest, ACreatorThatFailsAnswersNull) {
 
 TEST_F(ClassFactoryTest, ANullCreatorIsRefusedSoALaterOneCanTakeTheName) {
   testing_support::LogCapture log;
+  testing_support::expectErrorLog("no creator for \"LateCreator\"");
   factory_->registClass("LateCreator", nullptr);
   EXPECT_FALSE(factory_->isRegistered("LateCreator"));
   EXPECT_TRUE(log.contains("LateCreator"));
@@ -98,7 +99,7 @@ TEST_F(LoadTimeRegistryTest, ARecordMadeByNameAnswersThatNameAsItsClass) {
 
 TEST_F(LoadTimeRegistryTest, NoNameOutsideTheKnownClassesIsRegistered) {
   std::set<std::string> known = {SampleNested::CLAZZ, SampleConfigInfo::CLAZZ, SampleRecord::CLAZZ,
-                                 SampleOther::CLAZZ};
+                                 SampleTree::CLAZZ, SampleOther::CLAZZ};
   for (const auto* groups : {&registry_test::builtGroups(), &registry_test::laterGroups()}) {
     for (const registry_test::NameGroup& group : *groups)
       known.insert(group.names.begin(), group.names.end());

@@ -272,11 +272,8 @@ TEST_F(ModelBaseTest, ARecordThatHoldsItselfIsNotFollowedForever) {
     EXPECT_TRUE(log.contains("nested deeper than"));
     EXPECT_EQ(second->id.getValue(), 1);
   }
-  {
-    testing_support::LogCapture log;
-    EXPECT_FALSE(first.serialize().empty());
-    EXPECT_TRUE(log.contains("are not written"));
-  }
+  // Nested records write no member, so the cycle is not followed by serialize at all.
+  EXPECT_EQ(first.serialize().find("lazy"), std::string::npos);
   {
     testing_support::LogCapture log;
     EXPECT_TRUE(first.deSerialize(std::string("{\"id\":4}")));

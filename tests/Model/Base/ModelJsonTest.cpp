@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "Model/Base/SampleRecords.h"
 #include "engine/base/AutoreleasePool.h"
@@ -46,93 +49,154 @@ class ModelJsonTest : public ::testing::Test {
   std::vector<std::pair<std::string, int>> loads_;
 };
 
-TEST_F(ModelJsonTest, ARecordRoundTripsWithNestedRecordsArraysListsAnd64BitIntegers) {
+// The JSON text of one member of a serialized record; "none" when it writes no member.
+std::string memberText(const std::string& text, const char* name) {
+  rapidjson::Document document;
+  document.Parse(text.c_str());
+  if (document.HasParseError() || !document.IsObject())
+    return "not an object: " + text;
+  auto found = document.FindMember(name);
+  if (found == document.MemberEnd())
+    return "none";
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  found->value.Accept(writer);
+  return buffer.GetString();
+}
+
+void addItem(SampleRecord& record, int id, const std::string& label) {
+  auto* element = new SampleNested();
+  element->id = id;
+  element->label = label;
+  record.items.pushBack(element);
+  element->release();
+}
+
+// The server reads these texts: integers, non-empty strings and arrays of records are written,
+// every other kind writes no member whatever it holds.
+TEST_F(ModelJsonTest, SerializeWritesEachPropertyKindAsTheServerReadsIt) {
+  struct Case {
+    const char* why;
+    const char* property;
+    std::function<void(SampleRecord&)> set;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"an integer", "id", [](SampleRecord& r) { r.id = -7; }, "-7"},
+      {"an integer at 0", "id", [](SampleRecord&) {}, "0"},
+      {"a string", "name", [](SampleRecord& r) { r.name = "a \"b\""; }, "\"a \\\"b\\\"\""},
+      {"an empty string", "name", [](SampleRecord&) {}, "none"},
+      {"a float", "speed", [](SampleRecord& r) { r.speed = 1.5f; }, "none"},
+      {"a boolean", "flag", [](SampleRecord& r) { r.flag = true; }, "none"},
+      {"a 64-bit integer", "big", [](SampleRecord& r) { r.big = 5; }, "none"},
+      {"a list of integers", "numbers",
+       [](SampleRecord& r) {
+         r.numbers = {1, 2};
+       },
+       "none"},
+      {"a list of strings", "words", [](SampleRecord& r) { r.words = {"w"}; }, "none"},
+      {"a nested record", "nested", [](SampleRecord& r) { r.getNested()->id = 70; }, "none"},
+      {"a nested configuration record", "config", [](SampleRecord& r) { r.getConfig()->id = 5; },
+       "none"},
+      {"a null nested record", "lazy", [](SampleRecord&) {}, "none"},
+      {"an empty array of records", "items", [](SampleRecord&) {}, "[]"},
+      {"an array of records, each by the same rules", "items",
+       [](SampleRecord& r) {
+         addItem(r, 100, "");
+         addItem(r, 101, "one");
+       },
+       "[{\"id\":100},{\"id\":101,\"label\":\"one\"}]"},
+  };
+  for (const Case& c : cases) {
+    SampleRecord record;
+    c.set(record);
+    const std::string text = record.serialize();
+    if (c.expected.find("\"label\"") != std::string::npos) {
+      // The element's members may come in either order.
+      rapidjson::Document written = parsed(memberText(text, c.property));
+      rapidjson::Document expected = parsed(c.expected);
+      EXPECT_TRUE(written == expected) << c.why << ": " << text;
+    } else {
+      EXPECT_EQ(memberText(text, c.property), c.expected) << c.why << ": " << text;
+    }
+  }
+}
+
+TEST_F(ModelJsonTest, SerializeWritesCompactTextIntoItsArgumentAndAnswersIt) {
+  SampleNested record;
+  record.id = 2;
+  std::string out = "old";
+  EXPECT_EQ(record.serialize(out), "{\"id\":2}");
+  EXPECT_EQ(out, "{\"id\":2}");
+
+  SampleRecord full;
+  full.id = 1;
+  full.name = "x";
+  addItem(full, 3, "y");
+  const std::string text = full.serialize();
+  EXPECT_EQ(text.find_first_of(" \n\t"), std::string::npos) << text;
+  EXPECT_TRUE(parsed(text) ==
+              parsed("{\"id\":1,\"name\":\"x\",\"items\":[{\"id\":3,\"label\":\"y\"}]}"))
+      << text;
+}
+
+TEST_F(ModelJsonTest, WhatSerializeWritesReadsBack) {
   SampleRecord source;
   source.id = 7;
-  source.name = "seven \"quoted\" \xc3\xa9";
-  source.big = std::numeric_limits<std::int64_t>::min();
-  source.numbers = {1, -2, 3};
-  source.words = {"a", ""};
-  source.getNested()->id = 70;
-  source.getNested()->label = "inner";
-  source.getConfig()->id = 5;
-  for (int i = 0; i < 2; ++i) {
-    auto* element = new SampleNested();
-    element->id = 100 + i;
-    element->label = "item" + std::to_string(i);
-    source.items.pushBack(element);
-    element->release();
-  }
-  std::string out;
-  const std::string text = source.serialize(out);
-  EXPECT_EQ(text, out);
-  EXPECT_EQ(text.find(' '), text.find("seven") + 5) << "compact: the only blank is the name's";
-
+  source.name = "seven \xc3\xa9";
+  addItem(source, 100, "item0");
+  addItem(source, 101, "item1");
   SampleRecord copy;
-  ASSERT_TRUE(copy.deSerialize(text));
+  ASSERT_TRUE(copy.deSerialize(source.serialize()));
   EXPECT_EQ(copy.id.getValue(), 7);
   EXPECT_EQ(copy.name, source.name);
-  EXPECT_EQ(copy.big, std::numeric_limits<std::int64_t>::min());
-  EXPECT_EQ(copy.numbers, source.numbers);
-  EXPECT_EQ(copy.words, source.words);
-  EXPECT_EQ(copy.getNested()->id.getValue(), 70);
-  EXPECT_EQ(copy.getNested()->label, "inner");
   ASSERT_EQ(copy.items.size(), 2);
   EXPECT_EQ(copy.item(1)->id.getValue(), 101);
   EXPECT_EQ(copy.item(1)->label, "item1");
+  EXPECT_EQ(copy.big, -1) << "not written, so read as missing";
+}
+
+// Reading takes more kinds than writing gives: nested records, lists and 64-bit integers.
+TEST_F(ModelJsonTest, DeSerializeReadsNestedRecordsListsAndSixtyFourBitIntegers) {
+  SampleRecord record;
+  ASSERT_TRUE(record.deSerialize(std::string(
+      "{\"numbers\":[1,-2,3],\"words\":[\"a\",\"\"],\"nested\":{\"id\":70,\"label\":\"inner\"},"
+      "\"config\":{\"id\":5}}")));
+  EXPECT_EQ(record.numbers, (std::vector<int>{1, -2, 3}));
+  EXPECT_EQ(record.words, (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(record.getNested()->id.getValue(), 70);
+  EXPECT_EQ(record.getNested()->label, "inner");
   // The nested configuration record is read again by its id.
   ASSERT_EQ(loads_.size(), 1u);
   EXPECT_EQ(loads_[0], std::make_pair(std::string("SampleConfigInfo"), 5));
-}
 
-TEST_F(ModelJsonTest, SixtyFourBitIntegersRoundTripExactly) {
   const std::int64_t values[] = {std::numeric_limits<std::int64_t>::min(),
                                  std::numeric_limits<std::int64_t>::max(),
                                  9007199254740993,  // 2^53 + 1: no double holds it
                                  -1, 0};
   for (std::int64_t value : values) {
-    SampleRecord source;
-    source.big = value;
-    SampleRecord copy;
-    ASSERT_TRUE(copy.deSerialize(source.serialize()));
-    EXPECT_EQ(copy.big, value);
+    SampleRecord wide;
+    ASSERT_TRUE(wide.deSerialize("{\"big\":" + std::to_string(value) + "}"));
+    EXPECT_EQ(wide.big, value);
   }
 }
 
-TEST_F(ModelJsonTest, SerializeWritesOnlyWhatTheRulesWrite) {
-  SampleRecord record;
-  record.id = 3;
-  record.speed = 1.5f;
-  record.flag = true;
-  rapidjson::Document document = parsed(record.serialize());
-  ASSERT_TRUE(document.IsObject());
-  EXPECT_EQ(document["id"].GetInt(), 3);
-  EXPECT_FALSE(document.HasMember("name")) << "an empty string writes no member";
-  EXPECT_FALSE(document.HasMember("speed"));
-  EXPECT_FALSE(document.HasMember("flag"));
-  EXPECT_FALSE(document.HasMember("lazy")) << "a null nested record writes no member";
-  ASSERT_TRUE(document["items"].IsArray());
-  EXPECT_EQ(document["items"].Size(), 0u);
-  EXPECT_EQ(document["nested"]["id"].GetInt(), 0);
-}
-
-TEST_F(ModelJsonTest, WhatSerializeWritesOfADeepChainDeSerializeReads) {
-  // A chain of records through "lazy", each also holding one array element.
-  SampleRecord head;
-  SampleRecord* link = &head;
+TEST_F(ModelJsonTest, WhatSerializeWritesOfADeepTreeDeSerializeReads) {
+  // A chain of arrays, each holding one record that holds the next array.
+  SampleTree root;
+  SampleTree* link = &root;
   for (int i = 0; i < 2 * ModelBase::kMaxNestingDepth; ++i) {
-    auto* element = new SampleNested();
-    link->items.pushBack(element);
-    element->release();
-    auto* next = new SampleRecord();
-    link->lazy = next;
-    link = next;
+    auto* child = new SampleTree();
+    link->children.pushBack(child);
+    child->release();
+    link = child;
   }
   testing_support::LogCapture log;
-  const std::string text = head.serialize();
+  const std::string text = root.serialize();
   EXPECT_TRUE(log.contains("are not written"));
-  SampleRecord copy;
+  SampleTree copy;
   EXPECT_TRUE(copy.deSerialize(text));
+  EXPECT_EQ(copy.children.size(), 1);
 }
 
 TEST_F(ModelJsonTest, SerializeWithItemAddsToAnObjectOnly) {
@@ -146,6 +210,7 @@ TEST_F(ModelJsonTest, SerializeWithItemAddsToAnObjectOnly) {
 
   rapidjson::Value array(rapidjson::kArrayType);
   testing_support::LogCapture log;
+  testing_support::expectErrorLog("needs a JSON object");
   record.serializeWithItem(array, document.GetAllocator());
   EXPECT_TRUE(array.Empty());
   EXPECT_TRUE(log.contains("needs a JSON object"));
@@ -190,6 +255,7 @@ TEST_F(ModelJsonTest, AnArrayOfAClassThatIsNotRegisteredIsSkipped) {
   };
   Orphans record;
   testing_support::LogCapture log;
+  testing_support::expectErrorLog("\"NoSuchRecord\" makes no record");
   EXPECT_TRUE(record.deSerialize(std::string("{\"items\":[{\"id\":1}]}")));
   EXPECT_TRUE(record.items.empty());
   EXPECT_TRUE(log.contains("NoSuchRecord"));

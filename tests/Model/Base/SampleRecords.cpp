@@ -3,4 +3,5 @@
 IMPLEMENT_CLASS(SampleNested)
 IMPLEMENT_CLASS(SampleConfigInfo)
 IMPLEMENT_CLASS(SampleRecord)
+IMPLEMENT_CLASS(SampleTree)
 IMPLEMENT_CLASS(SampleOther)

@@ -72,6 +72,21 @@ class SampleRecord : public ModelBase {
   ModelArray items;
 };
 
+// A record that holds records of its own class in an array, to nest arrays deeply.
+class SampleTree : public ModelBase {
+  DECLARE_MODEL_CLASS(SampleTree)
+
+ public:
+  SampleTree() { SetPropertys(); }
+  void SetPropertys() override {
+    setProperty("id", DataType::INT, &id);
+    setProperty("children", DataType::MODEL_ARRAY, &children, CLAZZ);
+  }
+
+  IntEnc id;
+  ModelArray children;
+};
+
 // A record with only some of SampleRecord's property names, of other kinds.
 class SampleOther : public ModelBase {
   DECLARE_MODEL_CLASS(SampleOther)

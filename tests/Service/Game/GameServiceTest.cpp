@@ -5,6 +5,7 @@
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "Service/Game/SoundService.h"
 #include "engine/screenfile/ScreenFileFixture.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ TEST_F(GameServicePauseTest, WithoutABattleNothingPauses) {
 }
 
 TEST_F(GameServicePauseTest, ABattlePausesOnceAndRepeatsAreHarmless) {
+  // No scene runs here, so the pause dialog has nowhere to go.
+  testing_support::expectErrorLog("SetDialog not added: no scene runs");
   game()->startGame(false);
   game()->pauseGame();
   EXPECT_TRUE(game()->getPause());

@@ -69,6 +69,37 @@ TEST(UiServiceScreenFactors, NodeScaleAdjustMultipliesTheScaleByThePair) {
   UiService::getInstance()->nodeScaleAdjust(nullptr, true);
 }
 
+// The width fit sets the scale (whatever it was) so that 1280 layout units span the window.
+TEST(UiServiceScreenFactors, NodeScaleAdjustWithWidthSetsTheScaleFromTheWindowWidth) {
+  struct Case {
+    float frameWidth;
+    float frameHeight;
+    float scaleX;
+    float scaleY;
+  };
+  const Case cases[] = {
+      {800, 480, 0.625f, 0.625f}, {1600, 480, 0.625f, 1.25f}, {800, 960, 0.625f, 0.3125f}};
+  for (const Case& c : cases) {
+    useView(c.frameWidth, c.frameHeight);
+    engine::Node* node = engine::Node::create();
+    node->setScale(2.0f, 3.0f);
+    UiService::getInstance()->nodeScaleAdjustWithWidth(node);
+    EXPECT_FLOAT_EQ(node->getScaleX(), c.scaleX) << c.frameWidth << "x" << c.frameHeight;
+    EXPECT_FLOAT_EQ(node->getScaleY(), c.scaleY) << c.frameWidth << "x" << c.frameHeight;
+  }
+  UiService::getInstance()->nodeScaleAdjustWithWidth(nullptr);
+}
+
+TEST(UiServiceScreenFactors, WithoutAViewTheWidthFitLeavesTheScale) {
+  engine::Node* node = engine::Node::create();
+  node->setScale(2.0f, 3.0f);
+  testing_support::LogCapture log;
+  UiService::getInstance()->nodeScaleAdjustWithWidth(node);
+  EXPECT_FLOAT_EQ(node->getScaleX(), 2.0f);
+  EXPECT_FLOAT_EQ(node->getScaleY(), 3.0f);
+  EXPECT_TRUE(log.contains("no window view"));
+}
+
 TEST(UiServiceScreenFactors, SmallPairIsCachedUntilCleaned) {
   useView(800, 480);
   EXPECT_FLOAT_EQ(UiService::getInstance()->getSmallScreenScale()[0], 0.625f);

@@ -153,7 +153,7 @@ TEST_F(CCBReaderTest, ReadsTheSampleStartScreenWithOrWithoutItsExtension) {
     Node* root = read(name);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getContentSize(), engine::Size(800, 480));
-    ASSERT_EQ(root->getChildrenCount(), 3u);
+    ASSERT_EQ(root->getChildrenCount(), 7u);
     auto* logo = dynamic_cast<Sprite*>(root->getChildren()[1]);
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->getResourceName(), "ui/logo/logo_CH.png");

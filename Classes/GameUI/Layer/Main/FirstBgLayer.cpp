@@ -7,6 +7,7 @@
 #include "GameUI/Layer/CCBLayerLoader.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/WorldMessageManager.h"
@@ -62,6 +63,13 @@ bool FirstBgLayer::init() {
 void FirstBgLayer::onEnter() {
   CCBLayer::onEnter();
   engine::log("start: the start screen is shown");
+  JniService::onUMPage(true, kAnalyticsPage);
+}
+
+void FirstBgLayer::onExit() {
+  CCBLayer::onExit();
+  SoundService::getInstance()->stopAllEffect();
+  JniService::onUMPage(false, kAnalyticsPage);
 }
 
 bool FirstBgLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
@@ -74,14 +82,18 @@ bool FirstBgLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* me
 }
 
 void FirstBgLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
-  UiService::getInstance()->nodeScaleAdjust(armatureNode_, false);
-  UiService::getInstance()->nodeScaleAdjust(upNode_, false);
+  UiService* screen = UiService::getInstance();
+  screen->nodeScaleAdjust(armatureNode_, false);
+  screen->nodeScaleAdjust(upNode_, false);
+  screen->nodeScaleAdjustWithWidth(middleNode_);
+  screen->nodeScaleAdjustWithWidth(codeNode_);
   if (codeNode_ && PropertiesService::getInstance()->getIntDataForKey("banzhu") != 0)
     codeNode_->setVisible(true);
   engine::log("start: the title and logo armatures are skipped (no armatures yet)");
   buildProgressBar();
   setData(WeaponsDao::getInstance()->findAllPlayerGun(false));
   runAction(kFirstTarget);
+  JniService::requestAllInterstitial();
   PlayerAchievementDao::getInstance();
 }
 

@@ -41,6 +41,7 @@ class FirstBgLayer : public CCBLayer,
   static constexpr const char* kFileName = "StartLayer.ccbi";
   static constexpr const char* kClassName = "StartLayer";
   static constexpr const char* kName = "FirstBgLayer";
+  static constexpr const char* kAnalyticsPage = "FirstBgLayerPage";
   static constexpr const char* kTitleTrack = "bj_youxijiemian";
   static constexpr const char* kBarImage = "ui/zhuye/zhuye_jindutiao_2.png";
   static constexpr const char* kIntoTimeline = "tlInto";
@@ -58,10 +59,14 @@ class FirstBgLayer : public CCBLayer,
   // The engine layer's set-up; then the touch lock is set, the title track starts looping and
   // the touch listener is registered.
   bool init() override;
+  // Reports the page "FirstBgLayerPage" as entered.
   void onEnter() override;
+  // Stops every running sound effect and reports the page as left.
+  void onExit() override;
   bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
                                  engine::Node* node) override;
-  // Builds the screen: the codeNode switch, the bar at 5 %, the gun rows, then `runAction(20)`.
+  // Builds the screen: the screen fit of the four placed nodes, the codeNode switch, the bar at
+  // 5 %, the gun rows, `runAction(20)`, then the interstitial advert preload.
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
 
   // Animates the bar to the percentage in 0.3 s (its running actions stopped first), then

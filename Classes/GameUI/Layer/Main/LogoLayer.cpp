@@ -17,6 +17,7 @@
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
+#include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Trigger/RegisterSevice.h"
 #include "Util/SceneManager.h"
@@ -104,6 +105,7 @@ void LogoLayer::showBg() {
 }
 
 void LogoLayer::onReplace() {
+  JniService::requestUmengOnlineConfig();
   RankList::getInstance()->inGame();
   DataBaseService* dataBase = DataBaseService::getInstance();
   if (!dataBase->isUsable()) {

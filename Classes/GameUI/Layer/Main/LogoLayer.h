@@ -9,12 +9,12 @@
 // unreadable number waits 0 s). With "code_type" 3 or 5 no logo is shown and the start-up
 // sequence begins after 1 s; otherwise it begins right after the last logo.
 //
-// Start-up sequence (`onReplace`): the play-time count starts (`RankList::inGame`, the first
-// database access). When the databases cannot be opened the failure is logged and shown on this
-// screen, and the sequence stops there. Otherwise: the per-row class names, the achievement
-// index, the save migration while one is due, the sound preload, then the tutorial check: the
-// first run starts the tutorial battle of stage 0-0-0, every other run replaces the scene with
-// the start screen.
+// Start-up sequence (`onReplace`): the online switch values are requested, then the play-time
+// count starts (`RankList::inGame`, the first database access). When the databases cannot be opened
+// the failure is logged and shown on this screen, and the sequence stops there. Otherwise: the
+// per-row class names, the achievement index, the save migration while one is due, the sound
+// preload, then the tutorial check: the first run starts the tutorial battle of stage 0-0-0, every
+// other run replaces the scene with the start screen.
 //
 // Owned through reference counting: `create` answers it autoreleased, its scene retains it.
 // GL thread only.

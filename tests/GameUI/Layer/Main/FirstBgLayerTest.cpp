@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GameUI/Layer/Main/MainLayer.h"
+#include "Service/Game/JniService.h"
 #include "engine/base/FileUtils.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/jni/JniHelper.h"
 #include "engine/support/RunningScene.h"
 #include "engine/ui/ProgressTimer.h"
 #include "support/TestEnvironment.h"
@@ -129,6 +132,71 @@ TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyOnce) {
   tap();
   EXPECT_EQ(runningLayer(), lobby);
   start->release();
+}
+
+// The host calls of the start screen's life, in order, leaving out the analytics events.
+std::vector<std::string> pageAndAdvertCalls() {
+  std::vector<std::string> calls;
+  for (const auto& call : engine::jni::JniHelper::getRecordingHost()->getCalls()) {
+    const std::string& name = call.method.methodName;
+    if (name == "onUMPage" || name == "requestInterstitial")
+      calls.push_back(name + " " + call.arguments.back().toText() +
+                      (name == "onUMPage" ? " " + call.arguments.front().toText() : ""));
+  }
+  return calls;
+}
+
+TEST_F(FirstBgLayerTest, ReportsItsPageOnEnteringAndLeavingAndPreloadsAdvertsOnceBuilt) {
+  JniService::isKTOn = true;
+  engine::jni::JniHelper::getRecordingHost()->clearCalls();
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(pageAndAdvertCalls(),
+            (std::vector<std::string>{
+                "requestInterstitial \"main\"", "requestInterstitial \"weapon\"",
+                "requestInterstitial \"map\"", "onUMPage \"FirstBgLayerPage\" true"}));
+  std::vector<float> stops;
+  ASSERT_GT(framesUntilReady(start, stops), 0);
+
+  engine::jni::JniHelper::getRecordingHost()->clearCalls();
+  testing_support::LogCapture log;
+  tap();
+  ASSERT_NE(dynamic_cast<MainLayer*>(runningLayer()), nullptr);
+  EXPECT_EQ(pageAndAdvertCalls(),
+            (std::vector<std::string>{"onUMPage \"FirstBgLayerPage\" false"}));
+  // The effects stop before the page is reported as left.
+  const auto& lines = log.lines();
+  auto stopped = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("every effect stopped") != std::string::npos;
+  });
+  auto left = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("onUMPage") != std::string::npos;
+  });
+  ASSERT_NE(stopped, lines.end());
+  EXPECT_LT(stopped, left);
+  JniService::isKTOn = false;
+}
+
+// On the 800 x 480 view: the placed nodes take the big screen pair (2/3), the two nodes laid
+// out across the width the width fit (800 / 1280).
+TEST_F(FirstBgLayerTest, FitsItsNodesToTheScreen) {
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  struct Case {
+    const char* member;
+    float scale;
+  };
+  const Case cases[] = {{"armatureNode", 2.0f / 3.0f},
+                        {"upNode", 2.0f / 3.0f},
+                        {"middleNode", 0.625f},
+                        {"codeNode", 0.625f},
+                        {"spriteNode", 1.0f}};
+  for (const Case& c : cases) {
+    engine::Node* node = start->getNodeFromMap(c.member);
+    ASSERT_NE(node, nullptr) << c.member;
+    EXPECT_FLOAT_EQ(node->getScaleX(), c.scale) << c.member;
+    EXPECT_FLOAT_EQ(node->getScaleY(), c.scale) << c.member;
+  }
 }
 
 // The licence number node is shown only when the property "banzhu" is non-zero.

@@ -69,6 +69,7 @@ class SaveFileMigrationTest : public ::testing::Test {
 };
 
 TEST_F(SaveFileMigrationTest, VersionZeroRunsItsScriptOnceSkippingBadStatementsAndEndsAtOne) {
+  testing_support::expectErrorLog("no such table: NoSuchTable");
   writeScript(0,
               "CREATE TABLE Migrated (x);;INSERT INTO Migrated VALUES (1);\n"
               "INSERT INTO NoSuchTable VALUES (2);INSERT INTO Migrated VALUES (3);\n");
@@ -120,6 +121,7 @@ TEST_F(SaveFileMigrationTest, MissingVersionRowIsWrittenAsRowOneSoStartUpNeverLo
 }
 
 TEST_F(SaveFileMigrationTest, SaveFileWithoutVersionTableHasNothingToMigrate) {
+  testing_support::expectErrorLog("no such table: DataBase");
   DataBaseService* db = DataBaseService::getInstance();
   ASSERT_TRUE(db->execSql("DROP TABLE DataBase", false, false, false));
 
@@ -181,6 +183,7 @@ TEST(SaveFileRebuildTest, RebuildReplacesTheSaveFileWithThePackagedOnePlusTheSta
 }
 
 TEST(SaveFileRebuildTest, QueuedWriteThatFailsDoesNotUndoTheRebuildOrTheWritesThatSucceeded) {
+  testing_support::expectErrorLog("no such table: TestParentInfo");
   DataBaseService* db = DataBaseService::getInstance();
   auto* written = new TestSave();
   written->autorelease();
@@ -199,6 +202,7 @@ TEST(SaveFileRebuildTest, QueuedWriteThatFailsDoesNotUndoTheRebuildOrTheWritesTh
 }
 
 TEST(SaveFileRebuildTest, FailingStatementPutsTheOldSaveFileBack) {
+  testing_support::expectErrorLog("INSERT INTO Nowhere VALUES (1) shibai");
   DataBaseService* db = DataBaseService::getInstance();
   ASSERT_TRUE(
       db->execSql("CREATE TABLE OldSave (x); INSERT INTO OldSave VALUES (1)", false, false, false));

@@ -99,9 +99,14 @@ Verdict checkContent(sqlite3* db, const std::string& path,
   return verdict;
 }
 
+// The probe writes nothing that must survive, so it runs without disk syncs; the setting the
+// connection had is put back afterwards.
 Verdict probeWrite(sqlite3* db) {
   if (sqlite3_db_readonly(db, "main") == 1)
     return fault(SQLITE_READONLY, "it is read-only");
+  const std::string synchronous =
+      "PRAGMA synchronous = " + std::to_string(readNumber(db, "PRAGMA synchronous"));
+  sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
   int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (result == SQLITE_OK)
     result = sqlite3_exec(db, kWriteProbe, nullptr, nullptr, nullptr);
@@ -111,6 +116,7 @@ Verdict probeWrite(sqlite3* db) {
                     std::string("it cannot be written: ") + sqlite3_errmsg(db));
   if (!sqlite3_get_autocommit(db))
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, synchronous.c_str(), nullptr, nullptr, nullptr);
   return verdict;
 }
 

@@ -54,17 +54,24 @@ long long sizeOf(const std::string& path) {
 Verdict checkIntegrity(sqlite3* db) {
   std::vector<std::string> rows;
   Verdict error;
-  if (!readTexts(db, "PRAGMA quick_check", rows, error))
+  if (!readTexts(db, "PRAGMA quick_check", rows, error)) {
+    if (error.result != SQLITE_NOTADB)
+      error.problem = "it fails the integrity check: " + error.problem;
     return error;
+  }
   if (rows.size() == 1 && rows.front() == "ok")
     return {};
-  return fault(SQLITE_CORRUPT, "it fails the integrity check: " +
-                                   (rows.empty() ? std::string("no answer") : rows.front()));
+  // SQLite's first lines name the database and the first faults; the rest adds little.
+  std::string found = rows.empty() ? "no answer" : rows.front();
+  for (size_t row = 1; row < rows.size() && row < 3; ++row) found += "; " + rows[row];
+  return fault(SQLITE_CORRUPT, "it fails the integrity check: " + found);
 }
 
-// SQLite never writes part of a page; a file shorter than its pages lost its end.
-Verdict checkWholePages(sqlite3* db, long long size) {
+// SQLite never writes part of a page; a file shorter than its pages lost its end. The size is
+// taken after the first read, which rolls back a journal left by an interrupted write.
+Verdict checkWholePages(sqlite3* db, const std::string& path) {
   const long long needed = readNumber(db, "PRAGMA page_count") * readNumber(db, "PRAGMA page_size");
+  const long long size = sizeOf(path);
   if (size >= needed)
     return {};
   return fault(SQLITE_CORRUPT, "it is cut short: " + std::to_string(size) + " of " +
@@ -88,12 +95,11 @@ Verdict checkTables(sqlite3* db, const std::vector<std::string>& expected) {
 
 Verdict checkContent(sqlite3* db, const std::string& path,
                      const std::vector<std::string>& expectedTables) {
-  const long long size = sizeOf(path);
-  if (size == 0)
+  if (sizeOf(path) == 0)
     return fault(SQLITE_NOTADB, "the file is empty");
-  Verdict verdict = checkIntegrity(db);
+  Verdict verdict = checkWholePages(db, path);
   if (verdict.usable())
-    verdict = checkWholePages(db, size);
+    verdict = checkIntegrity(db);
   if (verdict.usable())
     verdict = checkTables(db, expectedTables);
   return verdict;

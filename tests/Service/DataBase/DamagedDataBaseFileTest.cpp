@@ -190,4 +190,125 @@ INSTANTIATE_TEST_SUITE_P(FiveDamages, DamagedSaveFileTest, ::testing::ValuesIn(k
                            return std::string(info.param.name);
                          });
 
+// The other checks, on each of the three files.
+struct FileCase {
+  const char* name;
+  const char* file;
+  void (*damage)(const std::string& path);
+  const char* reason;  // "" when the start-up goes on with the packaged file
+};
+
+void PrintTo(const FileCase& damaged, std::ostream* out) {
+  *out << damaged.name;
+}
+
+void makeEmpty(const std::string& path) {
+  writeBytes(path, "");
+}
+void dropATable(const std::string& path) {
+  runOnFile(path, "DROP TABLE Wingman");
+}
+// Page 3 claims more cells than a page can hold.
+void breakAPage(const std::string& path) {
+  std::string bytes = readBytes(path);
+  ASSERT_GT(bytes.size(), 3 * 4096u);
+  bytes[2 * 4096 + 3] = '\xff';
+  bytes[2 * 4096 + 4] = '\xff';
+  writeBytes(path, bytes);
+}
+void cutAPageShort(const std::string& path) {
+  cutShort(path, 1000);
+}
+
+const FileCase kFileCases[] = {
+    {"EmptyConfigurationFile", "Grimwarden_info.db", makeEmpty, ""},
+    {"EmptyLeaderboardFile", "RankList.db", makeEmpty, ""},
+    {"SaveFileWithoutATable", "Grimwarden.db", dropATable, "it lacks the tables Wingman"},
+    {"ConfigurationFileWithABrokenPage", "Grimwarden_info.db", breakAPage,
+     "it fails the integrity check"},
+    {"LeaderboardFileCutShort", "RankList.db", cutAPageShort, "it is cut short"},
+};
+
+class DamagedDataBaseFileTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(DamagedDataBaseFileTest, IsInstalledAgainWhenEmptyAndOtherwiseStopsTheStartUntouched) {
+  const FileCase& damaged = GetParam();
+  layOutAnEarlierLaunch(false);
+  damaged.damage(writable(damaged.file));
+  const std::string before = readBytes(writable(damaged.file));
+  const bool stops = *damaged.reason != '\0';
+  if (stops)
+    testing_support::expectErrorLog(damaged.reason);
+
+  DataBaseService* db = DataBaseService::getInstance();
+
+  if (!stops) {
+    EXPECT_TRUE(db->isUsable()) << db->getOpenFailure();
+    EXPECT_EQ(readBytes(writable(damaged.file)), readBytes(packaged(damaged.file)));
+    EXPECT_EQ(storedGold(), std::to_string(kSaveGold));
+    return;
+  }
+  EXPECT_FALSE(db->isUsable());
+  EXPECT_NE(db->getOpenFailure().find(writable(damaged.file) + ": " + damaged.reason),
+            std::string::npos)
+      << db->getOpenFailure();
+  EXPECT_EQ(readBytes(writable(damaged.file)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, DamagedDataBaseFileTest, ::testing::ValuesIn(kFileCases),
+                         [](const ::testing::TestParamInfo<FileCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A backup is restored only when it is a usable database; one that is not is kept.
+struct BackupCase {
+  const char* name;
+  void (*damageSave)(const std::string& path);  // null: the save file is whole
+  const char* reason;                           // "" when the start-up goes on with the save
+};
+
+void PrintTo(const BackupCase& damaged, std::ostream* out) {
+  *out << damaged.name;
+}
+
+const BackupCase kBackupCases[] = {
+    {"WholeSaveFile", nullptr, ""},
+    {"SaveFileCutShort", cutAPageShort, "it is cut short"},
+    // An empty save file beside a backup is not a fresh install: the backup says there was more.
+    {"EmptySaveFile", makeEmpty, "the file is empty"},
+};
+
+class UnusableBackupTest : public ::testing::TestWithParam<BackupCase> {};
+
+TEST_P(UnusableBackupTest, IsNeverRestoredAndKept) {
+  const BackupCase& damaged = GetParam();
+  layOutAnEarlierLaunch(false);
+  writeBytes(backupPath(), readBytes(packaged(kSave)).substr(0, 4096));
+  if (damaged.damageSave)
+    damaged.damageSave(writable(kSave));
+  const std::string saveBefore = readBytes(writable(kSave));
+  const std::string backupBefore = readBytes(backupPath());
+  testing_support::expectErrorLog("the backup " + backupPath() + " is not restored: it ");
+  const bool stops = *damaged.reason != '\0';
+  if (stops)
+    testing_support::expectErrorLog(damaged.reason);
+
+  DataBaseService* db = DataBaseService::getInstance();
+
+  EXPECT_EQ(readBytes(backupPath()), backupBefore);
+  if (stops) {
+    EXPECT_FALSE(db->isUsable());
+    EXPECT_NE(db->getOpenFailure().find(damaged.reason), std::string::npos);
+    EXPECT_EQ(readBytes(writable(kSave)), saveBefore);
+  } else {
+    EXPECT_TRUE(db->isUsable()) << db->getOpenFailure();
+    EXPECT_EQ(storedGold(), std::to_string(kSaveGold));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BesideTheSaveFile, UnusableBackupTest, ::testing::ValuesIn(kBackupCases),
+                         [](const ::testing::TestParamInfo<BackupCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 }  // namespace

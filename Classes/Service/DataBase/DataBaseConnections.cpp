@@ -13,6 +13,16 @@ bool holdFileLock(sqlite3* db) {
          SQLITE_OK;
 }
 
+// Opens the file for reading and writing (never creating it) into `db` and checks it.
+DataBaseCheck::Verdict openChecked(const std::string& path, const char* fileName, sqlite3*& db) {
+  const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (result == SQLITE_OK && holdFileLock(db))
+    return DataBaseCheck::checkWritable(db, path, DataBaseConnections::expectedTables(fileName));
+  if (!db)
+    return {SQLITE_NOMEM, "out of memory"};
+  return {sqlite3_errcode(db), sqlite3_errmsg(db)};
+}
+
 }  // namespace
 
 DataBaseConnections::~DataBaseConnections() {
@@ -111,20 +121,9 @@ bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path
 
 bool DataBaseConnections::openPath(DataBaseKind kind, const std::string& path) {
   sqlite3* db = nullptr;
-  int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  std::string problem = db ? sqlite3_errmsg(db) : "out of memory";
-  if (result == SQLITE_OK && !holdFileLock(db)) {
-    result = sqlite3_errcode(db);
-    problem = sqlite3_errmsg(db);
-  }
-  if (result == SQLITE_OK) {
-    const DataBaseCheck::Verdict verdict =
-        DataBaseCheck::checkWritable(db, path, expectedTables(fileName(kind)));
-    result = verdict.result;
-    problem = verdict.problem;
-  }
-  if (result != SQLITE_OK) {
-    reportFailure(kind, result, "cannot open " + path + ": " + problem);
+  const DataBaseCheck::Verdict verdict = openChecked(path, fileName(kind), db);
+  if (!verdict.usable()) {
+    reportFailure(kind, verdict.result, "cannot open " + path + ": " + verdict.problem);
     sqlite3_close(db);
     return false;
   }

@@ -164,6 +164,21 @@ TEST(DataBaseStartTest, MissingPackagedFileLeavesNoFileAndALaterStartOpens) {
   EXPECT_EQ(db->getOpenFailure(), "");
 }
 
+TEST(DataBaseStartTest, EmptyPackagedFileIsNeverInstalledAndTheReasonIsKept) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  ASSERT_TRUE(files->createDirectory(writable("package")));
+  test_files::writeBytes(writable("package/Grimwarden.db"), "");
+  files->setSearchPaths({writable("package/"), "Resources/"});
+  testing_support::expectErrorLog("is not installed: the file is empty");
+
+  DataBaseService* db = DataBaseService::getInstance();
+
+  EXPECT_FALSE(db->isUsable());
+  EXPECT_EQ(db->getOpenFailure(), "the packaged " + writable("package/Grimwarden.db") +
+                                      " is not installed: the file is empty");
+  EXPECT_FALSE(exists(writable("Grimwarden.db")));
+}
+
 TEST(DataBaseStartTest, BackupLeftBesideTheSaveFileIsRestoredBeforeOpening) {
   // A save file in the state before an interrupted migration, kept as the backup, and the
   // half-migrated file with its journal beside it.

@@ -117,6 +117,9 @@ TEST_F(RankListTest, TheFirstDayOfPlayIsSavedOnce) {
 }
 
 TEST(RankListWithoutDataBaseTest, PeriodsStillRunWhenTheSaveCannotBeOpened) {
+  testing_support::expectErrorLog("shibai");
+  testing_support::expectErrorLog("no open database for");
+  testing_support::expectErrorLog("is not open");
   ASSERT_TRUE(GameClock::setFixedFromText("2024-03-05 12:00:00"));
   std::filesystem::create_directories(testing_support::writableDir() + "Grimwarden.db");
   testing_support::LogCapture log;

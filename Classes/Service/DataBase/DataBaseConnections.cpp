@@ -1,5 +1,6 @@
 #include "Service/DataBase/DataBaseConnections.h"
 
+#include "Service/DataBase/DataBaseCheck.h"
 #include "Service/DataBase/DataBaseFiles.h"
 #include "engine/base/Log.h"
 
@@ -12,10 +13,14 @@ bool holdFileLock(sqlite3* db) {
          SQLITE_OK;
 }
 
-// A cheap read that fails when the file is not a database (SQLite opens lazily).
-bool looksLikeDataBase(sqlite3* db) {
-  return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) ==
-         SQLITE_OK;
+// Opens the file for reading and writing (never creating it) into `db` and checks it.
+DataBaseCheck::Verdict openChecked(const std::string& path, const char* fileName, sqlite3*& db) {
+  const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  if (result == SQLITE_OK && holdFileLock(db))
+    return DataBaseCheck::checkWritable(db, path, DataBaseConnections::expectedTables(fileName));
+  if (!db)
+    return {SQLITE_NOMEM, "out of memory"};
+  return {sqlite3_errcode(db), sqlite3_errmsg(db)};
 }
 
 }  // namespace
@@ -63,7 +68,7 @@ bool DataBaseConnections::close(DataBaseKind kind) {
     return true;
   statements_[index(kind)].clear();
   if (sqlite3_close(handle) != SQLITE_OK) {
-    LOG_NOTE("closing %s failed: %s", fileName(kind), sqlite3_errmsg(handle));
+    LOG_ERROR("closing %s failed: %s", fileName(kind), sqlite3_errmsg(handle));
     return false;
   }
   handle = nullptr;
@@ -78,26 +83,47 @@ bool DataBaseConnections::allOpen() const {
   return true;
 }
 
+std::vector<std::string> DataBaseConnections::expectedTables(const std::string& fileName) {
+  const std::string packaged = DataBaseFiles::packagedPathOf(fileName);
+  return packaged.empty() ? std::vector<std::string>() : DataBaseCheck::tablesOf(packaged);
+}
+
+bool DataBaseConnections::isBackupUsable(const std::string& fileName) {
+  const std::string backup = DataBaseFiles::backupPathOf(DataBaseFiles::writablePathOf(fileName));
+  const DataBaseCheck::Verdict verdict =
+      DataBaseCheck::checkReadable(backup, expectedTables(fileName));
+  if (!verdict.usable())
+    logErrorOnce("the backup " + backup + " is not restored: " + verdict.problem);
+  return verdict.usable();
+}
+
+bool DataBaseConnections::holdsPackagedFile(DataBaseKind kind) {
+  const std::string packaged = DataBaseFiles::packagedPathOf(fileName(kind));
+  return !packaged.empty() &&
+         DataBaseFiles::sameContent(DataBaseFiles::writablePathOf(fileName(kind)), packaged);
+}
+
 bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path) {
-  if (DataBaseFiles::exists(path))
-    return true;
+  if (DataBaseFiles::exists(path)) {
+    // An empty file holds nothing to keep; with a backup beside it, the backup decides.
+    if (!DataBaseFiles::isEmpty(path) || DataBaseFiles::exists(DataBaseFiles::backupPathOf(path)))
+      return true;
+    LOG_WARNING("%s is empty and has no backup: the packaged file is installed", path.c_str());
+  }
   // A journal without its database belongs to no file we are about to install.
   DataBaseFiles::removeSideFiles(path);
-  if (DataBaseFiles::installPackaged(fileName(kind), path) >= 0)
+  std::string problem;
+  if (DataBaseFiles::installPackaged(fileName(kind), path, problem) >= 0)
     return true;
-  reportFailure(kind, SQLITE_CANTOPEN,
-                "cannot copy the packaged " + std::string(fileName(kind)) + " to " + path);
+  reportFailure(kind, SQLITE_CANTOPEN, problem);
   return false;
 }
 
 bool DataBaseConnections::openPath(DataBaseKind kind, const std::string& path) {
   sqlite3* db = nullptr;
-  int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (result == SQLITE_OK && !(holdFileLock(db) && looksLikeDataBase(db)))
-    result = sqlite3_errcode(db);
-  if (result != SQLITE_OK) {
-    reportFailure(kind, result,
-                  "cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+  const DataBaseCheck::Verdict verdict = openChecked(path, fileName(kind), db);
+  if (!verdict.usable()) {
+    reportFailure(kind, verdict.result, "cannot open " + path + ": " + verdict.problem);
     sqlite3_close(db);
     return false;
   }
@@ -108,17 +134,24 @@ bool DataBaseConnections::openPath(DataBaseKind kind, const std::string& path) {
 
 void DataBaseConnections::reportFailure(DataBaseKind kind, int result, const std::string& text) {
   failure_ = text;
-  if (text == lastReported_)
-    return;
-  lastReported_ = text;
-  if (kind != DataBaseKind::RANK)
-    LOG_NOTE("DataBaseService::init    res = %d shibai", result);
-  LOG_NOTE("%s", text.c_str());
+  if (kind == DataBaseKind::RANK) {
+    logErrorOnce(text);
+  } else {
+    logErrorOnce(
+        engine::formatText("DataBaseService::init    res = %d shibai: %s", result, text.c_str()));
+  }
 }
 
 void DataBaseConnections::reportSuccess(DataBaseKind kind) {
   if (kind != DataBaseKind::RANK)
     LOG_NOTE("DataBaseService::init    res = %d chenggong", SQLITE_OK);
-  if (allOpen())
+  if (allOpen()) {
     failure_.clear();
+    reported_.clear();
+  }
+}
+
+void DataBaseConnections::logErrorOnce(const std::string& text) {
+  if (reported_.insert(text).second)
+    LOG_ERROR("%s", text.c_str());
 }

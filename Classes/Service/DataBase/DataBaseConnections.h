@@ -3,21 +3,28 @@
 // contains "Info" to the configuration file "Grimwarden_info.db", every other class to the save
 // file "Grimwarden.db".
 //
-// `open` puts the file into the writable folder first when it is not there (a copy of the
-// packaged file, never a partial one), then opens it for reading and writing without creating
-// it, and checks that it really is a database. Files are opened in SQLite's exclusive locking
-// mode: the game is their only user, and holding the lock makes every read several times
-// cheaper; another process cannot read a file while the game has it open.
+// `open` puts the file into the writable folder first when it is not there, or when it is
+// empty (0 bytes) and has no ".backup" beside it: a fresh install, a copy of the packaged file
+// (never a partial one, never a packaged file that is not a usable database). It then opens the
+// file for reading and writing without creating it and checks it for real (DataBaseCheck): a
+// file that is empty, cut short, fails SQLite's quick check, lacks a table of the packaged
+// file or cannot take a write is not opened, and it is left exactly as it is. The expected
+// tables are those of the packaged file, which the build makes from the record schema; without
+// a packaged file no table is expected. Files are opened in SQLite's exclusive locking mode:
+// the game is their only user, and holding the lock makes every read several times cheaper;
+// another process cannot read a file while the game has it open.
 //
-// A failure is recorded as one readable text (the file and SQLite's message) and logged once,
-// not on every retry. Owns the handles: closing happens in `close` and in the destructor.
-// GL thread only.
+// A failure is recorded as one readable text (the file and what is wrong with it) and logged
+// once as an error, not on every retry. Owns the handles: closing happens in `close` and in the
+// destructor. GL thread only.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <array>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Service/DataBase/StatementCache.h"
 
@@ -44,6 +51,14 @@ class DataBaseConnections {
   StatementCache& statements(DataBaseKind kind) { return statements_[index(kind)]; }
   bool allOpen() const;
 
+  // The tables a file of that name must hold: those of its packaged file.
+  static std::vector<std::string> expectedTables(const std::string& fileName);
+  // True when the file's ".backup" in the writable folder is a usable database; a backup that
+  // is not is logged once as an error (it is kept).
+  bool isBackupUsable(const std::string& fileName);
+  // True when the file of that kind in the writable folder holds the packaged file's bytes.
+  static bool holdsPackagedFile(DataBaseKind kind);
+
   // The last failure to open a file ("" after every file opened), for the start-up screen.
   const std::string& getFailure() const { return failure_; }
 
@@ -53,9 +68,11 @@ class DataBaseConnections {
   bool openPath(DataBaseKind kind, const std::string& path);
   void reportFailure(DataBaseKind kind, int result, const std::string& text);
   void reportSuccess(DataBaseKind kind);
+  // Logs the text as an error unless it was logged since the files were last all open.
+  void logErrorOnce(const std::string& text);
 
   std::array<sqlite3*, 3> handles_{};
   std::array<StatementCache, 3> statements_;
   std::string failure_;
-  std::string lastReported_;
+  std::set<std::string> reported_;
 };

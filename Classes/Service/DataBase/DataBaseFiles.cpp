@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Service/DataBase/DataBaseCheck.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -47,6 +48,22 @@ bool writeAll(int fd, const char* data, size_t size) {
     size -= static_cast<size_t>(written);
   }
   return true;
+}
+
+// Reads until the buffer is full or the file ends; the count, or -1 on a read error.
+ssize_t readFull(int fd, char* buffer, size_t size) {
+  size_t total = 0;
+  while (total < size) {
+    ssize_t got = ::read(fd, buffer + total, size - total);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      return -1;
+    if (got == 0)
+      break;
+    total += static_cast<size_t>(got);
+  }
+  return static_cast<ssize_t>(total);
 }
 
 // Streams every byte of `in` into `out`; the count, or -1 on a read or write error.
@@ -110,6 +127,33 @@ bool DataBaseFiles::exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool DataBaseFiles::isEmpty(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0;
+}
+
+bool DataBaseFiles::sameContent(const std::string& first, const std::string& second) {
+  FileDescriptor one(::open(first.c_str(), O_RDONLY));
+  FileDescriptor other(::open(second.c_str(), O_RDONLY));
+  struct stat oneInfo;
+  struct stat otherInfo;
+  if (one.get() < 0 || other.get() < 0 || ::fstat(one.get(), &oneInfo) != 0 ||
+      ::fstat(other.get(), &otherInfo) != 0 || oneInfo.st_size != otherInfo.st_size) {
+    return false;
+  }
+  char oneBuffer[64 * 1024];
+  char otherBuffer[sizeof oneBuffer];
+  for (;;) {
+    ssize_t got = readFull(one.get(), oneBuffer, sizeof oneBuffer);
+    if (got < 0 || readFull(other.get(), otherBuffer, sizeof otherBuffer) != got ||
+        std::memcmp(oneBuffer, otherBuffer, static_cast<size_t>(got)) != 0) {
+      return false;
+    }
+    if (got == 0)
+      return true;
+  }
+}
+
 bool DataBaseFiles::copyFile(const std::string& source, const std::string& destination) {
   return copyFileCountingBytes(source, destination) >= 0;
 }
@@ -124,18 +168,31 @@ long DataBaseFiles::copyFileCountingBytes(const std::string& source,
   }
   int error = errno;
   ::unlink(partial.c_str());
-  LOG_NOTE("%scopyFile to %sshibai (%s)", source.c_str(), destination.c_str(),
-           std::strerror(error));
+  LOG_ERROR("%scopyFile to %sshibai (%s)", source.c_str(), destination.c_str(),
+            std::strerror(error));
   return -1;
 }
 
-long DataBaseFiles::installPackaged(const std::string& fileName, const std::string& destination) {
-  std::string packaged = engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+std::string DataBaseFiles::packagedPathOf(const std::string& fileName) {
+  return engine::FileUtils::getInstance()->fullPathForFilename(fileName);
+}
+
+long DataBaseFiles::installPackaged(const std::string& fileName, const std::string& destination,
+                                    std::string& problem) {
+  const std::string packaged = packagedPathOf(fileName);
   if (packaged.empty()) {
-    LOG_NOTE("packaged database %s not found in the search paths", fileName.c_str());
+    problem = "the packaged " + fileName + " is not in the search paths";
     return -1;
   }
-  return copyFileCountingBytes(packaged, destination);
+  const DataBaseCheck::Verdict verdict = DataBaseCheck::checkReadable(packaged, {});
+  if (!verdict.usable()) {
+    problem = "the packaged " + packaged + " is not installed: " + verdict.problem;
+    return -1;
+  }
+  const long copied = copyFileCountingBytes(packaged, destination);
+  if (copied < 0)
+    problem = "cannot copy the packaged " + fileName + " to " + destination;
+  return copied;
 }
 
 bool DataBaseFiles::removeDataBaseFile(const std::string& path) {

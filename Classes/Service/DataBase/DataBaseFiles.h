@@ -1,5 +1,6 @@
 // File operations on the database files: copies that never leave a partial file in place, the
-// backup beside the save file, and installing a packaged database into the writable folder.
+// backup beside the save file, and installing a packaged database into the writable folder
+// (only a packaged file that is a usable database is ever installed).
 //
 // Every copy writes "<destination>.part" in the destination's folder, flushes it to the disk and
 // renames it over the destination, so a copy cut short (a read or write error, a full disk, the
@@ -18,6 +19,10 @@ class DataBaseFiles {
   static std::string backupPathOf(const std::string& path);
 
   static bool exists(const std::string& path);
+  // True for a regular file of 0 bytes.
+  static bool isEmpty(const std::string& path);
+  // True when both files exist and hold the same bytes.
+  static bool sameContent(const std::string& first, const std::string& second);
 
   // Copies byte for byte; logs the source, "copyFile to ", the destination and "shibai" on
   // failure.
@@ -25,10 +30,14 @@ class DataBaseFiles {
   // Copies like copyFile and answers the number of bytes written, or -1 on failure.
   static long copyFileCountingBytes(const std::string& source, const std::string& destination);
 
-  // Copies the packaged file of that name (found through the engine's search paths) to the
-  // destination; the number of bytes written, or -1 (logged) when the packaged file is missing
-  // or the copy failed.
-  static long installPackaged(const std::string& fileName, const std::string& destination);
+  // The packaged file of that name, found through the engine's search paths ("" when missing).
+  static std::string packagedPathOf(const std::string& fileName);
+  // Copies the packaged file of that name to the destination when it is a usable database
+  // (not empty, whole and intact); the number of bytes written, or -1 with the reason in
+  // `problem` when the packaged file is missing or unusable or the copy failed (only the
+  // failed copy is logged here).
+  static long installPackaged(const std::string& fileName, const std::string& destination,
+                              std::string& problem);
 
   // Deletes a database file together with SQLite's side files (rollback journal, write-ahead
   // log). True when the database file itself is gone afterwards.

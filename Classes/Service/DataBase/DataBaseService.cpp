@@ -78,8 +78,11 @@ bool DataBaseService::copyInfoDataBase() {
   connections_.close(DataBaseKind::CONFIG);
   const std::string path = DataBaseFiles::writablePathOf(kInfoFile);
   DataBaseFiles::removeSideFiles(path);
-  long written = DataBaseFiles::installPackaged(kInfoFile, path);
+  std::string problem;
+  const long written = DataBaseFiles::installPackaged(kInfoFile, path, problem);
   LOG_NOTE("copyInfoDataBase: %ld", written);
+  if (written < 0)
+    LOG_ERROR("%s", problem.c_str());
   if (wasOpen)
     initInfoDataBase();
   return written >= 0;
@@ -97,7 +100,7 @@ bool DataBaseService::backupFile(const std::string& fileName) {
 bool DataBaseService::recoverFile(const std::string& fileName) {
   const std::string path = DataBaseFiles::writablePathOf(fileName);
   const std::string backup = DataBaseFiles::backupPathOf(path);
-  if (!DataBaseFiles::exists(backup))
+  if (!DataBaseFiles::exists(backup) || !connections_.isBackupUsable(fileName))
     return false;
   const bool saveWasOpen = fileName == kSaveFile && getConnet(false);
   if (saveWasOpen)
@@ -147,11 +150,16 @@ DataBaseKind DataBaseService::kindFor(bool info, bool rank) {
   return info ? DataBaseKind::CONFIG : DataBaseKind::SAVE;
 }
 
-void DataBaseService::removeInfoDataBase() {
+void DataBaseService::installFreshInfoDataBase() {
+  sqlite3* info = getConnet(true);
+  if (info && sqlite3_get_autocommit(info) &&
+      DataBaseConnections::holdsPackagedFile(DataBaseKind::CONFIG))
+    return;
   connections_.close(DataBaseKind::CONFIG);
   const std::string path = DataBaseFiles::writablePathOf(kInfoFile);
   if (!DataBaseFiles::removeDataBaseFile(path))
-    LOG_NOTE("remove %s shibai", path.c_str());
+    LOG_ERROR("remove %s shibai", path.c_str());
+  initInfoDataBase();
 }
 
 bool DataBaseService::checkVersion() {

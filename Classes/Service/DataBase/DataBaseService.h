@@ -7,11 +7,15 @@
 // class named exactly "Rank"). A table is named like its record class; columns like the
 // record's properties (a nested record as "<property>_id").
 //
-// Start-up: `getInstance` never answers null. It opens the files on first use; when one cannot
-// be opened the failure is logged once with the file and SQLite's message, every read answers
-// nothing and every write false, and `isUsable` is false with `getOpenFailure` saying why, so
-// the logo screen can show the failure instead of going on. Each later `getInstance` tries to
-// open the files again while they are not usable.
+// Start-up: `getInstance` never answers null. It opens the files on first use, each checked for
+// real (see DataBaseConnections): a backup left beside the save file is restored first when it
+// is a usable database; an empty file without a backup is installed from the package again; a
+// file that is damaged, read-only or cannot take a write is not opened and never overwritten
+// or deleted. When a file cannot be opened the failure is logged once as an error with the
+// file and what is wrong with it, every read answers nothing and every write false, and
+// `isUsable` is false with `getOpenFailure` saying why, so the logo screen shows the failure
+// instead of going on. Each later `getInstance` tries to open the files again while they are
+// not usable.
 //
 // Every value in a statement is a bound parameter; only table and column names come from class
 // and property names. Records made by reads are autoreleased (see RecordReader); list reads
@@ -62,8 +66,9 @@ class DataBaseService : public engine::Ref {
   [[nodiscard]] bool copyFile(const std::string& source, const std::string& destination);
   // The writable folder's file copied to its ".backup".
   bool backupFile(const std::string& fileName);
-  // When the ".backup" exists: copies it over the file (dropping the file's stale journal) and,
-  // once that copy is in place, deletes the backup. False when there is no backup.
+  // When the ".backup" exists and is a usable database: copies it over the file (dropping the
+  // file's stale journal) and, once that copy is in place, deletes the backup. False when there
+  // is no backup, when it is not usable (logged; it is kept) or when the copy failed.
   bool recoverFile(const std::string& fileName);
   bool deleteBackupFile(const std::string& fileName);
   // Closes the save connection; true when there was none or it closed.
@@ -135,8 +140,10 @@ class DataBaseService : public engine::Ref {
   static DataBaseKind kindFor(bool info, bool rank);
   // Runs the opening of that file unless its connection is open.
   bool openUnlessOpen(DataBaseKind kind, bool (DataBaseService::*open)());
-  // Closes the configuration connection and deletes its file in the writable folder.
-  void removeInfoDataBase();
+  // Replaces the configuration file with the packaged one and opens it. A file that holds the
+  // packaged bytes already (installed from the same package and not written since) is kept as
+  // it is: a copy would write the same bytes again, at the cost of the copy's disk syncs.
+  void installFreshInfoDataBase();
 
   DataBaseConnections connections_;
   RecordReader reader_{connections_};

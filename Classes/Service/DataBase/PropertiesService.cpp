@@ -23,8 +23,8 @@ std::string withinSizeLimit(const std::string& text) {
   const std::size_t limit = PropertiesService::kMaxFileBytes;
   if (text.size() <= limit)
     return text;
-  LOG_NOTE("%s holds %zu bytes, more than %zu: the lines past the limit are ignored",
-           PropertiesService::kFileName, text.size(), limit);
+  LOG_WARNING("%s holds %zu bytes, more than %zu: the lines past the limit are ignored",
+              PropertiesService::kFileName, text.size(), limit);
   std::string kept = text.substr(0, limit);
   if (isLineEnd(text[limit]))
     return kept;
@@ -77,14 +77,14 @@ int PropertiesService::toInt(const std::string& value) {
 
 const std::string* PropertiesService::find(const char* key) const {
   if (!key) {
-    LOG_NOTE("a property was asked for without a key");
+    LOG_WARNING("a property was asked for without a key");
     return nullptr;
   }
   auto found = properties_.find(key);
   if (found != properties_.end())
     return &found->second;
   if (reportedMissing_.insert(key).second) {
-    LOG_NOTE("%s has no key \"%s\": it reads as 0 or empty", kFileName, key);
+    LOG_WARNING("%s has no key \"%s\": it reads as 0 or empty", kFileName, key);
   }
   return nullptr;
 }

@@ -36,7 +36,7 @@ ModelBase* RecordReader::newRecord(const std::string& className) {
   engine::Ref* object = ClassFactory::getInstance()->getClassByName<engine::Ref>(className);
   auto* record = dynamic_cast<ModelBase*>(object);
   if (!record)
-    LOG_NOTE("no record class named %s", className.c_str());
+    LOG_WARNING("no record class named %s", className.c_str());
   return record;
 }
 
@@ -56,8 +56,8 @@ ModelBase* RecordReader::findUnique(const std::string& className, const std::str
       return answerHit(hit, fill);
   }
   if (nestedReads_ >= kMaxNestedReads) {
-    LOG_NOTE("records nested deeper than %d: %s %s = %s not read", kMaxNestedReads,
-             className.c_str(), property.c_str(), value.c_str());
+    LOG_WARNING("records nested deeper than %d: %s %s = %s not read", kMaxNestedReads,
+                className.c_str(), property.c_str(), value.c_str());
     return fill;
   }
   NestedReadScope scope(nestedReads_);
@@ -188,7 +188,7 @@ std::string RecordReader::queryKey(const std::string& sql, const std::vector<Sql
 ModelArray RecordReader::findPage(const std::string& className, int pageSize, int pageIndex) {
   ModelArray records;
   if (pageSize < 0 || pageIndex < 0) {
-    LOG_NOTE("page %d of size %d of %s: no such page", pageIndex, pageSize, className.c_str());
+    LOG_WARNING("page %d of size %d of %s: no such page", pageIndex, pageSize, className.c_str());
     return records;
   }
   SqlStatement statement(connectionFor(className), RecordSql::selectPage(className),

@@ -22,7 +22,7 @@ bool control(sqlite3* db, const char* sql) {
   char* message = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
     return true;
-  LOG_NOTE("%s failed: %s", sql, message ? message : sqlite3_errmsg(db));
+  LOG_ERROR("%s failed: %s", sql, message ? message : sqlite3_errmsg(db));
   sqlite3_free(message);
   return false;
 }
@@ -47,7 +47,7 @@ bool RecordWriter::isQueued(const ModelBase* record) const {
 bool RecordWriter::execSql(const std::string& sql, DataBaseKind kind) {
   sqlite3* db = connections_.get(kind);
   if (!db) {
-    LOG_NOTE("execSql: %s is not open: %s", DataBaseConnections::fileName(kind), sql.c_str());
+    LOG_ERROR("execSql: %s is not open: %s", DataBaseConnections::fileName(kind), sql.c_str());
     return false;
   }
   char* message = nullptr;
@@ -55,14 +55,14 @@ bool RecordWriter::execSql(const std::string& sql, DataBaseKind kind) {
     engine::log("execSql: %s", sql.c_str());
     return true;
   }
-  LOG_NOTE("execSql %s shibai: %s", sql.c_str(), message ? message : sqlite3_errmsg(db));
+  LOG_ERROR("execSql %s shibai: %s", sql.c_str(), message ? message : sqlite3_errmsg(db));
   sqlite3_free(message);
   return false;
 }
 
 bool RecordWriter::save(ModelBase* record, bool now, bool checkExisting) {
   if (!record) {
-    LOG_NOTE("saveOrUpdate: no record");
+    LOG_WARNING("saveOrUpdate: no record");
     return false;
   }
   if (now) {
@@ -94,7 +94,7 @@ RecordWriter::Written RecordWriter::write(ModelBase* record, bool checkExisting)
   const std::string className = record->getClassName();
   sqlite3* db = connections_.get(kindOfRecord(record));
   if (!db) {
-    LOG_NOTE("saveOrUpdate: the database of %s is not open", className.c_str());
+    LOG_ERROR("saveOrUpdate: the database of %s is not open", className.c_str());
     return {};
   }
   const int id = RecordRows::idOf(record);
@@ -132,8 +132,8 @@ RecordWriter::Written RecordWriter::update(sqlite3* db, ModelBase* record) {
       statement.bind(static_cast<int>(columns.size()) + 1, static_cast<std::int64_t>(id)) &&
       statement.run();
   if (written.ok && sqlite3_changes(db) == 0) {
-    LOG_NOTE("saveOrUpdate: %s has no row with id %d, nothing written",
-             record->getClassName().c_str(), id);
+    LOG_ERROR("saveOrUpdate: %s has no row with id %d, nothing written",
+              record->getClassName().c_str(), id);
     written.ok = false;
   }
   return written;
@@ -142,8 +142,8 @@ RecordWriter::Written RecordWriter::update(sqlite3* db, ModelBase* record) {
 void RecordWriter::settle(ModelBase* record, const Written& written) {
   if (written.inserted && RecordRows::idOf(record) == RecordRows::kNoRowId) {
     if (written.rowId > INT_MAX || written.rowId < INT_MIN) {
-      LOG_NOTE("row id %lld of %s does not fit an id", static_cast<long long>(written.rowId),
-               record->getClassName().c_str());
+      LOG_WARNING("row id %lld of %s does not fit an id", static_cast<long long>(written.rowId),
+                  record->getClassName().c_str());
     } else {
       RecordRows::setId(record, static_cast<int>(written.rowId));
     }
@@ -180,8 +180,8 @@ std::vector<ModelBase*> RecordWriter::commitFile(DataBaseKind kind,
                                                  const std::vector<ModelBase*>& records) {
   sqlite3* db = connections_.get(kind);
   if (!db) {
-    LOG_NOTE("commit: %s is not open; %zu records stay queued", DataBaseConnections::fileName(kind),
-             records.size());
+    LOG_ERROR("commit: %s is not open; %zu records stay queued",
+              DataBaseConnections::fileName(kind), records.size());
     return records;
   }
   if (!control(db, "BEGIN"))
@@ -196,8 +196,8 @@ std::vector<ModelBase*> RecordWriter::commitFile(DataBaseKind kind,
     }
     failed.push_back(record);
     if (sqlite3_get_autocommit(db)) {
-      LOG_NOTE("commit: SQLite ended the transaction on %s; every record stays queued",
-               DataBaseConnections::fileName(kind));
+      LOG_ERROR("commit: SQLite ended the transaction on %s; every record stays queued",
+                DataBaseConnections::fileName(kind));
       return records;
     }
   }
@@ -211,7 +211,7 @@ std::vector<ModelBase*> RecordWriter::commitFile(DataBaseKind kind,
 
 bool RecordWriter::deleteRecord(const std::string& className, ModelBase* record) {
   if (!record) {
-    LOG_NOTE("deleteModel %s: no record", className.c_str());
+    LOG_WARNING("deleteModel %s: no record", className.c_str());
     return false;
   }
   DataBaseKind kind = DataBaseConnections::kindOf(className);

@@ -52,8 +52,8 @@ void SaveFileMigration::run() {
     if (!runStep())
       return;
   }
-  LOG_NOTE("migration stopped after %d steps; the save file's version is still below %d", kMaxSteps,
-           kTargetVersion);
+  LOG_WARNING("migration stopped after %d steps; the save file's version is still below %d",
+              kMaxSteps, kTargetVersion);
 }
 
 bool SaveFileMigration::runStep() {
@@ -63,13 +63,11 @@ bool SaveFileMigration::runStep() {
   row->retain();  // kept across the re-opens below
   const int version = versionOf(row);
   if (!service_.backupFile(DataBaseService::kSaveFile)) {
-    LOG_NOTE("backupFile %s shibai", DataBaseService::kSaveFile);
+    LOG_ERROR("backupFile %s shibai", DataBaseService::kSaveFile);
   }
-  service_.removeInfoDataBase();
-  service_.initInfoDataBase();
+  service_.installFreshInfoDataBase();
   runScript(version);
-  service_.commit();
-  const bool written = writeVersion(row, version + 1);
+  const bool written = commitWithVersion(row, version + 1);
   row->release();
   if (written)
     service_.deleteBackupFile(DataBaseService::kSaveFile);
@@ -79,18 +77,25 @@ bool SaveFileMigration::runStep() {
 void SaveFileMigration::runScript(int version) {
   const std::string name = engine::formatText("updateDB/version%d.sql", version);
   const std::string script = engine::FileUtils::getInstance()->getStringFromFile(name);
+  int skipped = 0;
   for (const std::string& statement : splitStatements(script)) {
-    service_.execSql(statement, false, false, false);
+    if (!service_.execSql(statement, false, false, false))
+      ++skipped;
   }
+  if (skipped > 0)
+    LOG_WARNING("%s: %d statements failed and were skipped", name.c_str(), skipped);
 }
 
-bool SaveFileMigration::writeVersion(ModelBase* row, int version) {
+bool SaveFileMigration::commitWithVersion(ModelBase* row, int version) {
   row->setPropertyValue(kVersionProperty, version);
   if (RecordRows::idOf(row) == RecordRows::kNoRowId)
     RecordRows::setId(row, kVersionRowId);
-  if (service_.saveOrUpdate(row, true, true))
+  // Queued, the version row is written in the commit's transaction of the save file.
+  const bool queued = service_.saveOrUpdate(row, false, true);
+  const bool everythingWritten = service_.commit();
+  if (queued && (everythingWritten || !service_.writer_.isQueued(row)))
     return true;
-  LOG_NOTE("the save file's version %d could not be written; migration stopped", version);
+  LOG_ERROR("the save file's version %d could not be written; migration stopped", version);
   return false;
 }
 
@@ -111,13 +116,14 @@ bool SaveFileMigration::rebuild(const std::vector<std::string>& statements) {
   }
   // What the queue cannot write stays queued (and logged); putting the backup back for it
   // would also undo the rebuild and the queued writes that did reach the new file.
-  service_.commit();
+  if (!service_.commit())
+    LOG_WARNING("rebuild: %zu queued records stay queued", service_.getQueuedCount());
   service_.deleteBackupFile(saveFile);
   return true;
 }
 
 bool SaveFileMigration::failRebuild(const std::string& message) {
-  LOG_NOTE("%s", message.c_str());
+  LOG_ERROR("%s", message.c_str());
   service_.closeData();
   service_.recoverFile(DataBaseService::kSaveFile);
   service_.initDataBase();

@@ -1,9 +1,11 @@
 // The save file's migration and rebuild, on behalf of DataBaseService.
 //
 // Migration: while row 1 of the save table "DataBase" holds a version below 1, one step after
-// another: back up the save file, install a fresh configuration file from the package, run
-// "updateDB/version<version>.sql" on the save file statement by statement (a failing statement
-// is logged and skipped), commit the write queue, raise the version by one, delete the backup.
+// another: back up the save file, install a fresh configuration file from the package (kept
+// when it holds the packaged bytes already), run "updateDB/version<version>.sql" on the save
+// file statement by statement (a failing statement is logged and skipped), commit the write
+// queue together with the version raised by one (one transaction of the save file), delete
+// the backup.
 // A missing script reads as empty. A table without row 1 gets its version row written as row 1,
 // and a step whose version cannot be written ends the migration, so start-up never loops.
 //
@@ -43,7 +45,8 @@ class SaveFileMigration {
   // One step; false when no step was due or its version could not be written.
   bool runStep();
   void runScript(int version);
-  bool writeVersion(ModelBase* row, int version);
+  // Queues the version row and commits; true when the row was written.
+  bool commitWithVersion(ModelBase* row, int version);
   // Logs the failure, puts the backup back and reopens it; answers false.
   bool failRebuild(const std::string& message);
 

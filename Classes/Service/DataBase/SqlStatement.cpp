@@ -6,7 +6,7 @@ SqlStatement::SqlStatement(sqlite3* db, const std::string& sql, StatementCache* 
     : db_(db), sql_(sql) {
   if (!db_) {
     failed_ = true;
-    LOG_NOTE("no open database for: %s", sql_.c_str());
+    LOG_ERROR("no open database for: %s", sql_.c_str());
     return;
   }
   if (cache)
@@ -94,5 +94,5 @@ std::string SqlStatement::quoteIdentifier(const std::string& name) {
 
 void SqlStatement::fail(const char* what) {
   failed_ = true;
-  LOG_NOTE("SQL %s failed: %s (%s)", what, sqlite3_errmsg(db_), sql_.c_str());
+  LOG_ERROR("SQL %s failed: %s (%s)", what, sqlite3_errmsg(db_), sql_.c_str());
 }

@@ -6,6 +6,7 @@
 
 #include "ChildProcess.h"
 #include "DataBaseTestFiles.h"
+#include "engine/base/FileUtils.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -29,6 +30,7 @@ TEST(DataBaseFilesTest, CopyReplacesTheDestinationWhole) {
 
 TEST(DataBaseFilesTest, MissingSourceIsLoggedAndLeavesTheDestinationAsItWas) {
   writeBytes(writable("destination"), "old");
+  testing_support::expectErrorLog("copyFile to ");
   testing_support::LogCapture log;
 
   EXPECT_FALSE(DataBaseFiles::copyFile(writable("absent"), writable("destination")));
@@ -46,6 +48,7 @@ TEST(DataBaseFilesTest, WriteThatFailsHalfwayIsAnErrorAndLeavesNoPartialFile) {
   // In a child whose files may not grow beyond 50000 bytes, with the signal ignored, so that
   // the write fails instead of killing it. Exit codes: 0 as expected, 1 a claimed success,
   // 2 no log line.
+  testing_support::expectErrorLog("copyFile to ");
   child_process::Ending ending = child_process::run([] {
     child_process::limitFileSize(50000, false);
     testing_support::LogCapture log;
@@ -60,14 +63,58 @@ TEST(DataBaseFilesTest, WriteThatFailsHalfwayIsAnErrorAndLeavesNoPartialFile) {
 }
 
 TEST(DataBaseFilesTest, PackagedFileIsFoundThroughTheSearchPaths) {
-  EXPECT_EQ(DataBaseFiles::installPackaged("Grimwarden.db", writable("copy.db")),
+  std::string problem;
+  EXPECT_EQ(DataBaseFiles::installPackaged("Grimwarden.db", writable("copy.db"), problem),
             static_cast<long>(readBytes(test_files::packaged("Grimwarden.db")).size()));
   EXPECT_EQ(readBytes(writable("copy.db")), readBytes(test_files::packaged("Grimwarden.db")));
+  EXPECT_EQ(problem, "");
 
-  testing_support::LogCapture log;
-  EXPECT_EQ(DataBaseFiles::installPackaged("NoSuch.db", writable("none.db")), -1);
-  EXPECT_TRUE(log.contains("NoSuch.db"));
+  EXPECT_EQ(DataBaseFiles::installPackaged("NoSuch.db", writable("none.db"), problem), -1);
+  EXPECT_NE(problem.find("NoSuch.db"), std::string::npos);
   EXPECT_FALSE(exists(writable("none.db")));
+}
+
+TEST(DataBaseFilesTest, PackagedFileThatIsNoUsableDataBaseIsNeverInstalled) {
+  struct Case {
+    const char* content;
+    const char* problem;
+  };
+  const std::string packageDatabase = readBytes(test_files::packaged("RankList.db"));
+  const Case cases[] = {
+      {"", "the file is empty"},
+      {"SQLite format 3 but not really a database at all", "not a database"},
+  };
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  ASSERT_TRUE(files->createDirectory(writable("package")));
+  files->setSearchPaths({writable("package/")});
+  for (const Case& packaged : cases) {
+    writeBytes(writable("package/Bad.db"), packaged.content);
+    std::string problem;
+
+    EXPECT_EQ(DataBaseFiles::installPackaged("Bad.db", writable("installed.db"), problem), -1);
+
+    EXPECT_NE(problem.find(packaged.problem), std::string::npos) << problem;
+    EXPECT_FALSE(exists(writable("installed.db"))) << packaged.problem;
+  }
+  // The same path with a whole database installs, so the refusals above are about the content.
+  writeBytes(writable("package/Bad.db"), packageDatabase);
+  std::string problem;
+  EXPECT_GT(DataBaseFiles::installPackaged("Bad.db", writable("installed.db"), problem), 0);
+}
+
+TEST(DataBaseFilesTest, SameContentComparesEveryByte) {
+  const std::string content(150000, 'c');
+  std::string changedAtTheEnd = content;
+  changedAtTheEnd.back() = 'd';
+  writeBytes(writable("one"), content);
+  writeBytes(writable("same"), content);
+  writeBytes(writable("end"), changedAtTheEnd);
+  writeBytes(writable("shorter"), content.substr(1));
+
+  EXPECT_TRUE(DataBaseFiles::sameContent(writable("one"), writable("same")));
+  EXPECT_FALSE(DataBaseFiles::sameContent(writable("one"), writable("end")));
+  EXPECT_FALSE(DataBaseFiles::sameContent(writable("one"), writable("shorter")));
+  EXPECT_FALSE(DataBaseFiles::sameContent(writable("one"), writable("absent")));
 }
 
 TEST(DataBaseFilesTest, RemovingADataBaseTakesItsJournalAlong) {

@@ -71,6 +71,9 @@ TEST(DataBaseStartTest, RoutesEveryClassNameToItsFile) {
 }
 
 TEST(DataBaseStartTest, FileThatIsNotADatabaseIsReportedOnceAndCallersDoNotCrash) {
+  testing_support::expectErrorLog("shibai");
+  testing_support::expectErrorLog("no open database for");
+  testing_support::expectErrorLog("is not open");
   test_files::writeBytes(writable("Grimwarden_info.db"), std::string(4096, 'x'));
   testing_support::LogCapture log;
 
@@ -98,6 +101,8 @@ TEST(DataBaseStartTest, FileThatIsNotADatabaseIsReportedOnceAndCallersDoNotCrash
 }
 
 TEST(DataBaseStartTest, RetriesWhileUnusableNeverCloseAConnectionThatIsReading) {
+  testing_support::expectErrorLog("file is not a database");
+  testing_support::expectErrorLog("no open database for");
   // The configuration file is broken, so every getInstance tries to open the files again;
   // the save file is open and a read on it loads a nested record through getInstance while
   // its own statement is still running.
@@ -125,6 +130,9 @@ TEST(DataBaseStartTest, RetriesWhileUnusableNeverCloseAConnectionThatIsReading) 
 }
 
 TEST(DataBaseStartTest, UnopenableSaveFileStopsNothingButTheStart) {
+  testing_support::expectErrorLog("shibai");
+  testing_support::expectErrorLog("no open database for");
+  testing_support::expectErrorLog("is not open");
   test_files::writeBytes(writable("Grimwarden.db"), "not a database at all");
 
   DataBaseService* db = DataBaseService::getInstance();
@@ -139,6 +147,7 @@ TEST(DataBaseStartTest, UnopenableSaveFileStopsNothingButTheStart) {
 }
 
 TEST(DataBaseStartTest, MissingPackagedFileLeavesNoFileAndALaterStartOpens) {
+  testing_support::expectErrorLog("is not in the search paths");
   engine::FileUtils* files = engine::FileUtils::getInstance();
   const std::vector<std::string> searchPaths = files->getSearchPaths();
   files->setSearchPaths({testing_support::writableDir() + "empty-package/"});
@@ -153,6 +162,21 @@ TEST(DataBaseStartTest, MissingPackagedFileLeavesNoFileAndALaterStartOpens) {
   files->setSearchPaths(searchPaths);
   EXPECT_TRUE(DataBaseService::getInstance()->isUsable());
   EXPECT_EQ(db->getOpenFailure(), "");
+}
+
+TEST(DataBaseStartTest, EmptyPackagedFileIsNeverInstalledAndTheReasonIsKept) {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  ASSERT_TRUE(files->createDirectory(writable("package")));
+  test_files::writeBytes(writable("package/Grimwarden.db"), "");
+  files->setSearchPaths({writable("package/"), "Resources/"});
+  testing_support::expectErrorLog("is not installed: the file is empty");
+
+  DataBaseService* db = DataBaseService::getInstance();
+
+  EXPECT_FALSE(db->isUsable());
+  EXPECT_EQ(db->getOpenFailure(), "the packaged " + writable("package/Grimwarden.db") +
+                                      " is not installed: the file is empty");
+  EXPECT_FALSE(exists(writable("Grimwarden.db")));
 }
 
 TEST(DataBaseStartTest, BackupLeftBesideTheSaveFileIsRestoredBeforeOpening) {
@@ -173,11 +197,13 @@ TEST(DataBaseStartTest, BackupLeftBesideTheSaveFileIsRestoredBeforeOpening) {
 
   EXPECT_EQ(readBytes(writable("Grimwarden.db")), readBytes(packaged("Grimwarden.db")));
   EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
-  EXPECT_FALSE(exists(writable("Grimwarden.db-journal")));
+  // The stale journal is gone (the journal SQLite keeps in its place holds none of it).
+  EXPECT_EQ(readBytes(writable("Grimwarden.db-journal")).find("half-migrated"), std::string::npos);
   EXPECT_FALSE(test_records::tableExists("HalfMigrated", false));
 }
 
 TEST(DataBaseStartTest, RetryWhileTheSaveFileIsOpenLeavesABackupInProgressAlone) {
+  testing_support::expectErrorLog("file is not a database");
   DataBaseService* db = DataBaseService::getInstance();
   ASSERT_TRUE(db->backupFile("Grimwarden.db"));  // as a migration step does first
   ASSERT_TRUE(db->execSql("CREATE TABLE AfterBackup (x)", false, false, false));
@@ -244,6 +270,7 @@ TEST(DataBaseStartTest, CopyInfoDataBaseReplacesTheConfigurationFileAndReopensIt
 }
 
 TEST(DataBaseStartTest, ReopeningAConnectionThatCannotCloseKeepsItOpenAndWorking) {
+  testing_support::expectErrorLog("closing Grimwarden.db failed");
   DataBaseService* db = DataBaseService::getInstance();
   sqlite3* save = db->getConnet(false);
   sqlite3_stmt* running = nullptr;
@@ -260,6 +287,7 @@ TEST(DataBaseStartTest, ReopeningAConnectionThatCannotCloseKeepsItOpenAndWorking
 }
 
 TEST(DataBaseStartTest, CloseDataAndOpenDataReopenTheSaveFile) {
+  testing_support::expectErrorLog("Grimwarden.db is not open");
   DataBaseService* db = DataBaseService::getInstance();
   ASSERT_TRUE(db->execSql("CREATE TABLE Survives (x)", false, false, false));
 

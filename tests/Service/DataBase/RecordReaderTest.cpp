@@ -103,6 +103,7 @@ TEST_F(RecordReaderTest, LookupComparesStringsAsTextAndOtherKindsAsNumbers) {
 }
 
 TEST_F(RecordReaderTest, LookupOnAPropertyWithoutItsColumnIsAnErrorNotAMatchOnItsName) {
+  testing_support::expectErrorLog("no such column: note");
   exec("DROP TABLE TestSave", false);
   exec("CREATE TABLE TestSave (id INTEGER PRIMARY KEY, count INTEGER)", false);
   exec("INSERT INTO TestSave (id, count) VALUES (1, 1)", false);
@@ -186,6 +187,7 @@ TEST_F(RecordReaderTest, RowsThatReferToEachOtherInACircleAreFollowedOnlySoDeep)
 }
 
 TEST_F(RecordReaderTest, ReadErrorsAnswerNullOrEmptyWithALogLine) {
+  testing_support::expectErrorLog("no such table: TestParentInfo");
   exec("DROP TABLE TestParentInfo");
   testing_support::LogCapture log;
 
@@ -301,6 +303,8 @@ TEST_F(RecordReaderTest, FindByPageIndexAnswersPagesNewestFirst) {
 }
 
 TEST_F(RecordReaderTest, FindByAggregateReadsTheFirstColumnOfTheLastRowOfTheChosenFile) {
+  testing_support::expectErrorLog("no such table: TestSave");
+  testing_support::expectErrorLog("syntax error (not sql)");
   exec("INSERT INTO TestSave (id, count) VALUES (1, 4), (2, 9)", false);
   struct Case {
     const char* sql;

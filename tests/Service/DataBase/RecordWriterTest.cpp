@@ -67,6 +67,7 @@ TEST_F(RecordWriterTest, ExistenceCheckInsertsAnUnknownIdAndUpdatesAKnownOne) {
 }
 
 TEST_F(RecordWriterTest, UpdateThatChangesNoRowIsReportedAsNotDone) {
+  testing_support::expectErrorLog("has no row with id 41, nothing written");
   TestSave* save = newSave(1);
   save->id = 41;
   testing_support::LogCapture log;
@@ -153,6 +154,7 @@ TEST_F(RecordWriterTest, QueuedWritesWaitForCommitAndAreSeenByCachedReadsMeanwhi
 }
 
 TEST_F(RecordWriterTest, CommitWritesEveryFileAndKeepsOnlyWhatFailedQueued) {
+  testing_support::expectErrorLog("no such table: TestParentInfo");
   exec("DROP TABLE TestParentInfo", true);
   TestSave* save = newSave(1);
   TestItemInfo item;
@@ -223,6 +225,7 @@ TEST_F(RecordWriterTest, DeletedRecordLeavesTheCacheAndTheQueue) {
 }
 
 TEST_F(RecordWriterTest, DelAllEmptiesTheTableAndNewIdsStayAboveEveryEarlierOne) {
+  testing_support::expectErrorLog("no such table: NoSuchTable");
   exec("INSERT INTO TestSave (id, count) VALUES (1, 1), (7, 7)");
   ModelBase* cached = db->findUniqueByProperty("TestSave", "id", 7, nullptr, true);
   ASSERT_TRUE(db->saveOrUpdate(cached, false, true));
@@ -242,6 +245,7 @@ TEST_F(RecordWriterTest, DelAllEmptiesTheTableAndNewIdsStayAboveEveryEarlierOne)
 }
 
 TEST_F(RecordWriterTest, ExecSqlRunsWholeTextsOnTheChosenFile) {
+  testing_support::expectErrorLog("no such table: Missing");
   EXPECT_TRUE(db->execSql("CREATE TABLE A (x); INSERT INTO A VALUES (1); INSERT INTO A VALUES (2)",
                           false, false, false));
   EXPECT_EQ(test_records::rowCount("A", false), 2);

@@ -1,6 +1,8 @@
 #include "Service/DataBase/SaveFileMigration.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -69,6 +71,7 @@ class SaveFileMigrationTest : public ::testing::Test {
 };
 
 TEST_F(SaveFileMigrationTest, VersionZeroRunsItsScriptOnceSkippingBadStatementsAndEndsAtOne) {
+  testing_support::expectErrorLog("no such table: NoSuchTable");
   writeScript(0,
               "CREATE TABLE Migrated (x);;INSERT INTO Migrated VALUES (1);\n"
               "INSERT INTO NoSuchTable VALUES (2);INSERT INTO Migrated VALUES (3);\n");
@@ -91,6 +94,49 @@ TEST_F(SaveFileMigrationTest, VersionZeroRunsItsScriptOnceSkippingBadStatementsA
 
   db->upDateVersion();
   EXPECT_EQ(test_records::rowCount("Migrated", false), 2);
+}
+
+TEST_F(SaveFileMigrationTest, ConfigurationFileInstalledInThisLaunchIsNotCopiedAgain) {
+  writeScript(0, "CREATE TABLE FromZero (x)");
+  DataBaseService* db = DataBaseService::getInstance();
+  struct stat installed;
+  ASSERT_EQ(::stat(writable("Grimwarden_info.db").c_str(), &installed), 0);
+  sqlite3* info = db->getConnet(true);
+
+  db->upDateVersion();
+
+  struct stat after;
+  ASSERT_EQ(::stat(writable("Grimwarden_info.db").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, installed.st_ino) << "the packaged file was copied in again";
+  EXPECT_EQ(db->getConnet(true), info);
+  EXPECT_EQ(test_files::readBytes(writable("Grimwarden_info.db")),
+            test_files::readBytes(test_files::packaged("Grimwarden_info.db")));
+  EXPECT_EQ(storedVersion(), "1");
+}
+
+TEST_F(SaveFileMigrationTest, QueuedRecordsAndTheVersionAreWrittenInOneTransaction) {
+  writeScript(0, "CREATE TABLE TestSave (id INTEGER PRIMARY KEY, count INTEGER, note TEXT)");
+  DataBaseService* db = DataBaseService::getInstance();
+  auto* queued = new TestSave();
+  queued->autorelease();
+  queued->count = 9;
+  ASSERT_TRUE(db->saveByAutoIncrement(queued, false));
+  int commits = 0;
+  sqlite3_commit_hook(
+      db->getConnet(false),
+      [](void* count) {
+        ++*static_cast<int*>(count);
+        return 0;
+      },
+      &commits);
+
+  db->upDateVersion();
+
+  sqlite3_commit_hook(db->getConnet(false), nullptr, nullptr);
+  EXPECT_EQ(commits, 2) << "the script's statement, then the queue with the version";
+  EXPECT_EQ(storedVersion(), "1");
+  EXPECT_EQ(test_records::queryValue("TestSave", "SELECT count FROM TestSave"), "9");
+  EXPECT_EQ(db->getQueuedCount(), 0u);
 }
 
 TEST_F(SaveFileMigrationTest, NegativeVersionClimbsThroughMissingScripts) {
@@ -120,6 +166,7 @@ TEST_F(SaveFileMigrationTest, MissingVersionRowIsWrittenAsRowOneSoStartUpNeverLo
 }
 
 TEST_F(SaveFileMigrationTest, SaveFileWithoutVersionTableHasNothingToMigrate) {
+  testing_support::expectErrorLog("no such table: DataBase");
   DataBaseService* db = DataBaseService::getInstance();
   ASSERT_TRUE(db->execSql("DROP TABLE DataBase", false, false, false));
 
@@ -181,6 +228,7 @@ TEST(SaveFileRebuildTest, RebuildReplacesTheSaveFileWithThePackagedOnePlusTheSta
 }
 
 TEST(SaveFileRebuildTest, QueuedWriteThatFailsDoesNotUndoTheRebuildOrTheWritesThatSucceeded) {
+  testing_support::expectErrorLog("no such table: TestParentInfo");
   DataBaseService* db = DataBaseService::getInstance();
   auto* written = new TestSave();
   written->autorelease();
@@ -199,6 +247,7 @@ TEST(SaveFileRebuildTest, QueuedWriteThatFailsDoesNotUndoTheRebuildOrTheWritesTh
 }
 
 TEST(SaveFileRebuildTest, FailingStatementPutsTheOldSaveFileBack) {
+  testing_support::expectErrorLog("INSERT INTO Nowhere VALUES (1) shibai");
   DataBaseService* db = DataBaseService::getInstance();
   ASSERT_TRUE(
       db->execSql("CREATE TABLE OldSave (x); INSERT INTO OldSave VALUES (1)", false, false, false));

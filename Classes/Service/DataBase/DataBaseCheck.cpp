@@ -1,0 +1,160 @@
+#include "Service/DataBase/DataBaseCheck.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+using Verdict = DataBaseCheck::Verdict;
+
+// A table that no record class maps to; made inside the probe's transaction and rolled back.
+constexpr const char* kWriteProbe = "CREATE TABLE \"grimwarden_write_probe\" (x)";
+
+Verdict fault(int result, std::string problem) {
+  return Verdict{result, std::move(problem)};
+}
+
+// The first column of every row of the statement; false (the message in `error`) on an error.
+bool readTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows, Verdict& error) {
+  sqlite3_stmt* statement = nullptr;
+  int result = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    result = SQLITE_OK;
+  }
+  sqlite3_finalize(statement);
+  if (result == SQLITE_DONE)
+    return true;
+  error = fault(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+  return false;
+}
+
+long long readNumber(sqlite3* db, const char* sql) {
+  std::vector<std::string> rows;
+  Verdict ignored;
+  return readTexts(db, sql, rows, ignored) && !rows.empty() ? std::atoll(rows.front().c_str()) : 0;
+}
+
+bool tablesIn(sqlite3* db, std::vector<std::string>& tables, Verdict& error) {
+  return readTexts(db,
+                   "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                   "'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                   tables, error);
+}
+
+long long sizeOf(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+}
+
+Verdict checkIntegrity(sqlite3* db) {
+  std::vector<std::string> rows;
+  Verdict error;
+  if (!readTexts(db, "PRAGMA quick_check", rows, error)) {
+    if (error.result != SQLITE_NOTADB)
+      error.problem = "it fails the integrity check: " + error.problem;
+    return error;
+  }
+  if (rows.size() == 1 && rows.front() == "ok")
+    return {};
+  // SQLite's first lines name the database and the first faults; the rest adds little.
+  std::string found = rows.empty() ? "no answer" : rows.front();
+  for (size_t row = 1; row < rows.size() && row < 3; ++row) found += "; " + rows[row];
+  return fault(SQLITE_CORRUPT, "it fails the integrity check: " + found);
+}
+
+// SQLite never writes part of a page; a file shorter than its pages lost its end. The size is
+// taken after the first read, which rolls back a journal left by an interrupted write.
+Verdict checkWholePages(sqlite3* db, const std::string& path) {
+  const long long needed = readNumber(db, "PRAGMA page_count") * readNumber(db, "PRAGMA page_size");
+  const long long size = sizeOf(path);
+  if (size >= needed)
+    return {};
+  return fault(SQLITE_CORRUPT, "it is cut short: " + std::to_string(size) + " of " +
+                                   std::to_string(needed) + " bytes");
+}
+
+Verdict checkTables(sqlite3* db, const std::vector<std::string>& expected) {
+  std::vector<std::string> present;
+  Verdict error;
+  if (!tablesIn(db, present, error))
+    return error;
+  std::string missing;
+  for (const std::string& table : expected) {
+    if (!std::binary_search(present.begin(), present.end(), table))
+      missing += (missing.empty() ? "" : ", ") + table;
+  }
+  if (missing.empty())
+    return {};
+  return fault(SQLITE_CORRUPT, "it lacks the tables " + missing);
+}
+
+Verdict checkContent(sqlite3* db, const std::string& path,
+                     const std::vector<std::string>& expectedTables) {
+  if (sizeOf(path) == 0)
+    return fault(SQLITE_NOTADB, "the file is empty");
+  Verdict verdict = checkWholePages(db, path);
+  if (verdict.usable())
+    verdict = checkIntegrity(db);
+  if (verdict.usable())
+    verdict = checkTables(db, expectedTables);
+  return verdict;
+}
+
+// The probe writes nothing that must survive, so it runs without disk syncs; the setting the
+// connection had is put back afterwards.
+Verdict probeWrite(sqlite3* db) {
+  if (sqlite3_db_readonly(db, "main") == 1)
+    return fault(SQLITE_READONLY, "it is read-only");
+  const std::string synchronous =
+      "PRAGMA synchronous = " + std::to_string(readNumber(db, "PRAGMA synchronous"));
+  sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+  int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK)
+    result = sqlite3_exec(db, kWriteProbe, nullptr, nullptr, nullptr);
+  Verdict verdict;
+  if (result != SQLITE_OK)
+    verdict = fault(sqlite3_extended_errcode(db),
+                    std::string("it cannot be written: ") + sqlite3_errmsg(db));
+  if (!sqlite3_get_autocommit(db))
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, synchronous.c_str(), nullptr, nullptr, nullptr);
+  return verdict;
+}
+
+}  // namespace
+
+DataBaseCheck::Verdict DataBaseCheck::checkWritable(
+    sqlite3* db, const std::string& path, const std::vector<std::string>& expectedTables) {
+  Verdict verdict = checkContent(db, path, expectedTables);
+  return verdict.usable() ? probeWrite(db) : verdict;
+}
+
+DataBaseCheck::Verdict DataBaseCheck::checkReadable(
+    const std::string& path, const std::vector<std::string>& expectedTables) {
+  sqlite3* db = nullptr;
+  Verdict verdict;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    verdict = fault(SQLITE_CANTOPEN, db ? sqlite3_errmsg(db) : "out of memory");
+  } else {
+    verdict = checkContent(db, path, expectedTables);
+  }
+  sqlite3_close(db);
+  return verdict;
+}
+
+std::vector<std::string> DataBaseCheck::tablesOf(const std::string& path) {
+  std::vector<std::string> tables;
+  sqlite3* db = nullptr;
+  Verdict ignored;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+      !tablesIn(db, tables, ignored)) {
+    tables.clear();
+  }
+  sqlite3_close(db);
+  return tables;
+}

@@ -1,0 +1,34 @@
+// Whether a database file can be relied on, checked for real by SQLite before the game uses it.
+//
+// A usable file is not empty, holds whole pages (a file cut short is not: SQLite reads the
+// missing bytes as zeros and would go on), passes SQLite's quick integrity check, holds every
+// expected table and, when it is opened to be written, takes a write. The write is probed with
+// a write transaction that is rolled back: the rollback journal is made and emptied again and
+// the file keeps its bytes. A verdict names the first problem found in one readable text.
+//
+// Stateless; the connection given is borrowed. GL thread only.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+class DataBaseCheck {
+ public:
+  struct Verdict {
+    // SQLITE_OK for a usable file, otherwise the result code that fits the problem.
+    int result = SQLITE_OK;
+    std::string problem;
+    bool usable() const { return result == SQLITE_OK; }
+  };
+
+  // The connection opened for reading and writing on the file at the path.
+  static Verdict checkWritable(sqlite3* db, const std::string& path,
+                               const std::vector<std::string>& expectedTables);
+  // A file that is only read (a backup, a packaged file); opened read-only for the check.
+  static Verdict checkReadable(const std::string& path,
+                               const std::vector<std::string>& expectedTables);
+  // The tables of the file without SQLite's own, in name order; empty when it cannot be read.
+  static std::vector<std::string> tablesOf(const std::string& path);
+};

@@ -98,7 +98,8 @@ std::string DictionaryDao::readOrCreate(const std::string& key, const char* fres
     return record->getValue();
   record->setKey(key);
   record->setValue(freshValue);
-  saveOrUpdateData(record, true);
+  if (!saveOrUpdateData(record, true))
+    LOG_ERROR("the new key \"%s\" is not saved", key.c_str());
   return freshValue;
 }
 

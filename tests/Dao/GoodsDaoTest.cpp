@@ -280,9 +280,10 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
     notices->release();
     for (GetDialog* dialog : scene.find<GetDialog>()) dialog->removeFromParent();
     for (GetWeaponsDialog* dialog : scene.find<GetWeaponsDialog>()) dialog->removeFromParent();
-    PlayerService::getInstance()->addMoney(1000 - PlayerService::getInstance()->getMoney(), true);
-    PlayerService::getInstance()->addDiamond(1000 - PlayerService::getInstance()->getDiamond(),
-                                             true);
+    ASSERT_TRUE(PlayerService::getInstance()->addMoney(
+        1000 - PlayerService::getInstance()->getMoney(), true));
+    ASSERT_TRUE(PlayerService::getInstance()->addDiamond(
+        1000 - PlayerService::getInstance()->getDiamond(), true));
   }
 }
 
@@ -558,7 +559,7 @@ TEST_F(GoodsDaoTest, ArmourIsCappedByItsCatalogueRow) {
     PlayerProps* armour = goods->getPlayerProps(5);
     ASSERT_NE(armour, nullptr);
     armour->setNum(c.before);
-    goods->saveOrUpdate(armour, true);
+    ASSERT_TRUE(goods->saveOrUpdate(armour, true));
     EXPECT_EQ(goods->getTheRestOfTheDefenseValue(c.amount), c.rest);
     EXPECT_EQ(storedCount(5), c.after);
   }

@@ -124,6 +124,7 @@ TEST(RankListWithoutDataBaseTest, PeriodsStillRunWhenTheSaveCannotBeOpened) {
   EXPECT_TRUE(RankList::getInstance()->isInGame());
   EXPECT_FALSE(log.contains("first day of play")) << "nothing is tried on closed files";
   GameClock::advanceMillis(2 * kMinute);
+  testing_support::expectErrorLog("the 2 minutes played could not be saved");
   RankList::getInstance()->outGame();
   EXPECT_FALSE(RankList::getInstance()->isInGame());
   EXPECT_TRUE(log.contains("could not be saved"));

@@ -68,7 +68,8 @@ bool SaveFileMigration::runStep() {
   service_.removeInfoDataBase();
   service_.initInfoDataBase();
   runScript(version);
-  service_.commit();
+  if (!service_.commit())
+    LOG_ERROR("migration: the queued records are not all saved; they stay queued");
   const bool written = writeVersion(row, version + 1);
   row->release();
   if (written)
@@ -80,7 +81,8 @@ void SaveFileMigration::runScript(int version) {
   const std::string name = engine::formatText("updateDB/version%d.sql", version);
   const std::string script = engine::FileUtils::getInstance()->getStringFromFile(name);
   for (const std::string& statement : splitStatements(script)) {
-    service_.execSql(statement, false, false, false);
+    // A failing statement is logged by execSql; the step goes on with the next one.
+    static_cast<void>(service_.execSql(statement, false, false, false));
   }
 }
 
@@ -111,7 +113,8 @@ bool SaveFileMigration::rebuild(const std::vector<std::string>& statements) {
   }
   // What the queue cannot write stays queued (and logged); putting the backup back for it
   // would also undo the rebuild and the queued writes that did reach the new file.
-  service_.commit();
+  if (!service_.commit())
+    LOG_ERROR("rebuild: the queued records are not all saved; they stay queued");
   service_.deleteBackupFile(saveFile);
   return true;
 }

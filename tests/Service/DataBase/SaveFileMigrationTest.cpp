@@ -189,6 +189,7 @@ TEST(SaveFileRebuildTest, QueuedWriteThatFailsDoesNotUndoTheRebuildOrTheWritesTh
   failing.id = 1;
   ASSERT_TRUE(db->saveByAutoIncrement(written, false));
   ASSERT_TRUE(db->saveOrUpdate(&failing, false, true));
+  testing_support::expectErrorLog("rebuild: the queued records are not all saved");
 
   EXPECT_TRUE(db->recoveryDataBase(
       {"CREATE TABLE TestSave (id INTEGER PRIMARY KEY AUTOINCREMENT, count INTEGER, note TEXT)"}));

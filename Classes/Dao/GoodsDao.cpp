@@ -235,7 +235,7 @@ void GoodsDao::updatePlayerMarket() {
         RandMarketInfo::CLAZZ, "SELECT * FROM RandMarketInfo WHERE type = ? ORDER BY id",
         {std::int64_t{type}}, false);
     if (offers.empty()) {
-      LOG_NOTE("the market has no offer of type %d", type);
+      LOG_WARNING("the market has no offer of type %d", type);
       continue;
     }
     const auto pick = UtilMath::getRandNumber(static_cast<int>(offers.size()), 0);

@@ -75,7 +75,7 @@ GoodsGrant::Credited GoodsGrant::grant(int goodsId, int count) const {
   // A weapon, a wingman or a skin is owned or not: a grant gives exactly one, whatever the
   // count, and there is nothing to take.
   if (count < 0) {
-    LOG_NOTE("goods %d cannot be taken (count %d)", goodsId, count);
+    LOG_WARNING("goods %d cannot be taken (count %d)", goodsId, count);
     return {};
   }
   if (GoodsDao::isWeapon(goodsId))
@@ -133,7 +133,7 @@ GoodsGrant::Credited GoodsGrant::exchangeForPieces(PlayerWeapons* row) const {
 GoodsGrant::Credited GoodsGrant::grantWingman(int goodsId) const {
   WingmanInfo* info = WingmanDao::getInstance()->findWingmanData(goodsId);
   if (!info || info->getId() != goodsId) {
-    LOG_NOTE("wingman %d has no configuration row: not granted", goodsId);
+    LOG_WARNING("wingman %d has no configuration row: not granted", goodsId);
     return {};
   }
   Credited credited;
@@ -210,7 +210,7 @@ GoodsGrant::Credited GoodsGrant::grantBoxes(int goodsId, int count) const {
 GoodsGrant::Credited GoodsGrant::grantSkin(int goodsId) const {
   UserSkin* skin = UserSkinService::getInstance()->getUserSkinState(goodsId);
   if (!skin || skin->getID() == -1) {
-    LOG_NOTE("skin %d has no UserSkin row: not granted", goodsId);
+    LOG_WARNING("skin %d has no UserSkin row: not granted", goodsId);
     return {};
   }
   skin->setState(1);

@@ -71,7 +71,7 @@ PlayerWeapons* WeaponsDao::findPlayerWeaponsById(int id) {
       database()->findUniqueByProperty(PlayerWeapons::CLAZZ, "id", id, nullptr, true);
   auto* weapon = dynamic_cast<PlayerWeapons*>(found);
   if (!weapon)
-    LOG_NOTE("the weapon row %d cannot be read", id);
+    LOG_WARNING("the weapon row %d cannot be read", id);
   return weapon;
 }
 
@@ -304,7 +304,7 @@ bool WeaponsDao::addWeapon(PlayerWeapons* row, int weaponId, int level, bool equ
   if (!row)
     return false;
   if (row->getId() == -1 && !adoptConfiguration(row, weaponId)) {
-    LOG_NOTE("weapon %d has no configuration: not granted", weaponId);
+    LOG_WARNING("weapon %d has no configuration: not granted", weaponId);
     return false;
   }
   row->setLevel(level);

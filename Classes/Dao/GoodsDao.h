@@ -15,7 +15,9 @@
 // The answer of `addGoods` maps each goods id to the count really credited: a grant that does
 // not reach the player (a skin without its row, a box without a free slot, a weapon or wingman
 // without its configuration, a write that failed) is not in it, so no dialog shows goods that
-// never arrived; a failed write is logged as an error and the grant has no further effects.
+// never arrived; a failed write is logged as an error and the grant has no further effects
+// (the record in memory keeps the change, so a later write of the same row that succeeds
+// carries it).
 // While the database layer queues writes (`DataBaseService::writesQueued`: a battle or a
 // tutorial step) the writes wait for the next `DataBaseService::commit`; their effect on the
 // records in memory is immediate. A counted item's new row that waits for the

@@ -64,6 +64,14 @@ DataBaseService* service() {
   return DataBaseService::getInstance();
 }
 
+// A benchmark that goes on after a failed write would measure nothing: it stops the run.
+void require(bool done, const char* what) {
+  if (done)
+    return;
+  std::fprintf(stderr, "database write failed: %s\n", what);
+  std::exit(2);
+}
+
 void drainPool() {
   engine::AutoreleasePool::getInstance()->clear();
 }
@@ -101,13 +109,16 @@ std::string prepareDataBases() {
     std::fprintf(stderr, "databases not usable: %s\n", service()->getOpenFailure().c_str());
     std::exit(2);
   }
-  service()->execSql(
-      "CREATE TABLE BenchRowInfo (id INTEGER PRIMARY KEY, name TEXT, damage INTEGER,"
-      " speed REAL)",
-      false, true, false);
+  require(service()->execSql(
+              "CREATE TABLE BenchRowInfo (id INTEGER PRIMARY KEY, name TEXT, damage INTEGER,"
+              " speed REAL)",
+              false, true, false),
+          "create BenchRowInfo");
   insertBenchRows(service()->getConnet(true));
-  service()->execSql("CREATE TABLE BenchSave (id INTEGER PRIMARY KEY AUTOINCREMENT, count INTEGER)",
-                     false, false, false);
+  require(service()->execSql(
+              "CREATE TABLE BenchSave (id INTEGER PRIMARY KEY AUTOINCREMENT, count INTEGER)", false,
+              false, false),
+          "create BenchSave");
   return folder;
 }
 
@@ -166,7 +177,7 @@ std::vector<BenchSave*>& saveRecords() {
     std::vector<BenchSave*> made;
     for (int i = 0; i < kWritesPerBatch; ++i) {
       auto* save = new BenchSave();
-      service()->saveByAutoIncrement(save, true);
+      require(service()->saveByAutoIncrement(save, true), "insert");
       made.push_back(save);
     }
     return made;
@@ -178,9 +189,9 @@ void BM_SaveWritesInOneTransaction(benchmark::State& state) {
   for (auto _ : state) {
     for (BenchSave* save : saveRecords()) {
       save->count = save->count + 1;
-      service()->saveOrUpdate(save, false, true);
+      require(service()->saveOrUpdate(save, false, true), "queue");
     }
-    service()->commit();
+    require(service()->commit(), "commit");
   }
   state.SetItemsProcessed(state.iterations() * kWritesPerBatch);
 }
@@ -190,7 +201,7 @@ void BM_SaveWritesOneTransactionEach(benchmark::State& state) {
   for (auto _ : state) {
     for (BenchSave* save : saveRecords()) {
       save->count = save->count + 1;
-      service()->saveOrUpdate(save, true, true);
+      require(service()->saveOrUpdate(save, true, true), "update");
     }
   }
   state.SetItemsProcessed(state.iterations() * kWritesPerBatch);

@@ -4,6 +4,7 @@
 #include "Model/Config/ActivityRewardInfo.h"
 #include "Model/Data/PlayerActive.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ void ActivityRewardDao::checkPlayerTaskActive() {
     if (state == chest->getState())
       continue;
     chest->setState(state);
-    DataBaseService::getInstance()->saveOrUpdate(chest, false, true);
+    if (!DataBaseService::getInstance()->saveOrUpdate(chest, false, true))
+      LOG_ERROR("activity chest %d: its new state %d is not saved", chest->getId(), state);
   }
-  DataBaseService::getInstance()->commit();
+  if (!DataBaseService::getInstance()->commit())
+    LOG_ERROR("the activity chests' states are not all saved; the rest stay queued");
 }

@@ -46,7 +46,7 @@ Record* findByKey(const char* className, const std::string& key) {
                                                                           key, nullptr, true);
   auto* record = dynamic_cast<Record*>(found);
   if (!record)
-    LOG_NOTE("%s: the key \"%s\" cannot be read", className, key.c_str());
+    LOG_WARNING("%s: the key \"%s\" cannot be read", className, key.c_str());
   return record;
 }
 
@@ -98,7 +98,8 @@ std::string DictionaryDao::readOrCreate(const std::string& key, const char* fres
     return record->getValue();
   record->setKey(key);
   record->setValue(freshValue);
-  saveOrUpdateData(record, true);
+  if (!saveOrUpdateData(record, true))
+    LOG_ERROR("the new key \"%s\" is not saved", key.c_str());
   return freshValue;
 }
 
@@ -145,7 +146,7 @@ bool DictionaryDao::setInt64Value(int64_t value, const std::string& key, bool no
 
 bool DictionaryDao::saveOrUpdateData(NavicatDictionary* record, bool now) {
   if (!record) {
-    LOG_NOTE("saveOrUpdateData: no record");
+    LOG_WARNING("saveOrUpdateData: no record");
     return false;
   }
   DataBaseService* db = DataBaseService::getInstance();

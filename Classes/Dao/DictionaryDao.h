@@ -55,18 +55,18 @@ class DictionaryDao : public BaseDao, public SaveDictionary {
 
   // Save dictionary writes: `now` writes at once, otherwise at the next commit. Answer whether
   // the write was done (or queued).
-  bool setValue(const std::string& value, const std::string& key, bool now) override;
-  bool setValue(int value, const std::string& key, bool now);
-  bool setValue(float value, const std::string& key, bool now);
+  [[nodiscard]] bool setValue(const std::string& value, const std::string& key, bool now) override;
+  [[nodiscard]] bool setValue(int value, const std::string& key, bool now);
+  [[nodiscard]] bool setValue(float value, const std::string& key, bool now);
   // 64-bit integers (long and long long alike), times in milliseconds for example.
   template <typename T,
             std::enable_if_t<
                 std::is_integral_v<T> && (sizeof(T) > sizeof(int)) && std::is_signed_v<T>, int> = 0>
-  bool setValue(T value, const std::string& key, bool now) {
+  [[nodiscard]] bool setValue(T value, const std::string& key, bool now) {
     return setInt64Value(static_cast<int64_t>(value), key, now);
   }
   // Writes one dictionary record: an update of the key's row when it has one, else an insert.
-  bool saveOrUpdateData(NavicatDictionary* record, bool now);
+  [[nodiscard]] bool saveOrUpdateData(NavicatDictionary* record, bool now);
 
   // Configuration dictionary; a missing key reads as "", 0 or 0.0.
   std::string findInfoStringValueSql(const std::string& key);

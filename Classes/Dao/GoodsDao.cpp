@@ -11,7 +11,6 @@
 #include "Model/Data/PlayerProps.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
-#include "Service/Game/GuideService.h"
 #include "Service/Game/StatisticsService.h"
 #include "Util/UtilMath.h"
 #include "engine/base/Log.h"
@@ -59,24 +58,26 @@ bool GoodsDao::isPiece(int goodsId) {
   return inRange(goodsId, 701, 705);
 }
 
-bool GoodsDao::writesNow() {
-  return !(GuideService::getInstance()->isGuiding(-1, -1) ||
-           GameService::getInstance()->getGameing());
-}
-
 std::map<int, int> GoodsDao::addGoods(int goodsId, int count, bool show) {
   if (goodsId == 0 || count == 0)
     return {};
   GameService* game = GameService::getInstance();
   if (game->getIsPortal() && count > 0 && (goodsId == kGold || count == 1))
     StatisticsService::getInstance()->hiddenGetedProp(goodsId, count);
-  return GoodsGrant(writesNow(), show).grant(goodsId, count);
+  return GoodsGrant(!database()->writesQueued(), show).grant(goodsId, count);
 }
 
 int GoodsDao::setPlayerProps(int goodsId, int count, bool now) {
+  const PropsChange change = changePlayerProps(goodsId, count, now);
+  if (!change.saved)
+    LOG_ERROR("goods %d: the count %d is not saved", goodsId, change.count);
+  return change.count;
+}
+
+GoodsDao::PropsChange GoodsDao::changePlayerProps(int goodsId, int count, bool now) {
   PlayerProps* row = getPlayerPropsById(goodsId);
   if (!row)
-    return 0;
+    return {};
   int result = 0;
   const bool created = row->getId() == -1;
   if (created) {
@@ -92,10 +93,11 @@ int GoodsDao::setPlayerProps(int goodsId, int count, bool now) {
   } else {
     result = row->setNumberValue(count);
   }
-  saveOrUpdate(row, now);
+  if (!saveOrUpdate(row, now))
+    return {result, false};
   if (created && !now)
     keepPending(row);
-  return result;
+  return {result, true};
 }
 
 PlayerProps* GoodsDao::getPlayerProps(int goodsId) {
@@ -200,7 +202,8 @@ int GoodsDao::getTheRestOfTheDefenseValue(int amount) {
   } else {
     armour->setNum(sum);
   }
-  saveOrUpdate(armour, true);
+  if (!saveOrUpdate(armour, true))
+    LOG_ERROR("the armour count %d is not saved", static_cast<int>(armour->getNum()));
   return rest;
 }
 
@@ -210,7 +213,8 @@ void GoodsDao::repairPropsAction(int goodsId, int /*unused*/) {
     return;
   if (goodsId == kArmour)
     row->setNum(0);
-  saveOrUpdate(row, true);
+  if (!saveOrUpdate(row, true))
+    LOG_ERROR("goods %d: the repaired count is not saved", goodsId);
 }
 
 float GoodsDao::getPropsCoefficient(int kind, int level) {
@@ -219,7 +223,11 @@ float GoodsDao::getPropsCoefficient(int kind, int level) {
 }
 
 void GoodsDao::updatePlayerMarket() {
-  database()->delAll(PlayerMarket::CLAZZ, false);
+  if (!database()->delAll(PlayerMarket::CLAZZ, false)) {
+    // New offers beside the old ones would give a type two offers.
+    LOG_ERROR("the old market cannot be cleared: the market is not rebuilt");
+    return;
+  }
   for (int type = 1; type <= kMarketTypes; ++type) {
     // Every offer of the type is read and one is drawn with the game's seeded random source,
     // so a replayed run builds the same market.
@@ -227,7 +235,7 @@ void GoodsDao::updatePlayerMarket() {
         RandMarketInfo::CLAZZ, "SELECT * FROM RandMarketInfo WHERE type = ? ORDER BY id",
         {std::int64_t{type}}, false);
     if (offers.empty()) {
-      LOG_NOTE("the market has no offer of type %d", type);
+      LOG_WARNING("the market has no offer of type %d", type);
       continue;
     }
     const auto pick = UtilMath::getRandNumber(static_cast<int>(offers.size()), 0);
@@ -235,10 +243,12 @@ void GoodsDao::updatePlayerMarket() {
     offer->setID(-1);
     offer->getRandMarketInfo()->copyWiteOther(offers.at(pick));
     offer->setIsBuy(0);
-    database()->saveByAutoIncrement(offer, false);
+    if (!database()->saveByAutoIncrement(offer, false))
+      LOG_ERROR("the market offer of type %d is not saved", type);
     offer->release();
   }
-  database()->commit();
+  if (!database()->commit())
+    LOG_ERROR("the new market is not saved whole; the rest stays queued");
 }
 
 ModelArray GoodsDao::getPlayerMarketInfo() {

@@ -14,9 +14,13 @@
 //
 // The answer of `addGoods` maps each goods id to the count really credited: a grant that does
 // not reach the player (a skin without its row, a box without a free slot, a weapon or wingman
-// without its configuration) is not in it, so no dialog shows goods that never arrived. During
-// a battle or a tutorial step the writes wait for the next `DataBaseService::commit`; their
-// effect on the records in memory is immediate. A counted item's new row that waits for the
+// without its configuration, a write that failed) is not in it, so no dialog shows goods that
+// never arrived; a failed write is logged as an error and the grant has no further effects
+// (the record in memory keeps the change, so a later write of the same row that succeeds
+// carries it).
+// While the database layer queues writes (`DataBaseService::writesQueued`: a battle or a
+// tutorial step) the writes wait for the next `DataBaseService::commit`; their effect on the
+// records in memory is immediate. A counted item's new row that waits for the
 // commit is held here (one reference) and answered by the lookups until the commit has written
 // it, so a second grant before the commit adds to it instead of writing a second first count.
 //
@@ -64,8 +68,15 @@ class GoodsDao : public BaseDao {
   // grant open its dialog. Answers what was credited; empty for goods 0 or count 0.
   std::map<int, int> addGoods(int goodsId, int count, bool show);
 
+  // What a count change did: the new count, and whether it was saved (or queued).
+  struct PropsChange {
+    int count = 0;
+    bool saved = false;
+  };
   // Adds the count to the goods' row (created when missing, never below 0) and saves it with
-  // the `now` flag; answers the new count.
+  // the `now` flag.
+  [[nodiscard]] PropsChange changePlayerProps(int goodsId, int count, bool now);
+  // The same, answering the new count; a save that fails is logged as an error.
   int setPlayerProps(int goodsId, int count, bool now);
   // The row, created with count 0 when missing (null only when the save cannot be read).
   PlayerProps* getPlayerProps(int goodsId);
@@ -77,7 +88,7 @@ class GoodsDao : public BaseDao {
   int getGamePlayerPropsNumById(int goodsId) { return getPlayerPropsNumById(goodsId); }
   PlayerProps* getGamePlayerPropsById(int goodsId) { return getPlayerPropsById(goodsId); }
   ModelArray getPlayerPropsList();
-  bool saveOrUpdate(PlayerProps* row, bool now);
+  [[nodiscard]] bool saveOrUpdate(PlayerProps* row, bool now);
 
   // The catalogue row (cached): a record with id -1 when missing. `getGoodsObject` answers
   // null for a missing row and for a record whose id is 0.
@@ -104,7 +115,6 @@ class GoodsDao : public BaseDao {
  private:
   GoodsDao() = default;
 
-  static bool writesNow();
   void keepPending(PlayerProps* row);
 
   std::map<int, PlayerProps*> pendingInserts_;

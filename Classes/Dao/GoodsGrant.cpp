@@ -73,7 +73,7 @@ GoodsGrant::Credited GoodsGrant::grant(int goodsId, int count) const {
   // A weapon, a wingman or a skin is owned or not: a grant gives exactly one, whatever the
   // count, and there is nothing to take.
   if (count < 0) {
-    LOG_NOTE("goods %d cannot be taken (count %d)", goodsId, count);
+    LOG_WARNING("goods %d cannot be taken (count %d)", goodsId, count);
     return {};
   }
   if (GoodsDao::isWeapon(goodsId))
@@ -84,15 +84,18 @@ GoodsGrant::Credited GoodsGrant::grant(int goodsId, int count) const {
 }
 
 GoodsGrant::Credited GoodsGrant::grantGold(int count) const {
-  PlayerService::getInstance()->addMoney(count, now_);
+  const bool saved = PlayerService::getInstance()->addMoney(count, now_);
   GameService::getInstance()->addProp(kGoldCounter);
+  if (!saved)
+    return notSaved(GoodsDao::kGold, count);
   if (show_ && count > 0)
     showGoods(GoodsDao::kGold, count);
   return {{GoodsDao::kGold, count}};
 }
 
 GoodsGrant::Credited GoodsGrant::grantDiamonds(int count) const {
-  PlayerService::getInstance()->addDiamond(count, now_);
+  if (!PlayerService::getInstance()->addDiamond(count, now_))
+    return notSaved(GoodsDao::kDiamond, count);
   if (show_ && count > 0)
     showGoods(GoodsDao::kDiamond, count);
   return {{GoodsDao::kDiamond, count}};
@@ -119,7 +122,8 @@ GoodsGrant::Credited GoodsGrant::exchangeForPieces(PlayerWeapons* row) const {
   const int pieceId = GoodsDao::kFirstPiece + mark;
   if (pieces <= 0)
     return {};
-  goods()->setPlayerProps(pieceId, pieces, true);
+  if (!goods()->changePlayerProps(pieceId, pieces, true).saved)
+    return notSaved(pieceId, pieces);
   showGoods(pieceId, pieces);
   return {{pieceId, pieces}};
 }
@@ -127,24 +131,21 @@ GoodsGrant::Credited GoodsGrant::exchangeForPieces(PlayerWeapons* row) const {
 GoodsGrant::Credited GoodsGrant::grantWingman(int goodsId) const {
   WingmanInfo* info = WingmanDao::getInstance()->findWingmanData(goodsId);
   if (!info || info->getId() != goodsId) {
-    LOG_NOTE("wingman %d has no configuration row: not granted", goodsId);
+    LOG_WARNING("wingman %d has no configuration row: not granted", goodsId);
     return {};
   }
   Credited credited;
   if (WingmanDao::getInstance()->isOwnThisKindOfWingman(goodsId)) {
     const int debris = raiseOwnedWingman(goodsId);
-    if (debris > 0) {
-      goods()->addGoods(GoodsDao::kWingmanDebris, debris, false);
-      credited[GoodsDao::kWingmanDebris] = debris;
-    }
+    if (debris > 0)
+      credited = goods()->addGoods(GoodsDao::kWingmanDebris, debris, false);
     PlayerService* player = PlayerService::getInstance();
     const int equipped = player->getEquipmentWeaponId(PlayerService::kWingmanSlot);
     if (equipped / 10 == goodsId / 10 && equipped < goodsId)
       player->setEquipmentWingmanid(goodsId);
-    if (show_ && debris > 0)
+    if (show_ && credited.count(GoodsDao::kWingmanDebris))
       showGoods(GoodsDao::kWingmanDebris, debris);
-  } else {
-    addNewWingman(goodsId);
+  } else if (addNewWingman(goodsId)) {
     credited[goodsId] = 1;
   }
   WingmanDao::getInstance()->updataAllKindOfWingman();
@@ -159,32 +160,41 @@ int GoodsGrant::raiseOwnedWingman(int goodsId) const {
     return debrisOfStep(goodsId % 10);
   owned->setLevel(0);
   owned->setWingmanInfo(WingmanDao::getInstance()->findWingmanData(goodsId));
-  DataBaseService::getInstance()->saveOrUpdate(owned, true, true);
+  if (!DataBaseService::getInstance()->saveOrUpdate(owned, true, true))
+    LOG_ERROR("wingman %d: the raise from %d is not saved", goodsId, ownedId);
   return debrisOfStep(ownedId % 10);
 }
 
-void GoodsGrant::addNewWingman(int goodsId) const {
+bool GoodsGrant::addNewWingman(int goodsId) const {
   auto* wingman = new Wingman();
   wingman->setID(-1);
   wingman->setWingmanInfo(WingmanDao::getInstance()->findWingmanData(goodsId));
-  DataBaseService::getInstance()->saveByAutoIncrement(wingman, true);
+  const bool saved = DataBaseService::getInstance()->saveByAutoIncrement(wingman, true);
   wingman->release();
+  if (!saved) {
+    notSaved(goodsId, 1);
+    return false;
+  }
   PlayerAchievementDao::getInstance()->checkAchievement(kWingmanAchievement, true);
   openFeature("isWingmanOpen", "not_open6");
   if (show_)
     showReveal(goodsId, 0, true);
+  return true;
 }
 
 GoodsGrant::Credited GoodsGrant::grantBoxes(int goodsId, int count) const {
   if (count <= 0) {
-    goods()->setPlayerProps(goodsId, count, now_);
+    if (!goods()->changePlayerProps(goodsId, count, now_).saved)
+      notSaved(goodsId, count);
     return {};
   }
   int added = 0;
   for (int i = 0; i < count; ++i) {
     if (!PlayerTreasureDao::getInstance()->addTreasure(goodsId))
       continue;
-    goods()->setPlayerProps(goodsId, 1, now_);
+    // The box is the player's once its slot holds it; the count beside it only mirrors it.
+    if (!goods()->changePlayerProps(goodsId, 1, now_).saved)
+      LOG_ERROR("box %d: the box count is not saved (the box is in its slot)", goodsId);
     ++added;
   }
   if (added == 0)
@@ -198,11 +208,12 @@ GoodsGrant::Credited GoodsGrant::grantBoxes(int goodsId, int count) const {
 GoodsGrant::Credited GoodsGrant::grantSkin(int goodsId) const {
   UserSkin* skin = UserSkinService::getInstance()->getUserSkinState(goodsId);
   if (!skin || skin->getID() == -1) {
-    LOG_NOTE("skin %d has no UserSkin row: not granted", goodsId);
+    LOG_WARNING("skin %d has no UserSkin row: not granted", goodsId);
     return {};
   }
   skin->setState(1);
-  DataBaseService::getInstance()->saveOrUpdate(skin, true, true);
+  if (!DataBaseService::getInstance()->saveOrUpdate(skin, true, true))
+    return notSaved(goodsId, 1);
   IdNotification::post("skin_update", goodsId);
   PlayerAchievementDao::getInstance()->checkAchievement(kSkinAchievement, true);
   openFeature("isSkinOpen", "not_open7");
@@ -210,7 +221,8 @@ GoodsGrant::Credited GoodsGrant::grantSkin(int goodsId) const {
 }
 
 GoodsGrant::Credited GoodsGrant::grantCounted(int goodsId, int count) const {
-  goods()->setPlayerProps(goodsId, count, now_);
+  if (!goods()->changePlayerProps(goodsId, count, now_).saved)
+    return notSaved(goodsId, count);
   GameService* game = GameService::getInstance();
   if (goodsId == GoodsDao::kGrenade) {
     game->addProp(kGrenadeCounter);
@@ -243,9 +255,15 @@ void GoodsGrant::openFeature(const char* saveKey, const char* textKey) {
   DictionaryDao* dictionary = DictionaryDao::getInstance();
   if (dictionary->findIntValue(saveKey) != 0)
     return;
-  dictionary->setValue(1, saveKey, true);
+  if (!dictionary->setValue(1, saveKey, true))
+    LOG_ERROR("the opened feature \"%s\" is not saved", saveKey);
   post("check_function");
   MessagePresenter::show(dictionary->findInfoStringValue(textKey));
+}
+
+GoodsGrant::Credited GoodsGrant::notSaved(int goodsId, int count) {
+  LOG_ERROR("goods %d x %d: the grant is not saved; nothing is credited", goodsId, count);
+  return {};
 }
 
 void GoodsGrant::showGoods(int goodsId, int count) {

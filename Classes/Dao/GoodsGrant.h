@@ -33,10 +33,13 @@ class GoodsGrant {
   // Raises an owned wingman of the kind to the goods' step when it is higher; answers the
   // debris the grant gives.
   int raiseOwnedWingman(int goodsId) const;
-  void addNewWingman(int goodsId) const;
+  // False when the new row is not saved (logged).
+  bool addNewWingman(int goodsId) const;
   // When the save key reads 0: sets it, posts "check_function" and shows the text of the key
   // (whatever `show` says).
   static void openFeature(const char* saveKey, const char* textKey);
+  // Logs the grant whose write failed; answers the empty credit.
+  static Credited notSaved(int goodsId, int count);
   // Notify the registered goods presenter, if any.
   static void showGoods(int goodsId, int count);
   static void showReveal(int goodsId, int weaponType, bool wingman);

@@ -11,6 +11,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
 #include "Util/ConfigFormat.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ bool PlayCrossDao::openStage(int b, int m, int s) {
   row->setIsShare(0);
   const bool saved = database()->saveByAutoIncrement(row, true);
   row->release();
+  if (!saved)
+    LOG_ERROR("stage %d-%d-%d is not saved as open", b, m, s);
   return saved;
 }
 

@@ -30,7 +30,7 @@ class PlayCrossDao : public BaseDao {
   // opens what it opens. Nothing without a stage in play.
   void openCross();
   // Writes the row at once; answers the save result.
-  bool savePlayerCrosss(PlayerCross* row);
+  [[nodiscard]] bool savePlayerCrosss(PlayerCross* row);
   // Opens hell chapter 2001 once stage 5-5 has a grade and no row of 2001 exists.
   void checkInfernalOpen();
 
@@ -75,7 +75,8 @@ class PlayCrossDao : public BaseDao {
 
   static bool isNormalChapter(int b);
   static bool isHellChapter(int b);
-  // Inserts the stage with no grade when it has no row; true when it inserted it.
+  // Inserts the stage with no grade when it has no row; true when it inserted it (a failed
+  // insert is logged as an error).
   bool openStage(int b, int m, int s);
   void openNextChapter(int b);
   ModelArray query(const char* sql, std::initializer_list<int> values);

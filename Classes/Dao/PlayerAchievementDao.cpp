@@ -3,8 +3,8 @@
 #include "Model/Config/AchievementInfo.h"
 #include "Model/Data/PlayerAchievement.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/GameService.h"
-#include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
@@ -51,6 +51,10 @@ void PlayerAchievementDao::createRows() {
     return;
   const ModelArray infos = database()->findByPropetries(
       AchievementInfo::CLAZZ, "SELECT * FROM AchievementInfo ORDER BY id ASC", false);
+  // All rows in one transaction: one disk sync at first use instead of one per row, and a
+  // table that gets either every row or none.
+  SaveTransaction transaction;
+  bool saved = true;
   for (ModelBase* record : infos) {
     auto* info = static_cast<AchievementInfo*>(record);
     auto* row = new PlayerAchievement();
@@ -58,9 +62,11 @@ void PlayerAchievementDao::createRows() {
     row->getAchievementInfo()->copyWiteOther(info);
     row->setProgress(startsAtOne(info->getAtype()) ? 1 : 0);
     row->setIsget(kInProgress);
-    database()->saveByAutoIncrement(row, true);
+    saved = database()->saveByAutoIncrement(row, true) && saved;
     row->release();
   }
+  if (!saved || !transaction.commit())
+    LOG_ERROR("the achievement rows are not saved; they are made again at the next start");
 }
 
 void PlayerAchievementDao::buildIndex() {
@@ -87,8 +93,10 @@ void PlayerAchievementDao::checkAchievement(int code, bool commit) {
     if (updateAchievement(row) && row->getAchievementInfo()->getIndex() == 1)
       firstStepReached = true;
   }
-  if (commit && !GuideService::getInstance()->isGuiding(-1, -1))
-    database()->commit();
+  if (commit && !database()->writesQueuedBy(DataBaseService::WriteHolder::TUTORIAL) &&
+      !database()->commit()) {
+    LOG_ERROR("achievement %d: the progress is not saved; it stays queued", code);
+  }
   if (firstStepReached) {
     engine::NotificationCenter::getInstance()->postNotification("update_achievement");
   } else {
@@ -134,6 +142,7 @@ bool PlayerAchievementDao::updateAchievement(PlayerAchievement* row) {
     row->setProgress(info->getTarget());
     reached = true;
   }
-  database()->saveOrUpdate(row, false, false);
+  if (!database()->saveOrUpdate(row, false, false))
+    LOG_ERROR("achievement %d: the progress is not queued", static_cast<int>(info->getId()));
   return reached;
 }

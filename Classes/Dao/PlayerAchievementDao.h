@@ -6,7 +6,9 @@
 // come with the achievement screens.
 //
 // Row states ("isget"): 1 in progress, 0 reached and claimable, 2 claimed. Rows that advance are
-// queued and written by the commit of `checkAchievement` (outside a tutorial step).
+// queued and written by the commit of `checkAchievement` (unless the tutorial holds the write
+// queue: the tutorial saves at its own steps). The rows made at first use are written in one
+// transaction; when it fails they are not there and are made again at the next start.
 //
 // Ownership: the index holds one reference on each row it lists; those rows are the objects
 // later updates change. Singleton made on first use, never released. GL thread only.
@@ -26,9 +28,10 @@ class PlayerAchievementDao : public BaseDao {
   // The chain key of a type code.
   static int keyOf(int code);
 
-  // Advances every row whose type is exactly the code; with `commit` (outside a tutorial step)
-  // writes the queued rows; then posts "update_achievement" (without an object when the first
-  // step of a chain was just reached, else with the code). Nothing for a code without rows.
+  // Advances every row whose type is exactly the code; with `commit` (unless the tutorial
+  // holds the write queue) writes the queued rows; then posts "update_achievement" (without an
+  // object when the first step of a chain was just reached, else with the code). Nothing for a code
+  // without rows.
   void checkAchievement(int code, bool commit);
   // Advances one row; true only when it has just been reached.
   bool updateAchievement(PlayerAchievement* row);

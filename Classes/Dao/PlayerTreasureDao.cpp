@@ -3,6 +3,7 @@
 #include "Dao/VipDao.h"
 #include "Model/Data/PlayerTreasure.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "engine/base/Log.h"
 
 PlayerTreasureDao* PlayerTreasureDao::getInstance() {
   static PlayerTreasureDao* instance = new PlayerTreasureDao();
@@ -21,7 +22,10 @@ bool PlayerTreasureDao::addTreasure(int box) {
     if (slot->getTreasureId() != 0 || slot->getVipLevel() > vipLevel)
       continue;
     slot->setTreasureId(box);
-    return DataBaseService::getInstance()->saveOrUpdate(slot, true, true);
+    if (DataBaseService::getInstance()->saveOrUpdate(slot, true, true))
+      return true;
+    LOG_ERROR("box %d: its slot %d is not saved", box, slot->getId());
+    return false;
   }
   return false;
 }

@@ -5,6 +5,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/SaveTransaction.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 
@@ -32,14 +33,16 @@ void RankList::inGame() {
 
 void RankList::markFirstGameDay() {
   DictionaryDao* dictionary = DictionaryDao::getInstance();
+  SaveTransaction transaction;
   if (!dictionary->findStringValue(kFirstGameDateKey).empty())
     return;
   const bool dated =
       dictionary->setValue(TimeUtil::currentDate().getText(), kFirstGameDateKey, true);
   const bool clocked = dictionary->setValue(
       static_cast<long long>(TimeUtil::currentTimeMillis() / 1000), kGrowthTimeKey, true);
-  if (!dated || !clocked)
-    LOG_NOTE("the first day of play could not be saved");
+  // Both keys or neither: a date without its clock would never be set again.
+  if (!dated || !clocked || !transaction.commit())
+    LOG_ERROR("the first day of play could not be saved");
 }
 
 void RankList::outGame() {
@@ -52,10 +55,12 @@ void RankList::outGame() {
     return;
   DictionaryDao* dictionary = DictionaryDao::getInstance();
   const std::string key = todayGameTimeKey();
+  SaveTransaction transaction;
   const std::int64_t total = dictionary->findIntValue(key) + minutes;
-  if (!dictionary->setValue(static_cast<int>(std::min<std::int64_t>(total, INT_MAX)), key, true)) {
-    LOG_NOTE("the %lld minutes played could not be saved under %s", static_cast<long long>(minutes),
-             key.c_str());
+  const int stored = static_cast<int>(std::min<std::int64_t>(total, INT_MAX));
+  if (!dictionary->setValue(stored, key, true) || !transaction.commit()) {
+    LOG_ERROR("the %lld minutes played could not be saved under %s",
+              static_cast<long long>(minutes), key.c_str());
   }
 }
 

@@ -40,7 +40,8 @@ void WeaponTryout::serTryOnWeapon(int id, int status, int level) {
     return;
   row->setStatus(status);
   row->setLevel(level);
-  database()->saveOrUpdate(row, true, true);
+  if (!database()->saveOrUpdate(row, true, true))
+    LOG_ERROR("try-out knife %d: status %d is not saved", id, status);
 }
 
 void WeaponTryout::checkTryoneItem() {
@@ -78,6 +79,7 @@ void WeaponTryout::removeTryonWeaponID() {
     auto* row = static_cast<PlayerWeapons*>(record);
     row->setStatus(0);
     row->setLevel(0);
-    database()->saveOrUpdate(row, true, true);
+    if (!database()->saveOrUpdate(row, true, true))
+      LOG_ERROR("try-out knife %d: its return is not saved", row->getId());
   }
 }

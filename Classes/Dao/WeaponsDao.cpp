@@ -71,7 +71,7 @@ PlayerWeapons* WeaponsDao::findPlayerWeaponsById(int id) {
       database()->findUniqueByProperty(PlayerWeapons::CLAZZ, "id", id, nullptr, true);
   auto* weapon = dynamic_cast<PlayerWeapons*>(found);
   if (!weapon)
-    LOG_NOTE("the weapon row %d cannot be read", id);
+    LOG_WARNING("the weapon row %d cannot be read", id);
   return weapon;
 }
 
@@ -304,13 +304,15 @@ bool WeaponsDao::addWeapon(PlayerWeapons* row, int weaponId, int level, bool equ
   if (!row)
     return false;
   if (row->getId() == -1 && !adoptConfiguration(row, weaponId)) {
-    LOG_NOTE("weapon %d has no configuration: not granted", weaponId);
+    LOG_WARNING("weapon %d has no configuration: not granted", weaponId);
     return false;
   }
   row->setLevel(level);
   row->setStatus(1);
-  if (!saveOrUpdate(row, true))
+  if (!saveOrUpdate(row, true)) {
+    LOG_ERROR("weapon %d is not saved: not granted", weaponId);
     return false;
+  }
   if (equip) {
     autoEquip(row);
   } else {
@@ -353,7 +355,8 @@ void WeaponsDao::addLevel(int id, int n) {
   if (!row || !WeaponRules::isOwned(*row))
     return;
   row->setLevel(std::min(kMaxLevel, static_cast<int>(row->getLevel()) + n));
-  saveOrUpdate(row, true);
+  if (!saveOrUpdate(row, true))
+    LOG_ERROR("weapon %d: level %d is not saved", id, static_cast<int>(row->getLevel()));
 }
 
 void WeaponsDao::addBullet(int id, int n) {
@@ -361,7 +364,8 @@ void WeaponsDao::addBullet(int id, int n) {
   if (!row || row->getId() == -1)
     return;
   row->addBulletNumber(n);
-  saveOrUpdate(row, true);
+  if (!saveOrUpdate(row, true))
+    LOG_ERROR("weapon %d: its bullets are not saved", id);
 }
 
 void WeaponsDao::addBulletMax(bool /*unused*/) {
@@ -374,7 +378,8 @@ void WeaponsDao::addBulletMax(bool /*unused*/) {
     if (!row || row->getId() == -1 || !isGunRow(*row) || row->getStatus() != 1)
       continue;
     row->addBulletNumber(kRefill);
-    saveOrUpdate(row, true);
+    if (!saveOrUpdate(row, true))
+      LOG_ERROR("weapon %d: the refill is not saved", id);
   }
   GameService* game = GameService::getInstance();
   if (game->getGameing() && game->getUserRole())

@@ -111,7 +111,7 @@ class WeaponsDao : public BaseDao {
   // Refills the owned guns of both gun slots (not the starting pistol 10) and, in a battle,
   // the role's guns; the free-refill flag of the battle ends.
   void addBulletMax(bool unused);
-  bool saveOrUpdate(PlayerWeapons* row, bool now);
+  [[nodiscard]] bool saveOrUpdate(PlayerWeapons* row, bool now);
   // Every weapon owned at level 0 (a developer switch).
   void opeanAllWeapons();
 

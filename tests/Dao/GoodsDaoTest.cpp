@@ -20,12 +20,14 @@
 #include "Model/Data/PlayerMarket.h"
 #include "Model/Data/PlayerProps.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/StatisticsService.h"
 #include "Util/GameRandom.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -280,9 +282,10 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
     notices->release();
     for (GetDialog* dialog : scene.find<GetDialog>()) dialog->removeFromParent();
     for (GetWeaponsDialog* dialog : scene.find<GetWeaponsDialog>()) dialog->removeFromParent();
-    PlayerService::getInstance()->addMoney(1000 - PlayerService::getInstance()->getMoney(), true);
-    PlayerService::getInstance()->addDiamond(1000 - PlayerService::getInstance()->getDiamond(),
-                                             true);
+    ASSERT_TRUE(PlayerService::getInstance()->addMoney(
+        1000 - PlayerService::getInstance()->getMoney(), true));
+    ASSERT_TRUE(PlayerService::getInstance()->addDiamond(
+        1000 - PlayerService::getInstance()->getDiamond(), true));
   }
 }
 
@@ -443,6 +446,56 @@ TEST_F(GoodsDaoTest, InsideABattleWritesWaitForTheCommit) {
   notices->release();
 }
 
+// A grant whose write fails credits nothing, shows nothing and says so in an error line; the
+// table that refuses the write is the one the goods live in.
+TEST_F(GoodsDaoTest, AGrantWhoseWriteFailsIsNotCredited) {
+  testing_support::expectErrorLog("SQL step failed");
+  struct FailedGrantCase {
+    const char* what;
+    const char* refusingTable;
+    int goodsId;
+    int count;
+    bool show;
+    const char* error;
+  };
+  const FailedGrantCase cases[] = {
+      {"gold", "NavicatDictionary", 1, 500, true, "the gold balance 1500 is not saved"},
+      {"diamonds", "NavicatDictionary", 2, 30, true, "the diamond balance 1030 is not saved"},
+      {"a counted item", "PlayerProps", 3, 4, true, "goods 3 x 4: the grant is not saved"},
+      {"the pieces of an owned gun", "PlayerProps", 10, 1, false, "the grant is not saved"},
+      {"a gun not owned", "PlayerWeapons", 110, 1, true, "weapon 110 is not saved"},
+      {"a new wingman", "Wingman", 301, 1, true, "goods 301 x 1: the grant is not saved"},
+      {"a treasure box", "PlayerTreasure", 810, 1, true, "box 810: its slot"},
+      {"a skin", "UserSkin", 1120, 1, true, "goods 1120 x 1: the grant is not saved"},
+  };
+  for (const FailedGrantCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_fixtures::refuseWrites(c.refusingTable);
+    testing_support::expectErrorLog("not saved");
+    testing_support::LogCapture log;
+
+    EXPECT_EQ(goods->addGoods(c.goodsId, c.count, c.show), Credited{});
+
+    EXPECT_TRUE(log.contains(c.error));
+    EXPECT_TRUE(scene.goodsShown().empty());
+    EXPECT_TRUE(scene.find<GetWeaponsDialog>().empty());
+    write_fixtures::allowWrites(c.refusingTable);
+  }
+}
+
+TEST_F(GoodsDaoTest, ABattleWhoseWritesFailAtItsEndSaysSo) {
+  testing_support::expectErrorLog("SQL step failed");
+  GameService::getInstance()->startGame(false);
+  EXPECT_EQ(goods->addGoods(3, 4, false), (Credited{{3, 4}})) << "queued, not yet written";
+  write_fixtures::refuseWrites("PlayerProps");
+  testing_support::expectErrorLog("the battle's writes are not all saved");
+
+  GameService::getInstance()->destroy(true);
+
+  EXPECT_EQ(storedCount(3), -1);
+  EXPECT_EQ(DataBaseService::getInstance()->getQueuedCount(), 1u) << "kept for the next commit";
+}
+
 TEST_F(GoodsDaoTest, AWeaponLentOrLockedByTheTryoutIsGrantedNotExchanged) {
   // Knife 211: status 3 on its try-out day (level 5), 2 when locked after it.
   for (int status : {3, 2}) {
@@ -558,7 +611,7 @@ TEST_F(GoodsDaoTest, ArmourIsCappedByItsCatalogueRow) {
     PlayerProps* armour = goods->getPlayerProps(5);
     ASSERT_NE(armour, nullptr);
     armour->setNum(c.before);
-    goods->saveOrUpdate(armour, true);
+    ASSERT_TRUE(goods->saveOrUpdate(armour, true));
     EXPECT_EQ(goods->getTheRestOfTheDefenseValue(c.amount), c.rest);
     EXPECT_EQ(storedCount(5), c.after);
   }

@@ -8,6 +8,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/WriteFixtures.h"
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/AutoreleasePool.h"
@@ -55,6 +56,34 @@ TEST_F(RankListTest, PeriodAddsItsWholeMinutes) {
   GameClock::advanceMillis(2 * kMinute);
   ranks()->outGame();
   EXPECT_EQ(todayMinutes(), 5);
+}
+
+TEST_F(RankListTest, EachStepWritesItsKeysInOneCommit) {
+  write_fixtures::SaveCommitCounter counter;
+  ranks()->inGame();
+  EXPECT_EQ(counter.commits(), 1) << "the first day's date and clock";
+  GameClock::advanceMillis(2 * kMinute);
+  ranks()->outGame();
+  EXPECT_EQ(counter.commits(), 2) << "the day's minutes, created and added";
+  EXPECT_EQ(savedValue("20240305_gameTime"), "2");
+}
+
+TEST_F(RankListTest, TheFirstDayIsSavedWholeOrNotAtAll) {
+  testing_support::expectErrorLog("SQL step failed");
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(
+      db->execSql("CREATE TRIGGER no_clock BEFORE INSERT ON NavicatDictionary"
+                  " WHEN NEW.key = 'upDataRankListTime' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                  false, false, false));
+  testing_support::expectErrorLog("the first day of play could not be saved");
+  ranks()->inGame();
+  EXPECT_EQ(savedValue(RankList::kFirstGameDateKey), "<none>")
+      << "a date without its clock would never be set again";
+
+  ASSERT_TRUE(db->execSql("DROP TRIGGER no_clock", false, false, false));
+  ranks()->inGame();
+  EXPECT_EQ(savedValue(RankList::kFirstGameDateKey), "20240305");
+  EXPECT_NE(savedValue(RankList::kGrowthTimeKey), "<none>");
 }
 
 TEST_F(RankListTest, SecondInGameKeepsTheFirstStart) {
@@ -127,6 +156,7 @@ TEST(RankListWithoutDataBaseTest, PeriodsStillRunWhenTheSaveCannotBeOpened) {
   EXPECT_TRUE(RankList::getInstance()->isInGame());
   EXPECT_FALSE(log.contains("first day of play")) << "nothing is tried on closed files";
   GameClock::advanceMillis(2 * kMinute);
+  testing_support::expectErrorLog("the 2 minutes played could not be saved");
   RankList::getInstance()->outGame();
   EXPECT_FALSE(RankList::getInstance()->isInGame());
   EXPECT_TRUE(log.contains("could not be saved"));

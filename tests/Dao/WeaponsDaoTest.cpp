@@ -41,8 +41,8 @@ class WeaponsDaoTest : public ::testing::Test {
   PlayerWeapons* row(int id) { return dao->findPlayerWeaponsById(id); }
   static void setCurrencies(int gold, int diamonds) {
     PlayerService* player = PlayerService::getInstance();
-    player->addMoney(gold - player->getMoney(), true);
-    player->addDiamond(diamonds - player->getDiamond(), true);
+    ASSERT_TRUE(player->addMoney(gold - player->getMoney(), true));
+    ASSERT_TRUE(player->addDiamond(diamonds - player->getDiamond(), true));
   }
   // Makes chapter c the furthest normal chapter reached.
   static void reachChapter(int c) {
@@ -108,7 +108,7 @@ TEST_F(WeaponsDaoTest, BuyingFollowsTheUnlockConditionAndTheCurrency) {
     SCOPED_TRACE(c.what);
     reachChapter(c.chapter);
     setCurrencies(c.gold, c.diamonds);
-    DictionaryDao::getInstance()->setValue(c.paid, "BuyCount", true);
+    ASSERT_TRUE(DictionaryDao::getInstance()->setValue(c.paid, "BuyCount", true));
     PlayerWeapons* pistol = row(11);
     pistol->getGunInfo()->setOpenCondition(c.condition);
     pistol->getGunInfo()->setCurrencyType(c.currency);

@@ -246,3 +246,12 @@ bool DataBaseService::deleteModel(const std::string& className, ModelBase* recor
 bool DataBaseService::delAll(const std::string& className, bool /*unused*/) {
   return writer_.deleteAll(className);
 }
+
+void DataBaseService::setWritesQueued(WriteHolder holder, bool queued) {
+  const unsigned bit = static_cast<unsigned>(holder);
+  writeHolders_ = queued ? writeHolders_ | bit : writeHolders_ & ~bit;
+}
+
+bool DataBaseService::writesQueuedBy(WriteHolder holder) const {
+  return (writeHolders_ & static_cast<unsigned>(holder)) != 0;
+}

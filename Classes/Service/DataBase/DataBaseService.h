@@ -119,22 +119,35 @@ class DataBaseService : public engine::Ref {
   int findByAggregate(const std::string& sql, const std::vector<SqlValue>& values, bool info,
                       bool rank);
 
-  // Writes. Runs SQL text as it is given, on the file chosen like findByAggregate's.
-  bool execSql(const std::string& sql, bool unused, bool info, bool rank);
+  // Writes. Every answer says whether the write happened (or, for a queued one, was queued):
+  // a caller passes a failure on, logs it as an error or stops its step.
+  // Runs SQL text as it is given, on the file chosen like findByAggregate's.
+  [[nodiscard]] bool execSql(const std::string& sql, bool unused, bool info, bool rank);
   // `now` writes at once; otherwise the record is queued for `commit`. With `checkExisting`
   // an id without a row is inserted, else the row of the id is updated.
-  bool saveOrUpdate(ModelBase* record, bool now, bool checkExisting);
+  [[nodiscard]] bool saveOrUpdate(ModelBase* record, bool now, bool checkExisting);
   // Inserts the record as a new row; it takes the id SQLite assigns.
-  bool saveByAutoIncrement(ModelBase* record, bool now);
-  // Writes every queued record, one transaction per file; false when some stay queued.
-  bool commit();
-  bool deleteModel(const std::string& className, ModelBase* record);
-  bool delAll(const std::string& className, bool unused);
+  [[nodiscard]] bool saveByAutoIncrement(ModelBase* record, bool now);
+  // Writes every queued record, one transaction per file; false when a write failed (those
+  // records stay queued for the next commit).
+  [[nodiscard]] bool commit();
+  [[nodiscard]] bool deleteModel(const std::string& className, ModelBase* record);
+  [[nodiscard]] bool delAll(const std::string& className, bool unused);
+
+  // Write timing: while a battle runs or a tutorial step plays, the rules queue their writes
+  // for the next commit instead of writing at once. The battle and the tutorial each hold or
+  // free the queue here; the rules only ask `writesQueued`.
+  enum class WriteHolder { BATTLE = 1, TUTORIAL = 2 };
+  void setWritesQueued(WriteHolder holder, bool queued);
+  // True while any holder holds the queue.
+  bool writesQueued() const { return writeHolders_ != 0; }
+  bool writesQueuedBy(WriteHolder holder) const;
 
   std::size_t getQueuedCount() const { return writer_.queuedCount(); }
 
  private:
   friend class SaveFileMigration;
+  friend class SaveTransaction;
 
   DataBaseService();
   static DataBaseKind kindFor(bool info, bool rank);
@@ -148,4 +161,5 @@ class DataBaseService : public engine::Ref {
   DataBaseConnections connections_;
   RecordReader reader_{connections_};
   RecordWriter writer_{connections_, reader_};
+  unsigned writeHolders_ = 0;
 };

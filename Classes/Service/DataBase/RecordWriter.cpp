@@ -38,6 +38,7 @@ std::vector<SqlValue> valuesOf(const ColumnValues& columns) {
 
 RecordWriter::~RecordWriter() {
   for (ModelBase* record : queue_) record->release();
+  releaseScopedSince(0);
 }
 
 bool RecordWriter::isQueued(const ModelBase* record) const {
@@ -97,6 +98,11 @@ RecordWriter::Written RecordWriter::write(ModelBase* record, bool checkExisting)
     LOG_ERROR("saveOrUpdate: the database of %s is not open", className.c_str());
     return {};
   }
+  if (inScope(kindOfRecord(record)) && sqlite3_get_autocommit(db)) {
+    LOG_ERROR("saveOrUpdate: the transaction of the save file has ended; %s not written",
+              className.c_str());
+    return {};
+  }
   const int id = RecordRows::idOf(record);
   if (!checkExisting)
     return update(db, record);
@@ -140,15 +146,68 @@ RecordWriter::Written RecordWriter::update(sqlite3* db, ModelBase* record) {
 }
 
 void RecordWriter::settle(ModelBase* record, const Written& written) {
+  bool tookId = false;
   if (written.inserted && RecordRows::idOf(record) == RecordRows::kNoRowId) {
     if (written.rowId > INT_MAX || written.rowId < INT_MIN) {
       LOG_WARNING("row id %lld of %s does not fit an id", static_cast<long long>(written.rowId),
                   record->getClassName().c_str());
     } else {
       RecordRows::setId(record, static_cast<int>(written.rowId));
+      tookId = true;
     }
   }
   DataBaseCache::getInstance()->cache(record);
+  if (inScope(kindOfRecord(record))) {
+    record->retain();
+    scoped_.push_back({record, tookId});
+  }
+}
+
+bool RecordWriter::openScope() {
+  sqlite3* db = connections_.get(DataBaseKind::SAVE);
+  if (!db || !control(db, "SAVEPOINT write_scope"))
+    return false;
+  scopes_.push_back(scoped_.size());
+  return true;
+}
+
+bool RecordWriter::closeScope(bool keep) {
+  if (scopes_.empty())
+    return false;
+  const std::size_t mark = scopes_.back();
+  const bool outermost = scopes_.size() == 1;
+  sqlite3* db = connections_.get(DataBaseKind::SAVE);
+  const bool kept = keep && db && control(db, "RELEASE write_scope");
+  if (!kept && db) {
+    // A failed release of the outermost scope may leave its transaction open.
+    if (outermost) {
+      if (!sqlite3_get_autocommit(db))
+        control(db, "ROLLBACK");
+    } else {
+      control(db, "ROLLBACK TO write_scope");
+      control(db, "RELEASE write_scope");
+    }
+  }
+  scopes_.pop_back();
+  if (!kept)
+    undoScopedSince(mark);
+  if (!kept || outermost)
+    releaseScopedSince(mark);
+  return kept;
+}
+
+void RecordWriter::undoScopedSince(std::size_t mark) {
+  for (std::size_t i = scoped_.size(); i > mark; --i) {
+    const ScopedWrite& entry = scoped_[i - 1];
+    DataBaseCache::getInstance()->removeRecord(entry.record);
+    if (entry.tookId)
+      RecordRows::setId(entry.record, RecordRows::kNoRowId);
+  }
+}
+
+void RecordWriter::releaseScopedSince(std::size_t mark) {
+  for (std::size_t i = mark; i < scoped_.size(); ++i) scoped_[i].record->release();
+  scoped_.resize(mark);
 }
 
 bool RecordWriter::commit() {
@@ -184,7 +243,9 @@ std::vector<ModelBase*> RecordWriter::commitFile(DataBaseKind kind,
               DataBaseConnections::fileName(kind), records.size());
     return records;
   }
-  if (!control(db, "BEGIN"))
+  // Inside an open scope the records join the scope's transaction.
+  const bool ownTransaction = !inScope(kind);
+  if (ownTransaction && !control(db, "BEGIN"))
     return records;
   std::vector<std::pair<ModelBase*, Written>> done;
   std::vector<ModelBase*> failed;
@@ -195,13 +256,13 @@ std::vector<ModelBase*> RecordWriter::commitFile(DataBaseKind kind,
       continue;
     }
     failed.push_back(record);
-    if (sqlite3_get_autocommit(db)) {
+    if (ownTransaction && sqlite3_get_autocommit(db)) {
       LOG_ERROR("commit: SQLite ended the transaction on %s; every record stays queued",
-                DataBaseConnections::fileName(kind));
+               DataBaseConnections::fileName(kind));
       return records;
     }
   }
-  if (!control(db, "COMMIT")) {
+  if (ownTransaction && !control(db, "COMMIT")) {
     control(db, "ROLLBACK");
     return records;
   }

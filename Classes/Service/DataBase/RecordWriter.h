@@ -5,8 +5,15 @@
 // that changes no row, answer false with a log line. A record inserted with id -1 takes the id
 // of its new row, so saving it again updates that row. `commit` writes the queued records of
 // each database file in one transaction: either all of them reach the file or none does; the
-// records whose write failed stay queued for the next commit. Holds one reference on each
-// queued record. Borrows the connections and the reader; GL thread only.
+// records whose write failed stay queued for the next commit, and the commit answers false.
+//
+// Scopes group the immediate writes of one step on the save file into one transaction (one
+// disk sync instead of one per write); nested scopes are savepoints of the outermost one. A
+// scope that is rolled back takes the records written in it out of the record cache and gives
+// the ones it inserted their id -1 again, so nothing in memory claims a row the file lacks.
+// While a scope is open, a write on the save file after SQLite ended the scope's transaction
+// (after an I/O error) is refused. Holds one reference on each queued record and on each
+// record written in an open scope. Borrows the connections and the reader; GL thread only.
 #pragma once
 
 #include <sqlite3.h>
@@ -29,13 +36,20 @@ class RecordWriter {
   RecordWriter& operator=(const RecordWriter&) = delete;
 
   // Runs one or more statements of SQL text as given; logs the text, or SQLite's message.
-  bool execSql(const std::string& sql, DataBaseKind kind);
+  [[nodiscard]] bool execSql(const std::string& sql, DataBaseKind kind);
   // Now: INSERT (with the existence check, when the id has no row) or UPDATE. Queued: the
   // record waits for commit, and is cached at once when its row exists.
-  bool save(ModelBase* record, bool now, bool checkExisting);
-  bool commit();
-  bool deleteRecord(const std::string& className, ModelBase* record);
-  bool deleteAll(const std::string& className);
+  [[nodiscard]] bool save(ModelBase* record, bool now, bool checkExisting);
+  [[nodiscard]] bool commit();
+  [[nodiscard]] bool deleteRecord(const std::string& className, ModelBase* record);
+  [[nodiscard]] bool deleteAll(const std::string& className);
+
+  // Opens a scope on the save file; false when it cannot (the file is not open).
+  [[nodiscard]] bool openScope();
+  // Closes the innermost scope: kept, its writes join the enclosing scope or, for the
+  // outermost, reach the file; otherwise (or when that fails) they are rolled back. Answers
+  // whether they were kept.
+  [[nodiscard]] bool closeScope(bool keep);
 
   std::size_t queuedCount() const { return queue_.size(); }
   bool isQueued(const ModelBase* record) const;
@@ -51,7 +65,11 @@ class RecordWriter {
   Written insert(sqlite3* db, ModelBase* record);
   Written update(sqlite3* db, ModelBase* record);
   // What a finished write means for the record: the id of its new row, and the cache.
-  static void settle(ModelBase* record, const Written& written);
+  void settle(ModelBase* record, const Written& written);
+  bool inScope(DataBaseKind kind) const { return kind == DataBaseKind::SAVE && !scopes_.empty(); }
+  // Takes back what the writes of the scopes since `mark` did to the records in memory.
+  void undoScopedSince(std::size_t mark);
+  void releaseScopedSince(std::size_t mark);
   void enqueue(ModelBase* record);
   // Takes the matching records out of the queue: their rows are gone, so a later commit must
   // not write them back.
@@ -62,4 +80,12 @@ class RecordWriter {
   DataBaseConnections& connections_;
   RecordReader& reader_;
   std::vector<ModelBase*> queue_;
+
+  struct ScopedWrite {
+    ModelBase* record;
+    bool tookId;  // an insert gave the record the id of its new row
+  };
+  std::vector<ScopedWrite> scoped_;
+  // Where each open scope's writes begin in scoped_, outermost first.
+  std::vector<std::size_t> scopes_;
 };

@@ -117,7 +117,7 @@ bool SaveFileMigration::rebuild(const std::vector<std::string>& statements) {
   // What the queue cannot write stays queued (and logged); putting the backup back for it
   // would also undo the rebuild and the queued writes that did reach the new file.
   if (!service_.commit())
-    LOG_WARNING("rebuild: %zu queued records stay queued", service_.getQueuedCount());
+    LOG_ERROR("rebuild: %zu queued records stay queued", service_.getQueuedCount());
   service_.deleteBackupFile(saveFile);
   return true;
 }

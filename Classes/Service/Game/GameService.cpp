@@ -5,6 +5,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/PlayerCross.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/SoundService.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
@@ -32,13 +33,27 @@ void GameService::startGame(bool /*popToRoot*/) {
     return;
   gameing_ = true;
   pause_ = false;
+  DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
   engine::log("battle: started");
 }
 
 void GameService::destroy(bool /*full*/) {
   setPause(true, true);
+  const bool wasRunning = gameing_;
   gameing_ = false;
   engine::log("battle: ended");
+  if (wasRunning)
+    saveQueuedWrites();
+}
+
+void GameService::saveQueuedWrites() {
+  DataBaseService* dataBase = DataBaseService::getInstance();
+  dataBase->setWritesQueued(DataBaseService::WriteHolder::BATTLE, false);
+  // Inside a tutorial step the tutorial keeps holding the queue until its own save.
+  if (dataBase->writesQueued())
+    return;
+  if (!dataBase->commit())
+    LOG_ERROR("the battle's writes are not all saved; the rest stay queued");
 }
 
 void GameService::setPause(bool pause, bool /*fullStop*/) {

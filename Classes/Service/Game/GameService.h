@@ -5,7 +5,9 @@
 // `CrossmapInfo`, the player's `PlayerCross` row of it, the level mode), whether the portal
 // section is played, the battle's player character, the endless count and the free-refill flag.
 // `startGame` marks the battle running at once (the loading chain, the battle screen and the
-// frame logic come later); `destroy` ends it.
+// frame logic come later); `destroy` ends it. While a battle runs it holds the database
+// layer's write queue (`DataBaseService::setWritesQueued`): the rules queue their writes, and
+// the end of the battle commits them unless a tutorial step still holds the queue.
 //
 // Ownership: the service holds one reference on the stage records and the character it is
 // given, until they are replaced. A singleton created on first use that lives until the process
@@ -70,6 +72,8 @@ class GameService : public engine::Ref {
   GameService() = default;
   // Adds the pause face of SetDialog to the scene when the scene has none.
   static void openPauseDialog();
+  // Frees the write queue of the battle and, unless a tutorial step holds it, commits it.
+  static void saveQueuedWrites();
 
   bool gameing_ = false;
   bool pause_ = false;

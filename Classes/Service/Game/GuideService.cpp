@@ -26,6 +26,8 @@ bool GuideService::isGuiding(int guideId, int index) const {
 
 void GuideService::setGuide(Guide* guide) {
   engine::assignRetained(guide_, guide);
+  DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::TUTORIAL,
+                                                  guide_ != nullptr);
 }
 
 void GuideService::setCheckNode(CCBLayer* layer) {

@@ -3,7 +3,9 @@
 // comes with the tutorial itself.
 //
 // The current guide is the save record of the running guide (its id and the number of steps
-// already run), retained while it runs; none when no guide runs. The check node is the screen
+// already run), retained while it runs; none when no guide runs. While a guide runs it holds
+// the database layer's write queue (`DataBaseService::setWritesQueued`), so the rules queue
+// their writes until the tutorial saves. The check node is the screen
 // whose named nodes the steps point at, retained while it is set. Singleton derived from the
 // engine's reference counting, made on first use and never destroyed. GL thread only.
 #pragma once

@@ -18,6 +18,7 @@
 #include "Service/Game/JniService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Util/IdNotification.h"
+#include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace {
@@ -77,7 +78,7 @@ bool PlayerService::battleRunsUnpaused() {
   return game->getGameing() && !game->getPause();
 }
 
-void PlayerService::addMoney(const int& amount, bool now) {
+bool PlayerService::addMoney(const int& amount, bool now) {
   const int delta = amount;
   reportChange(delta, kGoldGainEvent, kGoldLossEvent, "1");
   money_ = std::max(0, money_ + delta);
@@ -87,22 +88,30 @@ void PlayerService::addMoney(const int& amount, bool now) {
       PlayerAchievementDao::getInstance()->checkAchievement(kGoldAchievement, true);
   }
   // Written at once, or with the next commit during a battle or a tutorial step.
-  dictionary()->setValue(money_, "money", now);
+  if (dictionary()->setValue(money_, "money", now))
+    return true;
+  LOG_ERROR("the gold balance %d is not saved", money_);
+  return false;
 }
 
-void PlayerService::addDiamond(int amount, bool now) {
+bool PlayerService::addDiamond(int amount, bool now) {
   reportChange(amount, kDiamondGainEvent, kDiamondLossEvent, "2");
   diamond_ = std::max(0, diamond_ + amount);
-  dictionary()->setValue(diamond_, "medal", now);
+  bool saved = dictionary()->setValue(diamond_, "medal", now);
   // The spend tally is written with the balance, so the two never disagree in the file.
-  if (amount < 0)
-    dictionary()->setValue(dictionary()->findIntValue("cost_diamond") - amount, "cost_diamond",
-                           now);
+  if (amount < 0) {
+    saved = dictionary()->setValue(dictionary()->findIntValue("cost_diamond") - amount,
+                                   "cost_diamond", now) &&
+            saved;
+  }
+  if (!saved)
+    LOG_ERROR("the diamond balance %d is not saved", diamond_);
   if (!battleRunsUnpaused()) {
     postCurrencyChanged();
     if (amount > 0)
       PlayerAchievementDao::getInstance()->checkAchievement(kDiamondAchievement, true);
   }
+  return saved;
 }
 
 bool PlayerService::isThereEnoughMoney(int amount, bool message) {
@@ -134,12 +143,14 @@ void PlayerService::setEquipmentWeaponId(int slot, int id) {
     setEquipmentWingmanid(id);
     return;
   }
-  dictionary()->setValue(id, slotKey(slot), true);
+  if (!dictionary()->setValue(id, slotKey(slot), true))
+    LOG_ERROR("equipment slot %d: weapon %d is not saved", slot, id);
 }
 
 void PlayerService::setEquipmentWingmanid(int id) {
   const int previous = getEquipmentWeaponId(kWingmanSlot);
-  dictionary()->setValue(id, slotKey(kWingmanSlot), true);
+  if (!dictionary()->setValue(id, slotKey(kWingmanSlot), true))
+    LOG_ERROR("the equipped wingman %d is not saved", id);
   IdNotification::post("wingman_update", previous);
   IdNotification::post("wingman_update", id);
 }
@@ -180,5 +191,6 @@ void PlayerService::saveScore(int power) {
   if (!mine || mine->getId() == -1 || mine->getScore() >= power)
     return;
   mine->setScore(power);
-  DataBaseService::getInstance()->saveOrUpdate(mine, true, true);
+  if (!DataBaseService::getInstance()->saveOrUpdate(mine, true, true))
+    LOG_ERROR("the leaderboard score %d is not saved", power);
 }

@@ -6,7 +6,9 @@
 // report the change to analytics ("get_goods" events 900001/910001 and 900002/910002) and,
 // unless a battle runs unpaused, post "update_diamond_gold" and "check_tips" and advance the
 // gold or diamond achievements. The new balance is written to the save at once, or with `now`
-// false (a battle or a tutorial step) at the next commit.
+// false (a battle or a tutorial step) at the next commit; the answer says whether it was
+// written (or queued). A failed write is logged as an error; the balance in memory keeps the
+// change, so the next write of the balance that succeeds carries it.
 //
 // Equipment slots are save keys: 0 the knife ("weaponIdKey1"), 1 and 2 the guns
 // ("weaponIdKey2", "weaponIdKey3"), 5 the wingman ("Equipment_Wingman_ID"), 6 the skin
@@ -34,8 +36,8 @@ class PlayerService : public engine::Ref {
   int getDiamond() const { return diamond_; }
   bool isBuyDeleteAdvert() const { return buyDeleteAdvert_; }
 
-  void addMoney(const int& amount, bool now);
-  void addDiamond(int amount, bool now);
+  [[nodiscard]] bool addMoney(const int& amount, bool now);
+  [[nodiscard]] bool addDiamond(int amount, bool now);
 
   // Whether the gold held is at least |amount|; otherwise false, with the "NEEDMONEY" message
   // when `message` is set.

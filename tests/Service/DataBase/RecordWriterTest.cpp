@@ -189,14 +189,18 @@ TEST_F(RecordWriterTest, ChildKilledDuringCommitLeavesTheOldOrTheNewStateNeverAB
   child_process::Ending ending = child_process::run([&] {
     if (!db->openData())
       return 1;
-    for (int i = 0; i < kEarlierRows; ++i) db->saveByAutoIncrement(newSave(i), true);
+    for (int i = 0; i < kEarlierRows; ++i) {
+      if (!db->saveByAutoIncrement(newSave(i), true))
+        return 2;
+    }
     for (int i = 0; i < kQueuedRows; ++i) {
-      db->saveByAutoIncrement(newSave(i, std::string(1024, 'n')), false);
+      if (!db->saveByAutoIncrement(newSave(i, std::string(1024, 'n')), false))
+        return 3;
     }
     // The file may not grow: the commit dies while it writes the new pages.
     child_process::limitFileSize(
         test_files::readBytes(test_files::writable("Grimwarden.db")).size(), true);
-    db->commit();
+    static_cast<void>(db->commit());  // the child dies inside it
     return 0;
   });
   ASSERT_TRUE(ending.killedBy(SIGXFSZ));

@@ -237,6 +237,7 @@ TEST(SaveFileRebuildTest, QueuedWriteThatFailsDoesNotUndoTheRebuildOrTheWritesTh
   failing.id = 1;
   ASSERT_TRUE(db->saveByAutoIncrement(written, false));
   ASSERT_TRUE(db->saveOrUpdate(&failing, false, true));
+  testing_support::expectErrorLog("queued records stay queued");
 
   EXPECT_TRUE(db->recoveryDataBase(
       {"CREATE TABLE TestSave (id INTEGER PRIMARY KEY AUTOINCREMENT, count INTEGER, note TEXT)"}));

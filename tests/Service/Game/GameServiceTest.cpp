@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
+#include "Model/Data/Guide.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/GuideService.h"
 #include "Service/Game/SoundService.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "support/TestEnvironment.h"
@@ -43,6 +47,40 @@ TEST_F(GameServicePauseTest, AnEndedBattleIsNotRunning) {
   EXPECT_FALSE(game()->getGameing());
   game()->setPause(false, true);
   EXPECT_TRUE(game()->getPause());
+}
+
+// Who holds the database layer's write queue, and what the end of a battle does with it: it
+// commits what the battle queued, unless a tutorial step still holds the queue.
+TEST(GameServiceWriteQueueTest, TheBattleAndTheTutorialHoldTheQueueAndTheBattleEndCommits) {
+  struct Case {
+    const char* what;
+    bool tutorial;
+  };
+  const Case cases[] = {{"a battle alone", false}, {"a battle inside a tutorial step", true}};
+  DataBaseService* db = DataBaseService::getInstance();
+  GameService* game = GameService::getInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* guide = new Guide();
+    guide->setId(1);
+    if (c.tutorial)
+      GuideService::getInstance()->setGuide(guide);
+    guide->release();
+    EXPECT_EQ(db->writesQueued(), c.tutorial);
+
+    game->startGame(false);
+    EXPECT_TRUE(db->writesQueuedBy(DataBaseService::WriteHolder::BATTLE));
+    ASSERT_TRUE(DictionaryDao::getInstance()->setValue(7, "battle_score", !db->writesQueued()));
+    ASSERT_EQ(db->getQueuedCount(), 1u);
+    game->destroy(true);
+
+    EXPECT_FALSE(db->writesQueuedBy(DataBaseService::WriteHolder::BATTLE));
+    EXPECT_EQ(db->writesQueued(), c.tutorial);
+    EXPECT_EQ(db->getQueuedCount(), c.tutorial ? 1u : 0u);
+    GuideService::getInstance()->setGuide(nullptr);
+    EXPECT_FALSE(db->writesQueued());
+    ASSERT_TRUE(db->commit());
+  }
 }
 
 // The pause over a running scene: the pause face of SetDialog, once.

@@ -67,13 +67,13 @@ TEST_F(PlayerServiceTest, SpendChecksAndTheirMessages) {
 }
 
 TEST_F(PlayerServiceTest, BalancesStopAtZero) {
-  player->addMoney(-5000, true);
+  EXPECT_TRUE(player->addMoney(-5000, true));
   EXPECT_EQ(player->getMoney(), 0);
   EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("money"), 0);
-  player->addDiamond(-1500, true);
+  EXPECT_TRUE(player->addDiamond(-1500, true));
   EXPECT_EQ(player->getDiamond(), 0);
   EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("cost_diamond"), 1500);
-  player->addMoney(0, true);
+  EXPECT_TRUE(player->addMoney(0, true));
   const auto texts = engine::jni::JniHelper::getRecordingHost()->getCallTexts();
   ASSERT_EQ(texts.size(), 2u) << "a zero change is not reported";
   EXPECT_NE(texts[0].find("910001 5000 \"get_goods,1,,\""), std::string::npos) << texts[0];
@@ -86,7 +86,7 @@ TEST_F(PlayerServiceTest, ABattleSpendIsWrittenWithItsTallyAtTheCommit) {
         std::string("SELECT value FROM NavicatDictionary WHERE key = '") + key + "'", false, false);
   };
   GameService::getInstance()->startGame(false);
-  player->addDiamond(-300, false);
+  EXPECT_TRUE(player->addDiamond(-300, false));
   EXPECT_EQ(player->getDiamond(), 700);
   EXPECT_EQ(stored("medal"), 1000);
   EXPECT_NE(stored("cost_diamond"), 300) << "the tally waits with the balance";

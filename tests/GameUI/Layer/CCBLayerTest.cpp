@@ -57,8 +57,8 @@ TEST_F(CCBLayerTest, BoundMembersAreHeldAndEnteredInTheNameMap) {
   frame();
   ASSERT_NE(layer->title, nullptr);
   ASSERT_NE(layer->okButton, nullptr);
-  EXPECT_EQ(layer->getNodeFromMap("title"), layer->title);
-  EXPECT_EQ(layer->getNodeFromMap("okButton"), layer->okButton);
+  EXPECT_EQ(layer->getNodeFromMap("title"), layer->title.get());
+  EXPECT_EQ(layer->getNodeFromMap("okButton"), layer->okButton.get());
   EXPECT_EQ(layer->title->getReferenceCount(), 2u);  // its parent and the member
 }
 
@@ -76,7 +76,7 @@ TEST_F(CCBLayerTest, AMemberOfTheWrongKindLogsAndStaysEmpty) {
 TEST_F(CCBLayerTest, ReleasingTheMapTwiceGivesEachReferenceBackOnce) {
   ProbeLayer* layer = readProbe(screen_testing::probeScreen("probe"));
   ASSERT_NE(layer, nullptr);
-  engine::Label* title = layer->title;
+  engine::Label* title = layer->title.get();
   show(layer);
   frame();
   ASSERT_EQ(title->getReferenceCount(), 2u);

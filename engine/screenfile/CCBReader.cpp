@@ -6,6 +6,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/base/Value.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -22,7 +23,7 @@ namespace engine {
 
 // The state of one file while it is read.
 struct CCBReader::Document {
-  CCBAnimationManager* manager = nullptr;
+  RefPtr<CCBAnimationManager> manager;
   Node* root = nullptr;
   NodeLoader* rootLoader = nullptr;
   // Nodes with key frames and their "keyframes" object.
@@ -79,10 +80,7 @@ bool customValueOf(const rapidjson::Value& json, Value* out) {
 
 CCBReader* CCBReader::create(NodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner,
                              CCBSelectorResolver* resolver, NodeLoaderListener* listener) {
-  auto* reader = new (std::nothrow) CCBReader(library, assigner, resolver, listener);
-  if (reader)
-    reader->autorelease();
-  return reader;
+  return makeAutoreleased<CCBReader>(library, assigner, resolver, listener);
 }
 
 CCBReader::CCBReader(NodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner,
@@ -91,16 +89,9 @@ CCBReader::CCBReader(NodeLoaderLibrary* library, CCBMemberVariableAssigner* assi
       assigner_(assigner),
       resolver_(resolver),
       listener_(listener),
-      commonLoader_(NodeLoader::create()) {
-  library_->retain();
-  commonLoader_->retain();
-}
+      commonLoader_(NodeLoader::create()) {}
 
-CCBReader::~CCBReader() {
-  safeRelease(animationManager_);
-  commonLoader_->release();
-  library_->release();
-}
+CCBReader::~CCBReader() = default;
 
 Node* CCBReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner) {
   return readNodeGraphFromFile(fileName, owner, Director::getInstance()->getWinSize());
@@ -108,13 +99,13 @@ Node* CCBReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner) 
 
 Node* CCBReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner,
                                        const Size& parentSize) {
-  safeRelease(animationManager_);
+  animationManager_.reset();
   owner_ = owner;
   fileStack_.clear();
   documents_.clear();
   Node* root = readDocumentFile(withExtension(fileName), parentSize);
   if (root)
-    assignRetained(animationManager_, dynamic_cast<CCBAnimationManager*>(root->getUserObject()));
+    animationManager_ = dynamic_cast<CCBAnimationManager*>(root->getUserObject());
   return root;
 }
 
@@ -157,7 +148,6 @@ Node* CCBReader::readDocumentFile(const std::string& path, const Size& parentSiz
     return nullptr;
   Document document;
   document.manager = CCBAnimationManager::create();
-  document.manager->retain();
   fileStack_.push_back(path);
   documents_.push_back(&document);
   Node* root = readNode(json["root"], nullptr, parentSize, document, 0);
@@ -165,7 +155,6 @@ Node* CCBReader::readDocumentFile(const std::string& path, const Size& parentSiz
     finishDocument(json, document);
   documents_.pop_back();
   fileStack_.pop_back();
-  document.manager->release();
   return root;
 }
 
@@ -248,7 +237,7 @@ Node* CCBReader::readEmbedded(const NodeProperties& properties, const Size& pare
   commonLoader_->applyCommonProperties(root, properties, parentSize);
   if (!document.root) {
     document.root = root;
-    document.rootLoader = commonLoader_;
+    document.rootLoader = commonLoader_.get();
   }
   if (const rapidjson::Value* keyframes = properties.find("keyframes")) {
     document.animated.emplace_back(root, keyframes);
@@ -258,7 +247,7 @@ Node* CCBReader::readEmbedded(const NodeProperties& properties, const Size& pare
 }
 
 void CCBReader::finishDocument(const rapidjson::Value& json, Document& document) {
-  CCBAnimationManager* manager = document.manager;
+  CCBAnimationManager* manager = document.manager.get();
   manager->setRootNode(document.root);
   document.root->setUserObject(manager);
   readTimelines(json, document);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
 #include "engine/ui/ControlButton.h"
@@ -87,10 +88,7 @@ void bindSelector(ControlButton* button, const NodeProperties& properties, CCBRe
 }  // namespace
 
 ControlButtonLoader* ControlButtonLoader::create() {
-  auto* loader = new (std::nothrow) ControlButtonLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<ControlButtonLoader>();
 }
 
 Node* ControlButtonLoader::createNode(Node*, CCBReader*) {

@@ -1,5 +1,6 @@
 #include "engine/screenfile/LabelLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
 #include "engine/ui/Label.h"
@@ -26,10 +27,7 @@ TextVAlignment verticalAlignment(const std::string& name) {
 }  // namespace
 
 LabelLoader* LabelLoader::create() {
-  auto* loader = new (std::nothrow) LabelLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<LabelLoader>();
 }
 
 Node* LabelLoader::createNode(Node*, CCBReader*) {

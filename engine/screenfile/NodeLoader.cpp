@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/scene/Node.h"
 #include "engine/screenfile/NodeProperties.h"
 
@@ -17,10 +18,7 @@ bool inPercent(const NodeProperties& properties, const char* unitKey) {
 }  // namespace
 
 NodeLoader* NodeLoader::create() {
-  auto* loader = new (std::nothrow) NodeLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<NodeLoader>();
 }
 
 Node* NodeLoader::loadNode(Node* parent, const NodeProperties& properties, const Size& parentSize,

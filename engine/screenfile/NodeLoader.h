@@ -22,6 +22,7 @@ class NodeProperties;
 class NodeLoader : public Ref {
  public:
   static NodeLoader* create();
+  NodeLoader() = default;
 
   // The node of the entry (autoreleased), or null when none could be made (logged); `parent`
   // is the node it will be added to (null for a file's root).
@@ -33,7 +34,6 @@ class NodeLoader : public Ref {
   void applyCommonProperties(Node* node, const NodeProperties& properties, const Size& parentSize);
 
  protected:
-  NodeLoader() = default;
   virtual Node* createNode(Node* parent, CCBReader* reader);
   virtual void applyKindProperties(Node* node, const NodeProperties& properties, CCBReader* reader);
   // How the entry's "size" reaches the node (most kinds: the content size).

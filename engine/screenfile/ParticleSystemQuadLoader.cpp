@@ -1,5 +1,6 @@
 #include "engine/screenfile/ParticleSystemQuadLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
 #include "engine/ui/ParticleSystemQuad.h"
@@ -7,10 +8,7 @@
 namespace engine {
 
 ParticleSystemQuadLoader* ParticleSystemQuadLoader::create() {
-  auto* loader = new (std::nothrow) ParticleSystemQuadLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<ParticleSystemQuadLoader>();
 }
 
 Node* ParticleSystemQuadLoader::createNode(Node*, CCBReader*) {

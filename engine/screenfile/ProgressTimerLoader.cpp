@@ -1,5 +1,6 @@
 #include "engine/screenfile/ProgressTimerLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
 #include "engine/ui/ProgressTimer.h"
@@ -8,10 +9,7 @@
 namespace engine {
 
 ProgressTimerLoader* ProgressTimerLoader::create() {
-  auto* loader = new (std::nothrow) ProgressTimerLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<ProgressTimerLoader>();
 }
 
 Node* ProgressTimerLoader::createNode(Node*, CCBReader*) {

@@ -1,5 +1,6 @@
 #include "engine/screenfile/ScrollViewLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/NodeProperties.h"
 #include "engine/ui/ScrollView.h"
 
@@ -19,10 +20,7 @@ ScrollView::Direction directionOf(const std::string& name) {
 }  // namespace
 
 ScrollViewLoader* ScrollViewLoader::create() {
-  auto* loader = new (std::nothrow) ScrollViewLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<ScrollViewLoader>();
 }
 
 Node* ScrollViewLoader::createNode(Node*, CCBReader*) {

@@ -1,5 +1,6 @@
 #include "engine/screenfile/SpriteLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
 #include "engine/ui/Sprite.h"
@@ -7,10 +8,7 @@
 namespace engine {
 
 SpriteLoader* SpriteLoader::create() {
-  auto* loader = new (std::nothrow) SpriteLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<SpriteLoader>();
 }
 
 Node* SpriteLoader::createNode(Node*, CCBReader*) {

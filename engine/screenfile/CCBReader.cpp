@@ -14,6 +14,7 @@
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/CCBMemberVariableAssigner.h"
 #include "engine/screenfile/CCBSelectorResolver.h"
+#include "engine/screenfile/NamedValue.h"
 #include "engine/screenfile/NodeLoader.h"
 #include "engine/screenfile/NodeLoaderLibrary.h"
 #include "engine/screenfile/NodeLoaderListener.h"
@@ -48,17 +49,10 @@ const std::map<std::string, AnimatedProperty>& propertyNames() {
   return names;
 }
 
-TimelineEasing easingOf(const std::string& name) {
-  if (name == "instant")
-    return TimelineEasing::INSTANT;
-  if (name == "in")
-    return TimelineEasing::CUBIC_IN;
-  if (name == "out")
-    return TimelineEasing::CUBIC_OUT;
-  if (name == "inOut")
-    return TimelineEasing::CUBIC_IN_OUT;
-  return TimelineEasing::LINEAR;
-}
+constexpr NamedValue<TimelineEasing> kEasings[] = {{"instant", TimelineEasing::INSTANT},
+                                                   {"in", TimelineEasing::CUBIC_IN},
+                                                   {"out", TimelineEasing::CUBIC_OUT},
+                                                   {"inOut", TimelineEasing::CUBIC_IN_OUT}};
 
 // A custom property's JSON value as a Value; false for lists and objects.
 bool customValueOf(const rapidjson::Value& json, Value* out) {
@@ -353,7 +347,7 @@ TimelineKeyframe CCBReader::keyframeOf(const NodeProperties& frame, const Node* 
                                        AnimatedProperty property, float duration) const {
   TimelineKeyframe made;
   made.time = std::clamp(frame.getFloat("time", 0.0f), 0.0f, duration);
-  made.easing = easingOf(frame.getString("easing", "linear"));
+  made.easing = valueNamed(kEasings, frame.getString("easing", "linear"), TimelineEasing::LINEAR);
   made.value = TimelineValue::readFrom(node, property);
   switch (property) {
     case AnimatedProperty::POSITION:

@@ -5,16 +5,15 @@
 
 namespace engine {
 
-Control::~Control() {
-  safeRelease(touchListener_);
-}
+Control::Control() = default;
+Control::~Control() = default;
 
 bool Control::init() {
   if (!Layer::init())
     return false;
   ignoreAnchorPointForPosition(false);
   setAnchorPoint(Vec2(0.5f, 0.5f));
-  touchListener_ = addMemberTouchListener(this);
+  touchListener_ = RefPtr<EventListenerTouchOneByOne>::adopt(addMemberTouchListener(this));
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Util/SceneFactory.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/screenfile/CCBAnimationManager.h"
@@ -108,10 +109,9 @@ TEST_F(CCBLayerTest, BackKeyOpensOneQuitDialogUnlessSomethingStopsIt) {
   };
   auto guiding = [this] {
     showProbe();
-    Guide* guide = new Guide();
+    engine::RefPtr<Guide> guide = engine::makeRef<Guide>();
     guide->setId(1);
-    GuideService::getInstance()->setGuide(guide);
-    guide->release();
+    GuideService::getInstance()->setGuide(guide.get());
   };
   auto inBattle = [this] {
     showProbe();
@@ -216,14 +216,14 @@ TEST_F(CCBLayerTest, TheCloseCallbackRunsOnceWhenTheLayerIsDestroyed) {
   int first = 0;
   int second = 0;
   ProbeLayer* layer = ProbeLayer::create();
-  layer->retain();
+  engine::RefPtr<ProbeLayer> kept(layer);
   layer->setCloseCallback([&] { ++first; });
   layer->setCloseCallback([&] { ++second; });
   show(layer);
   layer->removeFromParent();
   frame();
   EXPECT_EQ(second, 0);  // hidden and removed, but still alive
-  layer->release();
+  kept.reset();
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
 }

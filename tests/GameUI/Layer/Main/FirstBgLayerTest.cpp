@@ -9,6 +9,7 @@
 
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/support/RunningScene.h"
 #include "engine/ui/ProgressTimer.h"
@@ -114,7 +115,7 @@ TEST_F(FirstBgLayerTest, BarFillsThroughEveryStepWhileTouchesDoNothing) {
 TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyOnce) {
   FirstBgLayer* start = showStartScreen();
   ASSERT_NE(start, nullptr);
-  start->retain();
+  engine::RefPtr<FirstBgLayer> kept(start);  // it is looked at after the lobby replaced it
   std::vector<float> stops;
   ASSERT_GT(framesUntilReady(start, stops), 0);
 
@@ -128,7 +129,6 @@ TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyOnce) {
   // The left start screen does not open a second lobby.
   tap();
   EXPECT_EQ(runningLayer(), lobby);
-  start->release();
 }
 
 // The licence number node is shown only when the property "banzhu" is non-zero.

@@ -37,7 +37,8 @@ void Control::removeTargetWithActionForControlEvents(Ref* target, EventType even
 }
 
 void Control::sendActionsForControlEvents(EventType events) {
-  retain();
+  // A handler may take the control away; it lives until the last handler returns.
+  RefPtr<Control> keepAlive(this);
   std::vector<Registration> registrations(registrations_);
   for (int bit = 1; bit <= static_cast<int>(EventType::VALUE_CHANGED); bit <<= 1) {
     if ((static_cast<int>(events) & bit) == 0)
@@ -47,7 +48,6 @@ void Control::sendActionsForControlEvents(EventType events) {
         registration.handler(this, static_cast<EventType>(bit));
     }
   }
-  release();
 }
 
 void Control::setEnabled(bool enabled) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/screenfile/CCBAnimationManagerDelegate.h"
 #include "engine/screenfile/TimelineAction.h"
@@ -138,12 +139,12 @@ void CCBAnimationManager::applyAll(const TimelineSequence& sequence, float time)
 void CCBAnimationManager::advance(float dt) {
   if (!running_)
     return;
-  retain();
+  // A callback may take the screen (and this manager) away; it lives until the step ends.
+  RefPtr<CCBAnimationManager> keepAlive(this);
   elapsed_ = std::min(elapsed_ + std::max(dt, 0.0f), running_->duration);
   applyAll(*running_, elapsed_);
   if (fireCallbacksUpTo(elapsed_) && elapsed_ >= running_->duration)
     complete();
-  release();
 }
 
 bool CCBAnimationManager::fireCallbacksUpTo(float time) {

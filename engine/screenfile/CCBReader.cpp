@@ -11,6 +11,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/base/Value.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -18,6 +19,7 @@
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/CCBMemberVariableAssigner.h"
 #include "engine/screenfile/CCBSelectorResolver.h"
+#include "engine/screenfile/NamedValue.h"
 #include "engine/screenfile/NodeLoader.h"
 #include "engine/screenfile/NodeLoaderLibrary.h"
 #include "engine/screenfile/NodeLoaderListener.h"
@@ -27,7 +29,7 @@ namespace engine {
 
 // The state of one file while it is read.
 struct CCBReader::Document {
-  CCBAnimationManager* manager = nullptr;
+  RefPtr<CCBAnimationManager> manager;
   Node* root = nullptr;
   NodeLoader* rootLoader = nullptr;
   // Nodes with key frames and their "keyframes" object.
@@ -52,17 +54,10 @@ const std::map<std::string, AnimatedProperty>& propertyNames() {
   return names;
 }
 
-TimelineEasing easingOf(const std::string& name) {
-  if (name == "instant")
-    return TimelineEasing::INSTANT;
-  if (name == "in")
-    return TimelineEasing::CUBIC_IN;
-  if (name == "out")
-    return TimelineEasing::CUBIC_OUT;
-  if (name == "inOut")
-    return TimelineEasing::CUBIC_IN_OUT;
-  return TimelineEasing::LINEAR;
-}
+constexpr NamedValue<TimelineEasing> kEasings[] = {{"instant", TimelineEasing::INSTANT},
+                                                   {"in", TimelineEasing::CUBIC_IN},
+                                                   {"out", TimelineEasing::CUBIC_OUT},
+                                                   {"inOut", TimelineEasing::CUBIC_IN_OUT}};
 
 // A custom property's JSON value as a Value; false for lists and objects.
 bool customValueOf(const rapidjson::Value& json, Value* out) {
@@ -129,10 +124,7 @@ void holdNumbers(rapidjson::Value& json, double limit, const char* key, HeldNumb
 
 CCBReader* CCBReader::create(NodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner,
                              CCBSelectorResolver* resolver, NodeLoaderListener* listener) {
-  auto* reader = new (std::nothrow) CCBReader(library, assigner, resolver, listener);
-  if (reader)
-    reader->autorelease();
-  return reader;
+  return makeAutoreleased<CCBReader>(library, assigner, resolver, listener);
 }
 
 CCBReader::CCBReader(NodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner,
@@ -141,16 +133,9 @@ CCBReader::CCBReader(NodeLoaderLibrary* library, CCBMemberVariableAssigner* assi
       assigner_(assigner),
       resolver_(resolver),
       listener_(listener),
-      commonLoader_(NodeLoader::create()) {
-  library_->retain();
-  commonLoader_->retain();
-}
+      commonLoader_(NodeLoader::create()) {}
 
-CCBReader::~CCBReader() {
-  safeRelease(animationManager_);
-  commonLoader_->release();
-  library_->release();
-}
+CCBReader::~CCBReader() = default;
 
 Node* CCBReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner) {
   return readNodeGraphFromFile(fileName, owner, Director::getInstance()->getWinSize());
@@ -158,13 +143,13 @@ Node* CCBReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner) 
 
 Node* CCBReader::readNodeGraphFromFile(const std::string& fileName, Ref* owner,
                                        const Size& parentSize) {
-  safeRelease(animationManager_);
+  animationManager_.reset();
   owner_ = owner;
   fileStack_.clear();
   documents_.clear();
   Node* root = readDocumentFile(withExtension(fileName), parentSize);
   if (root)
-    assignRetained(animationManager_, dynamic_cast<CCBAnimationManager*>(root->getUserObject()));
+    animationManager_ = dynamic_cast<CCBAnimationManager*>(root->getUserObject());
   return root;
 }
 
@@ -221,7 +206,6 @@ Node* CCBReader::readDocumentFile(const std::string& path, const Size& parentSiz
     return nullptr;
   Document document;
   document.manager = CCBAnimationManager::create();
-  document.manager->retain();
   fileStack_.push_back(path);
   documents_.push_back(&document);
   Node* root = readNode(json["root"], nullptr, parentSize, document, 0);
@@ -229,7 +213,6 @@ Node* CCBReader::readDocumentFile(const std::string& path, const Size& parentSiz
     finishDocument(json, document);
   documents_.pop_back();
   fileStack_.pop_back();
-  document.manager->release();
   return root;
 }
 
@@ -312,7 +295,7 @@ Node* CCBReader::readEmbedded(const NodeProperties& properties, const Size& pare
   commonLoader_->applyCommonProperties(root, properties, parentSize);
   if (!document.root) {
     document.root = root;
-    document.rootLoader = commonLoader_;
+    document.rootLoader = commonLoader_.get();
   }
   if (const rapidjson::Value* keyframes = properties.find("keyframes")) {
     document.animated.emplace_back(root, keyframes);
@@ -322,7 +305,7 @@ Node* CCBReader::readEmbedded(const NodeProperties& properties, const Size& pare
 }
 
 void CCBReader::finishDocument(const rapidjson::Value& json, Document& document) {
-  CCBAnimationManager* manager = document.manager;
+  CCBAnimationManager* manager = document.manager.get();
   manager->setRootNode(document.root);
   document.root->setUserObject(manager);
   readTimelines(json, document);
@@ -428,7 +411,7 @@ TimelineKeyframe CCBReader::keyframeOf(const NodeProperties& frame, const Node* 
                                        AnimatedProperty property, float duration) const {
   TimelineKeyframe made;
   made.time = std::clamp(frame.getFloat("time", 0.0f), 0.0f, duration);
-  made.easing = easingOf(frame.getString("easing", "linear"));
+  made.easing = valueNamed(kEasings, frame.getString("easing", "linear"), TimelineEasing::LINEAR);
   made.value = TimelineValue::readFrom(node, property);
   switch (property) {
     case AnimatedProperty::POSITION:

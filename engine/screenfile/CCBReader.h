@@ -32,6 +32,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/screenfile/TimelineTrack.h"
 #include "engine/ui/Control.h"
 
@@ -77,9 +78,9 @@ class CCBReader : public Ref {
   Node* readNodeGraphFromFile(const std::string& fileName, Ref* owner, const Size& parentSize);
 
   // The animation manager of the outermost file of the last read (null when it failed).
-  CCBAnimationManager* getAnimationManager() const { return animationManager_; }
+  CCBAnimationManager* getAnimationManager() const { return animationManager_.get(); }
   Ref* getOwner() const { return owner_; }
-  NodeLoaderLibrary* getNodeLoaderLibrary() const { return library_; }
+  NodeLoaderLibrary* getNodeLoaderLibrary() const { return library_.get(); }
 
   // For loaders: the value after the localisation notice, and names under the root path.
   std::string localizeText(const std::string& text) const;
@@ -118,14 +119,14 @@ class CCBReader : public Ref {
   Ref* targetOf(const std::string& target, const Document& document) const;
   std::string localized(const char* notice, const std::string& value) const;
 
-  NodeLoaderLibrary* library_;
+  RefPtr<NodeLoaderLibrary> library_;
   CCBMemberVariableAssigner* assigner_;
   CCBSelectorResolver* resolver_;
   NodeLoaderListener* listener_;
-  NodeLoader* commonLoader_;
+  RefPtr<NodeLoader> commonLoader_;
   std::string rootPath_;
   Ref* owner_ = nullptr;
-  CCBAnimationManager* animationManager_ = nullptr;
+  RefPtr<CCBAnimationManager> animationManager_;
   // The files being read, outermost first.
   std::vector<std::string> fileStack_;
   std::vector<Document*> documents_;

@@ -3,8 +3,10 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
+#include "engine/screenfile/PropertySetter.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Scale9Sprite.h"
 
@@ -36,14 +38,11 @@ const std::map<std::string, EventType>& eventNames() {
   return names;
 }
 
-// Per state: the entry's map key, or its single key for every state.
+// The entry's {"state": text} object under the key, by state; unknown states are logged.
 std::vector<std::pair<State, std::string>> perState(const NodeProperties& properties,
-                                                    const char* mapKey, const char* singleKey) {
+                                                    const char* key) {
   std::vector<std::pair<State, std::string>> values;
-  if (properties.has(singleKey)) {
-    values.emplace_back(State::NORMAL, properties.getString(singleKey));
-  }
-  for (const auto& entry : properties.getStringMap(mapKey)) {
+  for (const auto& entry : properties.getStringMap(key)) {
     auto state = stateNames().find(entry.first);
     if (state == stateNames().end()) {
       LOG_NOTE("unknown button state \"%s\"", entry.first.c_str());
@@ -52,6 +51,40 @@ std::vector<std::pair<State, std::string>> perState(const NodeProperties& proper
     values.emplace_back(state->second, entry.second);
   }
   return values;
+}
+
+void setTitleOf(ControlButton& button, const std::string& title, State state,
+                const CCBReader& reader) {
+  button.setTitleForState(reader.localizeText(title), state);
+}
+
+void setBackgroundOf(ControlButton& button, const std::string& image, State state,
+                     const CCBReader& reader) {
+  std::string path = reader.resolvePath(reader.localizeImageName(image));
+  if (Scale9Sprite* sprite = Scale9Sprite::create(path))
+    button.setBackgroundSpriteForState(sprite, state);
+}
+
+// The key's text for the normal state ("title", "background").
+template <void (*SetOf)(ControlButton&, const std::string&, State, const CCBReader&)>
+void setForNormal(ControlButton& button, const NodeProperties& properties, const char* key,
+                  const PropertyContext& context) {
+  SetOf(button, properties.getString(key), State::NORMAL, *context.reader);
+}
+
+// The key's texts by state ("titles", "backgrounds").
+template <void (*SetOf)(ControlButton&, const std::string&, State, const CCBReader&)>
+void setPerState(ControlButton& button, const NodeProperties& properties, const char* key,
+                 const PropertyContext& context) {
+  for (const auto& [state, text] : perState(properties, key))
+    SetOf(button, text, state, *context.reader);
+}
+
+void setTitleColor(ControlButton& button, const NodeProperties& properties, const char* key,
+                   const PropertyContext&) {
+  Color3B color;
+  if (properties.getColor3B(key, &color))
+    button.setTitleColorForState(color, State::NORMAL);
 }
 
 EventType eventsOf(const NodeProperties& control) {
@@ -67,30 +100,41 @@ EventType eventsOf(const NodeProperties& control) {
   return events ? static_cast<EventType>(events) : EventType::TOUCH_UP_INSIDE;
 }
 
-void bindSelector(ControlButton* button, const NodeProperties& properties, CCBReader* reader) {
-  const rapidjson::Value* value = properties.find("control");
-  if (!value)
-    return;
-  NodeProperties control(*value);
+void bindSelector(ControlButton& button, const NodeProperties& properties, const char* key,
+                  const PropertyContext& context) {
+  NodeProperties control(*properties.find(key));
   std::string selector = control.getString("selector");
   if (selector.empty())
     return;
   Control::Handler handler =
-      reader->resolveControlSelector(control.getString("target", "root"), selector);
+      context.reader->resolveControlSelector(control.getString("target", "root"), selector);
   if (!handler) {
     LOG_NOTE("control selector %s is not resolved", selector.c_str());
     return;
   }
-  button->addTargetWithActionForControlEvents(nullptr, handler, eventsOf(control));
+  button.addTargetWithActionForControlEvents(nullptr, handler, eventsOf(control));
 }
+
+// In this order: the title font before the titles it sets, the titles and backgrounds of the
+// single key before those by state.
+constexpr PropertySetter<ControlButton> kSetters[] = {
+    {"font", &setText<ControlButton, &ControlButton::setTitleFontName>},
+    {"fontSize", &setFloat<ControlButton, &ControlButton::setTitleFontSize, 12>},
+    {"title", &setForNormal<&setTitleOf>},
+    {"titles", &setPerState<&setTitleOf>},
+    {"titleColor", &setTitleColor},
+    {"background", &setForNormal<&setBackgroundOf>},
+    {"backgrounds", &setPerState<&setBackgroundOf>},
+    {"preferredSize", &setSize<ControlButton, &ControlButton::setPreferredSize>},
+    {"zoomOnTouchDown", &setBool<ControlButton, &ControlButton::setZoomOnTouchDown, true>},
+    {"enabled", &setBool<ControlButton, &ControlButton::setEnabled, true>},
+    {"control", &bindSelector},
+};
 
 }  // namespace
 
 ControlButtonLoader* ControlButtonLoader::create() {
-  auto* loader = new (std::nothrow) ControlButtonLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<ControlButtonLoader>();
 }
 
 Node* ControlButtonLoader::createNode(Node*, CCBReader*) {
@@ -99,35 +143,8 @@ Node* ControlButtonLoader::createNode(Node*, CCBReader*) {
 
 void ControlButtonLoader::applyKindProperties(Node* node, const NodeProperties& properties,
                                               CCBReader* reader) {
-  auto* button = nodeOfKind<ControlButton>(node, "ControlButton");
-  if (!button)
-    return;
-  if (properties.has("font"))
-    button->setTitleFontName(properties.getString("font"));
-  if (properties.has("fontSize"))
-    button->setTitleFontSize(properties.getFloat("fontSize", 12.0f));
-  for (const auto& title : perState(properties, "titles", "title")) {
-    button->setTitleForState(reader->localizeText(title.second), title.first);
-  }
-  Color3B color;
-  if (properties.getColor3B("titleColor", &color)) {
-    button->setTitleColorForState(color, State::NORMAL);
-  }
-  for (const auto& background : perState(properties, "backgrounds", "background")) {
-    std::string path = reader->resolvePath(reader->localizeImageName(background.second));
-    if (Scale9Sprite* sprite = Scale9Sprite::create(path)) {
-      button->setBackgroundSpriteForState(sprite, background.first);
-    }
-  }
-  Size preferred;
-  if (properties.getSize("preferredSize", &preferred))
-    button->setPreferredSize(preferred);
-  if (properties.has("zoomOnTouchDown")) {
-    button->setZoomOnTouchDown(properties.getBool("zoomOnTouchDown", true));
-  }
-  if (properties.has("enabled"))
-    button->setEnabled(properties.getBool("enabled", true));
-  bindSelector(button, properties, reader);
+  if (auto* button = nodeOfKind<ControlButton>(node, "ControlButton"))
+    applyPropertySetters(*button, properties, kSetters, {this, reader, Size()});
 }
 
 void ControlButtonLoader::applySize(Node* node, const Size& size) {

@@ -10,9 +10,9 @@ namespace engine {
 class ControlButtonLoader : public NodeLoader {
  public:
   static ControlButtonLoader* create();
+  ControlButtonLoader() = default;
 
  protected:
-  ControlButtonLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
   void applyKindProperties(Node* node, const NodeProperties& properties,
                            CCBReader* reader) override;

@@ -1,5 +1,6 @@
 #include "engine/screenfile/LabelAtlasLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
 #include "engine/ui/LabelAtlas.h"
@@ -7,10 +8,7 @@
 namespace engine {
 
 LabelAtlasLoader* LabelAtlasLoader::create() {
-  auto* loader = new (std::nothrow) LabelAtlasLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<LabelAtlasLoader>();
 }
 
 Node* LabelAtlasLoader::createNode(Node*, CCBReader*) {

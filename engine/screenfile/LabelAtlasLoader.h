@@ -9,9 +9,9 @@ namespace engine {
 class LabelAtlasLoader : public NodeLoader {
  public:
   static LabelAtlasLoader* create();
+  LabelAtlasLoader() = default;
 
  protected:
-  LabelAtlasLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
   void applyKindProperties(Node* node, const NodeProperties& properties,
                            CCBReader* reader) override;

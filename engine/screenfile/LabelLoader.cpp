@@ -1,35 +1,47 @@
 #include "engine/screenfile/LabelLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
+#include "engine/screenfile/NamedValue.h"
 #include "engine/screenfile/NodeProperties.h"
+#include "engine/screenfile/PropertySetter.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
 namespace {
 
-TextHAlignment horizontalAlignment(const std::string& name) {
-  if (name == "center")
-    return TextHAlignment::CENTER;
-  if (name == "right")
-    return TextHAlignment::RIGHT;
-  return TextHAlignment::LEFT;
+constexpr NamedValue<TextHAlignment> kHorizontal[] = {{"center", TextHAlignment::CENTER},
+                                                      {"right", TextHAlignment::RIGHT}};
+constexpr NamedValue<TextVAlignment> kVertical[] = {{"center", TextVAlignment::CENTER},
+                                                    {"bottom", TextVAlignment::BOTTOM}};
+
+void setDimensions(Label& label, const NodeProperties& properties, const char* key,
+                   const PropertyContext&) {
+  Size dimensions;
+  if (properties.getSize(key, &dimensions))
+    label.setDimensions(dimensions.width, dimensions.height);
 }
 
-TextVAlignment verticalAlignment(const std::string& name) {
-  if (name == "center")
-    return TextVAlignment::CENTER;
-  if (name == "bottom")
-    return TextVAlignment::BOTTOM;
-  return TextVAlignment::TOP;
+void setOutline(Label& label, const NodeProperties& properties, const char* key,
+                const PropertyContext&) {
+  NodeProperties outline(*properties.find(key));
+  Color4B color = Color4B::BLACK;
+  outline.getColor4B("color", &color);
+  label.enableOutline(color, outline.getInt("width", 1));
 }
+
+constexpr PropertySetter<Label> kSetters[] = {
+    {"font", &setText<Label, &Label::setSystemFontName>},
+    {"fontSize", &setFloat<Label, &Label::setSystemFontSize, 12>},
+    {"dimensions", &setDimensions},
+    {"outline", &setOutline},
+    {"text", &setLocalizedText<Label, &Label::setString>},
+};
 
 }  // namespace
 
 LabelLoader* LabelLoader::create() {
-  auto* loader = new (std::nothrow) LabelLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<LabelLoader>();
 }
 
 Node* LabelLoader::createNode(Node*, CCBReader*) {
@@ -41,24 +53,10 @@ void LabelLoader::applyKindProperties(Node* node, const NodeProperties& properti
   auto* label = nodeOfKind<Label>(node, "Label");
   if (!label)
     return;
-  if (properties.has("font"))
-    label->setSystemFontName(properties.getString("font"));
-  if (properties.has("fontSize"))
-    label->setSystemFontSize(properties.getFloat("fontSize", 12.0f));
-  Size dimensions;
-  if (properties.getSize("dimensions", &dimensions)) {
-    label->setDimensions(dimensions.width, dimensions.height);
-  }
-  label->setAlignment(horizontalAlignment(properties.getString("hAlign", "left")),
-                      verticalAlignment(properties.getString("vAlign", "top")));
-  if (const rapidjson::Value* outline = properties.find("outline")) {
-    NodeProperties outlineProperties(*outline);
-    Color4B color = Color4B::BLACK;
-    outlineProperties.getColor4B("color", &color);
-    label->enableOutline(color, outlineProperties.getInt("width", 1));
-  }
-  if (properties.has("text"))
-    label->setString(reader->localizeText(properties.getString("text")));
+  // The alignment always applies: left and top unless the entry says otherwise.
+  label->setAlignment(valueNamed(kHorizontal, properties.getString("hAlign"), TextHAlignment::LEFT),
+                      valueNamed(kVertical, properties.getString("vAlign"), TextVAlignment::TOP));
+  applyPropertySetters(*label, properties, kSetters, {this, reader, Size()});
 }
 
 void LabelLoader::applySize(Node*, const Size&) {}

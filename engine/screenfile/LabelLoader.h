@@ -9,9 +9,9 @@ namespace engine {
 class LabelLoader : public NodeLoader {
  public:
   static LabelLoader* create();
+  LabelLoader() = default;
 
  protected:
-  LabelLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
   void applyKindProperties(Node* node, const NodeProperties& properties,
                            CCBReader* reader) override;

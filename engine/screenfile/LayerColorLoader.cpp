@@ -1,14 +1,12 @@
 #include "engine/screenfile/LayerColorLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/scene/LayerColor.h"
 
 namespace engine {
 
 LayerColorLoader* LayerColorLoader::create() {
-  auto* loader = new (std::nothrow) LayerColorLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<LayerColorLoader>();
 }
 
 Node* LayerColorLoader::createNode(Node*, CCBReader*) {

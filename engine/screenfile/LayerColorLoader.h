@@ -9,9 +9,9 @@ namespace engine {
 class LayerColorLoader : public NodeLoader {
  public:
   static LayerColorLoader* create();
+  LayerColorLoader() = default;
 
  protected:
-  LayerColorLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
 };
 

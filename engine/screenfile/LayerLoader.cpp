@@ -1,14 +1,12 @@
 #include "engine/screenfile/LayerLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
 
 LayerLoader* LayerLoader::create() {
-  auto* loader = new (std::nothrow) LayerLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<LayerLoader>();
 }
 
 Node* LayerLoader::createNode(Node*, CCBReader*) {

@@ -9,9 +9,9 @@ namespace engine {
 class LayerLoader : public NodeLoader {
  public:
   static LayerLoader* create();
+  LayerLoader() = default;
 
  protected:
-  LayerLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
 };
 

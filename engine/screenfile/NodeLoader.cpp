@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/scene/Node.h"
 #include "engine/screenfile/NodeProperties.h"
+#include "engine/screenfile/PropertySetter.h"
 
 namespace engine {
 namespace {
@@ -14,13 +16,65 @@ bool inPercent(const NodeProperties& properties, const char* unitKey) {
   return properties.getString(unitKey) == "percent";
 }
 
+void setSizeInUnit(Node& node, const NodeProperties& properties, const char* key,
+                   const PropertyContext& context) {
+  Size size;
+  if (!properties.getSize(key, &size))
+    return;
+  if (inPercent(properties, "sizeUnit")) {
+    size = Size(size.width * context.parentSize.width / 100.0f,
+                size.height * context.parentSize.height / 100.0f);
+  }
+  context.loader->applySize(&node, size);
+}
+
+void setPositionInUnit(Node& node, const NodeProperties& properties, const char* key,
+                       const PropertyContext& context) {
+  Vec2 position;
+  if (!properties.getVec2(key, &position))
+    return;
+  if (inPercent(properties, "positionUnit")) {
+    position = Vec2(position.x * context.parentSize.width / 100.0f,
+                    position.y * context.parentSize.height / 100.0f);
+  }
+  node.setPosition(position);
+}
+
+void setScaleXY(Node& node, const NodeProperties& properties, const char* key,
+                const PropertyContext&) {
+  Vec2 scale;
+  if (properties.getScale(key, &scale))
+    node.setScale(scale.x, scale.y);
+}
+
+void setOpacityByte(Node& node, const NodeProperties& properties, const char* key,
+                    const PropertyContext&) {
+  float opacity = std::clamp(properties.getFloat(key, 255.0f), 0.0f, 255.0f);
+  node.setOpacity(static_cast<std::uint8_t>(std::lround(opacity)));
+}
+
+// The keys every node has, in the order they are applied.
+constexpr PropertySetter<Node> kCommonSetters[] = {
+    {"size", &setSizeInUnit},
+    {"anchor", &setVec2<Node, &Node::setAnchorPoint>},
+    {"ignoreAnchor", &setBool<Node, &Node::ignoreAnchorPointForPosition, false>},
+    {"position", &setPositionInUnit},
+    {"scale", &setScaleXY},
+    {"rotation", &setFloat<Node, &Node::setRotation, 0>},
+    {"visible", &setBool<Node, &Node::setVisible, true>},
+    {"tag", &setInt<Node, &Node::setTag, Node::INVALID_TAG>},
+    {"name", &setText<Node, &Node::setName>},
+    {"zOrder", &setInt<Node, &Node::setLocalZOrder, 0>},
+    {"cascadeOpacity", &setBool<Node, &Node::setCascadeOpacityEnabled, false>},
+    {"cascadeColor", &setBool<Node, &Node::setCascadeColorEnabled, false>},
+    {"color", &setColor3B<Node, &Node::setColor>},
+    {"opacity", &setOpacityByte},
+};
+
 }  // namespace
 
 NodeLoader* NodeLoader::create() {
-  auto* loader = new (std::nothrow) NodeLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<NodeLoader>();
 }
 
 Node* NodeLoader::loadNode(Node* parent, const NodeProperties& properties, const Size& parentSize,
@@ -51,50 +105,7 @@ void NodeLoader::applySize(Node* node, const Size& size) {
 
 void NodeLoader::applyCommonProperties(Node* node, const NodeProperties& properties,
                                        const Size& parentSize) {
-  Size size;
-  if (properties.getSize("size", &size)) {
-    if (inPercent(properties, "sizeUnit")) {
-      size = Size(size.width * parentSize.width / 100.0f, size.height * parentSize.height / 100.0f);
-    }
-    applySize(node, size);
-  }
-  Vec2 vector;
-  if (properties.getVec2("anchor", &vector))
-    node->setAnchorPoint(vector);
-  if (properties.has("ignoreAnchor")) {
-    node->ignoreAnchorPointForPosition(properties.getBool("ignoreAnchor", false));
-  }
-  if (properties.getVec2("position", &vector)) {
-    if (inPercent(properties, "positionUnit")) {
-      vector = Vec2(vector.x * parentSize.width / 100.0f, vector.y * parentSize.height / 100.0f);
-    }
-    node->setPosition(vector);
-  }
-  if (properties.getScale("scale", &vector))
-    node->setScale(vector.x, vector.y);
-  if (properties.has("rotation"))
-    node->setRotation(properties.getFloat("rotation", 0.0f));
-  if (properties.has("visible"))
-    node->setVisible(properties.getBool("visible", true));
-  if (properties.has("tag"))
-    node->setTag(properties.getInt("tag", Node::INVALID_TAG));
-  if (properties.has("name"))
-    node->setName(properties.getString("name"));
-  if (properties.has("zOrder"))
-    node->setLocalZOrder(properties.getInt("zOrder", 0));
-  if (properties.has("cascadeOpacity")) {
-    node->setCascadeOpacityEnabled(properties.getBool("cascadeOpacity", false));
-  }
-  if (properties.has("cascadeColor")) {
-    node->setCascadeColorEnabled(properties.getBool("cascadeColor", false));
-  }
-  Color3B color;
-  if (properties.getColor3B("color", &color))
-    node->setColor(color);
-  if (properties.has("opacity")) {
-    float opacity = std::clamp(properties.getFloat("opacity", 255.0f), 0.0f, 255.0f);
-    node->setOpacity(static_cast<std::uint8_t>(std::lround(opacity)));
-  }
+  applyPropertySetters(*node, properties, kCommonSetters, {this, nullptr, parentSize});
 }
 
 }  // namespace engine

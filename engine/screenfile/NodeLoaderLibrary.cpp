@@ -1,6 +1,7 @@
 #include "engine/screenfile/NodeLoaderLibrary.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/ControlButtonLoader.h"
 #include "engine/screenfile/LabelAtlasLoader.h"
 #include "engine/screenfile/LabelLoader.h"
@@ -22,15 +23,11 @@ NodeLoaderLibrary* NodeLoaderLibrary::createDefault() {
   return library;
 }
 
-NodeLoaderLibrary* NodeLoaderLibrary::create() {
-  auto* library = new (std::nothrow) NodeLoaderLibrary();
-  if (library)
-    library->autorelease();
-  return library;
-}
+NodeLoaderLibrary::NodeLoaderLibrary() = default;
+NodeLoaderLibrary::~NodeLoaderLibrary() = default;
 
-NodeLoaderLibrary::~NodeLoaderLibrary() {
-  for (auto& entry : loaders_) entry.second->release();
+NodeLoaderLibrary* NodeLoaderLibrary::create() {
+  return makeAutoreleased<NodeLoaderLibrary>();
 }
 
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
@@ -52,28 +49,19 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoa
     LOG_NOTE("a node loader needs a class name and a loader (%s)", className.c_str());
     return;
   }
-  loader->retain();
-  auto found = loaders_.find(className);
-  if (found != loaders_.end()) {
+  RefPtr<NodeLoader>& slot = loaders_[className];
+  if (slot)
     LOG_NOTE("the loader of %s is replaced", className.c_str());
-    found->second->release();
-    found->second = loader;
-    return;
-  }
-  loaders_[className] = loader;
+  slot = loader;
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
-  auto found = loaders_.find(className);
-  if (found == loaders_.end())
-    return;
-  found->second->release();
-  loaders_.erase(found);
+  loaders_.erase(className);
 }
 
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const {
   auto found = loaders_.find(className);
-  return found == loaders_.end() ? nullptr : found->second;
+  return found == loaders_.end() ? nullptr : found->second.get();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ class NodeLoaderLibrary : public Ref {
   static NodeLoaderLibrary* createDefault();
   // An empty library, autoreleased.
   static NodeLoaderLibrary* create();
+  NodeLoaderLibrary();
   ~NodeLoaderLibrary() override;
 
   void registerDefaultNodeLoaders();
@@ -30,9 +32,7 @@ class NodeLoaderLibrary : public Ref {
   std::size_t size() const { return loaders_.size(); }
 
  private:
-  NodeLoaderLibrary() = default;
-
-  std::unordered_map<std::string, NodeLoader*> loaders_;
+  std::unordered_map<std::string, RefPtr<NodeLoader>> loaders_;
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@ namespace engine {
 class ParticleSystemQuadLoader : public NodeLoader {
  public:
   static ParticleSystemQuadLoader* create();
+  ParticleSystemQuadLoader() = default;
 
  protected:
-  ParticleSystemQuadLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
   void applyKindProperties(Node* node, const NodeProperties& properties,
                            CCBReader* reader) override;

@@ -1,17 +1,43 @@
 #include "engine/screenfile/ProgressTimerLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
+#include "engine/screenfile/PropertySetter.h"
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+namespace {
+
+void setImage(ProgressTimer& timer, const NodeProperties& properties, const char* key,
+              const PropertyContext& context) {
+  CCBReader* reader = context.reader;
+  if (Sprite* sprite = Sprite::create(
+          reader->resolvePath(reader->localizeImageName(properties.getString(key))))) {
+    timer.setSprite(sprite);
+  }
+}
+
+void setType(ProgressTimer& timer, const NodeProperties& properties, const char* key,
+             const PropertyContext&) {
+  timer.setType(properties.getString(key) == "bar" ? ProgressTimer::Type::BAR
+                                                   : ProgressTimer::Type::RADIAL);
+}
+
+constexpr PropertySetter<ProgressTimer> kSetters[] = {
+    {"image", &setImage},
+    {"type", &setType},
+    {"midpoint", &setVec2<ProgressTimer, &ProgressTimer::setMidpoint>},
+    {"barChangeRate", &setVec2<ProgressTimer, &ProgressTimer::setBarChangeRate>},
+    {"reverse", &setBool<ProgressTimer, &ProgressTimer::setReverseDirection, false>},
+    {"percentage", &setFloat<ProgressTimer, &ProgressTimer::setPercentage, 0>},
+};
+
+}  // namespace
 
 ProgressTimerLoader* ProgressTimerLoader::create() {
-  auto* loader = new (std::nothrow) ProgressTimerLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<ProgressTimerLoader>();
 }
 
 Node* ProgressTimerLoader::createNode(Node*, CCBReader*) {
@@ -20,28 +46,8 @@ Node* ProgressTimerLoader::createNode(Node*, CCBReader*) {
 
 void ProgressTimerLoader::applyKindProperties(Node* node, const NodeProperties& properties,
                                               CCBReader* reader) {
-  auto* timer = nodeOfKind<ProgressTimer>(node, "ProgressTimer");
-  if (!timer)
-    return;
-  if (properties.has("image")) {
-    std::string path =
-        reader->resolvePath(reader->localizeImageName(properties.getString("image")));
-    if (Sprite* sprite = Sprite::create(path))
-      timer->setSprite(sprite);
-  }
-  if (properties.has("type")) {
-    timer->setType(properties.getString("type") == "bar" ? ProgressTimer::Type::BAR
-                                                         : ProgressTimer::Type::RADIAL);
-  }
-  Vec2 pair;
-  if (properties.getVec2("midpoint", &pair))
-    timer->setMidpoint(pair);
-  if (properties.getVec2("barChangeRate", &pair))
-    timer->setBarChangeRate(pair);
-  if (properties.has("reverse"))
-    timer->setReverseDirection(properties.getBool("reverse", false));
-  if (properties.has("percentage"))
-    timer->setPercentage(properties.getFloat("percentage", 0.0f));
+  if (auto* timer = nodeOfKind<ProgressTimer>(node, "ProgressTimer"))
+    applyPropertySetters(*timer, properties, kSetters, {this, reader, Size()});
 }
 
 }  // namespace engine

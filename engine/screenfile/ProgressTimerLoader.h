@@ -9,9 +9,9 @@ namespace engine {
 class ProgressTimerLoader : public NodeLoader {
  public:
   static ProgressTimerLoader* create();
+  ProgressTimerLoader() = default;
 
  protected:
-  ProgressTimerLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
   void applyKindProperties(Node* node, const NodeProperties& properties,
                            CCBReader* reader) override;

@@ -1,5 +1,6 @@
 #include "engine/screenfile/Scale9SpriteLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/render/TextureCache.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
@@ -10,10 +11,7 @@
 namespace engine {
 
 Scale9SpriteLoader* Scale9SpriteLoader::create() {
-  auto* loader = new (std::nothrow) Scale9SpriteLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<Scale9SpriteLoader>();
 }
 
 Node* Scale9SpriteLoader::createNode(Node*, CCBReader*) {

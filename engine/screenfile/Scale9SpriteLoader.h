@@ -9,9 +9,9 @@ namespace engine {
 class Scale9SpriteLoader : public NodeLoader {
  public:
   static Scale9SpriteLoader* create();
+  Scale9SpriteLoader() = default;
 
  protected:
-  Scale9SpriteLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
   void applyKindProperties(Node* node, const NodeProperties& properties,
                            CCBReader* reader) override;

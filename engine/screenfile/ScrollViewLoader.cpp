@@ -1,28 +1,36 @@
 #include "engine/screenfile/ScrollViewLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
+#include "engine/screenfile/NamedValue.h"
 #include "engine/screenfile/NodeProperties.h"
+#include "engine/screenfile/PropertySetter.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {
 
-ScrollView::Direction directionOf(const std::string& name) {
-  if (name == "horizontal")
-    return ScrollView::Direction::HORIZONTAL;
-  if (name == "vertical")
-    return ScrollView::Direction::VERTICAL;
-  if (name == "none")
-    return ScrollView::Direction::NONE;
-  return ScrollView::Direction::BOTH;
+constexpr NamedValue<ScrollView::Direction> kDirections[] = {
+    {"horizontal", ScrollView::Direction::HORIZONTAL},
+    {"vertical", ScrollView::Direction::VERTICAL},
+    {"none", ScrollView::Direction::NONE}};
+
+void setDirection(ScrollView& view, const NodeProperties& properties, const char* key,
+                  const PropertyContext&) {
+  view.setDirection(
+      valueNamed(kDirections, properties.getString(key), ScrollView::Direction::BOTH));
 }
+
+constexpr PropertySetter<ScrollView> kSetters[] = {
+    {"containerSize", &setSize<ScrollView, &ScrollView::setContainerSize>},
+    {"direction", &setDirection},
+    {"bounces", &setBool<ScrollView, &ScrollView::setBounceable, true>},
+    {"clipping", &setBool<ScrollView, &ScrollView::setClippingToBounds, true>},
+};
 
 }  // namespace
 
 ScrollViewLoader* ScrollViewLoader::create() {
-  auto* loader = new (std::nothrow) ScrollViewLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<ScrollViewLoader>();
 }
 
 Node* ScrollViewLoader::createNode(Node*, CCBReader*) {
@@ -30,19 +38,9 @@ Node* ScrollViewLoader::createNode(Node*, CCBReader*) {
 }
 
 void ScrollViewLoader::applyKindProperties(Node* node, const NodeProperties& properties,
-                                           CCBReader*) {
-  auto* view = nodeOfKind<ScrollView>(node, "ScrollView");
-  if (!view)
-    return;
-  Size container;
-  if (properties.getSize("containerSize", &container))
-    view->setContainerSize(container);
-  if (properties.has("direction"))
-    view->setDirection(directionOf(properties.getString("direction")));
-  if (properties.has("bounces"))
-    view->setBounceable(properties.getBool("bounces", true));
-  if (properties.has("clipping"))
-    view->setClippingToBounds(properties.getBool("clipping", true));
+                                           CCBReader* reader) {
+  if (auto* view = nodeOfKind<ScrollView>(node, "ScrollView"))
+    applyPropertySetters(*view, properties, kSetters, {this, reader, Size()});
 }
 
 void ScrollViewLoader::applySize(Node* node, const Size& size) {

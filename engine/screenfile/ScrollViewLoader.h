@@ -9,9 +9,9 @@ namespace engine {
 class ScrollViewLoader : public NodeLoader {
  public:
   static ScrollViewLoader* create();
+  ScrollViewLoader() = default;
 
  protected:
-  ScrollViewLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
   void applyKindProperties(Node* node, const NodeProperties& properties,
                            CCBReader* reader) override;

@@ -1,16 +1,23 @@
 #include "engine/screenfile/SpriteLoader.h"
 
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeProperties.h"
+#include "engine/screenfile/PropertySetter.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
+namespace {
+
+constexpr PropertySetter<Sprite> kSetters[] = {
+    {"flipX", &setBool<Sprite, &Sprite::setFlippedX, false>},
+    {"flipY", &setBool<Sprite, &Sprite::setFlippedY, false>},
+};
+
+}  // namespace
 
 SpriteLoader* SpriteLoader::create() {
-  auto* loader = new (std::nothrow) SpriteLoader();
-  if (loader)
-    loader->autorelease();
-  return loader;
+  return makeAutoreleased<SpriteLoader>();
 }
 
 Node* SpriteLoader::createNode(Node*, CCBReader*) {
@@ -28,10 +35,7 @@ void SpriteLoader::applyKindProperties(Node* node, const NodeProperties& propert
   } else if (properties.has("frame")) {
     sprite->setSpriteFrame(reader->localizeImageName(properties.getString("frame")));
   }
-  if (properties.has("flipX"))
-    sprite->setFlippedX(properties.getBool("flipX", false));
-  if (properties.has("flipY"))
-    sprite->setFlippedY(properties.getBool("flipY", false));
+  applyPropertySetters(*sprite, properties, kSetters, {this, reader, Size()});
 }
 
 void SpriteLoader::applySize(Node* node, const Size& size) {

@@ -10,9 +10,9 @@ namespace engine {
 class SpriteLoader : public NodeLoader {
  public:
   static SpriteLoader* create();
+  SpriteLoader() = default;
 
  protected:
-  SpriteLoader() = default;
   Node* createNode(Node* parent, CCBReader* reader) override;
   void applyKindProperties(Node* node, const NodeProperties& properties,
                            CCBReader* reader) override;

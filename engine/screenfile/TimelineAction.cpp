@@ -9,13 +9,9 @@ TimelineAction* TimelineAction::create(CCBAnimationManager* manager) {
   return manager ? makeAutoreleased<TimelineAction>(manager) : nullptr;
 }
 
-TimelineAction::TimelineAction(CCBAnimationManager* manager) : manager_(manager) {
-  manager_->retain();
-}
+TimelineAction::TimelineAction(CCBAnimationManager* manager) : manager_(manager) {}
 
-TimelineAction::~TimelineAction() {
-  manager_->release();
-}
+TimelineAction::~TimelineAction() = default;
 
 void TimelineAction::step(float dt) {
   if (getTarget())

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ class TimelineAction : public Action {
   void stop() override;
 
  private:
-  CCBAnimationManager* manager_;
+  RefPtr<CCBAnimationManager> manager_;
 };
 
 }  // namespace engine

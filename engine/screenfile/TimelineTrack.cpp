@@ -8,18 +8,16 @@ namespace engine {
 
 TimelineTrack::TimelineTrack(Node* node, bool holdNode, AnimatedProperty property,
                              std::vector<TimelineKeyframe> keyframes)
-    : node_(node), holdsNode_(holdNode), property_(property), keyframes_(std::move(keyframes)) {
+    : node_(node),
+      heldNode_(holdNode ? node : nullptr),
+      property_(property),
+      keyframes_(std::move(keyframes)) {
   std::stable_sort(
       keyframes_.begin(), keyframes_.end(),
       [](const TimelineKeyframe& a, const TimelineKeyframe& b) { return a.time < b.time; });
-  if (holdsNode_)
-    node_->retain();
 }
 
-TimelineTrack::~TimelineTrack() {
-  if (holdsNode_)
-    node_->release();
-}
+TimelineTrack::~TimelineTrack() = default;
 
 TimelineValue TimelineTrack::valueAt(float time) const {
   if (keyframes_.empty())

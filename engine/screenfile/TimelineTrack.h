@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/screenfile/TimelineValue.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ class TimelineTrack {
 
  private:
   Node* node_;
-  bool holdsNode_;
+  // The reference to the node, when the track holds it.
+  RefPtr<Node> heldNode_;
   AnimatedProperty property_;
   std::vector<TimelineKeyframe> keyframes_;
 };

@@ -20,12 +20,10 @@ ClippingNode* ClippingNode::create(Node* stencil) {
   return nullptr;
 }
 
-ClippingNode::~ClippingNode() {
-  safeRelease(stencil_);
-}
+ClippingNode::~ClippingNode() = default;
 
 void ClippingNode::setStencil(Node* stencil) {
-  assignRetained(stencil_, stencil);
+  stencil_ = stencil;
 }
 
 void ClippingNode::pushChildClip(Canvas& canvas, const AffineTransform& nodeToCanvas,
@@ -33,7 +31,7 @@ void ClippingNode::pushChildClip(Canvas& canvas, const AffineTransform& nodeToCa
   Image stencilPicture(canvas.getWidth(), canvas.getHeight());
   if (stencil_) {
     Canvas stencilCanvas(stencilPicture);
-    renderer.drawTree(stencilCanvas, stencil_, nodeToCanvas);
+    renderer.drawTree(stencilCanvas, stencil_.get(), nodeToCanvas);
   }
   int threshold = alphaThreshold_ >= 1.0f ? 0 : static_cast<int>(alphaThreshold_ * 255.0f);
   std::vector<std::uint8_t> mask;

@@ -7,6 +7,7 @@
 // Ownership: retains the stencil. GL thread only.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/ChildClipper.h"
 #include "engine/scene/Node.h"
 
@@ -20,7 +21,7 @@ class ClippingNode : public Node, public ChildClipper {
   ~ClippingNode() override;
 
   void setStencil(Node* stencil);
-  Node* getStencil() const { return stencil_; }
+  Node* getStencil() const { return stencil_.get(); }
   void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
   float getAlphaThreshold() const { return alphaThreshold_; }
   void setInverted(bool inverted) { inverted_ = inverted; }
@@ -33,7 +34,7 @@ class ClippingNode : public Node, public ChildClipper {
   ClippingNode() = default;
 
  private:
-  Node* stencil_ = nullptr;
+  RefPtr<Node> stencil_;
   float alphaThreshold_ = 1.0f;
   bool inverted_ = false;
 };

@@ -5,16 +5,15 @@
 
 namespace engine {
 
-Control::~Control() {
-  safeRelease(touchListener_);
-}
+Control::Control() = default;
+Control::~Control() = default;
 
 bool Control::init() {
   if (!Layer::init())
     return false;
   ignoreAnchorPointForPosition(false);
   setAnchorPoint(Vec2(0.5f, 0.5f));
-  touchListener_ = addMemberTouchListener(this);
+  touchListener_ = RefPtr<EventListenerTouchOneByOne>::adopt(addMemberTouchListener(this));
   return true;
 }
 
@@ -38,7 +37,8 @@ void Control::removeTargetWithActionForControlEvents(Ref* target, EventType even
 }
 
 void Control::sendActionsForControlEvents(EventType events) {
-  retain();
+  // A handler may take the control away; it lives until the last handler returns.
+  RefPtr<Control> keepAlive(this);
   std::vector<Registration> registrations(registrations_);
   for (int bit = 1; bit <= static_cast<int>(EventType::VALUE_CHANGED); bit <<= 1) {
     if ((static_cast<int>(events) & bit) == 0)
@@ -48,7 +48,6 @@ void Control::sendActionsForControlEvents(EventType events) {
         registration.handler(this, static_cast<EventType>(bit));
     }
   }
-  release();
 }
 
 void Control::setEnabled(bool enabled) {

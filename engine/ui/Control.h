@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ class Control : public Layer {
   virtual void onTouchCancelled(Touch* touch, Event* event);
 
  protected:
-  Control() = default;
+  Control();
   // Called when a state changes, for subclasses that show their state.
   virtual void needsLayout() {}
 
@@ -83,7 +84,7 @@ class Control : public Layer {
   bool selected_ = false;
   bool highlighted_ = false;
   std::vector<Registration> registrations_;
-  EventListenerTouchOneByOne* touchListener_ = nullptr;
+  RefPtr<EventListenerTouchOneByOne> touchListener_;
 };
 
 inline Control::EventType operator|(Control::EventType a, Control::EventType b) {

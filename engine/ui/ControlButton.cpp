@@ -61,8 +61,6 @@ ControlButton* ControlButton::create(const std::string& title, const std::string
 
 ControlButton::~ControlButton() {
   releasePushDown();
-  safeRelease(titleLabel_);
-  for (auto& entry : backgrounds_) entry.second->release();
 }
 
 bool ControlButton::init() {
@@ -74,8 +72,8 @@ bool ControlButton::initWithLabelAndBackground(Label* title, Scale9Sprite* backg
     return false;
   setCascadeColorEnabled(true);
   setCascadeOpacityEnabled(true);
-  assignRetained(titleLabel_, title);
-  addChild(titleLabel_, kTitleZOrder);
+  titleLabel_ = title;
+  addChild(title, kTitleZOrder);
   titles_[State::NORMAL] = title->getString();
   titleColors_[State::NORMAL] = title->getColor();
   if (background)
@@ -122,15 +120,12 @@ void ControlButton::setTitleFontName(const std::string& fontName) {
 void ControlButton::setBackgroundSpriteForState(Scale9Sprite* sprite, State state) {
   if (!sprite)
     return;
-  auto found = backgrounds_.find(state);
-  if (found != backgrounds_.end()) {
-    if (found->second == sprite)
-      return;
-    found->second->removeFromParent();
-    found->second->release();
-  }
-  sprite->retain();
-  backgrounds_[state] = sprite;
+  RefPtr<Scale9Sprite>& held = backgrounds_[state];
+  if (held == sprite)
+    return;
+  if (held)
+    held->removeFromParent();
+  held = sprite;
   if (sprite->getParent() != this)
     addChild(sprite, kBackgroundZOrder);
   needsLayout();
@@ -141,8 +136,8 @@ void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, State s
 }
 
 Scale9Sprite* ControlButton::getBackgroundSpriteForState(State state) const {
-  Scale9Sprite* const* sprite = forState(backgrounds_, state);
-  return sprite ? *sprite : nullptr;
+  const RefPtr<Scale9Sprite>* sprite = forState(backgrounds_, state);
+  return sprite ? sprite->get() : nullptr;
 }
 
 Scale9Sprite* ControlButton::getBackgroundSprite() const {

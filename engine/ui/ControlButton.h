@@ -25,6 +25,7 @@
 #include <map>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/ui/Control.h"
 
@@ -60,7 +61,7 @@ class ControlButton : public Control {
   void setTitleFontSize(float size);
   float getTitleFontSize() const;
   void setTitleFontName(const std::string& fontName);
-  Label* getTitleLabel() const { return titleLabel_; }
+  Label* getTitleLabel() const { return titleLabel_.get(); }
   std::string getCurrentTitle() const { return getTitleForState(getState()); }
 
   void setBackgroundSpriteForState(Scale9Sprite* sprite, State state);
@@ -94,10 +95,10 @@ class ControlButton : public Control {
   void releasePushDown();
   bool acceptsTouchAt(const Vec2& worldPoint) const;
 
-  Label* titleLabel_ = nullptr;
+  RefPtr<Label> titleLabel_;
   std::map<State, std::string> titles_;
   std::map<State, Color3B> titleColors_;
-  std::map<State, Scale9Sprite*> backgrounds_;
+  std::map<State, RefPtr<Scale9Sprite>> backgrounds_;
   Size preferredSize_;
   float marginH_ = 12.0f;
   float marginV_ = 8.0f;

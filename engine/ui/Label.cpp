@@ -64,9 +64,9 @@ Label* Label::createWithCharMap(const std::string& charMapFile, int itemWidth, i
                 label && label->initWithCharMap(charMapFile, itemWidth, itemHeight, startCharMap));
 }
 
-Label::~Label() {
-  safeRelease(charMap_);
-}
+Label::Label() = default;
+
+Label::~Label() = default;
 
 bool Label::init() {
   setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -83,7 +83,7 @@ bool Label::initWithCharMap(const std::string& charMapFile, int itemWidth, int i
   }
   if (!init())
     return false;
-  assignRetained(charMap_, TextureCache::getInstance()->addImage(charMapFile));
+  charMap_ = TextureCache::getInstance()->addImage(charMapFile);
   itemWidth_ = itemWidth;
   itemHeight_ = itemHeight;
   startChar_ = startCharMap;

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
@@ -81,7 +82,7 @@ class Label : public Node, public Drawable {
   void draw(Canvas& canvas, const AffineTransform& nodeToCanvas) const override;
 
  protected:
-  Label() = default;
+  Label();
 
  private:
   void updateContentSize();
@@ -102,7 +103,7 @@ class Label : public Node, public Drawable {
   Color4B textColor_ = Color4B::WHITE;
   Color4B outlineColor_ = Color4B::BLACK;
   int outlineWidth_ = 0;
-  Texture2D* charMap_ = nullptr;
+  RefPtr<Texture2D> charMap_;
   int itemWidth_ = 0;
   int itemHeight_ = 0;
   int startChar_ = 0;

@@ -26,9 +26,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
   return nullptr;
 }
 
-ProgressTimer::~ProgressTimer() {
-  safeRelease(sprite_);
-}
+ProgressTimer::ProgressTimer() = default;
+
+ProgressTimer::~ProgressTimer() = default;
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
   if (!sprite) {
@@ -45,7 +45,7 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
 void ProgressTimer::setSprite(Sprite* sprite) {
   if (!sprite)
     return;
-  assignRetained(sprite_, sprite);
+  sprite_ = sprite;
   setContentSize(sprite_->getContentSize());
 }
 

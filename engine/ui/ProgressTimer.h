@@ -11,6 +11,7 @@
 // Ownership: retains the sprite (which is not a child). GL thread only.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
 
@@ -29,7 +30,7 @@ class ProgressTimer : public Node, public Drawable {
   bool initWithSprite(Sprite* sprite);
 
   void setSprite(Sprite* sprite);
-  Sprite* getSprite() const { return sprite_; }
+  Sprite* getSprite() const { return sprite_.get(); }
   void setType(Type type) { type_ = type; }
   Type getType() const { return type_; }
   // Clamped to 0..100.
@@ -50,13 +51,13 @@ class ProgressTimer : public Node, public Drawable {
   void draw(Canvas& canvas, const AffineTransform& nodeToCanvas) const override;
 
  protected:
-  ProgressTimer() = default;
+  ProgressTimer();
 
  private:
   std::vector<Vec2> barOutline() const;
   std::vector<Vec2> radialOutline() const;
 
-  Sprite* sprite_ = nullptr;
+  RefPtr<Sprite> sprite_;
   Type type_ = Type::RADIAL;
   float percentage_ = 0.0f;
   Vec2 midpoint_{0.5f, 0.5f};

@@ -109,9 +109,9 @@ Scale9Sprite* Scale9Sprite::createShowing(SpriteFrame* frame, const Rect& capIns
   return sprite;
 }
 
-Scale9Sprite::~Scale9Sprite() {
-  safeRelease(frame_);
-}
+Scale9Sprite::Scale9Sprite() = default;
+
+Scale9Sprite::~Scale9Sprite() = default;
 
 bool Scale9Sprite::init() {
   setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -121,7 +121,7 @@ bool Scale9Sprite::init() {
 bool Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
   if (!frame)
     return false;
-  assignRetained(frame_, frame);
+  frame_ = frame;
   resourceName_ = frame->getTexture()->getName();
   capInsets_ = capInsets;
   if (!hasPreferredSize_)

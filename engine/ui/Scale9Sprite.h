@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
 
@@ -30,7 +31,7 @@ class Scale9Sprite : public Node, public Drawable {
 
   // Shows another picture, keeping the preferred size when one was set.
   bool setSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect());
-  SpriteFrame* getSpriteFrame() const { return frame_; }
+  SpriteFrame* getSpriteFrame() const { return frame_.get(); }
   const std::string& getResourceName() const { return resourceName_; }
   Size getOriginalSize() const;
 
@@ -45,13 +46,13 @@ class Scale9Sprite : public Node, public Drawable {
   void draw(Canvas& canvas, const AffineTransform& nodeToCanvas) const override;
 
  protected:
-  Scale9Sprite() = default;
+  Scale9Sprite();
 
  private:
   static Scale9Sprite* createShowing(SpriteFrame* frame, const Rect& capInsets,
                                      const std::string& resourceName);
 
-  SpriteFrame* frame_ = nullptr;
+  RefPtr<SpriteFrame> frame_;
   std::string resourceName_;
   Rect capInsets_;
   bool hasPreferredSize_ = false;

@@ -45,8 +45,6 @@ ScrollView::ScrollView() : serial_(nextSerial++) {
 
 ScrollView::~ScrollView() {
   liveViews().erase(serial_);
-  safeRelease(container_);
-  safeRelease(touchListener_);
 }
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
@@ -56,20 +54,20 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
   setContainer(container ? container : Layer::create());
   if (!container)
     setContainerSize(viewSize);
-  touchListener_ = addMemberTouchListener(this);
+  touchListener_ = RefPtr<EventListenerTouchOneByOne>::adopt(addMemberTouchListener(this));
   return true;
 }
 
 void ScrollView::setContainer(Node* container) {
-  if (!container || container == container_)
+  if (!container || container_ == container)
     return;
   if (container_)
-    removeChild(container_);
-  assignRetained(container_, container);
+    removeChild(container_.get());
+  container_ = container;
   container_->ignoreAnchorPointForPosition(false);
   container_->setAnchorPoint(Vec2::ZERO);
   container_->setPosition(Vec2::ZERO);
-  addChild(container_);
+  addChild(container);
 }
 
 void ScrollView::setContainerSize(const Size& size) {

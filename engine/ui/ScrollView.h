@@ -23,6 +23,7 @@
 
 #include <cstdint>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/ChildClipper.h"
 #include "engine/scene/Layer.h"
 
@@ -50,7 +51,7 @@ class ScrollView : public Layer, public ChildClipper {
   void setViewSize(const Size& size) { setContentSize(size); }
   const Size& getViewSize() const { return getContentSize(); }
   void setContainer(Node* container);
-  Node* getContainer() const { return container_; }
+  Node* getContainer() const { return container_.get(); }
   void setContainerSize(const Size& size);
   void setDirection(Direction direction) { direction_ = direction; }
   Direction getDirection() const { return direction_; }
@@ -92,10 +93,10 @@ class ScrollView : public Layer, public ChildClipper {
   void endDrag();
 
   std::uint64_t serial_;
-  Node* container_ = nullptr;
+  RefPtr<Node> container_;
   Direction direction_ = Direction::BOTH;
   ScrollViewDelegate* delegate_ = nullptr;
-  EventListenerTouchOneByOne* touchListener_ = nullptr;
+  RefPtr<EventListenerTouchOneByOne> touchListener_;
   bool bounceable_ = true;
   bool touchEnabled_ = true;
   bool clipping_ = true;

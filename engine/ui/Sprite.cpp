@@ -85,9 +85,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
   return sprite;
 }
 
-Sprite::~Sprite() {
-  safeRelease(frame_);
-}
+Sprite::Sprite() = default;
+
+Sprite::~Sprite() = default;
 
 bool Sprite::init() {
   setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -152,7 +152,7 @@ bool Sprite::isShowingPlaceholder() const {
 }
 
 void Sprite::showFrame(SpriteFrame* frame, const std::string& resourceName) {
-  assignRetained(frame_, frame);
+  frame_ = frame;
   resourceName_ = resourceName;
   if (frame_)
     setContentSize(frame_->getOriginalSize());

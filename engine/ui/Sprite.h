@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
 
@@ -43,8 +44,8 @@ class Sprite : public Node, public Drawable {
   void setSpriteFrame(SpriteFrame* frame);
   // Unknown names leave the sprite as it is (logged).
   void setSpriteFrame(const std::string& frameName);
-  SpriteFrame* getSpriteFrame() const { return frame_; }
-  bool isFrameDisplayed(const SpriteFrame* frame) const { return frame && frame == frame_; }
+  SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+  bool isFrameDisplayed(const SpriteFrame* frame) const { return frame && frame == frame_.get(); }
   // The file or frame name the sprite shows ("" when empty).
   const std::string& getResourceName() const { return resourceName_; }
   // True when the picture shown is a placeholder for a missing file.
@@ -58,12 +59,12 @@ class Sprite : public Node, public Drawable {
   void draw(Canvas& canvas, const AffineTransform& nodeToCanvas) const override;
 
  protected:
-  Sprite() = default;
+  Sprite();
 
  private:
   void showFrame(SpriteFrame* frame, const std::string& resourceName);
 
-  SpriteFrame* frame_ = nullptr;
+  RefPtr<SpriteFrame> frame_;
   std::string resourceName_;
   bool flippedX_ = false;
   bool flippedY_ = false;

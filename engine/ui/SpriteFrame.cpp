@@ -29,13 +29,9 @@ SpriteFrame::SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, con
       rect_(rect),
       rotated_(rotated),
       offset_(offset),
-      originalSize_(originalSize) {
-  texture_->retain();
-}
+      originalSize_(originalSize) {}
 
-SpriteFrame::~SpriteFrame() {
-  texture_->release();
-}
+SpriteFrame::~SpriteFrame() = default;
 
 Rect SpriteFrame::getTextureRegion() const {
   if (!rotated_)

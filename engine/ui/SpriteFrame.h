@@ -8,6 +8,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class SpriteFrame : public Ref {
                                         const Vec2& offset, const Size& originalSize);
   ~SpriteFrame() override;
 
-  Texture2D* getTexture() const { return texture_; }
+  Texture2D* getTexture() const { return texture_.get(); }
   const Rect& getRect() const { return rect_; }
   bool isRotated() const { return rotated_; }
   const Vec2& getOffset() const { return offset_; }
@@ -36,7 +37,7 @@ class SpriteFrame : public Ref {
   SpriteFrame(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
               const Size& originalSize);
 
-  Texture2D* texture_;
+  RefPtr<Texture2D> texture_;
   Rect rect_;
   bool rotated_;
   Vec2 offset_;

@@ -11,6 +11,8 @@
 #include "engine/ui/SpriteFrame.h"
 
 namespace engine {
+
+SpriteFrameCache::SpriteFrameCache() = default;
 namespace {
 
 // Every number in a text such as "{{1,2},{30,40}}", in order.
@@ -134,10 +136,6 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
   if (!frame)
     return;
-  frame->retain();
-  auto found = frames_.find(name);
-  if (found != frames_.end())
-    found->second->release();
   frames_[name] = frame;
 }
 
@@ -147,7 +145,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     LOG_NOTE("sprite frame %s is not in the cache", name.c_str());
     return nullptr;
   }
-  return found->second;
+  return found->second.get();
 }
 
 bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
@@ -155,11 +153,7 @@ bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-  auto found = frames_.find(name);
-  if (found == frames_.end())
-    return;
-  found->second->release();
-  frames_.erase(found);
+  frames_.erase(name);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
@@ -171,7 +165,6 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-  for (auto& entry : frames_) entry.second->release();
   frames_.clear();
   framesOfSheet_.clear();
 }

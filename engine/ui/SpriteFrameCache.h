@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 
 namespace engine {
@@ -34,10 +35,10 @@ class SpriteFrameCache {
   void removeSpriteFrames();
 
  private:
-  SpriteFrameCache() = default;
+  SpriteFrameCache();
   bool addFrames(const std::string& plist, const ValueMap& sheet, Texture2D* texture);
 
-  std::unordered_map<std::string, SpriteFrame*> frames_;
+  std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
   std::unordered_map<std::string, std::set<std::string>> framesOfSheet_;
 };
 

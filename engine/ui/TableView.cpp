@@ -23,10 +23,9 @@ TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSi
   return nullptr;
 }
 
-TableView::~TableView() {
-  for (TableViewCell* cell : kept_) cell->release();
-  for (TableViewCell* cell : shown_) cell->release();
-}
+TableView::TableView() = default;
+
+TableView::~TableView() = default;
 
 void TableView::setDelegate(TableViewDelegate* delegate) {
   tableDelegate_ = delegate;
@@ -43,7 +42,8 @@ void TableView::setVerticalFillOrder(VerticalFillOrder order) {
 void TableView::reloadData() {
   reloading_ = true;
   unhighlight();
-  for (TableViewCell* cell : std::vector<TableViewCell*>(shown_)) recycle(cell);
+  for (const RefPtr<TableViewCell>& cell : std::vector<RefPtr<TableViewCell>>(shown_))
+    recycle(cell.get());
   layOutOffsets();
   // At least as long as the view, so that a short list filled from the top starts at its top.
   const Size& view = getViewSize();
@@ -96,9 +96,9 @@ void TableView::showVisibleCells() {
         offsets_[static_cast<std::size_t>(index) + 1] - offsets_[static_cast<std::size_t>(index)];
     return start < high && start + length > low;
   };
-  for (TableViewCell* cell : std::vector<TableViewCell*>(shown_)) {
+  for (const RefPtr<TableViewCell>& cell : std::vector<RefPtr<TableViewCell>>(shown_)) {
     if (cell->getIdx() >= count || !visible(cell->getIdx()))
-      recycle(cell);
+      recycle(cell.get());
   }
   for (ssize_t index = 0; index < count; ++index) {
     if (visible(index) && !cellAtIndex(index))
@@ -111,10 +111,11 @@ void TableView::recycle(TableViewCell* cell) {
     tableDelegate_->tableCellWillRecycle(this, cell);
   if (cell == touchedCell_)
     touchedCell_ = nullptr;
+  RefPtr<TableViewCell> kept(cell);
   shown_.erase(std::remove(shown_.begin(), shown_.end(), cell), shown_.end());
   cell->removeFromParentAndCleanup(true);
   cell->reset();
-  kept_.push_back(cell);
+  kept_.push_back(std::move(kept));
 }
 
 void TableView::makeCell(ssize_t index) {
@@ -123,12 +124,10 @@ void TableView::makeCell(ssize_t index) {
     LOG_NOTE("the table's data source gave no cell for index %zd", index);
     return;
   }
-  cell->retain();
+  RefPtr<TableViewCell> shown(cell);
   kept_.erase(std::remove(kept_.begin(), kept_.end(), cell), kept_.end());
-  if (std::find(shown_.begin(), shown_.end(), cell) != shown_.end()) {
-    cell->release();
+  if (std::find(shown_.begin(), shown_.end(), cell) != shown_.end())
     return;
-  }
   cell->setIdx(index);
   cell->ignoreAnchorPointForPosition(false);
   cell->setAnchorPoint(Vec2::ZERO);
@@ -137,22 +136,24 @@ void TableView::makeCell(ssize_t index) {
     cell->removeFromParent();
     getContainer()->addChild(cell);
   }
-  shown_.push_back(cell);
+  shown_.push_back(std::move(shown));
 }
 
 TableViewCell* TableView::dequeueCell() {
   if (kept_.empty())
     return nullptr;
-  TableViewCell* cell = kept_.front();
+  RefPtr<TableViewCell> cell = std::move(kept_.front());
   kept_.erase(kept_.begin());
+  // Handed over as a `create` would: alive until the end of the frame unless taken.
+  cell->retain();
   cell->autorelease();
-  return cell;
+  return cell.get();
 }
 
 TableViewCell* TableView::cellAtIndex(ssize_t index) const {
-  for (TableViewCell* cell : shown_) {
+  for (const RefPtr<TableViewCell>& cell : shown_) {
     if (cell->getIdx() == index)
-      return cell;
+      return cell.get();
   }
   return nullptr;
 }
@@ -166,16 +167,16 @@ void TableView::updateCellAtIndex(ssize_t index) {
 
 std::vector<ssize_t> TableView::getShownIndices() const {
   std::vector<ssize_t> indices;
-  for (TableViewCell* cell : shown_) indices.push_back(cell->getIdx());
+  for (const RefPtr<TableViewCell>& cell : shown_) indices.push_back(cell->getIdx());
   std::sort(indices.begin(), indices.end());
   return indices;
 }
 
 TableViewCell* TableView::cellAtWorldPoint(const Vec2& worldPoint) const {
   Vec2 local = getContainer()->convertToNodeSpace(worldPoint);
-  for (TableViewCell* cell : shown_) {
+  for (const RefPtr<TableViewCell>& cell : shown_) {
     if (cell->getBoundingBox().containsPoint(local))
-      return cell;
+      return cell.get();
   }
   return nullptr;
 }

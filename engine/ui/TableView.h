@@ -18,6 +18,7 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ class TableView : public ScrollView {
   void onTouchCancelled(Touch* touch, Event* event) override;
 
  protected:
-  TableView() = default;
+  TableView();
   void onContentOffsetChanged() override;
 
  private:
@@ -77,8 +78,9 @@ class TableView : public ScrollView {
   VerticalFillOrder fillOrder_ = VerticalFillOrder::TOP_DOWN;
   // Start of each cell along the direction, plus the total length at the end.
   std::vector<float> offsets_;
-  std::vector<TableViewCell*> shown_;
-  std::vector<TableViewCell*> kept_;
+  // The cells on show and those kept for reuse, one reference each.
+  std::vector<RefPtr<TableViewCell>> shown_;
+  std::vector<RefPtr<TableViewCell>> kept_;
   TableViewCell* touchedCell_ = nullptr;
   bool reloading_ = false;
 };

@@ -1,7 +1,7 @@
 // Small screens for the tests of the screen bases and the screen-file factory, written the way
-// the game's screens are: `ProbeLayer` (root class "ProbeLayer") binds "title" (a label) and
-// "okButton" (a push button), resolves "onOk" behind the click guard and counts what happens
-// to it; `ProbeCell` is a cell class a file embeds; `ProbeDialog` is a plain dialog.
+// the game's screens are: `ProbeLayer` (file "Probe", root class "ProbeLayer") binds "title"
+// (a label) and "okButton" (a push button), resolves "onOk" behind the click guard and counts
+// what happens to it; `ProbeCell` is a cell class a file embeds; `ProbeDialog` is a plain dialog.
 #pragma once
 
 #include <string>
@@ -9,28 +9,29 @@
 #include "GameUI/Layer/CCBLayer.h"
 #include "GameUI/Layer/CCBLayerLoader.h"
 #include "GameUI/Layer/DialogLayer.h"
+#include "GameUI/Layer/Screen.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
-#include "engine/screenfile/CCBMemberVariableAssigner.h"
-#include "engine/screenfile/CCBSelectorResolver.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 
 namespace screen_testing {
 
-class ProbeLayer : public CCBLayer,
-                   public engine::CCBSelectorResolver,
-                   public engine::CCBMemberVariableAssigner {
+class ProbeLayer : public Screen<ProbeLayer> {
  public:
+  static constexpr const char* kFileName = "Probe";
+  static constexpr const char* kClassName = "ProbeLayer";
+
   CREATE_FUNC(ProbeLayer)
 
-  engine::Control::Handler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                         const char* name) override {
-    return resolveControl<ProbeLayer>(target, name, {{"onOk", &ProbeLayer::onOk}});
+  static const Members& members() {
+    static const Members table = {{"title", &ProbeLayer::title},
+                                  {"okButton", &ProbeLayer::okButton}};
+    return table;
   }
-  bool onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                 engine::Node* node) override {
-    return bindMember(target, name, node, "title", title) ||
-           bindMember(target, name, node, "okButton", okButton);
+  static const Selectors& selectors() {
+    static const Selectors table = {{"onOk", &ProbeLayer::onOk}};
+    return table;
   }
   void setAnimationManagerAfter() override {
     ++afterCalls;
@@ -44,8 +45,8 @@ class ProbeLayer : public CCBLayer,
     setClickEnable(kClickDelay);
   }
 
-  engine::Label* title = nullptr;
-  engine::ControlButton* okButton = nullptr;
+  engine::RefPtr<engine::Label> title;
+  engine::RefPtr<engine::ControlButton> okButton;
   int okRuns = 0;
   int afterCalls = 0;
   engine::CCBAnimationManager* managerWhenAfter = nullptr;

@@ -28,7 +28,7 @@ CCBLayer::CCBLayer() {
 
 CCBLayer::~CCBLayer() {
   releaseCCBNode();
-  setCCBAnimationManager(nullptr);
+  animationManager_.reset();
   std::function<void()> callback = std::move(closeCallback_);
   closeCallback_ = nullptr;
   if (callback)
@@ -43,18 +43,12 @@ void CCBLayer::show() {
 }
 
 void CCBLayer::setCCBAnimationManager(engine::CCBAnimationManager* manager) {
-  if (manager == animationManager_)
-    return;
-  if (manager)
-    manager->retain();
-  if (animationManager_)
-    animationManager_->release();
   animationManager_ = manager;
 }
 
 engine::CCBAnimationManager* CCBLayer::getCCBAnimationManager() const {
   if (animationManager_)
-    return animationManager_;
+    return animationManager_.get();
   return dynamic_cast<engine::CCBAnimationManager*>(getUserObject());
 }
 
@@ -110,12 +104,11 @@ void CCBLayer::resetParticles(engine::ParticleSystemQuad* particles) {
     return;
   engine::Node* parent = particles->getParent();
   int zOrder = particles->getLocalZOrder();
-  particles->retain();
+  engine::RefPtr<engine::ParticleSystemQuad> keptWhileOut(particles);
   particles->removeFromParentAndCleanup(false);
   particles->setTotalParticles(particles->getTotalParticles());
   if (parent)
     parent->addChild(particles, zOrder);
-  particles->release();
 }
 
 void CCBLayer::pushNodeToMap(const std::string& name, engine::Node* node) {
@@ -132,12 +125,8 @@ engine::Node* CCBLayer::getNodeFromMap(const std::string& name) const {
 }
 
 void CCBLayer::releaseCCBNode() {
-  for (auto& entry : nodeMap_) {
-    if (entry.second) {
-      entry.second->release();
-      entry.second = nullptr;
-    }
-  }
+  releaseBoundMembers();
+  for (auto& entry : nodeMap_) entry.second = nullptr;
 }
 
 void CCBLayer::onEnter() {

@@ -9,18 +9,22 @@
 // scene, so one press reaches the screen, its cells and bars and any dialog not yet shown; the
 // first opens the dialog, the others find it and stop.
 //
+// Screens are written on `Screen` (Screen.h), which reads the file and binds the members and
+// handlers the screen lists in its tables.
+//
 // Ownership: reference counted like every node. The layer holds one reference to its
-// animation manager and one to each member bound through `bindMember` (the map entry stands
-// for that reference; `releaseCCBNode`, also run by the destructor, gives them back). The close
-// callback runs exactly once, when the layer object is destroyed. GL thread only.
+// animation manager. The name-to-node map holds none: each bound member is held by its own
+// `engine::RefPtr` field, and `releaseCCBNode` lets go of every bound member and empties the
+// map's entries. The close callback runs exactly once, when the layer object is destroyed.
+// GL thread only.
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
@@ -83,33 +87,14 @@ class CCBLayer : public engine::Layer {
   // Restarts a particle system read from a screen file in its place; nothing for null.
   static void resetParticles(engine::ParticleSystemQuad* particles);
 
-  // The map of bound members. `pushNodeToMap` takes no reference: it is for nodes the layer
-  // already holds one reference to (as `bindMember` does).
+  // The map of bound members, where the tutorial finds its targets. `pushNodeToMap` takes no
+  // reference: it is for nodes the layer keeps alive otherwise (a member field, a child).
   void pushNodeToMap(const std::string& name, engine::Node* node);
   // The node bound under the name; null (logged) when there is none.
   engine::Node* getNodeFromMap(const std::string& name) const;
-  // Gives back the reference of every node in the map and empties the entries (keys stay).
+  // Lets go of every bound member and empties the map's entries (the keys stay); a second call
+  // changes nothing.
   void releaseCCBNode();
-
-  // Member binding of the screen reader, written once for every screen: when the target is
-  // this layer and the name is `memberName`, converts the node to the member's kind, holds it
-  // in `member` (one reference; the node held before is let go), enters it in the map and
-  // answers true. A node of another kind leaves the member empty and is logged. Answers false
-  // for any other name or target, so calls can be chained with ||.
-  template <typename T>
-  bool bindMember(engine::Ref* target, const char* name, engine::Node* node, const char* memberName,
-                  T*& member);
-
-  // Control-selector resolution of the screen reader, written once for every screen: for this
-  // layer as target, the handler of the first entry whose name equals `name` exactly; none for
-  // any other name or target.
-  //   return resolveControl<ExitDialog>(target, name, {{"onOut", &ExitDialog::onOut}, ...});
-  template <typename T>
-  using ControlHandler = void (T::*)(engine::Ref* sender, engine::Control::EventType event);
-  template <typename T>
-  engine::Control::Handler resolveControl(
-      engine::Ref* target, const char* name,
-      std::initializer_list<std::pair<const char*, ControlHandler<T>>> handlers);
 
   void onEnter() override;
   void onExit() override;
@@ -122,12 +107,17 @@ class CCBLayer : public engine::Layer {
   void enterAsLayer() { engine::Layer::onEnter(); }
   void exitAsLayer() { engine::Layer::onExit(); }
 
- private:
+  // Lets go of the members bound from the screen file (`releaseCCBNode`); the screen base
+  // empties its member fields.
+  virtual void releaseBoundMembers() {}
+  // The log line of a member whose node in the screen file is of another kind.
   void logWrongKind(const char* memberName, const engine::Node* node) const;
+
+ private:
   static void openExitDialog();
 
   std::string layerName_;
-  engine::CCBAnimationManager* animationManager_ = nullptr;
+  engine::RefPtr<engine::CCBAnimationManager> animationManager_;
   std::function<void()> closeCallback_;
   bool clickGuard_ = false;
   int controlStatus_ = kTouchIdle;
@@ -135,40 +125,3 @@ class CCBLayer : public engine::Layer {
   engine::Ref* trackedControl_ = nullptr;
   std::unordered_map<std::string, engine::Node*> nodeMap_;
 };
-
-template <typename T>
-engine::Control::Handler CCBLayer::resolveControl(
-    engine::Ref* target, const char* name,
-    std::initializer_list<std::pair<const char*, ControlHandler<T>>> handlers) {
-  if (target != this)
-    return nullptr;
-  T* self = static_cast<T*>(this);
-  for (const auto& [handlerName, handler] : handlers) {
-    if (std::string(name) == handlerName) {
-      return [self, handler = handler](engine::Ref* sender, engine::Control::EventType event) {
-        (self->*handler)(sender, event);
-      };
-    }
-  }
-  return nullptr;
-}
-
-template <typename T>
-bool CCBLayer::bindMember(engine::Ref* target, const char* name, engine::Node* node,
-                          const char* memberName, T*& member) {
-  if (target != this || std::string(name) != memberName)
-    return false;
-  T* converted = dynamic_cast<T*>(node);
-  if (node && !converted)
-    logWrongKind(memberName, node);
-  if (converted != member) {
-    if (converted)
-      converted->retain();
-    if (member)
-      member->release();
-    member = converted;
-  }
-  // The entry stands for the member's reference, so an empty member empties it too.
-  nodeMap_[memberName] = converted;
-  return true;
-}

@@ -10,22 +10,15 @@
 // keeps it). GL thread only.
 #pragma once
 
-#include <new>
-
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/screenfile/LayerLoader.h"
 
 template <typename X, X* (*Make)() = &X::create>
 class CCBLayerLoader : public engine::LayerLoader {
  public:
-  static CCBLayerLoader* loader() {
-    auto* made = new (std::nothrow) CCBLayerLoader();
-    if (made)
-      made->autorelease();
-    return made;
-  }
+  static CCBLayerLoader* loader() { return engine::makeAutoreleased<CCBLayerLoader>(); }
 
  protected:
-  CCBLayerLoader() = default;
   engine::Node* createNode(engine::Node* /*parent*/, engine::CCBReader* /*reader*/) override {
     return Make();
   }

@@ -4,7 +4,6 @@
 
 #include "Service/Game/UiService.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
@@ -15,16 +14,10 @@ engine::EventDispatcher* dispatcher() {
 }
 }  // namespace
 
-DialogLayer::~DialogLayer() {
-  if (touchListener_)
-    touchListener_->release();
-}
-
 bool DialogLayer::init() {
   touchListener_ = engine::EventListenerTouchOneByOne::create();
   if (!touchListener_)
     return false;
-  touchListener_->retain();
   touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
     return onTouchBegan(touch, event);
   };
@@ -52,7 +45,7 @@ void DialogLayer::initListener() {
   if (!touchListener_)
     return;
   dispatcher()->removeEventListenersForTarget(this);
-  dispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
+  dispatcher()->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
 }
 
 void DialogLayer::removeListener() {

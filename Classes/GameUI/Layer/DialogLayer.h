@@ -18,9 +18,10 @@
 #pragma once
 
 #include "GameUI/Layer/CCBLayer.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class Touch;
 }  // namespace engine
 
@@ -28,8 +29,6 @@ class DialogLayer : public CCBLayer {
  public:
   static constexpr int kPanelTag = 1;
   static constexpr int kDimmerTag = 2;
-
-  ~DialogLayer() override;
 
   // Makes the touch barrier; the layer is not sized here.
   bool init() override;
@@ -70,6 +69,6 @@ class DialogLayer : public CCBLayer {
   void fitToScreen();
 
   bool adjust_ = true;
-  engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
+  engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
   bool beganOutside_ = false;
 };

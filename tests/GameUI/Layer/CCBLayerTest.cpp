@@ -14,6 +14,7 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Util/SceneFactory.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/screenfile/CCBAnimationManager.h"
@@ -57,8 +58,8 @@ TEST_F(CCBLayerTest, BoundMembersAreHeldAndEnteredInTheNameMap) {
   frame();
   ASSERT_NE(layer->title, nullptr);
   ASSERT_NE(layer->okButton, nullptr);
-  EXPECT_EQ(layer->getNodeFromMap("title"), layer->title);
-  EXPECT_EQ(layer->getNodeFromMap("okButton"), layer->okButton);
+  EXPECT_EQ(layer->getNodeFromMap("title"), layer->title.get());
+  EXPECT_EQ(layer->getNodeFromMap("okButton"), layer->okButton.get());
   EXPECT_EQ(layer->title->getReferenceCount(), 2u);  // its parent and the member
 }
 
@@ -76,7 +77,7 @@ TEST_F(CCBLayerTest, AMemberOfTheWrongKindLogsAndStaysEmpty) {
 TEST_F(CCBLayerTest, ReleasingTheMapTwiceGivesEachReferenceBackOnce) {
   ProbeLayer* layer = readProbe(screen_testing::probeScreen("probe"));
   ASSERT_NE(layer, nullptr);
-  engine::Label* title = layer->title;
+  engine::Label* title = layer->title.get();
   show(layer);
   frame();
   ASSERT_EQ(title->getReferenceCount(), 2u);
@@ -108,10 +109,9 @@ TEST_F(CCBLayerTest, BackKeyOpensOneQuitDialogUnlessSomethingStopsIt) {
   };
   auto guiding = [this] {
     showProbe();
-    Guide* guide = new Guide();
+    engine::RefPtr<Guide> guide = engine::makeRef<Guide>();
     guide->setId(1);
-    GuideService::getInstance()->setGuide(guide);
-    guide->release();
+    GuideService::getInstance()->setGuide(guide.get());
   };
   auto inBattle = [this] {
     showProbe();
@@ -216,14 +216,14 @@ TEST_F(CCBLayerTest, TheCloseCallbackRunsOnceWhenTheLayerIsDestroyed) {
   int first = 0;
   int second = 0;
   ProbeLayer* layer = ProbeLayer::create();
-  layer->retain();
+  engine::RefPtr<ProbeLayer> kept(layer);
   layer->setCloseCallback([&] { ++first; });
   layer->setCloseCallback([&] { ++second; });
   show(layer);
   layer->removeFromParent();
   frame();
   EXPECT_EQ(second, 0);  // hidden and removed, but still alive
-  layer->release();
+  kept.reset();
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
 }

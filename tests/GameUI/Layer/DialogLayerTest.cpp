@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameUI/ScreenTestLayers.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/screenfile/ScreenFileFixture.h"
@@ -67,7 +68,7 @@ TEST_F(DialogLayerTest, ShowingTwiceKeepsOneBarrier) {
 
 TEST_F(DialogLayerTest, TheFirstEntryFitsThePanelAndTheDimmerOnce) {
   ProbeDialog* dialog = dialogWithPanelAndDimmer();
-  dialog->retain();
+  engine::RefPtr<ProbeDialog> kept(dialog);  // while it is out of the scene
   show(dialog);
   engine::Node* panel = dialog->getChildByTag(DialogLayer::kPanelTag);
   engine::Node* dimmer = dialog->getChildByTag(DialogLayer::kDimmerTag);
@@ -78,7 +79,6 @@ TEST_F(DialogLayerTest, TheFirstEntryFitsThePanelAndTheDimmerOnce) {
   dialog->removeFromParent();
   show(dialog);
   EXPECT_FLOAT_EQ(panel->getScaleX(), 0.625f);  // not fitted again
-  dialog->release();
 }
 
 TEST_F(DialogLayerTest, ADialogWhoseFitWasSwitchedOffIsNeverFitted) {

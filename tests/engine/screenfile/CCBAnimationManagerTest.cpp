@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/screenfile/CCBAnimationManagerDelegate.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 
@@ -129,11 +130,12 @@ TEST_F(CCBAnimationManagerTest, ReplacedTimelineNeitherCompletesNorFiresItsCallb
 
 TEST_F(CCBAnimationManagerTest, RootRemovedWithCleanupStopsTheTimeline) {
   manager->runAnimationsForSequenceNamed("tlIn");
-  root->retain();
-  root->removeFromParentAndCleanup(true);
-  EXPECT_EQ(manager->getRunningSequenceName(), "");
-  scene->addChild(root);
-  root->release();
+  {
+    engine::RefPtr<engine::Node> kept(root);  // while it is out of the scene
+    root->removeFromParentAndCleanup(true);
+    EXPECT_EQ(manager->getRunningSequenceName(), "");
+    scene->addChild(root);
+  }
   frames(3, 0.5f);
   EXPECT_TRUE(delegate.ended.empty());
   EXPECT_TRUE(calls.empty());

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/MakeAutoreleased.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Layer.h"
@@ -38,10 +40,6 @@ class TestScreen : public engine::Layer,
                    public engine::NodeLoaderListener {
  public:
   CREATE_FUNC(TestScreen)
-  ~TestScreen() override {
-    engine::safeRelease(title);
-    engine::safeRelease(okButton);
-  }
 
   bool onAssignCCBMemberVariable(Ref* target, const char* name, Node* node) override {
     journal.push_back(std::string("member ") + name);
@@ -68,26 +66,21 @@ class TestScreen : public engine::Layer,
   }
   void onNodeLoaded(Node*, engine::NodeLoader*) override { journal.push_back("loaded"); }
 
-  Label* title = nullptr;
-  ControlButton* okButton = nullptr;
+  engine::RefPtr<Label> title;
+  engine::RefPtr<ControlButton> okButton;
   std::vector<std::string> journal;
 
  private:
   template <typename T>
-  bool bind(T*& member, Node* node) {
-    T* converted = dynamic_cast<T*>(node);
-    engine::assignRetained(member, converted);
+  bool bind(engine::RefPtr<T>& member, Node* node) {
+    member = dynamic_cast<T*>(node);
     return true;
   }
 };
 
 class TestScreenLoader : public engine::LayerLoader {
  public:
-  static TestScreenLoader* create() {
-    auto* loader = new TestScreenLoader();
-    loader->autorelease();
-    return loader;
-  }
+  static TestScreenLoader* create() { return engine::makeAutoreleased<TestScreenLoader>(); }
 
  protected:
   Node* createNode(Node*, engine::CCBReader*) override { return TestScreen::create(); }

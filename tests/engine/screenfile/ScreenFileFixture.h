@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/FileUtils.h"
+#include "engine/base/RefPtr.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/NodeLoaderLibrary.h"
 #include "engine/support/RunningScene.h"
@@ -23,9 +24,8 @@ class ScreenFileFixture : public RunningScene {
     ASSERT_TRUE(files->createDirectory(testing_support::writableDir() + "ui/ccb"));
     // Held for the whole test: the frames drain the autorelease pool between reads.
     library = engine::NodeLoaderLibrary::createDefault();
-    library->retain();
   }
-  void TearDown() override { engine::safeRelease(library); }
+  void TearDown() override { library.reset(); }
 
   // Writes ui/ccb/<name>.ccbi in the writable folder.
   void writeScreen(const std::string& name, const std::string& json) {
@@ -35,12 +35,12 @@ class ScreenFileFixture : public RunningScene {
 
   // Reads ui/ccb/<name> with a fresh reader over the library.
   engine::Node* read(const std::string& name, engine::Ref* owner = nullptr) {
-    reader = engine::CCBReader::create(library);
+    reader = engine::CCBReader::create(library.get());
     reader->setCCBRootPath("ui/");
     return reader->readNodeGraphFromFile("ui/ccb/" + name, owner);
   }
 
-  engine::NodeLoaderLibrary* library = nullptr;
+  engine::RefPtr<engine::NodeLoaderLibrary> library;
   engine::CCBReader* reader = nullptr;
 };
 

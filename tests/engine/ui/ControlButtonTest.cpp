@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Layer.h"
@@ -184,12 +185,11 @@ TEST_F(ControlButtonInScrollViewTest, SmallWobbleStillPresses) {
 }
 
 TEST_F(ControlButtonInScrollViewTest, LinkToAViewThatIsGoneIsForgotten) {
-  cell->retain();
+  engine::RefPtr<engine::Node> kept(cell);  // while it is out of the scene
   cell->removeFromParent();
   view->removeFromParent();
   frame();
   EXPECT_EQ(cell->getScrollView(), nullptr);
-  cell->release();
 }
 
 }  // namespace

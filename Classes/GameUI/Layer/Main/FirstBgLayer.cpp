@@ -4,14 +4,12 @@
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "Dao/WorldBossDao.h"
-#include "GameUI/Layer/CCBLayerLoader.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/WorldMessageManager.h"
-#include "Util/SceneFactory.h"
 #include "Util/SceneManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/ProgressTo.h"
@@ -35,17 +33,16 @@ const FirstBgLayer::PreloadStep FirstBgLayer::kPreloadSteps[] = {
     {90.0f, 100.0f, "festival role", nullptr},
 };
 
-FirstBgLayer* FirstBgLayer::createInstance() {
-  CCBLayer* layer =
-      SceneFactory::getLayer(kFileName, kClassName, CCBLayerLoader<FirstBgLayer>::loader());
-  auto* start = dynamic_cast<FirstBgLayer*>(layer);
-  if (!start)
-    LOG_NOTE("the start screen could not be read from %s", kFileName);
-  return start;
+const FirstBgLayer::Members& FirstBgLayer::members() {
+  static const Members table = {{"upNode", &FirstBgLayer::upNode_},
+                                {"middleNode", &FirstBgLayer::middleNode_},
+                                {"armatureNode", &FirstBgLayer::armatureNode_},
+                                {"spriteNode", &FirstBgLayer::spriteNode_},
+                                {"codeNode", &FirstBgLayer::codeNode_}};
+  return table;
 }
 
 FirstBgLayer::~FirstBgLayer() {
-  // The bar is a child of spriteNode_, which the base class lets go after this.
   if (bar_)
     bar_->stopAllActions();
 }
@@ -72,21 +69,12 @@ void FirstBgLayer::onExit() {
   JniService::onUMPage(false, kAnalyticsPage);
 }
 
-bool FirstBgLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
-                                             engine::Node* node) {
-  return bindMember(target, memberVariableName, node, "upNode", upNode_) ||
-         bindMember(target, memberVariableName, node, "middleNode", middleNode_) ||
-         bindMember(target, memberVariableName, node, "armatureNode", armatureNode_) ||
-         bindMember(target, memberVariableName, node, "spriteNode", spriteNode_) ||
-         bindMember(target, memberVariableName, node, "codeNode", codeNode_);
-}
-
 void FirstBgLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
   UiService* screen = UiService::getInstance();
-  screen->nodeScaleAdjust(armatureNode_, false);
-  screen->nodeScaleAdjust(upNode_, false);
-  screen->nodeScaleAdjustWithWidth(middleNode_);
-  screen->nodeScaleAdjustWithWidth(codeNode_);
+  screen->nodeScaleAdjust(armatureNode_.get(), false);
+  screen->nodeScaleAdjust(upNode_.get(), false);
+  screen->nodeScaleAdjustWithWidth(middleNode_.get());
+  screen->nodeScaleAdjustWithWidth(codeNode_.get());
   if (codeNode_ && PropertiesService::getInstance()->getIntDataForKey("banzhu") != 0)
     codeNode_->setVisible(true);
   engine::log("start: the title and logo armatures are skipped (no armatures yet)");

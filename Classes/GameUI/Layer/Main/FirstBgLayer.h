@@ -16,27 +16,20 @@
 // lobby (`MainLayer`, set to open one dialog by itself on its first entry) through
 // SceneManager.
 //
-// Bound members, each held with one reference and entered in the name-to-node map:
-// "upNode", "middleNode", "armatureNode", "spriteNode", "codeNode". The layer also holds the
-// bar (as a child of "spriteNode") and `data`, the rows the next step walks (retained).
+// Bound members: "upNode", "middleNode", "armatureNode", "spriteNode", "codeNode". The layer
+// also holds the bar (a child of "spriteNode") and `data`, the rows the next step walks.
 //
 // Owned through reference counting (autoreleased by `create` and `createInstance`; its scene
 // retains it). GL thread only.
 #pragma once
 
-#include "GameUI/Layer/CCBLayer.h"
+#include "GameUI/Layer/Screen.h"
 #include "Model/Base/ModelBase.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
-#include "engine/screenfile/CCBMemberVariableAssigner.h"
-#include "engine/screenfile/NodeLoaderListener.h"
+#include "engine/ui/ProgressTimer.h"
 
-namespace engine {
-class ProgressTimer;
-}
-
-class FirstBgLayer : public CCBLayer,
-                     public engine::CCBMemberVariableAssigner,
-                     public engine::NodeLoaderListener {
+class FirstBgLayer : public Screen<FirstBgLayer> {
  public:
   static constexpr const char* kFileName = "StartLayer.ccbi";
   static constexpr const char* kClassName = "StartLayer";
@@ -51,8 +44,7 @@ class FirstBgLayer : public CCBLayer,
   static constexpr float kStepSeconds = 0.3f;
 
   CREATE_FUNC(FirstBgLayer)
-  // A new start screen read from its screen file; null (logged) when the file cannot be read.
-  static FirstBgLayer* createInstance();
+  static const Members& members();
   // Stops the bar's animation, whose end calls back into this layer.
   ~FirstBgLayer() override;
 
@@ -63,8 +55,6 @@ class FirstBgLayer : public CCBLayer,
   void onEnter() override;
   // Stops every running sound effect and reports the page as left.
   void onExit() override;
-  bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
-                                 engine::Node* node) override;
   // Builds the screen: the screen fit of the four placed nodes, the codeNode switch, the bar at
   // 5 %, the gun rows, `runAction(20)`, then the interstitial advert preload.
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
@@ -83,7 +73,7 @@ class FirstBgLayer : public CCBLayer,
 
   // The bar's percentage; -1 when the screen has no bar.
   float getPercentage() const;
-  engine::ProgressTimer* getProgressBar() const { return bar_; }
+  engine::ProgressTimer* getProgressBar() const { return bar_.get(); }
 
  protected:
   FirstBgLayer() = default;
@@ -108,11 +98,11 @@ class FirstBgLayer : public CCBLayer,
   void afterGunStep();
   void afterKnifeStep();
 
-  engine::Node* upNode_ = nullptr;
-  engine::Node* middleNode_ = nullptr;
-  engine::Node* armatureNode_ = nullptr;
-  engine::Node* spriteNode_ = nullptr;
-  engine::Node* codeNode_ = nullptr;
-  engine::ProgressTimer* bar_ = nullptr;  // a child of spriteNode_, held by it
+  engine::RefPtr<engine::Node> upNode_;
+  engine::RefPtr<engine::Node> middleNode_;
+  engine::RefPtr<engine::Node> armatureNode_;
+  engine::RefPtr<engine::Node> spriteNode_;
+  engine::RefPtr<engine::Node> codeNode_;
+  engine::RefPtr<engine::ProgressTimer> bar_;
   ModelArray data_;
 };

@@ -1,24 +1,21 @@
 // The lobby, the hub screen every other screen is reached from, read from "HomePageLayer.ccbi"
-// (root class "HomePageLayer"). For now it is the screen itself: its background, title and
-// area buttons as the file draws them, and the flag that its first entry opens one dialog by
-// itself; the area buttons' handlers, red dots and data come with the lobby.
+// (root class "HomePageLayer"): its background, title and area buttons as the file draws them,
+// and the flag that its first entry opens one dialog by itself.
 //
 // Owned through reference counting (autoreleased by `create` and `createInstance`; its scene
 // retains it). GL thread only.
 #pragma once
 
-#include "GameUI/Layer/CCBLayer.h"
+#include "GameUI/Layer/Screen.h"
 #include "engine/scene/Node.h"
 
-class MainLayer : public CCBLayer {
+class MainLayer : public Screen<MainLayer> {
  public:
   static constexpr const char* kFileName = "HomePageLayer.ccbi";
   static constexpr const char* kClassName = "HomePageLayer";
   static constexpr const char* kName = "MainLayer";
 
   CREATE_FUNC(MainLayer)
-  // A new lobby read from its screen file; null (logged) when the file cannot be read.
-  static MainLayer* createInstance();
 
   // The screen layer's set-up; the lobby is named after its class.
   bool init() override;

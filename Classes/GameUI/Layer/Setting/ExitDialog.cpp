@@ -1,38 +1,23 @@
 #include "GameUI/Layer/Setting/ExitDialog.h"
 
-#include <vector>
-
 #include "Dao/WorldBossDao.h"
-#include "GameUI/Layer/CCBLayerLoader.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/WorldMessageManager.h"
-#include "Util/SceneFactory.h"
 #include "engine/base/Log.h"
-#include "engine/ui/ControlButton.h"
 
-ExitDialog* ExitDialog::createInstance() {
-  std::vector<ScreenLoaderPair> loaders = {
-      ScreenLoaderPair(kClassName, CCBLayerLoader<ExitDialog>::loader())};
-  auto* dialog = dynamic_cast<ExitDialog*>(SceneFactory::getLayer(kFileName, loaders));
-  if (!dialog)
-    LOG_NOTE("the quit dialog could not be read from %s", kFileName);
-  return dialog;
+const ExitDialog::Members& ExitDialog::members() {
+  static const Members table = {{"outControl", &ExitDialog::outControl_},
+                                {"continueControl", &ExitDialog::continueControl_},
+                                {"closeNode", &ExitDialog::closeNode_},
+                                {"propNode", &ExitDialog::propNode_}};
+  return table;
 }
 
-engine::Control::Handler ExitDialog::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                   const char* selectorName) {
-  return resolveControl<ExitDialog>(target, selectorName,
-                                    {{"onContinue", &ExitDialog::onContinue},
-                                     {"onOut", &ExitDialog::onOut},
-                                     {"onClose", &ExitDialog::onClose}});
-}
-
-bool ExitDialog::onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
-                                           engine::Node* node) {
-  return bindMember(target, memberVariableName, node, "outControl", outControl_) ||
-         bindMember(target, memberVariableName, node, "continueControl", continueControl_) ||
-         bindMember(target, memberVariableName, node, "closeNode", closeNode_) ||
-         bindMember(target, memberVariableName, node, "propNode", propNode_);
+const ExitDialog::Selectors& ExitDialog::selectors() {
+  static const Selectors table = {{"onContinue", &ExitDialog::onContinue},
+                                  {"onOut", &ExitDialog::onOut},
+                                  {"onClose", &ExitDialog::onClose}};
+  return table;
 }
 
 void ExitDialog::onEnter() {
@@ -42,11 +27,11 @@ void ExitDialog::onEnter() {
 }
 
 bool ExitDialog::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
-  return trackTapOutside(closeNode_, touch);
+  return trackTapOutside(closeNode_.get(), touch);
 }
 
 void ExitDialog::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
-  if (isTapOutside(closeNode_, touch))
+  if (isTapOutside(closeNode_.get(), touch))
     onClose(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
 }
 

@@ -5,38 +5,27 @@
 // tomorrow would bring (the reward cells under "propNode") comes with the sign-in and online
 // rewards.
 //
-// Bound members, each held with one reference and entered in the name-to-node map:
-// "outControl", "continueControl" (push buttons), "closeNode", "propNode" (nodes).
+// Bound members: "outControl", "continueControl" (push buttons), "closeNode", "propNode"
+// (nodes).
 //
 // Owned through reference counting; the running scene holds it while it is shown. GL thread
 // only.
 #pragma once
 
 #include "GameUI/Layer/DialogLayer.h"
+#include "GameUI/Layer/Screen.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
-#include "engine/screenfile/CCBMemberVariableAssigner.h"
-#include "engine/screenfile/CCBSelectorResolver.h"
+#include "engine/ui/ControlButton.h"
 
-namespace engine {
-class ControlButton;
-}
-
-class ExitDialog : public DialogLayer,
-                   public engine::CCBSelectorResolver,
-                   public engine::CCBMemberVariableAssigner {
+class ExitDialog : public Screen<ExitDialog, DialogLayer> {
  public:
   static constexpr const char* kFileName = "OutDialog";
   static constexpr const char* kClassName = "OutDialog";
 
   CREATE_FUNC(ExitDialog)
-  // A new quit dialog read from its screen file, not yet added; null (logged) when the file
-  // cannot be read.
-  static ExitDialog* createInstance();
-
-  engine::Control::Handler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                         const char* selectorName) override;
-  bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
-                                 engine::Node* node) override;
+  static const Members& members();
+  static const Selectors& selectors();
 
   void onEnter() override;
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -53,8 +42,8 @@ class ExitDialog : public DialogLayer,
   // Takes the dialog away (continue, close, a tap outside the panel).
   void close();
 
-  engine::ControlButton* outControl_ = nullptr;
-  engine::ControlButton* continueControl_ = nullptr;
-  engine::Node* closeNode_ = nullptr;
-  engine::Node* propNode_ = nullptr;
+  engine::RefPtr<engine::ControlButton> outControl_;
+  engine::RefPtr<engine::ControlButton> continueControl_;
+  engine::RefPtr<engine::Node> closeNode_;
+  engine::RefPtr<engine::Node> propNode_;
 };

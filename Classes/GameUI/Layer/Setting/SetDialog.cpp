@@ -1,22 +1,19 @@
 #include "GameUI/Layer/Setting/SetDialog.h"
 
-#include <vector>
-
-#include "GameUI/Layer/CCBLayerLoader.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
-#include "Util/SceneFactory.h"
-#include "engine/base/Log.h"
 #include "engine/screenfile/CCBAnimationManager.h"
-#include "engine/ui/ControlButton.h"
 
-SetDialog* SetDialog::createInstance() {
-  std::vector<ScreenLoaderPair> loaders = {
-      ScreenLoaderPair(kClassName, CCBLayerLoader<SetDialog>::loader())};
-  auto* dialog = dynamic_cast<SetDialog*>(SceneFactory::getLayer(kFileName, loaders));
-  if (!dialog)
-    LOG_NOTE("the settings dialog could not be read from %s", kFileName);
-  return dialog;
+const SetDialog::Members& SetDialog::members() {
+  static const Members table = {{"closeControl", &SetDialog::closeControl_},
+                                {"closeNode", &SetDialog::closeNode_}};
+  return table;
+}
+
+const SetDialog::Selectors& SetDialog::selectors() {
+  static const Selectors table = {{"onContinue", &SetDialog::onContinue},
+                                  {"onClose", &SetDialog::onClose}};
+  return table;
 }
 
 void SetDialog::playTimeLine(EM_SETDIALOG_TIMELINE face) {
@@ -32,30 +29,17 @@ void SetDialog::playTimeLine(EM_SETDIALOG_TIMELINE face) {
   manager->runAnimationsForSequenceNamed(timeline);
 }
 
-engine::Control::Handler SetDialog::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                  const char* selectorName) {
-  return resolveControl<SetDialog>(
-      target, selectorName,
-      {{"onContinue", &SetDialog::onContinue}, {"onClose", &SetDialog::onClose}});
-}
-
-bool SetDialog::onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
-                                          engine::Node* node) {
-  return bindMember(target, memberVariableName, node, "closeControl", closeControl_) ||
-         bindMember(target, memberVariableName, node, "closeNode", closeNode_);
-}
-
 void SetDialog::onEnter() {
   DialogLayer::onEnter();
   show();
 }
 
 bool SetDialog::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
-  return trackTapOutside(closeNode_, touch);
+  return trackTapOutside(closeNode_.get(), touch);
 }
 
 void SetDialog::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
-  if (isTapOutside(closeNode_, touch))
+  if (isTapOutside(closeNode_.get(), touch))
     closeAndResume();
 }
 

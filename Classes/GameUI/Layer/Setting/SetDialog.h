@@ -3,24 +3,18 @@
 // (settings), 2 runs "tlSuspend" (pause: the continue button shows). "onContinue", "onClose"
 // and a touch that begins and ends outside the panel "closeNode" take the dialog away and
 // resume a running battle with its background music; without a battle they only close.
-// The switches of the settings face (music, effects, manual aiming, language, about, redeem
-// code) and the leave-battle button are not here yet.
 //
-// Bound members, each held with one reference and entered in the name-to-node map:
-// "closeControl" (push button), "closeNode" (node).
+// Bound members: "closeControl" (push button), "closeNode" (node).
 //
 // Owned through reference counting; the running scene holds it while it is shown. GL thread
 // only.
 #pragma once
 
 #include "GameUI/Layer/DialogLayer.h"
+#include "GameUI/Layer/Screen.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
-#include "engine/screenfile/CCBMemberVariableAssigner.h"
-#include "engine/screenfile/CCBSelectorResolver.h"
-
-namespace engine {
-class ControlButton;
-}
+#include "engine/ui/ControlButton.h"
 
 // The faces of the dialog, by the timeline the opener runs.
 enum EM_SETDIALOG_TIMELINE {
@@ -28,9 +22,7 @@ enum EM_SETDIALOG_TIMELINE {
   EM_SETDIALOG_TIMELINE_SUSPEND = 2,
 };
 
-class SetDialog : public DialogLayer,
-                  public engine::CCBSelectorResolver,
-                  public engine::CCBMemberVariableAssigner {
+class SetDialog : public Screen<SetDialog, DialogLayer> {
  public:
   static constexpr const char* kFileName = "SetDialog";
   static constexpr const char* kClassName = "SetDialog";
@@ -38,17 +30,11 @@ class SetDialog : public DialogLayer,
   static constexpr const char* kNodeName = "SetDialog";
 
   CREATE_FUNC(SetDialog)
-  // A new dialog read from its screen file, not yet added; null (logged) when the file cannot
-  // be read.
-  static SetDialog* createInstance();
+  static const Members& members();
+  static const Selectors& selectors();
 
   // Runs the face's timeline; any other value runs none.
   void playTimeLine(EM_SETDIALOG_TIMELINE face);
-
-  engine::Control::Handler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                         const char* selectorName) override;
-  bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
-                                 engine::Node* node) override;
 
   void onEnter() override;
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -64,6 +50,6 @@ class SetDialog : public DialogLayer,
   // Takes the dialog away; a running battle resumes and its music plays again.
   void closeAndResume();
 
-  engine::ControlButton* closeControl_ = nullptr;
-  engine::Node* closeNode_ = nullptr;
+  engine::RefPtr<engine::ControlButton> closeControl_;
+  engine::RefPtr<engine::Node> closeNode_;
 };

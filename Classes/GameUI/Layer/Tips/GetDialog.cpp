@@ -6,6 +6,11 @@ GetDialog* GetDialog::createInstance() {
   return create();
 }
 
+const GetDialog::Selectors& GetDialog::selectors() {
+  static const Selectors table = {{"onDetermine", &GetDialog::onDetermine}};
+  return table;
+}
+
 GetDialog* GetDialog::showGetDialog(const Goods& goods) {
   GetDialog* dialog = createInstance();
   if (!dialog)

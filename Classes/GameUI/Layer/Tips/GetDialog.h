@@ -2,9 +2,9 @@
 // end of every grant (purchases, rewards, boxes, exchanges, gift packs); `GoodsDao::addGoods`
 // opens it itself when asked to show what it granted.
 //
-// For now the dialog keeps the goods it was asked to show, in ascending goods id, and lies on
-// the running scene as the overlay "GetDialog" until it is closed (`onDetermine`); its screen
-// file, icon cells and timelines come with the dialog itself.
+// The dialog keeps the goods it was asked to show, in ascending goods id, and lies on the
+// running scene as the overlay "GetDialog" until it is closed ("onDetermine"). It is made in
+// code (`createInstance` reads no screen file).
 //
 // Owned through reference counting; the running scene holds it while it is shown. GL thread
 // only.
@@ -13,14 +13,16 @@
 #include <map>
 
 #include "GameUI/Layer/DialogLayer.h"
+#include "GameUI/Layer/Screen.h"
 
-class GetDialog : public DialogLayer {
+class GetDialog : public Screen<GetDialog, DialogLayer> {
  public:
   using Goods = std::map<int, int>;
 
   CREATE_FUNC(GetDialog)
   // A new dialog, not yet filled nor added.
   static GetDialog* createInstance();
+  static const Selectors& selectors();
   // Makes, fills and adds the dialog at (0, 0) of the running scene; answers it (null when it
   // could not be made).
   static GetDialog* showGetDialog(const Goods& goods);

@@ -3,8 +3,8 @@
 // "GetWeaponsDialog"; goods queued with `setAfterShowItem` follow in a goods dialog when the
 // reveal closes (`closeReveal`).
 //
-// For now the dialog keeps what it reveals (the weapon and whether it is a gun, or the wingman
-// and its display scale); its screen file, armatures and timelines come with the dialog itself.
+// The dialog keeps what it reveals (the weapon and whether it is a gun, or the wingman and its
+// display scale). It is made in code (`createInstance` reads no screen file).
 //
 // Owned through reference counting; the running scene holds it while it is shown. GL thread
 // only.
@@ -13,10 +13,12 @@
 #include <map>
 
 #include "GameUI/Layer/DialogLayer.h"
+#include "GameUI/Layer/Screen.h"
 
-class GetWeaponsDialog : public DialogLayer {
+class GetWeaponsDialog : public Screen<GetWeaponsDialog, DialogLayer> {
  public:
   CREATE_FUNC(GetWeaponsDialog)
+  // A new dialog, not yet told what to reveal nor added.
   static GetWeaponsDialog* createInstance();
 
   // A gun for every weapon type but 3 (a knife).

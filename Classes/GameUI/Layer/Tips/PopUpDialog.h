@@ -3,9 +3,9 @@
 // (its callback is dropped). Refusals and notices everywhere use it ("NEEDMONEY", features
 // opened, hell chapters opened ...).
 //
-// For now the toast keeps what it was asked to show (text, time, colour, touch blocking) and
-// lies on the running scene as the overlay "PopUpDialog" from the show until the message time
-// ends; its screen file, band and slide timelines come with the dialog itself.
+// The toast keeps what it was asked to show (text, time, colour, touch blocking) and lies on
+// the running scene as the overlay "PopUpDialog" from the show until the message time ends. It
+// is made in code (it reads no screen file).
 //
 // Ownership: one process-wide instance, made on first use and retained for the life of the
 // process; it leaves the scene graph with its scene and is added to the next running scene by
@@ -16,9 +16,10 @@
 #include <string>
 
 #include "GameUI/Layer/DialogLayer.h"
+#include "GameUI/Layer/Screen.h"
 #include "engine/base/Types.h"
 
-class PopUpDialog : public DialogLayer {
+class PopUpDialog : public Screen<PopUpDialog, DialogLayer> {
  public:
   static constexpr float kDefaultSeconds = 2.0f;
 

@@ -8,10 +8,6 @@ BaseGunSprite* BaseGunSprite::create(int gunId) {
   return gun;
 }
 
-BaseGunSprite::BaseGunSprite(int gunId) : gunId_(gunId), buffHelper_(BuffHelper::create()) {
-  buffHelper_->retain();
-}
+BaseGunSprite::BaseGunSprite(int gunId) : gunId_(gunId), buffHelper_(BuffHelper::create()) {}
 
-BaseGunSprite::~BaseGunSprite() {
-  buffHelper_->release();
-}
+BaseGunSprite::~BaseGunSprite() = default;

@@ -7,6 +7,7 @@
 // only.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 class BuffHelper;
@@ -18,7 +19,7 @@ class BaseGunSprite : public engine::Node {
   ~BaseGunSprite() override;
 
   int getGunId() const { return gunId_; }
-  BuffHelper* getBuffHelper() const { return buffHelper_; }
+  BuffHelper* getBuffHelper() const { return buffHelper_.get(); }
   int getBulletNum() const { return bulletNum_; }
   void addBulletNum(int n) { bulletNum_ += n; }
 
@@ -27,5 +28,5 @@ class BaseGunSprite : public engine::Node {
 
   int gunId_;
   int bulletNum_ = 0;
-  BuffHelper* buffHelper_;
+  engine::RefPtr<BuffHelper> buffHelper_;
 };

@@ -11,6 +11,7 @@
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "Service/Game/JniService.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/support/RunningScene.h"
@@ -117,7 +118,7 @@ TEST_F(FirstBgLayerTest, BarFillsThroughEveryStepWhileTouchesDoNothing) {
 TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyOnce) {
   FirstBgLayer* start = showStartScreen();
   ASSERT_NE(start, nullptr);
-  start->retain();
+  engine::RefPtr<FirstBgLayer> kept(start);  // it is looked at after the lobby replaced it
   std::vector<float> stops;
   ASSERT_GT(framesUntilReady(start, stops), 0);
 
@@ -131,7 +132,6 @@ TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyOnce) {
   // The left start screen does not open a second lobby.
   tap();
   EXPECT_EQ(runningLayer(), lobby);
-  start->release();
 }
 
 // The host calls of the start screen's life, in order, leaving out the analytics events.

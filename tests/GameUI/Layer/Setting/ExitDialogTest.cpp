@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Service/Game/WorldMessageManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/RecordingJavaHost.h"
@@ -71,7 +72,7 @@ TEST_F(ExitDialogTest, QuitClosesTheBannerAndAsksTheJavaSideToExit) {
 TEST_F(ExitDialogTest, ATapThatBeganAndEndedOutsideThePanelCloses) {
   ExitDialog* dialog = showDialog();
   ASSERT_NE(dialog, nullptr);
-  dialog->retain();  // so that it can be looked at after it closed
+  engine::RefPtr<ExitDialog> kept(dialog);  // so that it can be looked at after it closed
   const engine::Vec2 inside(400, 240);
   const engine::Vec2 outside(20, 20);
   touch(inside, outside);
@@ -80,7 +81,6 @@ TEST_F(ExitDialogTest, ATapThatBeganAndEndedOutsideThePanelCloses) {
   EXPECT_EQ(dialog->getParent(), scene);
   touch(outside, outside);
   EXPECT_EQ(dialog->getParent(), nullptr);
-  dialog->release();
 }
 
 }  // namespace

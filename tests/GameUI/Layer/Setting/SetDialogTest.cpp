@@ -9,6 +9,7 @@
 
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
@@ -131,7 +132,7 @@ TEST_F(SetDialogTest, ATapThatBeganAndEndedOutsideThePanelClosesAndResumes) {
   pausedBattle();
   SetDialog* dialog = showDialog(EM_SETDIALOG_TIMELINE_SUSPEND);
   ASSERT_NE(dialog, nullptr);
-  dialog->retain();  // so that it can be looked at after it closed
+  engine::RefPtr<SetDialog> kept(dialog);  // so that it can be looked at after it closed
   const engine::Vec2 inside(400, 240);
   const engine::Vec2 outside(20, 20);
   touch(inside, outside);
@@ -141,7 +142,6 @@ TEST_F(SetDialogTest, ATapThatBeganAndEndedOutsideThePanelClosesAndResumes) {
   EXPECT_EQ(dialog->getParent(), nullptr);
   EXPECT_FALSE(game()->getPause());
   EXPECT_TRUE(sound()->isBackgroundMusicPlaying());
-  dialog->release();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -17,14 +18,13 @@ class TipsDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scene = engine::Scene::create();
-    scene->retain();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Director::getInstance()->runWithScene(scene.get());
   }
   void TearDown() override {
-    scene->release();
+    scene.reset();
     engine::AutoreleasePool::getInstance()->clear();
   }
-  engine::Scene* scene = nullptr;
+  engine::RefPtr<engine::Scene> scene;
 };
 
 TEST_F(TipsDialogTest, ThePairFormSkipsEmptyIdsAndAddsEqualOnes) {
@@ -42,7 +42,7 @@ TEST_F(TipsDialogTest, ThePairFormSkipsEmptyIdsAndAddsEqualOnes) {
     GetDialog* dialog = GetDialog::showGetDialog(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getGoods(), c.goods);
-    EXPECT_EQ(dialog->getParent(), scene);
+    EXPECT_EQ(dialog->getParent(), scene.get());
     EXPECT_EQ(dialog->getPosition(), engine::Vec2(0, 0));
     dialog->onDetermine(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(dialog->getParent(), nullptr) << "the OK button closes it";
@@ -56,7 +56,7 @@ TEST_F(TipsDialogTest, ANewMessageReplacesTheOneShownAndDropsItsCallback) {
   toast->showMessage("first", [&firstDone] { ++firstDone; });
   toast->showMessage("second", [&secondDone] { ++secondDone; });
   EXPECT_EQ(toast->getText(), "second");
-  EXPECT_EQ(toast->getParent(), scene);
+  EXPECT_EQ(toast->getParent(), scene.get());
   for (int frame = 0; frame < 3 * 60; ++frame) engine::Director::getInstance()->mainLoop(1.0f / 60);
   EXPECT_EQ(firstDone, 0);
   EXPECT_EQ(secondDone, 1) << "the second message ran its course";

@@ -103,7 +103,10 @@ bool EventDispatcher::canRegister(const EventListener* listener) const {
 void EventDispatcher::registerListener(EventListener* listener) {
   listener->retain();
   listener->registered_ = true;
+  listener->slot_ = listeners_.size();
   listeners_.push_back(listener);
+  if (listener->node_)
+    byNode_[listener->node_].push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -144,28 +147,62 @@ void EventDispatcher::unregister(EventListener* listener) {
   listener->release();
 }
 
+bool EventDispatcher::holds(const EventListener* listener) const {
+  return listener->registered_ && listener->slot_ < listeners_.size() &&
+         listeners_[listener->slot_] == listener;
+}
+
+void EventDispatcher::takeOut(EventListener* listener) {
+  listeners_[listener->slot_] = nullptr;
+  ++emptySlots_;
+  if (!listener->node_)
+    return;
+  auto found = byNode_.find(listener->node_);
+  std::vector<EventListener*>& ofNode = found->second;
+  ofNode.erase(std::find(ofNode.begin(), ofNode.end(), listener));
+  if (ofNode.empty())
+    byNode_.erase(found);
+}
+
+void EventDispatcher::compactIfMostlyEmpty() {
+  if (emptySlots_ <= listeners_.size() - emptySlots_)
+    return;
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
+  for (std::size_t slot = 0; slot < listeners_.size(); ++slot) listeners_[slot]->slot_ = slot;
+  emptySlots_ = 0;
+}
+
+// The lists are made consistent before any listener is released: a listener's death may run
+// code that registers or removes listeners.
+void EventDispatcher::remove(const std::vector<EventListener*>& listeners) {
+  for (EventListener* listener : listeners) takeOut(listener);
+  compactIfMostlyEmpty();
+  for (EventListener* listener : listeners) unregister(listener);
+}
+
 template <typename Predicate>
 void EventDispatcher::removeListenersIf(Predicate predicate) {
   std::vector<EventListener*> removed;
-  auto kept = std::stable_partition(listeners_.begin(), listeners_.end(),
-                                    [&predicate](EventListener* l) { return !predicate(l); });
-  removed.assign(kept, listeners_.end());
-  listeners_.erase(kept, listeners_.end());
-  // Released only after the list is consistent: a listener's death may run code that
-  // registers or removes listeners.
-  for (EventListener* listener : removed) unregister(listener);
+  for (EventListener* listener : listeners_) {
+    if (listener && predicate(listener))
+      removed.push_back(listener);
+  }
+  remove(removed);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-  if (!listener)
-    return;
-  removeListenersIf([listener](const EventListener* l) { return l == listener; });
+  if (listener && holds(listener))
+    remove({listener});
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
   if (!target)
     return;
-  removeListenersIf([target](const EventListener* l) { return l->node_ == target; });
+  auto found = byNode_.find(target);
+  if (found != byNode_.end()) {
+    std::vector<EventListener*> removed = found->second;
+    remove(removed);
+  }
   if (!recursive)
     return;
   for (Node* child : target->getChildren()) removeEventListenersForTarget(child, true);
@@ -188,9 +225,9 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused) {
   if (!target)
     return;
-  for (EventListener* listener : listeners_) {
-    if (listener->node_ == target)
-      listener->paused_ = paused;
+  auto found = byNode_.find(target);
+  if (found != byNode_.end()) {
+    for (EventListener* listener : found->second) listener->paused_ = paused;
   }
   if (!recursive)
     return;
@@ -206,8 +243,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 }
 
 bool EventDispatcher::hasEventListenersForTarget(const Node* target) const {
-  return std::any_of(listeners_.begin(), listeners_.end(),
-                     [target](const EventListener* l) { return l->node_ == target; });
+  return byNode_.count(target) != 0;
 }
 
 // ---- ordering ----
@@ -226,7 +262,7 @@ std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Typ
                                                               bool touchBegins) const {
   std::vector<EventListener*> before, sceneGraph, after;
   for (EventListener* listener : listeners_) {
-    if (listener->type_ != type || listener->listenerID_ != listenerID)
+    if (!listener || listener->type_ != type || listener->listenerID_ != listenerID)
       continue;
     if (!isEligible(listener, touchBegins))
       continue;
@@ -434,7 +470,7 @@ void EventDispatcher::finishTouch(int id, const Vec2& location, bool cancelled) 
 
 void EventDispatcher::releaseClaims(const Touch* touch) {
   for (EventListener* listener : listeners_) {
-    if (listener->type_ != EventListener::Type::TOUCH_ONE_BY_ONE)
+    if (!listener || listener->type_ != EventListener::Type::TOUCH_ONE_BY_ONE)
       continue;
     auto& claims = static_cast<EventListenerTouchOneByOne*>(listener)->claimedTouches_;
     claims.erase(std::remove(claims.begin(), claims.end(), touch), claims.end());

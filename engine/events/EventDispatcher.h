@@ -24,8 +24,10 @@
 // GL thread only.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -83,7 +85,13 @@ class EventDispatcher {
 
   bool canRegister(const EventListener* listener) const;
   void registerListener(EventListener* listener);
+  // True when the listener is registered with this dispatcher.
+  bool holds(const EventListener* listener) const;
+  // Takes the listener out of the lists; `unregister` then releases it.
+  void takeOut(EventListener* listener);
   void unregister(EventListener* listener);
+  void remove(const std::vector<EventListener*>& listeners);
+  void compactIfMostlyEmpty();
   template <typename Predicate>
   void removeListenersIf(Predicate predicate);
   void setPausedForTarget(Node* target, bool recursive, bool paused);
@@ -100,7 +108,13 @@ class EventDispatcher {
   void finishTouch(int id, const Vec2& location, bool cancelled);
   void releaseClaims(const Touch* touch);
 
-  std::vector<EventListener*> listeners_;  // in the order registered
+  // In the order registered, with a null slot for each listener removed since the last
+  // compaction (done once the slots outnumber the listeners, so that a removal costs the same
+  // at any size).
+  std::vector<EventListener*> listeners_;
+  std::size_t emptySlots_ = 0;
+  // The scene-graph listeners of each node, in the order registered.
+  std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
   std::map<int, Touch*> touchesDown_;
   int depth_ = 0;
 };

@@ -1,7 +1,8 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -25,57 +26,44 @@ const Node* rootOf(const Node* node) {
   return node;
 }
 
+bool byNode(const std::pair<const Node*, int>& left, const std::pair<const Node*, int>& right) {
+  return std::less<const Node*>()(left.first, right.first);
+}
+
 // Numbers the nodes of the tree in drawing order: children below z-order 0, the node itself,
 // then the other children.
-void numberInDrawingOrder(const Node* node, std::unordered_map<const Node*, int>& order) {
+void numberInDrawingOrder(const Node* node, std::vector<std::pair<const Node*, int>>& order) {
   const std::vector<Node*>& children = node->getChildren();
   std::size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
     numberInDrawingOrder(children[i], order);
   }
-  order.emplace(node, static_cast<int>(order.size()));
+  order.emplace_back(node, static_cast<int>(order.size()));
   for (; i < children.size(); ++i) numberInDrawingOrder(children[i], order);
-}
-
-// Scene-graph listeners, front-most node first.
-void sortByDrawingOrder(std::vector<EventListener*>& listeners) {
-  std::unordered_map<const Node*, int> order;
-  for (const EventListener* listener : listeners) {
-    const Node* root = rootOf(listener->getSceneGraphNode());
-    if (!order.count(root))
-      numberInDrawingOrder(root, order);
-  }
-  std::stable_sort(listeners.begin(), listeners.end(),
-                   [&order](const EventListener* left, const EventListener* right) {
-                     return order.at(left->getSceneGraphNode()) >
-                            order.at(right->getSceneGraphNode());
-                   });
-}
-
-void sortByFixedPriority(std::vector<EventListener*>& listeners) {
-  std::stable_sort(listeners.begin(), listeners.end(),
-                   [](const EventListener* left, const EventListener* right) {
-                     return left->getFixedPriority() < right->getFixedPriority();
-                   });
 }
 
 }  // namespace
 
+// Retains the listeners of the list while the delivery lasts, then empties the list for the
+// next delivery at the same depth.
 class EventDispatcher::Snapshot {
  public:
-  explicit Snapshot(std::vector<EventListener*> listeners) : listeners_(std::move(listeners)) {
+  explicit Snapshot(std::vector<EventListener*>& listeners) : listeners_(listeners) {
     for (EventListener* listener : listeners_) listener->retain();
   }
   ~Snapshot() {
     for (EventListener* listener : listeners_) listener->release();
+    listeners_.clear();
   }
   Snapshot(const Snapshot&) = delete;
   Snapshot& operator=(const Snapshot&) = delete;
   const std::vector<EventListener*>& listeners() const { return listeners_; }
 
  private:
-  std::vector<EventListener*> listeners_;
+  std::vector<EventListener*>& listeners_;
 };
+
+EventDispatcher::EventDispatcher() : deliveryLists_(kMaxDispatchDepth + 1) {}
 
 EventDispatcher::~EventDispatcher() {
   removeAllEventListeners();
@@ -257,29 +245,59 @@ bool EventDispatcher::isEligible(const EventListener* listener, bool touchBegins
   return node->isRunning() && (!touchBegins || node->isVisibleInTree());
 }
 
-std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Type type,
-                                                              const std::string& listenerID,
-                                                              bool touchBegins) const {
-  std::vector<EventListener*> before, sceneGraph, after;
+void EventDispatcher::listenersInOrder(EventListener::Type type, const std::string& listenerID,
+                                       bool touchBegins, std::vector<EventListener*>& out) {
+  out.clear();
+  bool anySceneGraph = false;
   for (EventListener* listener : listeners_) {
     if (!listener || listener->type_ != type || listener->listenerID_ != listenerID)
       continue;
     if (!isEligible(listener, touchBegins))
       continue;
+    out.push_back(listener);
+    anySceneGraph = anySceneGraph || listener->node_;
+  }
+  if (anySceneGraph)
+    numberTreesInDrawingOrder(out);
+  ranked_.clear();
+  for (EventListener* listener : out) {
     if (listener->node_) {
-      sceneGraph.push_back(listener);
-    } else if (listener->fixedPriority_ < 0) {
-      before.push_back(listener);
+      ranked_.push_back({1, -drawingOrderOf(listener->node_), listener->slot_, listener});
     } else {
-      after.push_back(listener);
+      int group = listener->fixedPriority_ < 0 ? 0 : 2;
+      ranked_.push_back({group, listener->fixedPriority_, listener->slot_, listener});
     }
   }
-  sortByFixedPriority(before);
-  sortByDrawingOrder(sceneGraph);
-  sortByFixedPriority(after);
-  before.insert(before.end(), sceneGraph.begin(), sceneGraph.end());
-  before.insert(before.end(), after.begin(), after.end());
-  return before;
+  // Ties go by slot, the order of registration.
+  std::sort(ranked_.begin(), ranked_.end(),
+            [](const RankedListener& left, const RankedListener& right) {
+              return std::tie(left.group, left.rank, left.slot) <
+                     std::tie(right.group, right.rank, right.slot);
+            });
+  for (std::size_t i = 0; i < ranked_.size(); ++i) out[i] = ranked_[i].listener;
+}
+
+void EventDispatcher::numberTreesInDrawingOrder(const std::vector<EventListener*>& listeners) {
+  drawingOrder_.clear();
+  numberedRoots_.clear();
+  for (const EventListener* listener : listeners) {
+    if (!listener->node_)
+      continue;
+    const Node* root = rootOf(listener->node_);
+    auto position = std::lower_bound(numberedRoots_.begin(), numberedRoots_.end(), root,
+                                     std::less<const Node*>());
+    if (position != numberedRoots_.end() && *position == root)
+      continue;
+    numberedRoots_.insert(position, root);
+    numberInDrawingOrder(root, drawingOrder_);
+  }
+  std::sort(drawingOrder_.begin(), drawingOrder_.end(), byNode);
+}
+
+int EventDispatcher::drawingOrderOf(const Node* node) const {
+  auto position =
+      std::lower_bound(drawingOrder_.begin(), drawingOrder_.end(), std::make_pair(node, 0), byNode);
+  return position->second;
 }
 
 // ---- delivery ----
@@ -314,8 +332,11 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
   bool begins = event->getEventCode() == EventTouch::EventCode::BEGAN;
-  Snapshot oneByOne(listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE, "", begins));
-  std::vector<Touch*> notSwallowed;
+  DeliveryLists& lists = deliveryLists_[static_cast<std::size_t>(depth_)];
+  listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE, "", begins, lists.listeners);
+  Snapshot oneByOne(lists.listeners);
+  std::vector<Touch*>& notSwallowed = lists.notSwallowed;
+  notSwallowed.clear();
   for (Touch* touch : event->getTouches()) {
     if (!deliverOneByOne(event, touch, oneByOne.listeners()))
       notSwallowed.push_back(touch);
@@ -359,7 +380,10 @@ bool EventDispatcher::deliverOneByOne(EventTouch* event, Touch* touch,
 }
 
 void EventDispatcher::deliverAllAtOnce(EventTouch* event, const std::vector<Touch*>& touches) {
-  Snapshot allAtOnce(listenersInOrder(EventListener::Type::TOUCH_ALL_AT_ONCE, "", false));
+  std::vector<EventListener*>& listeners =
+      deliveryLists_[static_cast<std::size_t>(depth_)].allAtOnce;
+  listenersInOrder(EventListener::Type::TOUCH_ALL_AT_ONCE, "", false, listeners);
+  Snapshot allAtOnce(listeners);
   for (EventListener* base : allAtOnce.listeners()) {
     auto* listener = static_cast<EventListenerTouchAllAtOnce*>(base);
     bool begins = event->getEventCode() == EventTouch::EventCode::BEGAN;
@@ -389,7 +413,10 @@ void EventDispatcher::deliverAllAtOnce(EventTouch* event, const std::vector<Touc
 }
 
 void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
-  Snapshot keyboard(listenersInOrder(EventListener::Type::KEYBOARD, "", false));
+  std::vector<EventListener*>& listeners =
+      deliveryLists_[static_cast<std::size_t>(depth_)].listeners;
+  listenersInOrder(EventListener::Type::KEYBOARD, "", false, listeners);
+  Snapshot keyboard(listeners);
   for (EventListener* base : keyboard.listeners()) {
     auto* listener = static_cast<EventListenerKeyboard*>(base);
     if (!isEligible(listener, false))
@@ -405,7 +432,10 @@ void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
 }
 
 void EventDispatcher::dispatchCustom(EventCustom* event) {
-  Snapshot custom(listenersInOrder(EventListener::Type::CUSTOM, event->getEventName(), false));
+  std::vector<EventListener*>& listeners =
+      deliveryLists_[static_cast<std::size_t>(depth_)].listeners;
+  listenersInOrder(EventListener::Type::CUSTOM, event->getEventName(), false, listeners);
+  Snapshot custom(listeners);
   for (EventListener* base : custom.listeners()) {
     auto* listener = static_cast<EventListenerCustom*>(base);
     if (!isEligible(listener, false))

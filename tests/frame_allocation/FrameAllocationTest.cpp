@@ -17,6 +17,9 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -144,6 +147,64 @@ TEST(FrameAllocationTest, ASteadyStateFrameAllocatesNothing) {
   RecordProperty("allocations_per_frame", std::to_string(made / frames));
   EXPECT_EQ(made, 0) << made << " allocations in " << frames << " frames";
   EXPECT_GT(ticks, 200 * 10);
+}
+
+// Key and custom events delivered to listeners on nodes of several depths and fixed priorities
+// (a custom name short enough to need no heap of its own), and a dragged touch that every
+// node's listener claimed.
+TEST(FrameAllocationTest, DeliveringAnEventAllocatesNothingOnceWarm) {
+  engine::Director* director = engine::Director::getInstance();
+  engine::EventDispatcher* dispatcher = director->getEventDispatcher();
+  Node* root = Node::create();
+  root->retain();
+  root->onEnter();
+  int heard = 0;
+  for (int i = 0; i < 30; ++i) {
+    Node* node = Node::create();
+    root->addChild(node, i % 3 - 1);
+    node->addChild(Node::create(), -1);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [&heard](engine::KeyCode, engine::Event*) { ++heard; };
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, node);
+    auto* touch = engine::EventListenerTouchOneByOne::create();
+    touch->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    touch->onTouchMoved = [&heard](engine::Touch*, engine::Event*) { ++heard; };
+    dispatcher->addEventListenerWithSceneGraphPriority(touch, node);
+    auto* fixed = engine::EventListenerKeyboard::create();
+    fixed->onKeyReleased = [&heard](engine::KeyCode, engine::Event*) { ++heard; };
+    dispatcher->addEventListenerWithFixedPriority(fixed, i % 5 - 2);
+  }
+  auto* all = engine::EventListenerTouchAllAtOnce::create();
+  all->onTouchesMoved = [&heard](const std::vector<engine::Touch*>&, engine::Event*) { ++heard; };
+  dispatcher->addEventListenerWithFixedPriority(all, 1);
+  engine::EventListenerCustom* custom =
+      dispatcher->addCustomEventListener("tick", [&heard](engine::EventCustom*) { ++heard; });
+  engine::AutoreleasePool::getInstance()->clear();
+  auto deliver = [&] {
+    dispatcher->dispatchKeyReleased(engine::KeyCode::KEY_BACK);
+    dispatcher->dispatchCustomEvent("tick");
+  };
+  dispatcher->dispatchTouchBegan(1, Vec2(1, 1));
+  for (int i = 0; i < 3; ++i) {
+    deliver();
+    dispatcher->dispatchTouchMoved(1, Vec2(2, 2));
+  }
+
+  long before = allocations.load();
+  for (int i = 0; i < 50; ++i) deliver();
+  long made = allocations.load() - before;
+  before = allocations.load();
+  for (int i = 0; i < 50; ++i) dispatcher->dispatchTouchMoved(1, Vec2(3, 3));
+  long madeByMoves = allocations.load() - before;
+
+  EXPECT_EQ(made, 0);
+  // What is left of a move is the event's own list of touches.
+  EXPECT_LE(madeByMoves, 50);
+  EXPECT_GT(heard, 50 * 61);
+  dispatcher->dispatchTouchEnded(1, Vec2(3, 3));
+  dispatcher->removeEventListener(custom);
+  root->onExit();
+  root->release();
 }
 
 }  // namespace

@@ -305,10 +305,9 @@ void Scheduler::purgeRemoved() {
   if (removedEntries_ == 0 || purging_)
     return;
   purging_ = true;
-  for (auto it = updates_.begin(); it != updates_.end();) {
-    compact(it->second);
-    it = it->second.empty() ? updates_.erase(it) : std::next(it);
-  }
+  // An emptied priority keeps its list: there are few priorities, and freeing a large list
+  // mid-game makes the allocator sort all its free memory.
+  for (auto& priorityAndEntries : updates_) compact(priorityAndEntries.second);
   compact(timers_);
   removedEntries_ = 0;
   for (EntryPtr& entry : purged_) entry.reset();

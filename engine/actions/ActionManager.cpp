@@ -27,28 +27,31 @@ void ActionManager::addAction(Action* action, Node* target) {
     LOG_NOTE("an action needs an action and a target");
     return;
   }
-  for (const EntryPtr& entry : entries_) {
-    if (!entry->removed && entry->action == action) {
-      LOG_NOTE("the action already runs; not added again");
-      return;
-    }
+  if (byAction_.count(action)) {
+    LOG_NOTE("the action already runs; not added again");
+    return;
   }
   action->retain();
   target->retain();
-  entries_.push_back(std::make_shared<Entry>(Entry{action, target}));
+  auto entry = std::make_shared<Entry>(Entry{action, target});
+  entries_.push_back(entry);
+  byTarget_[target].push_back(entry);
+  byAction_.emplace(action, std::move(entry));
   action->startWithTarget(target);
 }
 
 void ActionManager::removeAction(Action* action) {
-  for (const EntryPtr& entry : std::vector<EntryPtr>(entries_)) {
-    if (!entry->removed && entry->action == action)
-      remove(entry);
-  }
+  auto found = byAction_.find(action);
+  if (found != byAction_.end())
+    remove(found->second);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-  for (const EntryPtr& entry : std::vector<EntryPtr>(entries_)) {
-    if (!entry->removed && entry->target == target && entry->action->getTag() == tag) {
+  auto found = byTarget_.find(target);
+  if (found == byTarget_.end())
+    return;
+  for (const EntryPtr& entry : found->second) {
+    if (entry->action->getTag() == tag) {
       remove(entry);
       return;
     }
@@ -56,30 +59,36 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-  for (const EntryPtr& entry : std::vector<EntryPtr>(entries_)) {
-    if (!entry->removed && entry->target == target)
+  auto found = byTarget_.find(target);
+  if (found == byTarget_.end())
+    return;
+  // Taken out first: stopping or releasing an action may add or stop actions of the target.
+  std::vector<EntryPtr> entries = std::move(found->second);
+  byTarget_.erase(found);
+  for (const EntryPtr& entry : entries) {
+    if (!entry->removed)
       remove(entry);
   }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-  for (const EntryPtr& entry : entries_) {
-    if (!entry->removed && entry->target == target && entry->action->getTag() == tag) {
+  auto found = byTarget_.find(target);
+  if (found == byTarget_.end())
+    return nullptr;
+  for (const EntryPtr& entry : found->second) {
+    if (entry->action->getTag() == tag)
       return entry->action;
-    }
   }
   return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-  return static_cast<std::size_t>(std::count_if(
-      entries_.begin(), entries_.end(),
-      [target](const EntryPtr& entry) { return !entry->removed && entry->target == target; }));
+  auto found = byTarget_.find(target);
+  return found == byTarget_.end() ? 0 : found->second.size();
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
-  return static_cast<std::size_t>(std::count_if(
-      entries_.begin(), entries_.end(), [](const EntryPtr& entry) { return !entry->removed; }));
+  return byAction_.size();
 }
 
 bool ActionManager::isSteppable(const Entry& entry) const {
@@ -87,47 +96,71 @@ bool ActionManager::isSteppable(const Entry& entry) const {
          !Director::getInstance()->getScheduler()->isTargetPaused(entry.target);
 }
 
+// The actions there when the frame starts, by index: a step may add actions (they wait for
+// the next frame) and nothing leaves the list before the walk ends.
 void ActionManager::update(float dt) {
   updating_ = true;
-  std::vector<EntryPtr> frame(entries_);
-  for (const EntryPtr& entry : frame) {
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Entry* entry = entries_[i].get();
     if (!isSteppable(*entry))
       continue;
     entry->action->step(dt);
     if (!entry->removed && entry->action->isDone())
-      remove(entry);
+      remove(entries_[i]);
   }
   updating_ = false;
   purgeRemoved();
   releaseDeferred();
 }
 
-void ActionManager::remove(const EntryPtr& entry) {
+// By value: the caller's handle may live in a list that this removal changes.
+void ActionManager::remove(EntryPtr entry) {
   entry->removed = true;
+  forget(entry);
   entry->action->stop();
   if (updating_) {
-    deferredReleases_.push_back(entry);
+    deferredReleases_.push_back(std::move(entry));
     return;
   }
-  purgeRemoved();
+  if (removedEntries_ > byAction_.size())
+    purgeRemoved();
   // Released last: the target or the action may go away here.
   entry->action->release();
   entry->target->release();
 }
 
+void ActionManager::forget(const EntryPtr& entry) {
+  ++removedEntries_;
+  byAction_.erase(entry->action);
+  auto found = byTarget_.find(entry->target);
+  if (found == byTarget_.end())
+    return;
+  std::vector<EntryPtr>& entries = found->second;
+  auto position = std::find(entries.begin(), entries.end(), entry);
+  if (position != entries.end())
+    entries.erase(position);
+  if (entries.empty())
+    byTarget_.erase(found);
+}
+
+// By index, and cleared after: a release may stop further actions, which are released at once
+// since no update runs.
 void ActionManager::releaseDeferred() {
-  std::vector<EntryPtr> releasing;
-  releasing.swap(deferredReleases_);
-  for (const EntryPtr& entry : releasing) {
-    entry->action->release();
-    entry->target->release();
+  for (std::size_t i = 0; i < deferredReleases_.size(); ++i) {
+    deferredReleases_[i]->action->release();
+    deferredReleases_[i]->target->release();
   }
+  deferredReleases_.clear();
 }
 
 void ActionManager::purgeRemoved() {
+  if (removedEntries_ == 0)
+    return;
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                 [](const EntryPtr& entry) { return entry->removed; }),
                  entries_.end());
+  removedEntries_ = 0;
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -48,11 +49,18 @@ class ActionManager {
 
   ActionManager();
   bool isSteppable(const Entry& entry) const;
-  void remove(const EntryPtr& entry);
+  void remove(EntryPtr entry);
+  void forget(const EntryPtr& entry);
   void purgeRemoved();
   void releaseDeferred();
 
+  // In the order added; removed entries stay until the purge after an update, or outside
+  // updates until they outnumber the live ones, so that a removal costs the same at any size.
   std::vector<EntryPtr> entries_;
+  std::size_t removedEntries_ = 0;
+  // The live entries by target (in the order added) and by action.
+  std::unordered_map<const Node*, std::vector<EntryPtr>> byTarget_;
+  std::unordered_map<const Action*, EntryPtr> byAction_;
   // Entries stopped during an update; released after it, so that no action is freed while
   // its own step runs.
   std::vector<EntryPtr> deferredReleases_;

@@ -24,6 +24,7 @@ struct Scheduler::Entry {
   SchedulerFunc callback;
   // Per-frame updates.
   int priority = 0;
+  std::uint64_t firstUpdate = 0;
   // Interval callbacks.
   std::string key;
   SEL_SCHEDULE selector = nullptr;
@@ -34,9 +35,8 @@ struct Scheduler::Entry {
   unsigned int calls = 0;
   bool removed = false;
 
-  bool matches(const void* otherTarget, const std::string& otherKey,
-               SEL_SCHEDULE otherSelector) const {
-    return !removed && target == otherTarget && key == otherKey && selector == otherSelector;
+  bool matches(const std::string& otherKey, SEL_SCHEDULE otherSelector) const {
+    return key == otherKey && selector == otherSelector;
   }
   bool isLastCall() const { return repeat != REPEAT_FOREVER && calls >= repeat; }
 };
@@ -51,6 +51,7 @@ void Scheduler::update(float dt) {
   }
   runQueuedFunctions();
   float scaled = nonNegative(dt) * timeScale_;
+  ++updateNumber_;
   updating_ = true;
   runUpdates(scaled);
   runTimers(scaled);
@@ -70,18 +71,25 @@ void Scheduler::runQueuedFunctions() {
   }
 }
 
+// Walks the lists in place, by index, since callbacks may add entries (new updates wait for
+// the next update by their number) and nothing leaves the lists before the walk ends.
 void Scheduler::runUpdates(float dt) {
-  std::vector<EntryPtr> snapshot = updates_;
-  for (const EntryPtr& entry : snapshot) {
-    if (entry->removed || isTargetPaused(entry->target))
-      continue;
-    entry->callback(dt);
+  for (auto& priorityAndEntries : updates_) {
+    std::vector<EntryPtr>& entries = priorityAndEntries.second;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      Entry* entry = entries[i].get();
+      if (entry->removed || entry->firstUpdate > updateNumber_ || isTargetPaused(entry->target))
+        continue;
+      entry->callback(dt);
+    }
   }
 }
 
+// The timers there when the walk starts; those added meanwhile wait for the next update.
 void Scheduler::runTimers(float dt) {
-  std::vector<EntryPtr> snapshot = timers_;
-  for (const EntryPtr& entry : snapshot) {
+  const std::size_t count = timers_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Entry* entry = timers_[i].get();
     if (entry->removed || isTargetPaused(entry->target))
       continue;
     entry->sinceLastCall += dt;
@@ -94,7 +102,7 @@ void Scheduler::runTimers(float dt) {
     // Decided before the call, so that a callback that schedules its own key again gets a
     // fresh entry instead of losing it to this one's removal.
     if (entry->isLastCall())
-      removeEntry(entry);
+      unscheduleTimer(entry);
     ++entry->calls;
     entry->callback(elapsed);
   }
@@ -106,31 +114,32 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Schedule
     return;
   }
   unscheduleUpdate(target);
-  auto entry = std::make_shared<Entry>();
+  auto entry = std::make_unique<Entry>();
   entry->target = target;
   entry->priority = priority;
+  entry->firstUpdate = updating_ ? updateNumber_ + 1 : 0;
   entry->callback = std::move(callback);
-  auto position = std::upper_bound(
-      updates_.begin(), updates_.end(), priority,
-      [](int value, const EntryPtr& existing) { return value < existing->priority; });
-  updates_.insert(position, std::move(entry));
+  work_[target].update = entry.get();
+  updates_[priority].push_back(std::move(entry));
+  ++liveEntries_;
   if (paused)
     pauseTarget(target);
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-  for (const EntryPtr& entry : updates_) {
-    if (!entry->removed && entry->target == target)
-      removeEntry(entry);
-  }
-  if (!updating_)
-    purgeRemoved();
+  auto found = work_.find(target);
+  if (found == work_.end() || !found->second.update)
+    return;
+  Entry* entry = found->second.update;
+  found->second.update = nullptr;
+  forgetTargetIfIdle(target);
+  removeEntry(entry);
+  purgeRemovedIfMostlyRemoved();
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const {
-  return std::any_of(updates_.begin(), updates_.end(), [target](const EntryPtr& entry) {
-    return !entry->removed && entry->target == target;
-  });
+  auto found = work_.find(target);
+  return found != work_.end() && found->second.update;
 }
 
 void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, unsigned int repeat,
@@ -139,7 +148,7 @@ void Scheduler::schedule(SchedulerFunc callback, void* target, float interval, u
     LOG_NOTE("Scheduler::schedule needs a target, a callback and a key ('%s')", key.c_str());
     return;
   }
-  auto entry = std::make_shared<Entry>();
+  auto entry = std::make_unique<Entry>();
   entry->target = target;
   entry->callback = std::move(callback);
   entry->key = key;
@@ -162,7 +171,7 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
     LOG_NOTE("Scheduler::schedule needs a target and a selector");
     return;
   }
-  auto entry = std::make_shared<Entry>();
+  auto entry = std::make_unique<Entry>();
   entry->target = target;
   entry->selector = selector;
   entry->callback = [target, selector](float dt) { (target->*selector)(dt); };
@@ -179,46 +188,60 @@ void Scheduler::addTimer(EntryPtr entry, float interval, unsigned int repeat, fl
   entry->repeat = repeat;
   entry->untilDue = delay > 0 ? nonNegative(delay) : entry->interval;
   void* target = entry->target;
-  EntryPtr existing = findTimer(entry->target, entry->key, entry->selector);
-  if (existing)
+  if (Entry* existing = findTimer(target, entry->key, entry->selector)) {
     existing->interval = entry->interval;
-  else
+  } else {
+    work_[target].timers.push_back(entry.get());
     timers_.push_back(std::move(entry));
+    ++liveEntries_;
+  }
   if (paused)
     pauseTarget(target);
 }
 
-Scheduler::EntryPtr Scheduler::findTimer(const void* target, const std::string& key,
-                                         SEL_SCHEDULE selector) const {
-  for (const EntryPtr& entry : timers_) {
-    if (entry->matches(target, key, selector))
+Scheduler::Entry* Scheduler::findTimer(const void* target, const std::string& key,
+                                       SEL_SCHEDULE selector) const {
+  auto found = work_.find(target);
+  if (found == work_.end())
+    return nullptr;
+  for (Entry* entry : found->second.timers) {
+    if (entry->matches(key, selector))
       return entry;
   }
   return nullptr;
 }
 
+void Scheduler::unscheduleTimer(Entry* entry) {
+  std::vector<Entry*>& timers = work_[entry->target].timers;
+  timers.erase(std::find(timers.begin(), timers.end(), entry));
+  forgetTargetIfIdle(entry->target);
+  removeEntry(entry);
+}
+
 void Scheduler::unschedule(const std::string& key, void* target) {
-  if (EntryPtr entry = findTimer(target, key, nullptr))
-    removeEntry(entry);
-  if (!updating_)
-    purgeRemoved();
+  if (Entry* entry = findTimer(target, key, nullptr))
+    unscheduleTimer(entry);
+  purgeRemovedIfMostlyRemoved();
 }
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
   if (!selector)
     return;
-  if (EntryPtr entry = findTimer(target, std::string(), selector))
-    removeEntry(entry);
-  if (!updating_)
-    purgeRemoved();
+  if (Entry* entry = findTimer(target, std::string(), selector))
+    unscheduleTimer(entry);
+  purgeRemovedIfMostlyRemoved();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-  for (const EntryPtr& entry : timers_) {
-    if (!entry->removed && entry->target == target)
-      removeEntry(entry);
-  }
-  unscheduleUpdate(target);
+  auto found = work_.find(target);
+  if (found == work_.end())
+    return;
+  TargetWork work = std::move(found->second);
+  work_.erase(found);
+  for (Entry* entry : work.timers) removeEntry(entry);
+  if (work.update)
+    removeEntry(work.update);
+  purgeRemovedIfMostlyRemoved();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -239,7 +262,7 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-  return pausedTargets_.count(target) != 0;
+  return !pausedTargets_.empty() && pausedTargets_.count(target) != 0;
 }
 
 void Scheduler::setTimeScale(float scale) {
@@ -253,14 +276,55 @@ void Scheduler::performFunctionInGLThread(std::function<void()> function) {
   queuedFunctions_.push_back(std::move(function));
 }
 
-void Scheduler::removeEntry(const EntryPtr& entry) {
-  entry->removed = true;
+void Scheduler::forgetTargetIfIdle(const void* target) {
+  auto found = work_.find(target);
+  if (found != work_.end() && !found->second.update && found->second.timers.empty())
+    work_.erase(found);
 }
 
+void Scheduler::removeEntry(Entry* entry) {
+  entry->removed = true;
+  --liveEntries_;
+  ++removedEntries_;
+  // Outside an update no callback runs, so its captures go now; during one the callback may be
+  // the one running, and goes with the purge after the update.
+  if (!updating_) {
+    SchedulerFunc dropped = std::move(entry->callback);
+    entry->callback = nullptr;
+  }
+}
+
+void Scheduler::purgeRemovedIfMostlyRemoved() {
+  if (!updating_ && removedEntries_ > liveEntries_)
+    purgeRemoved();
+}
+
+// The lists are made whole before any removed callback is destroyed: a callback's captures
+// may reach the scheduler again as they go (their removals wait for a later purge).
 void Scheduler::purgeRemoved() {
-  auto isRemoved = [](const EntryPtr& entry) { return entry->removed; };
-  updates_.erase(std::remove_if(updates_.begin(), updates_.end(), isRemoved), updates_.end());
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), isRemoved), timers_.end());
+  if (removedEntries_ == 0 || purging_)
+    return;
+  purging_ = true;
+  // An emptied priority keeps its list: there are few priorities, and freeing a large list
+  // mid-game makes the allocator sort all its free memory.
+  for (auto& priorityAndEntries : updates_) compact(priorityAndEntries.second);
+  compact(timers_);
+  removedEntries_ = 0;
+  for (EntryPtr& entry : purged_) entry.reset();
+  purged_.clear();
+  purging_ = false;
+}
+
+void Scheduler::compact(std::vector<EntryPtr>& entries) {
+  auto kept = entries.begin();
+  for (EntryPtr& entry : entries) {
+    if (entry->removed) {
+      purged_.push_back(std::move(entry));
+    } else {
+      *kept++ = std::move(entry);
+    }
+  }
+  entries.erase(kept, entries.end());
 }
 
 }  // namespace engine

@@ -29,11 +29,15 @@
 // Thread: GL thread only, except `performFunctionInGLThread`, which any thread may call.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -103,7 +107,12 @@ class Scheduler {
 
  private:
   struct Entry;
-  using EntryPtr = std::shared_ptr<Entry>;
+  using EntryPtr = std::unique_ptr<Entry>;
+  // The live work of one target, for the lookups by target.
+  struct TargetWork {
+    Entry* update = nullptr;
+    std::vector<Entry*> timers;  // in arrival order
+  };
 
   void runQueuedFunctions();
   void runUpdates(float dt);
@@ -112,13 +121,28 @@ class Scheduler {
   // for the same target and key (or selector) only takes the new interval. `paused` pauses the
   // target.
   void addTimer(EntryPtr entry, float interval, unsigned int repeat, float delay, bool paused);
-  EntryPtr findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const;
-  void removeEntry(const EntryPtr& entry);
+  Entry* findTimer(const void* target, const std::string& key, SEL_SCHEDULE selector) const;
+  void unscheduleTimer(Entry* entry);
+  // Marks the entry removed; it leaves the lists at the next purge.
+  void removeEntry(Entry* entry);
+  void forgetTargetIfIdle(const void* target);
+  void purgeRemovedIfMostlyRemoved();
   void purgeRemoved();
+  void compact(std::vector<EntryPtr>& entries);
 
-  std::vector<EntryPtr> updates_;  // sorted by priority, then arrival
-  std::vector<EntryPtr> timers_;   // in arrival order
+  // Every list keeps removed entries until a purge: after each update, and outside updates
+  // once they outnumber the live ones, so that unscheduling costs the same at any size.
+  std::map<int, std::vector<EntryPtr>> updates_;  // by priority, each in arrival order
+  std::vector<EntryPtr> timers_;                  // in arrival order
+  std::unordered_map<const void*, TargetWork> work_;
   std::unordered_set<const void*> pausedTargets_;
+  std::size_t liveEntries_ = 0;
+  std::size_t removedEntries_ = 0;
+  // Removed entries on their way out, kept as a member so that a purge allocates nothing.
+  std::vector<EntryPtr> purged_;
+  bool purging_ = false;
+  // Counts the updates; a per-frame update added during update n first runs in update n + 1.
+  std::uint64_t updateNumber_ = 0;
   float timeScale_ = 1.0f;
   bool updating_ = false;
 

@@ -1,7 +1,8 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -25,57 +26,44 @@ const Node* rootOf(const Node* node) {
   return node;
 }
 
+bool byNode(const std::pair<const Node*, int>& left, const std::pair<const Node*, int>& right) {
+  return std::less<const Node*>()(left.first, right.first);
+}
+
 // Numbers the nodes of the tree in drawing order: children below z-order 0, the node itself,
 // then the other children.
-void numberInDrawingOrder(const Node* node, std::unordered_map<const Node*, int>& order) {
+void numberInDrawingOrder(const Node* node, std::vector<std::pair<const Node*, int>>& order) {
   const std::vector<Node*>& children = node->getChildren();
   std::size_t i = 0;
   for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
     numberInDrawingOrder(children[i], order);
   }
-  order.emplace(node, static_cast<int>(order.size()));
+  order.emplace_back(node, static_cast<int>(order.size()));
   for (; i < children.size(); ++i) numberInDrawingOrder(children[i], order);
-}
-
-// Scene-graph listeners, front-most node first.
-void sortByDrawingOrder(std::vector<EventListener*>& listeners) {
-  std::unordered_map<const Node*, int> order;
-  for (const EventListener* listener : listeners) {
-    const Node* root = rootOf(listener->getSceneGraphNode());
-    if (!order.count(root))
-      numberInDrawingOrder(root, order);
-  }
-  std::stable_sort(listeners.begin(), listeners.end(),
-                   [&order](const EventListener* left, const EventListener* right) {
-                     return order.at(left->getSceneGraphNode()) >
-                            order.at(right->getSceneGraphNode());
-                   });
-}
-
-void sortByFixedPriority(std::vector<EventListener*>& listeners) {
-  std::stable_sort(listeners.begin(), listeners.end(),
-                   [](const EventListener* left, const EventListener* right) {
-                     return left->getFixedPriority() < right->getFixedPriority();
-                   });
 }
 
 }  // namespace
 
+// Retains the listeners of the list while the delivery lasts, then empties the list for the
+// next delivery at the same depth.
 class EventDispatcher::Snapshot {
  public:
-  explicit Snapshot(std::vector<EventListener*> listeners) : listeners_(std::move(listeners)) {
+  explicit Snapshot(std::vector<EventListener*>& listeners) : listeners_(listeners) {
     for (EventListener* listener : listeners_) listener->retain();
   }
   ~Snapshot() {
     for (EventListener* listener : listeners_) listener->release();
+    listeners_.clear();
   }
   Snapshot(const Snapshot&) = delete;
   Snapshot& operator=(const Snapshot&) = delete;
   const std::vector<EventListener*>& listeners() const { return listeners_; }
 
  private:
-  std::vector<EventListener*> listeners_;
+  std::vector<EventListener*>& listeners_;
 };
+
+EventDispatcher::EventDispatcher() : deliveryLists_(kMaxDispatchDepth + 1) {}
 
 EventDispatcher::~EventDispatcher() {
   removeAllEventListeners();
@@ -103,7 +91,10 @@ bool EventDispatcher::canRegister(const EventListener* listener) const {
 void EventDispatcher::registerListener(EventListener* listener) {
   listener->retain();
   listener->registered_ = true;
+  listener->slot_ = listeners_.size();
   listeners_.push_back(listener);
+  if (listener->node_)
+    byNode_[listener->node_].push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -144,28 +135,62 @@ void EventDispatcher::unregister(EventListener* listener) {
   listener->release();
 }
 
+bool EventDispatcher::holds(const EventListener* listener) const {
+  return listener->registered_ && listener->slot_ < listeners_.size() &&
+         listeners_[listener->slot_] == listener;
+}
+
+void EventDispatcher::takeOut(EventListener* listener) {
+  listeners_[listener->slot_] = nullptr;
+  ++emptySlots_;
+  if (!listener->node_)
+    return;
+  auto found = byNode_.find(listener->node_);
+  std::vector<EventListener*>& ofNode = found->second;
+  ofNode.erase(std::find(ofNode.begin(), ofNode.end(), listener));
+  if (ofNode.empty())
+    byNode_.erase(found);
+}
+
+void EventDispatcher::compactIfMostlyEmpty() {
+  if (emptySlots_ <= listeners_.size() - emptySlots_)
+    return;
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), nullptr), listeners_.end());
+  for (std::size_t slot = 0; slot < listeners_.size(); ++slot) listeners_[slot]->slot_ = slot;
+  emptySlots_ = 0;
+}
+
+// The lists are made consistent before any listener is released: a listener's death may run
+// code that registers or removes listeners.
+void EventDispatcher::remove(const std::vector<EventListener*>& listeners) {
+  for (EventListener* listener : listeners) takeOut(listener);
+  compactIfMostlyEmpty();
+  for (EventListener* listener : listeners) unregister(listener);
+}
+
 template <typename Predicate>
 void EventDispatcher::removeListenersIf(Predicate predicate) {
   std::vector<EventListener*> removed;
-  auto kept = std::stable_partition(listeners_.begin(), listeners_.end(),
-                                    [&predicate](EventListener* l) { return !predicate(l); });
-  removed.assign(kept, listeners_.end());
-  listeners_.erase(kept, listeners_.end());
-  // Released only after the list is consistent: a listener's death may run code that
-  // registers or removes listeners.
-  for (EventListener* listener : removed) unregister(listener);
+  for (EventListener* listener : listeners_) {
+    if (listener && predicate(listener))
+      removed.push_back(listener);
+  }
+  remove(removed);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-  if (!listener)
-    return;
-  removeListenersIf([listener](const EventListener* l) { return l == listener; });
+  if (listener && holds(listener))
+    remove({listener});
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
   if (!target)
     return;
-  removeListenersIf([target](const EventListener* l) { return l->node_ == target; });
+  auto found = byNode_.find(target);
+  if (found != byNode_.end()) {
+    std::vector<EventListener*> removed = found->second;
+    remove(removed);
+  }
   if (!recursive)
     return;
   for (Node* child : target->getChildren()) removeEventListenersForTarget(child, true);
@@ -188,9 +213,9 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused) {
   if (!target)
     return;
-  for (EventListener* listener : listeners_) {
-    if (listener->node_ == target)
-      listener->paused_ = paused;
+  auto found = byNode_.find(target);
+  if (found != byNode_.end()) {
+    for (EventListener* listener : found->second) listener->paused_ = paused;
   }
   if (!recursive)
     return;
@@ -206,8 +231,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 }
 
 bool EventDispatcher::hasEventListenersForTarget(const Node* target) const {
-  return std::any_of(listeners_.begin(), listeners_.end(),
-                     [target](const EventListener* l) { return l->node_ == target; });
+  return byNode_.count(target) != 0;
 }
 
 // ---- ordering ----
@@ -221,29 +245,59 @@ bool EventDispatcher::isEligible(const EventListener* listener, bool touchBegins
   return node->isRunning() && (!touchBegins || node->isVisibleInTree());
 }
 
-std::vector<EventListener*> EventDispatcher::listenersInOrder(EventListener::Type type,
-                                                              const std::string& listenerID,
-                                                              bool touchBegins) const {
-  std::vector<EventListener*> before, sceneGraph, after;
+void EventDispatcher::listenersInOrder(EventListener::Type type, const std::string& listenerID,
+                                       bool touchBegins, std::vector<EventListener*>& out) {
+  out.clear();
+  bool anySceneGraph = false;
   for (EventListener* listener : listeners_) {
-    if (listener->type_ != type || listener->listenerID_ != listenerID)
+    if (!listener || listener->type_ != type || listener->listenerID_ != listenerID)
       continue;
     if (!isEligible(listener, touchBegins))
       continue;
+    out.push_back(listener);
+    anySceneGraph = anySceneGraph || listener->node_;
+  }
+  if (anySceneGraph)
+    numberTreesInDrawingOrder(out);
+  ranked_.clear();
+  for (EventListener* listener : out) {
     if (listener->node_) {
-      sceneGraph.push_back(listener);
-    } else if (listener->fixedPriority_ < 0) {
-      before.push_back(listener);
+      ranked_.push_back({1, -drawingOrderOf(listener->node_), listener->slot_, listener});
     } else {
-      after.push_back(listener);
+      int group = listener->fixedPriority_ < 0 ? 0 : 2;
+      ranked_.push_back({group, listener->fixedPriority_, listener->slot_, listener});
     }
   }
-  sortByFixedPriority(before);
-  sortByDrawingOrder(sceneGraph);
-  sortByFixedPriority(after);
-  before.insert(before.end(), sceneGraph.begin(), sceneGraph.end());
-  before.insert(before.end(), after.begin(), after.end());
-  return before;
+  // Ties go by slot, the order of registration.
+  std::sort(ranked_.begin(), ranked_.end(),
+            [](const RankedListener& left, const RankedListener& right) {
+              return std::tie(left.group, left.rank, left.slot) <
+                     std::tie(right.group, right.rank, right.slot);
+            });
+  for (std::size_t i = 0; i < ranked_.size(); ++i) out[i] = ranked_[i].listener;
+}
+
+void EventDispatcher::numberTreesInDrawingOrder(const std::vector<EventListener*>& listeners) {
+  drawingOrder_.clear();
+  numberedRoots_.clear();
+  for (const EventListener* listener : listeners) {
+    if (!listener->node_)
+      continue;
+    const Node* root = rootOf(listener->node_);
+    auto position = std::lower_bound(numberedRoots_.begin(), numberedRoots_.end(), root,
+                                     std::less<const Node*>());
+    if (position != numberedRoots_.end() && *position == root)
+      continue;
+    numberedRoots_.insert(position, root);
+    numberInDrawingOrder(root, drawingOrder_);
+  }
+  std::sort(drawingOrder_.begin(), drawingOrder_.end(), byNode);
+}
+
+int EventDispatcher::drawingOrderOf(const Node* node) const {
+  auto position =
+      std::lower_bound(drawingOrder_.begin(), drawingOrder_.end(), std::make_pair(node, 0), byNode);
+  return position->second;
 }
 
 // ---- delivery ----
@@ -278,8 +332,11 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
   bool begins = event->getEventCode() == EventTouch::EventCode::BEGAN;
-  Snapshot oneByOne(listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE, "", begins));
-  std::vector<Touch*> notSwallowed;
+  DeliveryLists& lists = deliveryLists_[static_cast<std::size_t>(depth_)];
+  listenersInOrder(EventListener::Type::TOUCH_ONE_BY_ONE, "", begins, lists.listeners);
+  Snapshot oneByOne(lists.listeners);
+  std::vector<Touch*>& notSwallowed = lists.notSwallowed;
+  notSwallowed.clear();
   for (Touch* touch : event->getTouches()) {
     if (!deliverOneByOne(event, touch, oneByOne.listeners()))
       notSwallowed.push_back(touch);
@@ -323,7 +380,10 @@ bool EventDispatcher::deliverOneByOne(EventTouch* event, Touch* touch,
 }
 
 void EventDispatcher::deliverAllAtOnce(EventTouch* event, const std::vector<Touch*>& touches) {
-  Snapshot allAtOnce(listenersInOrder(EventListener::Type::TOUCH_ALL_AT_ONCE, "", false));
+  std::vector<EventListener*>& listeners =
+      deliveryLists_[static_cast<std::size_t>(depth_)].allAtOnce;
+  listenersInOrder(EventListener::Type::TOUCH_ALL_AT_ONCE, "", false, listeners);
+  Snapshot allAtOnce(listeners);
   for (EventListener* base : allAtOnce.listeners()) {
     auto* listener = static_cast<EventListenerTouchAllAtOnce*>(base);
     bool begins = event->getEventCode() == EventTouch::EventCode::BEGAN;
@@ -353,7 +413,10 @@ void EventDispatcher::deliverAllAtOnce(EventTouch* event, const std::vector<Touc
 }
 
 void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
-  Snapshot keyboard(listenersInOrder(EventListener::Type::KEYBOARD, "", false));
+  std::vector<EventListener*>& listeners =
+      deliveryLists_[static_cast<std::size_t>(depth_)].listeners;
+  listenersInOrder(EventListener::Type::KEYBOARD, "", false, listeners);
+  Snapshot keyboard(listeners);
   for (EventListener* base : keyboard.listeners()) {
     auto* listener = static_cast<EventListenerKeyboard*>(base);
     if (!isEligible(listener, false))
@@ -369,7 +432,10 @@ void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
 }
 
 void EventDispatcher::dispatchCustom(EventCustom* event) {
-  Snapshot custom(listenersInOrder(EventListener::Type::CUSTOM, event->getEventName(), false));
+  std::vector<EventListener*>& listeners =
+      deliveryLists_[static_cast<std::size_t>(depth_)].listeners;
+  listenersInOrder(EventListener::Type::CUSTOM, event->getEventName(), false, listeners);
+  Snapshot custom(listeners);
   for (EventListener* base : custom.listeners()) {
     auto* listener = static_cast<EventListenerCustom*>(base);
     if (!isEligible(listener, false))
@@ -434,7 +500,7 @@ void EventDispatcher::finishTouch(int id, const Vec2& location, bool cancelled) 
 
 void EventDispatcher::releaseClaims(const Touch* touch) {
   for (EventListener* listener : listeners_) {
-    if (listener->type_ != EventListener::Type::TOUCH_ONE_BY_ONE)
+    if (!listener || listener->type_ != EventListener::Type::TOUCH_ONE_BY_ONE)
       continue;
     auto& claims = static_cast<EventListenerTouchOneByOne*>(listener)->claimedTouches_;
     claims.erase(std::remove(claims.begin(), claims.end(), touch), claims.end());

@@ -24,8 +24,11 @@
 // GL thread only.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -44,7 +47,7 @@ class Touch;
 
 class EventDispatcher {
  public:
-  EventDispatcher() = default;
+  EventDispatcher();
   ~EventDispatcher();
   EventDispatcher(const EventDispatcher&) = delete;
   EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -80,17 +83,39 @@ class EventDispatcher {
  private:
   // Listeners of one delivery, retained while it lasts.
   class Snapshot;
+  // The lists one delivery works on; one set per nesting depth, kept from event to event so
+  // that a delivery allocates nothing once they have grown.
+  struct DeliveryLists {
+    std::vector<EventListener*> listeners;
+    std::vector<EventListener*> allAtOnce;
+    std::vector<Touch*> notSwallowed;
+  };
+  // A listener with its place in the delivery order.
+  struct RankedListener {
+    int group;  // fixed priorities below 0, the scene graph, the other fixed priorities
+    int rank;   // the fixed priority, or the node's place from the front
+    std::size_t slot;
+    EventListener* listener;
+  };
 
   bool canRegister(const EventListener* listener) const;
   void registerListener(EventListener* listener);
+  // True when the listener is registered with this dispatcher.
+  bool holds(const EventListener* listener) const;
+  // Takes the listener out of the lists; `unregister` then releases it.
+  void takeOut(EventListener* listener);
   void unregister(EventListener* listener);
+  void remove(const std::vector<EventListener*>& listeners);
+  void compactIfMostlyEmpty();
   template <typename Predicate>
   void removeListenersIf(Predicate predicate);
   void setPausedForTarget(Node* target, bool recursive, bool paused);
   // The eligible listeners of the type in delivery order.
-  std::vector<EventListener*> listenersInOrder(EventListener::Type type,
-                                               const std::string& listenerID,
-                                               bool touchBegins) const;
+  void listenersInOrder(EventListener::Type type, const std::string& listenerID, bool touchBegins,
+                        std::vector<EventListener*>& out);
+  // Numbers the trees of the scene-graph listeners in drawing order.
+  void numberTreesInDrawingOrder(const std::vector<EventListener*>& listeners);
+  int drawingOrderOf(const Node* node) const;
   bool isEligible(const EventListener* listener, bool touchBegins) const;
   void dispatchTouchEvent(EventTouch* event);
   bool deliverOneByOne(EventTouch* event, Touch* touch, const std::vector<EventListener*>& order);
@@ -100,9 +125,20 @@ class EventDispatcher {
   void finishTouch(int id, const Vec2& location, bool cancelled);
   void releaseClaims(const Touch* touch);
 
-  std::vector<EventListener*> listeners_;  // in the order registered
+  // In the order registered, with a null slot for each listener removed since the last
+  // compaction (done once the slots outnumber the listeners, so that a removal costs the same
+  // at any size).
+  std::vector<EventListener*> listeners_;
+  std::size_t emptySlots_ = 0;
+  // The scene-graph listeners of each node, in the order registered.
+  std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
   std::map<int, Touch*> touchesDown_;
   int depth_ = 0;
+  std::vector<DeliveryLists> deliveryLists_;  // by depth
+  // Scratch of `listenersInOrder`, which calls no listener.
+  std::vector<RankedListener> ranked_;
+  std::vector<std::pair<const Node*, int>> drawingOrder_;  // sorted by node
+  std::vector<const Node*> numberedRoots_;                 // sorted
 };
 
 }  // namespace engine

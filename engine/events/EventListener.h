@@ -6,6 +6,7 @@
 // not retained: the node removes its listeners when it dies. GL thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -45,6 +46,8 @@ class EventListener : public Ref {
   bool registered_ = false;
   Node* node_ = nullptr;
   int fixedPriority_ = 0;
+  // Its place in the dispatcher's list while registered.
+  std::size_t slot_ = 0;
 };
 
 }  // namespace engine

@@ -50,19 +50,17 @@ std::vector<unsigned char> PngCodec::encode(const Image& picture) {
   image.width = static_cast<png_uint_32>(picture.getWidth());
   image.height = static_cast<png_uint_32>(picture.getHeight());
   image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  const void* pixels = picture.getData().data();
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr)) {
-    LOG_NOTE("PNG size could not be computed: %s", image.message);
-    return encoded;
-  }
+  // One pass into a buffer of libpng's upper bound for the picture, trimmed afterwards.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   encoded.resize(size);
-  if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels, 0, nullptr)) {
+  if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, picture.getData().data(), 0,
+                                 nullptr)) {
     LOG_NOTE("PNG could not be encoded: %s", image.message);
     encoded.clear();
     return encoded;
   }
   encoded.resize(size);
+  encoded.shrink_to_fit();
   return encoded;
 }
 

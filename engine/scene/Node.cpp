@@ -173,9 +173,10 @@ void Node::detachChild(Node* child, bool cleanup) {
   }
   if (cleanup)
     child->cleanup();
-  auto position = std::find(children_.begin(), children_.end(), child);
-  if (position != children_.end() && child->parent_ == this) {
-    children_.erase(position);
+  // Searched from the back, where removing every child takes them.
+  auto position = std::find(children_.rbegin(), children_.rend(), child);
+  if (position != children_.rend() && child->parent_ == this) {
+    children_.erase(std::next(position).base());
     child->parent_ = nullptr;
     child->release();
   }

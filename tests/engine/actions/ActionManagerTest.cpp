@@ -4,14 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/scene/Node.h"
 #include "engine/support/RunningScene.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
+using engine::CallFunc;
 using engine::MoveBy;
 using engine::MoveTo;
 using engine::Node;
@@ -96,6 +104,48 @@ TEST_F(ActionManagerTest, RunningActionKeepsItsTargetAliveUntilItEnds) {
   node->removeFromParent();
   frame();
   EXPECT_TRUE(destroyed);
+}
+
+// Actions step in the order they were added, whatever was stopped in between; a stopped one
+// leaves the others' order alone.
+TEST_F(ActionManagerTest, ActionsStepInTheOrderAddedAcrossStops) {
+  std::vector<std::string> order;
+  std::vector<Node*> nodes;
+  for (int i = 0; i < 12; ++i) {
+    Node* node = show(Node::create());
+    nodes.push_back(node);
+    auto note = CallFunc::create([&order, i] { order.push_back(std::to_string(i)); });
+    node->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(0.01f), note)));
+  }
+  for (int i = 0; i < 12; ++i) {
+    if (i % 3 != 0)
+      nodes[i]->stopAllActions();
+  }
+  frame();
+  EXPECT_EQ(order, (std::vector<std::string>{"0", "3", "6", "9"}));
+  EXPECT_EQ(engine::ActionManager::getInstance()->getNumberOfRunningActions(), 4u);
+}
+
+// A step that removes its own node with cleanup and starts an action on another node: the node
+// lives until the frame ends, the new action first steps in the next frame.
+TEST_F(ActionManagerTest, ANodeRemovedByItsOwnActionLivesUntilTheFrameEnds) {
+  bool destroyed = false;
+  Node* doomed = show(WatchedNode::create(&destroyed));
+  Node* other = show(Node::create());
+  bool destroyedDuringStep = true;
+  doomed->runAction(
+      engine::Sequence::create(MoveBy::create(0.0f, Vec2(1, 0)), CallFunc::create([&] {
+                                 doomed->removeFromParentAndCleanup(true);
+                                 other->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
+                                 destroyedDuringStep = destroyed;
+                               })));
+  frame(0.5f);
+  EXPECT_FALSE(destroyedDuringStep);
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(other->getPosition(), Vec2(0, 0));
+  frame(0.5f);
+  EXPECT_EQ(other->getPosition(), Vec2(5, 0));
 }
 
 TEST_F(ActionManagerTest, TheSameActionCannotRunTwice) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,6 +177,95 @@ TEST(SchedulerTest, SchedulingAPendingKeyAgainKeepsItsRemainingDelay) {
   scheduler.scheduleOnce(recorder.callback(), &recorder, 1.0f, "show");
   runFrames(scheduler, recorder, 6, 0.25f);
   EXPECT_EQ(recorder.frames, (std::vector<int>{4}));
+}
+
+// Many targets, so that removals outside an update leave enough removed entries for the
+// scheduler to compact its lists.
+TEST(SchedulerTest, UnschedulingManyTargetsKeepsTheOrderOfTheRest) {
+  engine::Scheduler scheduler;
+  std::vector<int> targets(40);
+  std::vector<int> updateOrder;
+  std::vector<int> timerOrder;
+  for (int i = 0; i < 40; ++i) {
+    scheduler.scheduleUpdate(&targets[i], i % 3, false,
+                             [&updateOrder, i](float) { updateOrder.push_back(i); });
+    scheduler.schedule([&timerOrder, i](float) { timerOrder.push_back(i); }, &targets[i], 0, false,
+                       "tick");
+  }
+  for (int i = 0; i < 40; ++i) {
+    if (i % 4 != 0)
+      scheduler.unscheduleAllForTarget(&targets[i]);
+  }
+  scheduler.update(0.1f);
+  EXPECT_EQ(updateOrder, (std::vector<int>{0, 12, 24, 36, 4, 16, 28, 8, 20, 32}));
+  EXPECT_EQ(timerOrder, (std::vector<int>{0, 4, 8, 12, 16, 20, 24, 28, 32, 36}));
+  EXPECT_FALSE(scheduler.isUpdateScheduled(&targets[1]));
+  EXPECT_TRUE(scheduler.isUpdateScheduled(&targets[4]));
+}
+
+// Updates and timers scheduled from inside an update: updates wait for the next update, and so
+// do timers scheduled by a timer; a timer scheduled by a per-frame update runs in the same
+// update's timer phase, since the timers come after the updates.
+TEST(SchedulerTest, WorkAddedDuringAnUpdateJoinsAtItsPlace) {
+  engine::Scheduler scheduler;
+  int host = 0, lateUpdate = 0, early = 0, fromTimer = 0, fromUpdate = 0;
+  std::vector<std::string> order;
+  auto note = [&order](const char* name) {
+    return [&order, name](float) { order.push_back(name); };
+  };
+  scheduler.scheduleUpdate(&host, 0, false, [&](float) {
+    order.push_back("host");
+    if (scheduler.isUpdateScheduled(&lateUpdate))
+      return;
+    scheduler.scheduleUpdate(&lateUpdate, 5, false, note("late update"));
+    scheduler.scheduleUpdate(&early, -5, false, note("early update"));
+    scheduler.schedule(note("timer from update"), &fromUpdate, 0, false, "t");
+  });
+  scheduler.scheduleOnce(
+      [&](float) {
+        order.push_back("once");
+        scheduler.schedule(note("timer from timer"), &fromTimer, 0, false, "t");
+      },
+      &host, 0, "once");
+  scheduler.update(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"host", "once", "timer from update"}));
+  order.clear();
+  scheduler.update(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"early update", "host", "late update",
+                                             "timer from update", "timer from timer"}));
+}
+
+// A capture that counts the copies of the callback still alive.
+TEST(SchedulerTest, UnschedulingOutsideAnUpdateDropsTheCallbackAtOnce) {
+  engine::Scheduler scheduler;
+  int target = 0;
+  auto token = std::make_shared<int>(0);
+  scheduler.schedule([token](float) {}, &target, 0, false, "held");
+  scheduler.scheduleUpdate(&target, 0, false, [token](float) {});
+  EXPECT_EQ(token.use_count(), 3);
+  scheduler.unscheduleAllForTarget(&target);
+  EXPECT_EQ(token.use_count(), 1);
+}
+
+// A per-frame update that unschedules its own target and schedules it again under another key:
+// its timer is not called, the new one-shot joins the same update's timers.
+TEST(SchedulerTest, ACallbackRemovingItsOwnTargetKeepsRunningSafely) {
+  engine::Scheduler scheduler;
+  int target = 0, other = 0;
+  std::vector<std::string> order;
+  auto token = std::make_shared<int>(0);
+  scheduler.scheduleUpdate(&target, 0, false, [&, token](float) {
+    scheduler.unscheduleAllForTarget(&target);
+    // Still alive here: the running callback goes only after the update.
+    order.push_back("self " + std::to_string(token.use_count()));
+    scheduler.scheduleOnce([&](float) { order.push_back("again"); }, &target, 0, "again");
+  });
+  scheduler.schedule([&](float) { order.push_back("self timer"); }, &target, 0, false, "t");
+  scheduler.scheduleUpdate(&other, 0, false, [&](float) { order.push_back("other"); });
+  scheduler.update(0.1f);
+  scheduler.update(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"self 2", "other", "again", "other"}));
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 class SelectorTarget : public engine::Ref {

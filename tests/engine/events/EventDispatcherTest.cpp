@@ -351,6 +351,55 @@ TEST_F(EventDispatcherTest, RemovalByTargetTypeAndName) {
   EXPECT_EQ(heard, 10);
 }
 
+// Enough removals for the dispatcher to compact its list: equal fixed priorities and the
+// listeners of one node still go in the order they were added, before and after.
+TEST_F(EventDispatcherTest, RemovalsKeepTheOrderOfTheRemainingListeners) {
+  Node* node = child(root);
+  std::vector<engine::EventListener*> fixed;
+  for (int i = 0; i < 10; ++i) {
+    auto* listener = keyRecorder("fixed " + std::to_string(i));
+    fixed.push_back(listener);
+    dispatcher.addEventListenerWithFixedPriority(listener, 1);
+    dispatcher.addEventListenerWithSceneGraphPriority(keyRecorder("node " + std::to_string(i)),
+                                                      node);
+  }
+  for (int i = 0; i < 10; ++i) {
+    if (i % 3 != 0)
+      dispatcher.removeEventListener(fixed[i]);
+  }
+  dispatcher.addEventListenerWithFixedPriority(keyRecorder("fixed late"), 1);
+  dispatcher.addEventListenerWithSceneGraphPriority(keyRecorder("node late"), node);
+  dispatcher.dispatchKeyReleased(engine::KeyCode::KEY_BACK);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 10; ++i) expected.push_back("node " + std::to_string(i) + " 6");
+  expected.push_back("node late 6");
+  for (const char* name : {"fixed 0", "fixed 3", "fixed 6", "fixed 9", "fixed late"}) {
+    expected.push_back(std::string(name) + " 6");
+  }
+  EXPECT_EQ(journal, expected);
+
+  journal.clear();
+  dispatcher.pauseEventListenersForTarget(node);
+  dispatcher.dispatchKeyReleased(engine::KeyCode::KEY_BACK);
+  EXPECT_EQ(journal.size(), 5u);
+  dispatcher.removeEventListenersForTarget(node);
+  dispatcher.resumeEventListenersForTarget(node);
+  EXPECT_FALSE(dispatcher.hasEventListenersForTarget(node));
+}
+
+// Removing a listener from a dispatcher it is not registered with changes nothing.
+TEST_F(EventDispatcherTest, RemovalFromTheWrongDispatcherIsIgnored) {
+  engine::EventDispatcher other;
+  auto* listener = keyRecorder("other");
+  other.addEventListenerWithFixedPriority(listener, 1);
+  dispatcher.addEventListenerWithFixedPriority(keyRecorder("mine"), 1);
+  dispatcher.removeEventListener(listener);
+  other.dispatchKeyReleased(engine::KeyCode::KEY_BACK);
+  dispatcher.dispatchKeyReleased(engine::KeyCode::KEY_BACK);
+  EXPECT_EQ(journal, (std::vector<std::string>{"other 6", "mine 6"}));
+  EXPECT_TRUE(listener->isRegistered());
+}
+
 TEST_F(EventDispatcherTest, CustomEventsCarryTheirUserData) {
   std::string text = "equip_success";
   std::vector<std::string> received;

@@ -6,6 +6,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "support/TestEnvironment.h"
 
@@ -15,15 +17,25 @@ using engine::Color4B;
 using engine::Image;
 using engine::PngCodec;
 
+// A small picture, and noise that does not compress (the largest a PNG of its size gets).
 TEST(PngCodecTest, PictureSurvivesEncodingAndDecoding) {
-  Image picture(3, 2);
-  picture.setPixel(0, 0, Color4B(255, 0, 0, 255));
-  picture.setPixel(2, 1, Color4B(10, 20, 30, 40));
-  Image read;
-  ASSERT_TRUE(PngCodec::decode(PngCodec::encode(picture), &read));
-  ASSERT_EQ(read.getWidth(), 3);
-  ASSERT_EQ(read.getHeight(), 2);
-  EXPECT_EQ(read.getData(), picture.getData());
+  Image small(3, 2);
+  small.setPixel(0, 0, Color4B(255, 0, 0, 255));
+  small.setPixel(2, 1, Color4B(10, 20, 30, 40));
+  Image noise(97, 61);
+  std::uint32_t seed = 12345;
+  for (unsigned char& byte : noise.getData()) {
+    seed = seed * 1664525u + 1013904223u;
+    byte = static_cast<unsigned char>(seed >> 24);
+  }
+  for (const Image* picture : {&small, &noise}) {
+    std::vector<unsigned char> encoded = PngCodec::encode(*picture);
+    Image read;
+    ASSERT_TRUE(PngCodec::decode(encoded, &read));
+    ASSERT_EQ(read.getWidth(), picture->getWidth());
+    ASSERT_EQ(read.getHeight(), picture->getHeight());
+    EXPECT_EQ(read.getData(), picture->getData());
+  }
 }
 
 TEST(PngCodecTest, DataThatIsNotAPngIsRefused) {

@@ -262,6 +262,39 @@ TEST_F(NodeTest, ADeadNodeLeavesNoCallbackBehind) {
   EXPECT_FALSE(keys->isRegistered());
 }
 
+// The node's timer removes it with cleanup: the node dies inside its own callback, its update
+// is not called again, and its siblings keep running in their order.
+TEST_F(NodeTest, ANodeCleanedUpDuringItsOwnCallbackIsSafe) {
+  Node* root = Node::create();
+  root->retain();
+  root->onEnter();
+  Node* doomed = JournalNode::create("doomed", &journal);
+  root->addChild(namedNode("before"));
+  root->addChild(doomed);
+  root->addChild(namedNode("after"));
+  engine::AutoreleasePool::getInstance()->clear();
+  std::vector<std::string> order;
+  for (Node* child : root->getChildren()) {
+    std::string name = child->getName();
+    child->schedule(
+        [child, name, &order](float) {
+          order.push_back(name);
+          if (name == "doomed")
+            child->removeFromParentAndCleanup(true);
+        },
+        "tick");
+  }
+  engine::Scheduler* scheduler = root->getScheduler();
+  journal.clear();
+  scheduler->update(0.1f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"doomed exiting", "doomed exit", "doomed cleanup",
+                                               "doomed freed"}));
+  scheduler->update(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"before", "doomed", "after", "before", "after"}));
+  root->onExit();
+  root->release();
+}
+
 TEST_F(NodeTest, UserObjectIsRetainedAndReleased) {
   class Counted : public engine::Ref {
    public:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release build and runs the game in the desktop host on the sample package, with
 # the sample tour (host/scripts/tour.txt): the start screen, the lobby, the quit dialog opened
-# with the back key and closed with its continue button, a picture of each in the writable
+# with the back key and closed with its continue button, then opened again and left with its
+# quit button, which ends the run; a picture of each in the writable
 # folder's "snapshots".
 #
 # Options of its own:

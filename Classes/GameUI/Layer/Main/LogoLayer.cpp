@@ -124,7 +124,7 @@ void LogoLayer::onReplace() {
 }
 
 void LogoLayer::showFailure(const std::string& reason) {
-  LOG_NOTE("start-up stopped: %s", reason.c_str());
+  LOG_ERROR("start-up stopped: %s", reason.c_str());
   if (engine::Application* application = engine::Application::getInstance())
     application->reportStartFailure(reason);
   removeAllChildren();

@@ -226,6 +226,7 @@ TEST_F(LogoLayerTest, FirstStartUpCopiesTheDataBasesAndMigratesTheSave) {
 TEST_F(LogoLayerTest, UnopenableDataBaseIsShownAndStartUpStops) {
   testing_support::expectErrorLog("shibai");
   testing_support::expectErrorLog("no open database for");
+  testing_support::expectErrorLog("start-up stopped");
   writeProperties("logos=\n");
   std::filesystem::create_directories(testing_support::writableDir() + "Grimwarden.db");
   testing_support::LogCapture log;

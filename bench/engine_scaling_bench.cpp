@@ -12,6 +12,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -161,6 +162,26 @@ void BM_RemoveListenersOfTargets(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RemoveListenersOfTargets)->Apply(scalingArgs);
+
+// Removing the notification observers of each of N targets, as every dying node does.
+void BM_RemoveObserversOfTargets(benchmark::State& state) {
+  engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Crowd crowd(state);
+      for (engine::Node* node : crowd.nodes())
+        center->addObserver(
+            node, [](engine::Ref*) {}, "update_diamond_gold", nullptr);
+      engine::AutoreleasePool::getInstance()->clear();
+      state.ResumeTiming();
+      for (engine::Node* node : crowd.nodes()) center->removeAllObservers(node);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RemoveObserversOfTargets)->Apply(scalingArgs);
 
 // Cleaning up each of N nodes that have a timer, a per-frame update and a running action.
 void BM_CleanUpNodes(benchmark::State& state) {

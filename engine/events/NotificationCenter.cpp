@@ -39,8 +39,9 @@ void NotificationCenter::addObserver(Ref* target, Callback callback, const std::
   }
   if (hasObserver(target, name))
     return;
-  observers_.push_back(
-      std::make_shared<Observer>(Observer{target, name, sender, std::move(callback)}));
+  auto observer = std::make_shared<Observer>(Observer{target, name, sender, std::move(callback)});
+  byTarget_[target].push_back(observer);
+  observers_.push_back(std::move(observer));
 }
 
 void NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const std::string& name,
@@ -54,34 +55,46 @@ void NotificationCenter::addObserver(Ref* target, SEL_CallFuncO selector, const 
 }
 
 template <typename Predicate>
-int NotificationCenter::removeObserversIf(Predicate predicate) {
-  int removed = 0;
-  for (const auto& observer : observers_) {
-    if (observer->active && predicate(*observer)) {
-      observer->active = false;
-      ++removed;
-    }
-  }
-  if (removed) {
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                    [](const auto& observer) { return !observer->active; }),
-                     observers_.end());
-  }
+int NotificationCenter::removeTargetObserversIf(const Ref* target, Predicate predicate) {
+  auto found = byTarget_.find(target);
+  if (found == byTarget_.end())
+    return 0;
+  std::vector<std::shared_ptr<Observer>>& own = found->second;
+  const auto kept = std::stable_partition(
+      own.begin(), own.end(), [&](const auto& observer) { return !predicate(*observer); });
+  const int removed = static_cast<int>(own.end() - kept);
+  for (auto it = kept; it != own.end(); ++it) (*it)->active = false;
+  own.erase(kept, own.end());
+  if (own.empty())
+    byTarget_.erase(found);
+  inactive_ += static_cast<size_t>(removed);
+  compactWhenSparse();
   return removed;
 }
 
+void NotificationCenter::compactWhenSparse() {
+  if (inactive_ == 0 || inactive_ * 2 < observers_.size())
+    return;
+  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                  [](const auto& observer) { return !observer->active; }),
+                   observers_.end());
+  inactive_ = 0;
+}
+
 void NotificationCenter::removeObserver(Ref* target, const std::string& name) {
-  removeObserversIf([&](const Observer& o) { return o.target == target && o.name == name; });
+  removeTargetObserversIf(target, [&](const Observer& o) { return o.name == name; });
 }
 
 int NotificationCenter::removeAllObservers(Ref* target) {
-  return removeObserversIf([target](const Observer& o) { return o.target == target; });
+  return removeTargetObserversIf(target, [](const Observer&) { return true; });
 }
 
 bool NotificationCenter::hasObserver(const Ref* target, const std::string& name) const {
-  return std::any_of(observers_.begin(), observers_.end(), [&](const auto& observer) {
-    return observer->active && observer->target == target && observer->name == name;
-  });
+  auto found = byTarget_.find(target);
+  if (found == byTarget_.end())
+    return false;
+  return std::any_of(found->second.begin(), found->second.end(),
+                     [&](const auto& observer) { return observer->name == name; });
 }
 
 void NotificationCenter::postNotification(const std::string& name) {

@@ -12,12 +12,16 @@
 // added; one removed meanwhile is not called, one added meanwhile hears only later posts.
 // Posts nested inside callbacks go up to a fixed depth; deeper ones are logged and dropped.
 //
-// Ownership: a process-wide singleton made on first use and never destroyed. GL thread only.
+// Cost: observers are indexed by target, so removing a target's observers (every node does it
+// when it dies) touches only that target's; removed observers leave the post order list in
+// batches. Ownership: a process-wide singleton made on first use and never destroyed. GL
+// thread only.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -50,9 +54,14 @@ class NotificationCenter {
 
   NotificationCenter() = default;
   template <typename Predicate>
-  int removeObserversIf(Predicate predicate);
+  int removeTargetObserversIf(const Ref* target, Predicate predicate);
+  // Drops inactive observers from the post order once they are as many as the active ones.
+  void compactWhenSparse();
 
+  // Every observer in the order it was added; removed ones stay, inactive, until compaction.
   std::vector<std::shared_ptr<Observer>> observers_;
+  std::unordered_map<const Ref*, std::vector<std::shared_ptr<Observer>>> byTarget_;
+  size_t inactive_ = 0;
   int depth_ = 0;
 };
 

@@ -114,6 +114,20 @@ class Screen : public Ref {
   std::vector<Ref*> heard;
 };
 
+// Removed observers leave the post order list in batches; those that stay keep their order.
+TEST_F(NotificationCenterTest, RemovalsKeepTheOrderOfThoseThatStay) {
+  std::vector<Plain> crowd(9);
+  for (size_t i = 0; i < crowd.size(); ++i) listen(&crowd[i], std::to_string(i), "reorder_update");
+  listen(&screen, "screen", "reorder_update");
+  for (size_t i = 0; i < crowd.size(); i += 2) EXPECT_EQ(center->removeAllObservers(&crowd[i]), 1);
+  EXPECT_EQ(center->removeAllObservers(&crowd[0]), 0) << "already removed";
+  center->postNotification("reorder_update");
+  EXPECT_EQ(journal, (std::vector<std::string>{"1", "3", "5", "7", "screen"}));
+  EXPECT_FALSE(center->hasObserver(&crowd[2], "reorder_update"));
+  EXPECT_TRUE(center->hasObserver(&crowd[3], "reorder_update"));
+  for (Plain& target : crowd) center->removeAllObservers(&target);
+}
+
 TEST_F(NotificationCenterTest, SelectorsAreCalledOnTheirTarget) {
   Screen target;
   center->addObserver(&target, CALLFUNCO_SELECTOR(Screen::onTips), "check_tips", nullptr);

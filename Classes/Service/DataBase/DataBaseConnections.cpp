@@ -113,7 +113,10 @@ bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path
   // A journal without its database belongs to no file we are about to install.
   DataBaseFiles::removeSideFiles(path);
   std::string problem;
-  if (DataBaseFiles::installPackaged(fileName(kind), path, problem) >= 0)
+  // Nothing worth keeping is at the path: a rename lost to a power cut only means the file is
+  // installed again, so the folder is flushed by the first commit on the file.
+  if (DataBaseFiles::installPackaged(fileName(kind), path, DataBaseFiles::FolderSync::DEFERRED,
+                                     problem) >= 0)
     return true;
   reportFailure(kind, SQLITE_CANTOPEN, problem);
   return false;

@@ -89,13 +89,6 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
-// Makes a finished rename durable: the folder entry itself is flushed.
-void syncFolder(const std::string& path) {
-  FileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY));
-  if (folder.get() >= 0)
-    ::fsync(folder.get());
-}
-
 // Copies into the partial file; the count, or -1 with the partial file removed.
 long copyIntoPartial(const std::string& source, const std::string& partial) {
   FileDescriptor in(::open(source.c_str(), O_RDONLY));
@@ -109,6 +102,24 @@ long copyIntoPartial(const std::string& source, const std::string& partial) {
   if (out.closeNow() && flushed)
     return copied;
   ::unlink(partial.c_str());
+  return -1;
+}
+
+// Copies through the partial file and renames it over the destination; the count, or -1 with
+// a log line.
+long copyThroughPartial(const std::string& source, const std::string& destination,
+                        DataBaseFiles::FolderSync folderSync) {
+  const std::string partial = destination + ".part";
+  long copied = copyIntoPartial(source, partial);
+  if (copied >= 0 && std::rename(partial.c_str(), destination.c_str()) == 0) {
+    if (folderSync == DataBaseFiles::FolderSync::AT_ONCE)
+      DataBaseFiles::syncFolderOf(destination);
+    return copied;
+  }
+  int error = errno;
+  ::unlink(partial.c_str());
+  LOG_ERROR("%scopyFile to %sshibai (%s)", source.c_str(), destination.c_str(),
+            std::strerror(error));
   return -1;
 }
 
@@ -160,17 +171,13 @@ bool DataBaseFiles::copyFile(const std::string& source, const std::string& desti
 
 long DataBaseFiles::copyFileCountingBytes(const std::string& source,
                                           const std::string& destination) {
-  const std::string partial = destination + ".part";
-  long copied = copyIntoPartial(source, partial);
-  if (copied >= 0 && std::rename(partial.c_str(), destination.c_str()) == 0) {
-    syncFolder(destination);
-    return copied;
-  }
-  int error = errno;
-  ::unlink(partial.c_str());
-  LOG_ERROR("%scopyFile to %sshibai (%s)", source.c_str(), destination.c_str(),
-            std::strerror(error));
-  return -1;
+  return copyThroughPartial(source, destination, FolderSync::AT_ONCE);
+}
+
+void DataBaseFiles::syncFolderOf(const std::string& path) {
+  FileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY));
+  if (folder.get() >= 0)
+    ::fsync(folder.get());
 }
 
 std::string DataBaseFiles::packagedPathOf(const std::string& fileName) {
@@ -178,7 +185,7 @@ std::string DataBaseFiles::packagedPathOf(const std::string& fileName) {
 }
 
 long DataBaseFiles::installPackaged(const std::string& fileName, const std::string& destination,
-                                    std::string& problem) {
+                                    FolderSync folderSync, std::string& problem) {
   const std::string packaged = packagedPathOf(fileName);
   if (packaged.empty()) {
     problem = "the packaged " + fileName + " is not in the search paths";
@@ -189,7 +196,7 @@ long DataBaseFiles::installPackaged(const std::string& fileName, const std::stri
     problem = "the packaged " + packaged + " is not installed: " + verdict.problem;
     return -1;
   }
-  const long copied = copyFileCountingBytes(packaged, destination);
+  const long copied = copyThroughPartial(packaged, destination, folderSync);
   if (copied < 0)
     problem = "cannot copy the packaged " + fileName + " to " + destination;
   return copied;

@@ -6,13 +6,23 @@
 // renames it over the destination, so a copy cut short (a read or write error, a full disk, the
 // process killed) leaves the destination as it was: the old file or no file, never a truncated
 // one. A leftover ".part" file is overwritten by the next copy. Failures answer false (or -1)
-// with a log line. Stateless; GL thread only, like the database service that uses it.
+// with a log line.
+//
+// A copy's rename is made durable by flushing the folder, except for an install that the
+// caller declares `FolderSync::DEFERRED`: one into a place that holds no file worth keeping,
+// where a rename lost to a power cut only means the file is installed again at the next start.
+// Such a rename becomes durable with the next flush of the folder; SQLite flushes it when it
+// makes the database's journal, before the first write to the file is committed.
+//
+// Stateless; GL thread only, like the database service that uses it.
 #pragma once
 
 #include <string>
 
 class DataBaseFiles {
  public:
+  enum class FolderSync { AT_ONCE, DEFERRED };
+
   // The full path of a database file in the writable folder.
   static std::string writablePathOf(const std::string& fileName);
   // The path of a file's backup: the path followed by ".backup".
@@ -37,7 +47,9 @@ class DataBaseFiles {
   // `problem` when the packaged file is missing or unusable or the copy failed (only the
   // failed copy is logged here).
   static long installPackaged(const std::string& fileName, const std::string& destination,
-                              std::string& problem);
+                              FolderSync folderSync, std::string& problem);
+  // Flushes the folder of the path, making the renames and deletions in it durable.
+  static void syncFolderOf(const std::string& path);
 
   // Deletes a database file together with SQLite's side files (rollback journal, write-ahead
   // log). True when the database file itself is gone afterwards.

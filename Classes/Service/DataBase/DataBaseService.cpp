@@ -79,7 +79,8 @@ bool DataBaseService::copyInfoDataBase() {
   const std::string path = DataBaseFiles::writablePathOf(kInfoFile);
   DataBaseFiles::removeSideFiles(path);
   std::string problem;
-  const long written = DataBaseFiles::installPackaged(kInfoFile, path, problem);
+  const long written =
+      DataBaseFiles::installPackaged(kInfoFile, path, DataBaseFiles::FolderSync::AT_ONCE, problem);
   LOG_NOTE("copyInfoDataBase: %ld", written);
   if (written < 0)
     LOG_ERROR("%s", problem.c_str());
@@ -93,8 +94,21 @@ bool DataBaseService::copyFile(const std::string& source, const std::string& des
 }
 
 bool DataBaseService::backupFile(const std::string& fileName) {
+  if (hasOpenTransaction(fileName)) {
+    LOG_ERROR("%s is not backed up: a transaction is open on it", fileName.c_str());
+    return false;
+  }
   const std::string path = DataBaseFiles::writablePathOf(fileName);
   return DataBaseFiles::copyFile(path, DataBaseFiles::backupPathOf(path));
+}
+
+bool DataBaseService::hasOpenTransaction(const std::string& fileName) const {
+  for (DataBaseKind kind : {DataBaseKind::SAVE, DataBaseKind::CONFIG, DataBaseKind::RANK}) {
+    sqlite3* db = connections_.get(kind);
+    if (fileName == DataBaseConnections::fileName(kind) && db && !sqlite3_get_autocommit(db))
+      return true;
+  }
+  return false;
 }
 
 bool DataBaseService::recoverFile(const std::string& fileName) {
@@ -118,7 +132,12 @@ bool DataBaseService::recoverFile(const std::string& fileName) {
 
 bool DataBaseService::deleteBackupFile(const std::string& fileName) {
   const std::string backup = DataBaseFiles::backupPathOf(DataBaseFiles::writablePathOf(fileName));
-  return std::remove(backup.c_str()) == 0;
+  if (std::remove(backup.c_str()) != 0)
+    return false;
+  // A deletion lost to a power cut would bring the backup back, and the next start would
+  // restore it over everything saved since.
+  DataBaseFiles::syncFolderOf(backup);
+  return true;
 }
 
 bool DataBaseService::closeData() {
@@ -159,7 +178,13 @@ void DataBaseService::installFreshInfoDataBase() {
   const std::string path = DataBaseFiles::writablePathOf(kInfoFile);
   if (!DataBaseFiles::removeDataBaseFile(path))
     LOG_ERROR("remove %s shibai", path.c_str());
-  initInfoDataBase();
+  // The old file must not come back after a power cut once the step's version is written.
+  if (initInfoDataBase())
+    DataBaseFiles::syncFolderOf(path);
+}
+
+bool DataBaseService::saveHoldsPackagedFile() const {
+  return DataBaseConnections::holdsPackagedFile(DataBaseKind::SAVE);
 }
 
 bool DataBaseService::checkVersion() {

@@ -64,7 +64,8 @@ class DataBaseService : public engine::Ref {
   // Writes the packaged configuration file over the one in the writable folder.
   bool copyInfoDataBase();
   [[nodiscard]] bool copyFile(const std::string& source, const std::string& destination);
-  // The writable folder's file copied to its ".backup".
+  // The writable folder's file copied to its ".backup"; refused (false, logged) while a
+  // transaction is open on the file, whose pages may then hold writes not yet committed.
   bool backupFile(const std::string& fileName);
   // When the ".backup" exists and is a usable database: copies it over the file (dropping the
   // file's stale journal) and, once that copy is in place, deletes the backup. False when there
@@ -84,6 +85,9 @@ class DataBaseService : public engine::Ref {
   sqlite3* getConnet(bool info) const;
   static bool isInfo(const std::string& className);
 
+  // True when the save file holds the packaged file's bytes: installed, and no transaction
+  // committed on it since.
+  bool saveHoldsPackagedFile() const;
   // True while row 1 of "DataBase" holds a version below 1 (a missing row reads as 0).
   bool checkVersion();
   // Runs the pending migration steps of "updateDB/version%d.sql".
@@ -151,6 +155,8 @@ class DataBaseService : public engine::Ref {
 
   DataBaseService();
   static DataBaseKind kindFor(bool info, bool rank);
+  // True while the connection of that file is inside a transaction.
+  bool hasOpenTransaction(const std::string& fileName) const;
   // Runs the opening of that file unless its connection is open.
   bool openUnlessOpen(DataBaseKind kind, bool (DataBaseService::*open)());
   // Replaces the configuration file with the packaged one and opens it. A file that holds the

@@ -51,6 +51,11 @@ bool RecordWriter::execSql(const std::string& sql, DataBaseKind kind) {
     LOG_ERROR("execSql: %s is not open: %s", DataBaseConnections::fileName(kind), sql.c_str());
     return false;
   }
+  // Run outside the scope, the statement would be committed on its own.
+  if (inScope(kind) && sqlite3_get_autocommit(db)) {
+    LOG_ERROR("execSql: the transaction of the save file has ended; not run: %s", sql.c_str());
+    return false;
+  }
   char* message = nullptr;
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) {
     engine::log("execSql: %s", sql.c_str());
@@ -258,7 +263,7 @@ std::vector<ModelBase*> RecordWriter::commitFile(DataBaseKind kind,
     failed.push_back(record);
     if (ownTransaction && sqlite3_get_autocommit(db)) {
       LOG_ERROR("commit: SQLite ended the transaction on %s; every record stays queued",
-               DataBaseConnections::fileName(kind));
+                DataBaseConnections::fileName(kind));
       return records;
     }
   }

@@ -11,9 +11,9 @@
 // disk sync instead of one per write); nested scopes are savepoints of the outermost one. A
 // scope that is rolled back takes the records written in it out of the record cache and gives
 // the ones it inserted their id -1 again, so nothing in memory claims a row the file lacks.
-// While a scope is open, a write on the save file after SQLite ended the scope's transaction
-// (after an I/O error) is refused. Holds one reference on each queued record and on each
-// record written in an open scope. Borrows the connections and the reader; GL thread only.
+// While a scope is open, a write or SQL text on the save file after SQLite ended the scope's
+// transaction (after an I/O error) is refused. Holds one reference on each queued record and on
+// each record written in an open scope. Borrows the connections and the reader; GL thread only.
 #pragma once
 
 #include <sqlite3.h>

@@ -4,6 +4,7 @@
 #include "Service/DataBase/DataBaseFiles.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/RecordRows.h"
+#include "Service/DataBase/SaveTransaction.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -62,12 +63,13 @@ bool SaveFileMigration::runStep() {
     return false;
   row->retain();  // kept across the re-opens below
   const int version = versionOf(row);
-  if (!service_.backupFile(DataBaseService::kSaveFile)) {
+  if (!backUpSaveFile()) {
     LOG_ERROR("backupFile %s shibai", DataBaseService::kSaveFile);
   }
   service_.installFreshInfoDataBase();
+  SaveTransaction step(&service_);
   runScript(version);
-  const bool written = commitWithVersion(row, version + 1);
+  const bool written = commitWithVersion(row, version + 1, step);
   row->release();
   if (written)
     service_.deleteBackupFile(DataBaseService::kSaveFile);
@@ -86,14 +88,22 @@ void SaveFileMigration::runScript(int version) {
     LOG_WARNING("%s: %d statements failed and were skipped", name.c_str(), skipped);
 }
 
-bool SaveFileMigration::commitWithVersion(ModelBase* row, int version) {
+bool SaveFileMigration::backUpSaveFile() {
+  if (service_.saveHoldsPackagedFile()) {
+    LOG_NOTE("%s holds the packaged file, which is its backup", DataBaseService::kSaveFile);
+    return true;
+  }
+  return service_.backupFile(DataBaseService::kSaveFile);
+}
+
+bool SaveFileMigration::commitWithVersion(ModelBase* row, int version, SaveTransaction& step) {
   row->setPropertyValue(kVersionProperty, version);
   if (RecordRows::idOf(row) == RecordRows::kNoRowId)
     RecordRows::setId(row, kVersionRowId);
-  // Queued, the version row is written in the commit's transaction of the save file.
+  // Queued, the version row is written in the step's transaction of the save file.
   const bool queued = service_.saveOrUpdate(row, false, true);
   const bool everythingWritten = service_.commit();
-  if (queued && (everythingWritten || !service_.writer_.isQueued(row)))
+  if (queued && (everythingWritten || !service_.writer_.isQueued(row)) && step.commit())
     return true;
   LOG_ERROR("the save file's version %d could not be written; migration stopped", version);
   return false;

@@ -4,8 +4,13 @@
 // another: back up the save file, install a fresh configuration file from the package (kept
 // when it holds the packaged bytes already), run "updateDB/version<version>.sql" on the save
 // file statement by statement (a failing statement is logged and skipped), commit the write
-// queue together with the version raised by one (one transaction of the save file), delete
-// the backup.
+// queue together with the version raised by one, delete the backup. The script, the queue and
+// the version are one transaction of the save file (a savepoint of the caller's transaction
+// when one is open), so a step cut short leaves the file as it was before the step. A save
+// file that holds the packaged bytes (installed and not committed to since) is not copied:
+// the package is its backup, and what a step cut short leaves is that file again. Script
+// statements that cannot run inside a transaction (VACUUM, BEGIN, COMMIT) fail and are
+// skipped.
 // A missing script reads as empty. A table without row 1 gets its version row written as row 1,
 // and a step whose version cannot be written ends the migration, so start-up never loops.
 //
@@ -21,6 +26,7 @@
 
 class DataBaseService;
 class ModelBase;
+class SaveTransaction;
 
 class SaveFileMigration {
  public:
@@ -45,8 +51,11 @@ class SaveFileMigration {
   // One step; false when no step was due or its version could not be written.
   bool runStep();
   void runScript(int version);
-  // Queues the version row and commits; true when the row was written.
-  bool commitWithVersion(ModelBase* row, int version);
+  // Copies the save file to its backup unless the package is its backup; false on failure.
+  bool backUpSaveFile();
+  // Queues the version row, commits the queue and then the step; true when the row was
+  // written.
+  bool commitWithVersion(ModelBase* row, int version, SaveTransaction& step);
   // Logs the failure, puts the backup back and reopens it; answers false.
   bool failRebuild(const std::string& message);
 

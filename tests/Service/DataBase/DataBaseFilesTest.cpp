@@ -64,12 +64,15 @@ TEST(DataBaseFilesTest, WriteThatFailsHalfwayIsAnErrorAndLeavesNoPartialFile) {
 
 TEST(DataBaseFilesTest, PackagedFileIsFoundThroughTheSearchPaths) {
   std::string problem;
-  EXPECT_EQ(DataBaseFiles::installPackaged("Grimwarden.db", writable("copy.db"), problem),
+  EXPECT_EQ(DataBaseFiles::installPackaged("Grimwarden.db", writable("copy.db"),
+                                           DataBaseFiles::FolderSync::AT_ONCE, problem),
             static_cast<long>(readBytes(test_files::packaged("Grimwarden.db")).size()));
   EXPECT_EQ(readBytes(writable("copy.db")), readBytes(test_files::packaged("Grimwarden.db")));
   EXPECT_EQ(problem, "");
 
-  EXPECT_EQ(DataBaseFiles::installPackaged("NoSuch.db", writable("none.db"), problem), -1);
+  EXPECT_EQ(DataBaseFiles::installPackaged("NoSuch.db", writable("none.db"),
+                                           DataBaseFiles::FolderSync::AT_ONCE, problem),
+            -1);
   EXPECT_NE(problem.find("NoSuch.db"), std::string::npos);
   EXPECT_FALSE(exists(writable("none.db")));
 }
@@ -91,7 +94,9 @@ TEST(DataBaseFilesTest, PackagedFileThatIsNoUsableDataBaseIsNeverInstalled) {
     writeBytes(writable("package/Bad.db"), packaged.content);
     std::string problem;
 
-    EXPECT_EQ(DataBaseFiles::installPackaged("Bad.db", writable("installed.db"), problem), -1);
+    EXPECT_EQ(DataBaseFiles::installPackaged("Bad.db", writable("installed.db"),
+                                             DataBaseFiles::FolderSync::AT_ONCE, problem),
+              -1);
 
     EXPECT_NE(problem.find(packaged.problem), std::string::npos) << problem;
     EXPECT_FALSE(exists(writable("installed.db"))) << packaged.problem;
@@ -99,7 +104,9 @@ TEST(DataBaseFilesTest, PackagedFileThatIsNoUsableDataBaseIsNeverInstalled) {
   // The same path with a whole database installs, so the refusals above are about the content.
   writeBytes(writable("package/Bad.db"), packageDatabase);
   std::string problem;
-  EXPECT_GT(DataBaseFiles::installPackaged("Bad.db", writable("installed.db"), problem), 0);
+  EXPECT_GT(DataBaseFiles::installPackaged("Bad.db", writable("installed.db"),
+                                           DataBaseFiles::FolderSync::AT_ONCE, problem),
+            0);
 }
 
 TEST(DataBaseFilesTest, SameContentComparesEveryByte) {

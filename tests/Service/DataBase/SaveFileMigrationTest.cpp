@@ -10,6 +10,7 @@
 #include "ChildProcess.h"
 #include "DataBaseTestFiles.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/SaveTransaction.h"
 #include "TestRecords.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
@@ -133,7 +134,7 @@ TEST_F(SaveFileMigrationTest, QueuedRecordsAndTheVersionAreWrittenInOneTransacti
   db->upDateVersion();
 
   sqlite3_commit_hook(db->getConnet(false), nullptr, nullptr);
-  EXPECT_EQ(commits, 2) << "the script's statement, then the queue with the version";
+  EXPECT_EQ(commits, 1) << "the script, the queue and the version in one transaction";
   EXPECT_EQ(storedVersion(), "1");
   EXPECT_EQ(test_records::queryValue("TestSave", "SELECT count FROM TestSave"), "9");
   EXPECT_EQ(db->getQueuedCount(), 0u);
@@ -175,31 +176,96 @@ TEST_F(SaveFileMigrationTest, SaveFileWithoutVersionTableHasNothingToMigrate) {
   EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
 }
 
-TEST_F(SaveFileMigrationTest, ChildKilledDuringTheScriptIsUndoneFromTheBackupAtTheNextStart) {
-  const size_t limit =
-      test_files::readBytes(test_files::packaged("Grimwarden_info.db")).size() + 64 * 1024;
-  writeScript(0, "CREATE TABLE Partial (x); INSERT INTO Partial VALUES (zeroblob(" +
-                     std::to_string(limit * 2) + "))");
-  child_process::Ending ending = child_process::run([limit] {
-    child_process::limitFileSize(limit, true);
-    DataBaseService::getInstance()->upDateVersion();
-    return 0;
-  });
-  ASSERT_TRUE(ending.killedBy(SIGXFSZ));
+// A script that outgrows the file size limit, so that the child running the step is killed in
+// the middle of it.
+class SaveFileMigrationKillTest : public SaveFileMigrationTest {
+ protected:
+  void SetUp() override {
+    SaveFileMigrationTest::SetUp();
+    limit_ = test_files::readBytes(test_files::packaged("Grimwarden_info.db")).size() + 64 * 1024;
+    writeScript(0, "CREATE TABLE Partial (x); INSERT INTO Partial VALUES (zeroblob(" +
+                       std::to_string(limit_ * 2) + "))");
+  }
+
+  // Runs the migration in a child killed during the script, after the statement given (none
+  // when empty) was committed on the save file.
+  void migrateInKilledChild(const std::string& earlierStatement) {
+    const size_t limit = limit_;
+    child_process::Ending ending = child_process::run([limit, earlierStatement] {
+      DataBaseService* db = DataBaseService::getInstance();
+      if (!earlierStatement.empty() && !db->execSql(earlierStatement, false, false, false))
+        return 1;
+      child_process::limitFileSize(limit, true);
+      db->upDateVersion();
+      return 0;
+    });
+    ASSERT_TRUE(ending.killedBy(SIGXFSZ));
+  }
+
+  // What the next start finds: the step undone, and a step that runs again.
+  static void expectStepUndoneAndRunAgain() {
+    DataBaseService* db = DataBaseService::getInstance();
+    EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+    EXPECT_FALSE(test_records::tableExists("Partial", false));
+    EXPECT_TRUE(db->checkVersion());
+    writeScript(0, "CREATE TABLE Whole (x)");
+    db->upDateVersion();
+    EXPECT_EQ(storedVersion(), "1");
+    EXPECT_TRUE(test_records::tableExists("Whole", false));
+  }
+
+  size_t limit_ = 0;
+};
+
+TEST_F(SaveFileMigrationKillTest, WrittenSaveFileIsBackedUpAndRestoredAtTheNextStart) {
+  migrateInKilledChild("CREATE TABLE Earlier (x)");
   ASSERT_TRUE(exists(writable("Grimwarden.db.backup")));
-  ASSERT_EQ(test_files::queryFile(writable("Grimwarden.db"),
-                                  "SELECT count(*) FROM sqlite_master WHERE name = 'Partial'"),
+  EXPECT_EQ(test_files::queryFile(writable("Grimwarden.db.backup"),
+                                  "SELECT count(*) FROM sqlite_master WHERE name = 'Earlier'"),
             "1");
 
-  DataBaseService* db = DataBaseService::getInstance();
+  expectStepUndoneAndRunAgain();
+  EXPECT_TRUE(test_records::tableExists("Earlier", false));
+}
 
-  EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
-  EXPECT_FALSE(test_records::tableExists("Partial", false));
+// The package is the backup of a save file that still holds it: the step is one transaction,
+// and what SQLite's journal puts back is the packaged file.
+TEST_F(SaveFileMigrationKillTest, PackagedSaveFileIsNotCopiedAndComesBackWhole) {
+  migrateInKilledChild("");
+  ASSERT_FALSE(exists(writable("Grimwarden.db.backup")));
+
+  ASSERT_TRUE(DataBaseService::getInstance()->isUsable());
+  EXPECT_TRUE(DataBaseService::getInstance()->saveHoldsPackagedFile());
+  expectStepUndoneAndRunAgain();
+}
+
+// Inside a transaction of the caller's, a step is a savepoint of it: undone together with it.
+TEST_F(SaveFileMigrationTest, StepInsideAnOpenTransactionIsUndoneWithIt) {
+  writeScript(0, "CREATE TABLE Migrated (x)");
+  DataBaseService* db = DataBaseService::getInstance();
+  {
+    SaveTransaction caller(db);
+    ASSERT_TRUE(caller.isOpen());
+    db->upDateVersion();
+    EXPECT_FALSE(db->checkVersion());
+    EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+  }
   EXPECT_TRUE(db->checkVersion());
-  writeScript(0, "CREATE TABLE Whole (x)");
-  db->upDateVersion();
-  EXPECT_EQ(storedVersion(), "1");
-  EXPECT_TRUE(test_records::tableExists("Whole", false));
+  EXPECT_FALSE(test_records::tableExists("Migrated", false));
+  EXPECT_TRUE(db->saveHoldsPackagedFile());
+}
+
+// A copy taken in the middle of a transaction may hold pages of writes not yet committed.
+TEST_F(SaveFileMigrationTest, SaveFileIsNotBackedUpWhileATransactionIsOpenOnIt) {
+  testing_support::expectErrorLog("is not backed up: a transaction is open on it");
+  DataBaseService* db = DataBaseService::getInstance();
+  SaveTransaction open(db);
+  ASSERT_TRUE(db->execSql("CREATE TABLE Uncommitted (x)", false, false, false));
+
+  EXPECT_FALSE(db->backupFile(DataBaseService::kSaveFile));
+  EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
+  ASSERT_TRUE(open.commit());
+  EXPECT_TRUE(db->backupFile(DataBaseService::kSaveFile));
 }
 
 TEST(SaveFileMigrationPackageTest, ShippedScriptIndexesTheSaveDictionary) {

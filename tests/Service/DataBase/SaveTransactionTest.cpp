@@ -4,6 +4,7 @@
 #include "Service/DataBase/SaveTransaction.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 
@@ -144,6 +145,29 @@ TEST_F(SaveTransactionTest, ACommitThatFailsAtTheEndIsReportedAndKeepsNothing) {
   EXPECT_EQ(cachedId(1), -1);
   EXPECT_TRUE(db->execSql("INSERT INTO Owner (id) VALUES (1)", false, false, false))
       << "the file takes writes again after the failed commit";
+}
+
+// An interrupted write makes SQLite roll back the scope's whole transaction; what follows in
+// the scope must not run on its own and be committed as if the scope had kept it.
+TEST_F(SaveTransactionTest, AfterSQLiteEndedTheScopeNothingMoreRunsOnTheFile) {
+  testing_support::expectErrorLog("interrupted");
+  testing_support::expectErrorLog("the transaction of the save file has ended");
+  testing_support::expectErrorLog("no such savepoint");
+  sqlite3* save = db->getConnet(false);
+  {
+    SaveTransaction transaction;
+    ASSERT_TRUE(db->saveByAutoIncrement(newSave(1), true));
+    sqlite3_progress_handler(
+        save, 1, [](void*) { return 1; }, nullptr);
+    EXPECT_FALSE(db->execSql("INSERT INTO TestSave (count) VALUES (2)", false, false, false));
+    sqlite3_progress_handler(save, 0, nullptr, nullptr);
+    ASSERT_TRUE(sqlite3_get_autocommit(save)) << "SQLite ended the transaction";
+
+    EXPECT_FALSE(db->execSql("INSERT INTO TestSave (count) VALUES (3)", false, false, false));
+    EXPECT_FALSE(db->saveByAutoIncrement(newSave(4), true));
+    EXPECT_FALSE(transaction.commit());
+  }
+  EXPECT_EQ(rows(), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Model/Data/DataBase.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/JniService.h"
@@ -43,6 +44,11 @@ float secondsOf(const std::string& text) {
   if (end == text.c_str() || !std::isfinite(seconds) || seconds < 0)
     return 0.0f;
   return static_cast<float>(std::min(seconds, double{std::numeric_limits<float>::max()}));
+}
+
+void commitStartUp(SaveTransaction& startUp) {
+  if (!startUp.commit())
+    LOG_ERROR("the start-up writes of the save file could not be saved");
 }
 
 }  // namespace
@@ -106,8 +112,10 @@ void LogoLayer::showBg() {
 
 void LogoLayer::onReplace() {
   JniService::requestUmengOnlineConfig();
-  RankList::getInstance()->inGame();
   DataBaseService* dataBase = DataBaseService::getInstance();
+  // The start-up steps write the save file in one transaction: one commit, not one a step.
+  SaveTransaction startUp(dataBase);
+  RankList::getInstance()->inGame();
   if (!dataBase->isUsable()) {
     showFailure(dataBase->getOpenFailure());
     return;
@@ -115,7 +123,13 @@ void LogoLayer::onReplace() {
   engine::log("logo: the databases are open");
   RegisterSevice::getInstance()->registerClass();
   PlayerAchievementDao::getInstance();
+  // A save file fresh from the package is migrated inside the start-up transaction (the
+  // package is its backup); any other is backed up from what is committed, so the start-up
+  // writes are committed before the migration.
+  if (dataBase->checkVersion() && !dataBase->saveHoldsPackagedFile())
+    commitStartUp(startUp);
   migrateSave();
+  commitStartUp(startUp);
   SoundService::getInstance()->loadSound();
   if (GuideService::getInstance()->checkNeedGuide(nullptr, kFirstGuide, true) && startTutorial()) {
     return;

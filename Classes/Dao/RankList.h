@@ -8,9 +8,8 @@
 // cannot be opened it only starts the period. `outGame` adds the whole minutes of the period to
 // the day's key in the save dictionary, the day's date text followed by "_gameTime", written at
 // once: the app may be ended while it is in the background. A period shorter than a minute
-// writes nothing. The ladder's seeding and growth come with the leaderboard rules. A singleton
-// derived from the engine's reference counting, created on first use and alive until the process
-// ends. GL thread only.
+// writes nothing. A singleton derived from the engine's reference counting, created on first
+// use and alive until the process ends. GL thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The feature switches of the configuration table `SwitchsInfo`, read through the platform
-// bridge's online parameter lookup (`JniService::getConfigParam`). For now the open test with
-// its warning; the other readers come with the switch rules.
+// bridge's online parameter lookup (`JniService::getConfigParam`): the open test with its
+// warning.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

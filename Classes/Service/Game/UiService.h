@@ -1,4 +1,4 @@
-// The user interface service: for now the network time and the game date that the daily
+// The user interface service: the network time and the game date that the daily
 // rules key on, the factors that fit the screen files (drawn for 1280 x 720) to the device, and
 // the colour of the strengthening-level effect.
 //

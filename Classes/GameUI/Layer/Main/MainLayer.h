@@ -1,7 +1,6 @@
 // The lobby, the hub screen every other screen is reached from, read from "HomePageLayer.ccbi"
-// (root class "HomePageLayer"). For now it is the screen itself: its background, title and
-// area buttons as the file draws them, and the flag that its first entry opens one dialog by
-// itself; the area buttons' handlers, red dots and data come with the lobby.
+// (root class "HomePageLayer"): its background, title and area buttons as the file draws them,
+// and the flag that its first entry opens one dialog by itself.
 //
 // Owned through reference counting (autoreleased by `create` and `createInstance`; its scene
 // retains it). GL thread only.

@@ -3,8 +3,6 @@
 // (settings), 2 runs "tlSuspend" (pause: the continue button shows). "onContinue", "onClose"
 // and a touch that begins and ends outside the panel "closeNode" take the dialog away and
 // resume a running battle with its background music; without a battle they only close.
-// The switches of the settings face (music, effects, manual aiming, language, about, redeem
-// code) and the leave-battle button are not here yet.
 //
 // Bound members, each held with one reference and entered in the name-to-node map:
 // "closeControl" (push button), "closeNode" (node).

@@ -2,9 +2,8 @@
 // end of every grant (purchases, rewards, boxes, exchanges, gift packs); `GoodsDao::addGoods`
 // opens it itself when asked to show what it granted.
 //
-// For now the dialog keeps the goods it was asked to show, in ascending goods id, and lies on
-// the running scene as the overlay "GetDialog" until it is closed (`onDetermine`); its screen
-// file, icon cells and timelines come with the dialog itself.
+// The dialog keeps the goods it was asked to show, in ascending goods id, and lies on the
+// running scene as the overlay "GetDialog" until it is closed (`onDetermine`).
 //
 // Owned through reference counting; the running scene holds it while it is shown. GL thread
 // only.

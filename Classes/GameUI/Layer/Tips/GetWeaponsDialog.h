@@ -3,8 +3,8 @@
 // "GetWeaponsDialog"; goods queued with `setAfterShowItem` follow in a goods dialog when the
 // reveal closes (`closeReveal`).
 //
-// For now the dialog keeps what it reveals (the weapon and whether it is a gun, or the wingman
-// and its display scale); its screen file, armatures and timelines come with the dialog itself.
+// The dialog keeps what it reveals: the weapon and whether it is a gun, or the wingman and its
+// display scale.
 //
 // Owned through reference counting; the running scene holds it while it is shown. GL thread
 // only.

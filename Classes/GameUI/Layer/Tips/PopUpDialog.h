@@ -3,9 +3,8 @@
 // (its callback is dropped). Refusals and notices everywhere use it ("NEEDMONEY", features
 // opened, hell chapters opened ...).
 //
-// For now the toast keeps what it was asked to show (text, time, colour, touch blocking) and
-// lies on the running scene as the overlay "PopUpDialog" from the show until the message time
-// ends; its screen file, band and slide timelines come with the dialog itself.
+// The toast keeps what it was asked to show (text, time, colour, touch blocking) and lies on
+// the running scene as the overlay "PopUpDialog" from the show until the message time ends.
 //
 // Ownership: one process-wide instance, made on first use and retained for the life of the
 // process; it leaves the scene graph with its scene and is added to the next running scene by

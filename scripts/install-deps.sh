@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config git
   libsqlite3-dev sqlite3 rapidjson-dev zlib1g-dev libtinyxml2-dev libpng-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-format
 )
 
 missing=()

@@ -1,9 +1,8 @@
 // The activity chests (the save table "PlayerActive", one row per `ActivityRewardInfo`): a
 // chest opens (state 1) when its count reaches its target; ids below 100 are the task-activity
 // chests, counting the daily points (goods 803, chest types 1 to 5) or the weekly points (goods
-// 804, types 6 and above). State 0 below target, 1 claimable, 2 claimed. For now the re-check
-// of the task-activity chests that every grant of activity points runs; the claims, the
-// roulette chests and the resets come with the activity rules.
+// 804, types 6 and above). State 0 below target, 1 claimable, 2 claimed. The Dao re-checks the
+// task-activity chests on every grant of activity points.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

@@ -2,8 +2,7 @@
 // `AchievementInfo`, made on first use when the table is empty). Achievements advance by type
 // codes raised all over the game (`checkAchievement`): a code above 100000 (a normal stage
 // won, 100000 + chapter x 100 + stage) belongs to the chain key code / 100, any other code is
-// its own key. For now the creation, the index and the advancing; the lists and the red dot
-// come with the achievement screens.
+// its own key. The Dao creates the rows, indexes them and advances them.
 //
 // Row states ("isget"): 1 in progress, 0 reached and claimable, 2 claimed. Rows that advance are
 // queued and written by the commit of `checkAchievement` (unless the tutorial holds the write

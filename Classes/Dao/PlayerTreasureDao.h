@@ -1,6 +1,5 @@
 // The treasure-box slots of the save table `PlayerTreasure` (a box 810 to 813 per slot, 0 an
-// empty slot; a slot is usable from its "vipLevel" on). For now placing a granted box; opening
-// and paying boxes come with the treasure rules.
+// empty slot; a slot is usable from its "vipLevel" on): placing a granted box.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

@@ -1,6 +1,5 @@
-// The rules over the leaderboard file's table "Rank". For now the player's own row, which the
-// player service raises to the player's power; the lists and their growth come with the
-// leaderboards.
+// The rules over the leaderboard file's table "Rank": the player's own row, which the player
+// service raises to the player's power.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

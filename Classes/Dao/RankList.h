@@ -9,9 +9,9 @@
 // the day's key in the save dictionary, the day's date text followed by "_gameTime", written at
 // once: the app may be ended while it is in the background. A period shorter than a minute
 // writes nothing. Each of the two steps writes its keys in one transaction (one disk sync),
-// so the first day's two keys are stored together or not at all. The ladder's seeding and growth
-// come with the leaderboard rules. A singleton derived from the engine's reference counting,
-// created on first use and alive until the process ends. GL thread only.
+// so the first day's two keys are stored together or not at all. A singleton derived from the
+// engine's reference counting, created on first use and alive until the process ends. GL
+// thread only.
 #pragma once
 
 #include <cstdint>

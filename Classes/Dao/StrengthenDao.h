@@ -1,5 +1,5 @@
-// The weapon strengthening steps (`StrengthenInfo`, one row per weapon and level). For now the
-// lookup of one step; the stone fusion comes with the strengthening rules.
+// The weapon strengthening steps (`StrengthenInfo`, one row per weapon and level): the lookup
+// of one step.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

@@ -1,6 +1,5 @@
 // The rules over the player's character skins (the save table "UserSkin", one row per skin,
-// found by its goods id "userSkinId"). For now the lookup of one skin's row; the list, the
-// writes and the level-ups come with the skin rules.
+// found by its goods id "userSkinId"): the lookup of one skin's row.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

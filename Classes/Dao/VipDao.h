@@ -1,6 +1,5 @@
 // The VIP rules: the VIP level derived from the total the player has paid (the save key
-// "BuyCount"). For now only the level itself; the attributes, rewards and VIP-boss challenges
-// come with the VIP rules.
+// "BuyCount").
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

@@ -1,7 +1,6 @@
 // The rules over the player's wingmen (the save table "Wingman": at most one row per wingman
-// kind, at the kind's owned quality step; kind = WingmanInfo id / 10, step = id % 10). For now
-// the lookups the goods grants need and the per-kind list the wingman screens show; the buy,
-// level-up and quality-up tests come with the wingman rules.
+// kind, at the kind's owned quality step; kind = WingmanInfo id / 10, step = id % 10): the
+// lookups the goods grants need and the per-kind list the wingman screens show.
 //
 // The per-kind list: one entry per kind, the owned step or else the kind's first step in table
 // order, ordered owned first, then the not-owned ones (ids 320 to 329 before the others), then

@@ -1,7 +1,7 @@
-// The world boss's rules over the save. For now only the start announcement that every scene
-// switch checks. Its message switch starts off and nothing in the game turns it on
+// The world boss's rules over the save: the start announcement that every scene switch
+// checks. Its message switch starts off and nothing in the game turns it on
 // (`openWorldBossMessage` does nothing), so the announcement timer is never scheduled and the
-// three calls below change nothing; the boss's simulation, list and rewards come later.
+// three calls below change nothing.
 //
 // Singleton made on first use, never destroyed. GL thread only.
 #pragma once

@@ -94,8 +94,9 @@ class Map {
     return nextKey ? data_.lower_bound(*nextKey) : data_.end();
   }
   void clear() {
-    std::map<K, V> removed;
-    removed.swap(data_);
+    // Taken out by move, not by swapping with a local map: g++ 12 misreads the swap's header
+    // fix-up as storing a local's address (-Wdangling-pointer) wherever clear() is inlined.
+    std::map<K, V> removed = std::exchange(data_, {});
     for (auto& entry : removed) entry.second->release();
   }
 

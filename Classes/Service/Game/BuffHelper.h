@@ -1,7 +1,7 @@
 // A fighter's table of buff values keyed by buff id: each value is the sum of everything added
 // under that id, and an id never added reads 0. The battle code asks `getBuffValue` wherever a
 // buff can change a number (buff 37 widens a gun's clip, 52 its reserve, and so on); the table
-// knows nothing about what an id means. The timed entries come with the battle.
+// knows nothing about what an id means.
 //
 // Ownership: reference counted; its holder (a gun, a fighter, a service) keeps one reference.
 // GL thread only.

@@ -1,13 +1,12 @@
 // The battle controller: starts, runs, pauses and ends a battle.
 //
-// For now it holds what the rest of the game asks about: whether a battle is running and
+// It holds what the rest of the game asks about: whether a battle is running and
 // whether it is paused, the stage chosen for it (its `CrossInfo`, its map section
 // `CrossmapInfo`, the player's `PlayerCross` row of it, the level mode), whether the portal
 // section is played, the battle's player character, the endless count and the free-refill flag.
-// `startGame` marks the battle running at once (the loading chain, the battle screen and the
-// frame logic come later); `destroy` ends it. While a battle runs it holds the database
-// layer's write queue (`DataBaseService::setWritesQueued`): the rules queue their writes, and
-// the end of the battle commits them unless a tutorial step still holds the queue.
+// `startGame` marks the battle running at once; `destroy` ends it. While a battle runs it holds
+// the database layer's write queue (`DataBaseService::setWritesQueued`): the rules queue their
+// writes, and the end of the battle commits them unless a tutorial step still holds the queue.
 //
 // Ownership: the service holds one reference on the stage records and the character it is
 // given, until they are replaced. A singleton created on first use that lives until the process
@@ -65,7 +64,7 @@ class GameService : public engine::Ref {
   void setIsMianFei(bool isMianFei) { isMianFei_ = isMianFei; }
 
   // Refreshes the battle screen's counter of a kind (1 blood bags, 2 big-skill charges, 3
-  // grenades, 4 gold) when the battle screen exists; until it does there is nothing to refresh.
+  // grenades, 4 gold); without a battle screen there is nothing to refresh.
   void addProp(int kind);
 
  private:

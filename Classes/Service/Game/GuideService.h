@@ -1,6 +1,5 @@
-// The tutorial runner. For now the part the screens ask about: which guide runs, if any, and
-// how far it has come, and the check that starts a guide that has never run; playing the steps
-// comes with the tutorial itself.
+// The tutorial runner, as the screens ask about it: which guide runs, if any, and how far it
+// has come, and the check that starts a guide that has never run.
 //
 // The current guide is the save record of the running guide (its id and the number of steps
 // already run), retained while it runs; none when no guide runs. While a guide runs it holds

@@ -1,8 +1,8 @@
 // The game's sound: its one background track and its effects.
 //
-// No audio engine exists yet, so the service keeps the state the rest of the game relies on:
-// the name of the current background track, which survives a pause so that `resumeSound`
-// brings the same track back, and whether that track is playing. A singleton created on first
+// The service plays no sound; it keeps the state the rest of the game relies on: the name of
+// the current background track, which survives a pause so that `resumeSound` brings the same
+// track back, and whether that track is playing. A singleton created on first
 // use and never destroyed. GL thread only.
 #pragma once
 
@@ -12,8 +12,8 @@ class SoundService {
  public:
   static SoundService* getInstance();
 
-  // Preloads the sound effects, once at start-up. With no audio engine there is nothing to
-  // load them into, so for now it only logs the request.
+  // Preloads the sound effects, once at start-up: logs the request (there is no audio engine
+  // to load them into).
   void loadSound();
   // Remembers the track as the current one and plays it.
   void playBackgroundMusic(const std::string& name, bool loop);

@@ -1,6 +1,6 @@
 // The statistics of a stage's hidden (portal) section: the goods the player was granted there,
 // by goods id. The hidden-section result reads them; entering the portal starts them again
-// (`initHiddenStatistincs`). The kill count and the result dialog come with the battle.
+// (`initHiddenStatistincs`).
 //
 // Singleton created on first use, living until the process ends. GL thread only.
 #pragma once

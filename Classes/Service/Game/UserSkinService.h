@@ -1,6 +1,5 @@
-// The character skins as the rest of the game sees them. For now: a skin's saved row and the
-// maximum health of the skin worn (the save key "usingUserSkinId", 0 meaning skin 1110); the
-// traits, buffs and wearing a skin come with the skin service.
+// The character skins as the rest of the game sees them: a skin's saved row and the maximum
+// health of the skin worn (the save key "usingUserSkinId", 0 meaning skin 1110).
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

@@ -1,6 +1,5 @@
 // The scrolling news banner's keeper: it holds the banner view and carries it from scene to
-// scene. For now it does what a change of scene asks of it; composing and queueing the news
-// lines comes with the banner itself.
+// scene.
 //
 // At every scene switch `resetMessageLayer` takes the banner view off the scene being left and,
 // while the view still has a line to show, adds it 0.1 s later to the scene then running (as

@@ -4,12 +4,11 @@
 //
 // Loading: once the file is read the bar (a left-to-right bar under "spriteNode") starts at
 // 5 % and is animated in steps of 0.3 s to 20, 30, 40, 60, 70, 80, 90 and 100 %; each step's
-// preload work runs when the bar reaches the step's lower value. The engine has no armatures
-// yet, so the armature and sprite-frame files of the weapons, wingmen, skins and lobby are not
-// registered: each such step logs what it skips and the bar goes on. The data work between the
-// steps runs as usual (the gun rows, then the knife rows, then one wingman row per kind; the
-// network time; the news banner's keeper). At 100 % the timeline "tlInto" runs and the touch
-// lock (the click guard) is cleared.
+// preload work runs when the bar reaches the step's lower value. The steps that would register
+// the armature and sprite-frame files of the weapons, wingmen, skins and lobby log what they
+// skip, and the bar goes on. The data work between the steps runs as usual (the gun rows, then
+// the knife rows, then one wingman row per kind; the network time; the news banner's keeper).
+// At 100 % the timeline "tlInto" runs and the touch lock (the click guard) is cleared.
 //
 // Touch: a swallowing one-by-one touch listener of this layer. While the lock is set a touch
 // does nothing; the first touch after loading sets it again and replaces the scene with the

@@ -1,7 +1,6 @@
 // A gun the player's character holds in battle: which gun it is (its `GunInfo` id), the
 // bullets in its reserve and its buff table (its skills and pre-battle items add buffs such as
-// 37, a wider clip, and 52, a bigger reserve). For now it carries only what the weapon rules
-// read; firing, reloading and drawing come with the battle actors.
+// 37, a wider clip, and 52, a bigger reserve): what the weapon rules read.
 //
 // Ownership: a node of the character; it holds one reference on its buff table. GL thread
 // only.

@@ -1,6 +1,5 @@
-// The player's character in battle. For now it carries what the weapon rules reach: the gun
-// sprites it holds (`getGunbyId`) and the refill of their reserves (`resetBullet`). Moving,
-// firing, skins and the rest come with the battle actors.
+// The player's character in battle, as the weapon rules reach it: the gun sprites it holds
+// (`getGunbyId`) and the refill of their reserves (`resetBullet`).
 //
 // Ownership: a node of the battle; its guns are its children, so it holds them. GL thread only.
 #pragma once

@@ -39,7 +39,7 @@ std::string formatText(const char* format, ...) __attribute__((format(printf, 1,
 
 #define LOG_NOTE(...) \
   ::engine::logDiagnostic(::engine::LogLevel::Note, __FILE__, __FUNCTION__, __LINE__, __VA_ARGS__)
-#define LOG_WARNING(...)                                                                     \
+#define LOG_WARNING(...)                                                                 \
   ::engine::logDiagnostic(::engine::LogLevel::Warning, __FILE__, __FUNCTION__, __LINE__, \
                           __VA_ARGS__)
 #define LOG_ERROR(...) \

@@ -394,14 +394,13 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
       {"host: scene LogoLayer", "start: the start screen is shown", "host: scene FirstBgLayer",
        "start: loading is done", "host: snapshot " + snapshots + "/mark-000330.png", "host: tap",
        "start: the lobby opens", "lobby: the lobby is shown", "host: scene MainLayer", "host: back",
-       "exit: the quit dialog is shown", "host: tap", "exit: the quit dialog closes",
-       "host: back", "exit: the quit dialog is shown", "host: tap 288 146",
+       "exit: the quit dialog is shown", "host: tap", "exit: the quit dialog closes", "host: back",
+       "exit: the quit dialog is shown", "host: tap 288 146",
        "host: the game asked the Java side to end the app", "running scene: MainLayer"}))
       << run.output;
   EXPECT_FALSE(contains(run.output, "battle: started")) << run.output;
-  for (const char* mark :
-       {"mark-000330.png", "mark-000360.png", "mark-000390.png", "mark-000420.png",
-        "mark-000450.png"}) {
+  for (const char* mark : {"mark-000330.png", "mark-000360.png", "mark-000390.png",
+                           "mark-000420.png", "mark-000450.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/" + mark)) << mark;
   }
 }

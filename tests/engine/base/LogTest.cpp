@@ -22,9 +22,9 @@ TEST(LogTest, DiagnosticIsOneLineWithTheMessageItsLevelAndWhereItWasWritten) {
     testing_support::LogCapture log;
     const int line = __LINE__ + 1;
     engine::logDiagnostic(c.level, __FILE__, "TestBody", line, "getClassByName error %s", "B_7");
-    const std::vector<std::string> expected = {"*** getClassByName error B_7 <== " +
-                                               std::string(c.marker) + "(in " + __FILE__ +
-                                               " TestBody " + std::to_string(line) + ")"};
+    const std::vector<std::string> expected = {
+        "*** getClassByName error B_7 <== " + std::string(c.marker) + "(in " + __FILE__ +
+        " TestBody " + std::to_string(line) + ")"};
     EXPECT_EQ(log.lines(), expected);
   }
 }

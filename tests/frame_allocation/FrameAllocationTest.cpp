@@ -28,14 +28,17 @@ namespace {
 
 std::atomic<long> allocations{0};
 
-void* allocate(std::size_t size) {
+// Kept out of line: inlined into the replaced operators, the optimiser would pair the malloc it
+// sees with the operator delete the compiler emits for a throwing constructor and report a
+// mismatch that is none (both sides are this file's, over malloc and free).
+__attribute__((noinline)) void* allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* memory = std::malloc(size == 0 ? 1 : size))
     return memory;
   throw std::bad_alloc();
 }
 
-void* allocateAligned(std::size_t size, std::align_val_t alignment) {
+__attribute__((noinline)) void* allocateAligned(std::size_t size, std::align_val_t alignment) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   auto align = static_cast<std::size_t>(alignment);
   std::size_t rounded = (size + align - 1) / align * align;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "Dao/GoodsDao.h"
@@ -160,7 +161,8 @@ TEST_P(DamagedSaveFileTest, StartUpAndAGrantDoWhatTheDamageAllows) {
 
   DataBaseService* db = DataBaseService::getInstance();
   const bool grantRowWritten = writeAGrantRow();
-  GoodsDao::getInstance()->addGoods(GoodsDao::kGold, kGrantedGold, false);
+  const std::map<int, int> credited =
+      GoodsDao::getInstance()->addGoods(GoodsDao::kGold, kGrantedGold, false);
 
   if (damaged.startUp == StartUp::kStops) {
     EXPECT_FALSE(db->isUsable());
@@ -168,6 +170,7 @@ TEST_P(DamagedSaveFileTest, StartUpAndAGrantDoWhatTheDamageAllows) {
         << db->getOpenFailure();
     EXPECT_NE(db->getOpenFailure().find(damaged.reason), std::string::npos) << db->getOpenFailure();
     EXPECT_FALSE(grantRowWritten) << "a write that cannot happen is answered false";
+    EXPECT_TRUE(credited.empty()) << "gold that was not written is not reported as credited";
     EXPECT_EQ(readBytes(writable(kSave)), saveBefore) << "the damaged file is never overwritten";
     EXPECT_TRUE(exists(writable(kSave)));
     EXPECT_EQ(readBytes(backupPath()), backupBefore) << "the backup is kept";
@@ -176,6 +179,7 @@ TEST_P(DamagedSaveFileTest, StartUpAndAGrantDoWhatTheDamageAllows) {
   ASSERT_TRUE(db->isUsable()) << db->getOpenFailure();
   EXPECT_TRUE(db->commit());
   EXPECT_TRUE(grantRowWritten);
+  EXPECT_EQ(credited, (std::map<int, int>{{GoodsDao::kGold, kGrantedGold}}));
   const int startGold = damaged.startUp == StartUp::kRestoresTheBackup ? kBackupGold : kPackageGold;
   EXPECT_EQ(storedGold(), std::to_string(startGold + kGrantedGold));
   EXPECT_EQ(

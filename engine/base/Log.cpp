@@ -25,7 +25,27 @@ std::string vformat(const char* format, va_list args) {
   return text;
 }
 
-void emit(LogLevel level, const std::string& line) {
+// A message that holds line breaks (an SQL script, a file's text) still makes one line: each
+// break is written as a backslash and "n" (or "r"), so that nothing of the text is lost.
+std::string oneLine(const std::string& text) {
+  if (text.find_first_of("\r\n") == std::string::npos)
+    return text;
+  std::string line;
+  line.reserve(text.size() + 8);
+  for (char c : text) {
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+void emit(LogLevel level, const std::string& text) {
+  const std::string line = oneLine(text);
   if (sink()) {
     sink()(level, line);
   } else if (level == LogLevel::Note) {

@@ -7,7 +7,9 @@
 // `LOG_NOTE`, `LOG_WARNING` and `LOG_ERROR(format, ...)` write the game's diagnostic as one
 // line: the formatted message between the marker "*** " and the arrow " <==", then where it was
 // written, "B:Note:(in <file> <function> <line>)" with "Warning" or "Error" for the other
-// levels. File paths are relative to the project (the build maps the source root away).
+// levels. File paths are relative to the project (the build maps the source root away). A
+// line break inside a message is written as a backslash and "n" ("r" for a carriage return),
+// so that every message stays one line.
 // Output goes to standard error with the level in front unless a sink is set (the host and the
 // tests install one).
 #pragma once

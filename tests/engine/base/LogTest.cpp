@@ -46,6 +46,18 @@ TEST(LogTest, TextLongerThanAnyBufferIsKeptWhole) {
   EXPECT_EQ(log.lines()[0], "engine: " + longText);
 }
 
+TEST(LogTest, AMessageWithLineBreaksStaysOneLineAndKeepsItsText) {
+  testing_support::LogCapture log;
+  engine::log("execSql: %s", "-- a comment\nCREATE TABLE t (x);\r\n");
+  LOG_WARNING("first\nsecond");
+  const std::vector<std::string> expected = {
+      "engine: execSql: -- a comment\\nCREATE TABLE t (x);\\r\\n",
+      "*** first\\nsecond <== B:Warning:(in "};
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[0], expected[0]);
+  EXPECT_EQ(log.lines()[1].rfind(expected[1], 0), 0u) << log.lines()[1];
+}
+
 TEST(LogTest, AnEmptyMessageStillSaysWhereItWasWritten) {
   testing_support::LogCapture log;
   LOG_NOTE("%s", "");

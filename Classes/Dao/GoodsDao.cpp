@@ -80,6 +80,7 @@ GoodsDao::PropsChange GoodsDao::changePlayerProps(int goodsId, int count, bool n
     return {};
   int result = 0;
   const bool created = row->getId() == -1;
+  const int countBefore = row->getNum();
   if (created) {
     // A first write never stores a negative count: taking what was never owned leaves 0.
     row->setId(goodsId);
@@ -93,8 +94,12 @@ GoodsDao::PropsChange GoodsDao::changePlayerProps(int goodsId, int count, bool n
   } else {
     result = row->setNumberValue(count);
   }
-  if (!saveOrUpdate(row, now))
+  if (!saveOrUpdate(row, now)) {
+    // The row may be the cached one: kept raised, the next write of it would store the grant.
+    if (!created)
+      row->setNum(countBefore);
     return {result, false};
+  }
   if (created && !now)
     keepPending(row);
   return {result, true};

@@ -483,6 +483,21 @@ TEST_F(GoodsDaoTest, AGrantWhoseWriteFailsIsNotCredited) {
   }
 }
 
+// The count in memory is the one a later write stores: a refused grant must not stay in it.
+TEST_F(GoodsDaoTest, AGrantWhoseWriteFailsLeavesTheCountAsItWas) {
+  ASSERT_EQ(goods->addGoods(3, 4, false), (Credited{{3, 4}}));
+  write_fixtures::refuseWrites("PlayerProps");
+  testing_support::expectErrorLog("SQL step failed");
+  testing_support::expectErrorLog("goods 3 x 2: the grant is not saved");
+
+  EXPECT_EQ(goods->addGoods(3, 2, false), Credited{});
+
+  write_fixtures::allowWrites("PlayerProps");
+  EXPECT_EQ(goods->getPlayerPropsNumById(3), 4);
+  EXPECT_EQ(goods->addGoods(3, 1, false), (Credited{{3, 1}}));
+  EXPECT_EQ(storedCount(3), 5) << "the next write stores only what was granted";
+}
+
 TEST_F(GoodsDaoTest, ABattleWhoseWritesFailAtItsEndSaysSo) {
   testing_support::expectErrorLog("SQL step failed");
   GameService::getInstance()->startGame(false);

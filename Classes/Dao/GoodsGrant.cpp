@@ -211,9 +211,12 @@ GoodsGrant::Credited GoodsGrant::grantSkin(int goodsId) const {
     LOG_WARNING("skin %d has no UserSkin row: not granted", goodsId);
     return {};
   }
+  const int stateBefore = skin->getState();
   skin->setState(1);
-  if (!DataBaseService::getInstance()->saveOrUpdate(skin, true, true))
+  if (!DataBaseService::getInstance()->saveOrUpdate(skin, true, true)) {
+    skin->setState(stateBefore);  // the cached row must not show the skin as owned
     return notSaved(goodsId, 1);
+  }
   IdNotification::post("skin_update", goodsId);
   PlayerAchievementDao::getInstance()->checkAchievement(kSkinAchievement, true);
   openFeature("isSkinOpen", "not_open7");

@@ -307,9 +307,14 @@ bool WeaponsDao::addWeapon(PlayerWeapons* row, int weaponId, int level, bool equ
     LOG_WARNING("weapon %d has no configuration: not granted", weaponId);
     return false;
   }
+  const int levelBefore = row->getLevel();
+  const int statusBefore = row->getStatus();
   row->setLevel(level);
   row->setStatus(1);
   if (!saveOrUpdate(row, true)) {
+    // The row may be the cached one, which the screens read and the next write stores.
+    row->setLevel(levelBefore);
+    row->setStatus(statusBefore);
     LOG_ERROR("weapon %d is not saved: not granted", weaponId);
     return false;
   }

@@ -19,12 +19,15 @@
 #include "Model/Data/Guide.h"
 #include "Model/Data/PlayerMarket.h"
 #include "Model/Data/PlayerProps.h"
+#include "Model/Data/PlayerWeapons.h"
+#include "Model/Data/UserSkin.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/StatisticsService.h"
+#include "Service/Game/UserSkinService.h"
 #include "Util/GameRandom.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/TestEnvironment.h"
@@ -483,17 +486,34 @@ TEST_F(GoodsDaoTest, AGrantWhoseWriteFailsIsNotCredited) {
   }
 }
 
-// The count in memory is the one a later write stores: a refused grant must not stay in it.
-TEST_F(GoodsDaoTest, AGrantWhoseWriteFailsLeavesTheCountAsItWas) {
+// The cached row is the one a later write stores: a refused grant must not stay in it.
+TEST_F(GoodsDaoTest, AGrantWhoseWriteFailsLeavesTheCachedRowAsItWas) {
   ASSERT_EQ(goods->addGoods(3, 4, false), (Credited{{3, 4}}));
-  write_fixtures::refuseWrites("PlayerProps");
+  struct RefusedGrantCase {
+    const char* what;
+    const char* refusingTable;
+    int goodsId;
+    std::function<int()> held;  // what the game holds in memory for the goods
+  };
+  const RefusedGrantCase cases[] = {
+      {"a counted item", "PlayerProps", 3, [this] { return goods->getPlayerPropsNumById(3); }},
+      {"a gun not owned", "PlayerWeapons", 110,
+       [] { return WeaponsDao::getInstance()->findPlayerWeaponsById(110)->getStatus(); }},
+      {"a skin", "UserSkin", 1120,
+       [] { return UserSkinService::getInstance()->getUserSkinState(1120)->getState(); }},
+  };
   testing_support::expectErrorLog("SQL step failed");
-  testing_support::expectErrorLog("goods 3 x 2: the grant is not saved");
+  testing_support::expectErrorLog("not saved");
+  for (const RefusedGrantCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = c.held();
+    write_fixtures::refuseWrites(c.refusingTable);
 
-  EXPECT_EQ(goods->addGoods(3, 2, false), Credited{});
+    EXPECT_EQ(goods->addGoods(c.goodsId, 2, false), Credited{});
 
-  write_fixtures::allowWrites("PlayerProps");
-  EXPECT_EQ(goods->getPlayerPropsNumById(3), 4);
+    write_fixtures::allowWrites(c.refusingTable);
+    EXPECT_EQ(c.held(), before);
+  }
   EXPECT_EQ(goods->addGoods(3, 1, false), (Credited{{3, 1}}));
   EXPECT_EQ(storedCount(3), 5) << "the next write stores only what was granted";
 }

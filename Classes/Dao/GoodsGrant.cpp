@@ -137,6 +137,8 @@ GoodsGrant::Credited GoodsGrant::grantWingman(int goodsId) const {
   Credited credited;
   if (WingmanDao::getInstance()->isOwnThisKindOfWingman(goodsId)) {
     const int debris = raiseOwnedWingman(goodsId);
+    if (debris < 0)
+      return notSaved(goodsId, 1);
     if (debris > 0)
       credited = goods()->addGoods(GoodsDao::kWingmanDebris, debris, false);
     PlayerService* player = PlayerService::getInstance();
@@ -160,8 +162,10 @@ int GoodsGrant::raiseOwnedWingman(int goodsId) const {
     return debrisOfStep(goodsId % 10);
   owned->setLevel(0);
   owned->setWingmanInfo(WingmanDao::getInstance()->findWingmanData(goodsId));
-  if (!DataBaseService::getInstance()->saveOrUpdate(owned, true, true))
+  if (!DataBaseService::getInstance()->saveOrUpdate(owned, true, true)) {
     LOG_ERROR("wingman %d: the raise from %d is not saved", goodsId, ownedId);
+    return -1;
+  }
   return debrisOfStep(ownedId % 10);
 }
 

@@ -31,7 +31,7 @@ class GoodsGrant {
   // The pieces an owned weapon turns into; the pieces dialog opens whatever `show` says.
   Credited exchangeForPieces(PlayerWeapons* row) const;
   // Raises an owned wingman of the kind to the goods' step when it is higher; answers the
-  // debris the grant gives.
+  // debris the grant gives, or -1 when the raise is not saved (logged).
   int raiseOwnedWingman(int goodsId) const;
   // False when the new row is not saved (logged).
   bool addNewWingman(int goodsId) const;

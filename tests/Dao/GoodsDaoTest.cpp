@@ -16,11 +16,13 @@
 #include "Dao/WeaponsDao.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Config/RandMarketInfo.h"
+#include "Model/Config/WingmanInfo.h"
 #include "Model/Data/Guide.h"
 #include "Model/Data/PlayerMarket.h"
 #include "Model/Data/PlayerProps.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/UserSkin.h"
+#include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/GameService.h"
@@ -609,6 +611,25 @@ TEST_F(GoodsDaoTest, WingmanStepsGiveDebris) {
     EXPECT_EQ(saveInt("SELECT wingmanInfo_id FROM Wingman"), c.ownedAfter);
     EXPECT_EQ(saveInt("SELECT count(*) FROM Wingman"), 1);
   }
+}
+
+TEST_F(GoodsDaoTest, AWingmanRaiseThatIsNotSavedGivesNoDebrisAndKeepsTheWingman) {
+  economy_test::runSave("DELETE FROM Wingman");
+  ASSERT_EQ(goods->addGoods(301, 1, false), (Credited{{301, 1}}));
+  PlayerService::getInstance()->setEquipmentWingmanid(301);
+  const int debrisBefore = goods->getPlayerPropsNumById(7);
+  write_fixtures::refuseWrites("Wingman");
+  testing_support::expectErrorLog("SQL step failed");
+  testing_support::expectErrorLog("wingman 302: the raise from 301 is not saved");
+  testing_support::expectErrorLog("goods 302 x 1: the grant is not saved");
+
+  EXPECT_EQ(goods->addGoods(302, 1, false), Credited{});
+
+  write_fixtures::allowWrites("Wingman");
+  EXPECT_EQ(goods->getPlayerPropsNumById(7), debrisBefore);
+  EXPECT_EQ(saveInt("SELECT wingmanInfo_id FROM Wingman"), 301);
+  EXPECT_EQ(PlayerService::getInstance()->getEquipmentWeaponId(PlayerService::kWingmanSlot), 301)
+      << "the equipped wingman does not move to a step the file does not hold";
 }
 
 TEST_F(GoodsDaoTest, BoxesBeyondTheFreeSlotsAreNotCredited) {

@@ -127,9 +127,14 @@ bool DictionaryDao::setValue(const std::string& value, const std::string& key, b
     record->autorelease();
     record->setId(kNoRowId);
   }
+  const std::string valueBefore = record->getValue();
   record->setValue(value);
   record->setKey(key);
-  return saveOrUpdateData(record, now);
+  if (saveOrUpdateData(record, now))
+    return true;
+  // The record is the cached one that every later read answers: it keeps what the file holds.
+  record->setValue(valueBefore);
+  return false;
 }
 
 bool DictionaryDao::setValue(int value, const std::string& key, bool now) {

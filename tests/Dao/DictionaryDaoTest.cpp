@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/GameClock.h"
@@ -146,6 +147,18 @@ TEST_F(DictionaryDaoTest, AQueuedWriteIsSeenAtOnceAndReachesTheFileAtCommit) {
   ASSERT_TRUE(db->commit());
   EXPECT_EQ(valueOf("queued_key"), "5");
   EXPECT_EQ(rowsOf("queued_key"), 1);
+}
+
+TEST_F(DictionaryDaoTest, AWriteThatFailsLeavesTheValueThatReadsAnswer) {
+  ASSERT_TRUE(dao->setValue(0, "flag_key", true));
+  write_fixtures::refuseWrites("NavicatDictionary");
+  testing_support::expectErrorLog("SQL step failed");
+
+  EXPECT_FALSE(dao->setValue(1, "flag_key", true));
+
+  write_fixtures::allowWrites("NavicatDictionary");
+  EXPECT_EQ(dao->findIntValue("flag_key"), 0);
+  EXPECT_EQ(valueOf("flag_key"), "0");
 }
 
 TEST_F(DictionaryDaoTest, ANewKeyWrittenTwiceBeforeTheCommitEndsAsOneRow) {

@@ -1,5 +1,7 @@
 #include "Service/Game/PlayerService.h"
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/UserSkinService.h"
@@ -79,39 +82,52 @@ bool PlayerService::battleRunsUnpaused() {
 }
 
 bool PlayerService::addMoney(const int& amount, bool now) {
-  const int delta = amount;
-  reportChange(delta, kGoldGainEvent, kGoldLossEvent, "1");
-  money_ = std::max(0, money_ + delta);
+  const int balance = std::max(0, money_ + amount);
+  // Written at once, or with the next commit during a battle or a tutorial step. A balance the
+  // file refused is not taken: nothing reports, shows or later saves gold that was not written.
+  if (!dictionary()->setValue(balance, "money", now)) {
+    LOG_ERROR("the gold balance %d is not saved; it stays %d", balance, money_);
+    return false;
+  }
+  reportChange(amount, kGoldGainEvent, kGoldLossEvent, "1");
+  money_ = balance;
   if (!battleRunsUnpaused()) {
     postCurrencyChanged();
-    if (delta > 0)
+    if (amount > 0)
       PlayerAchievementDao::getInstance()->checkAchievement(kGoldAchievement, true);
   }
-  // Written at once, or with the next commit during a battle or a tutorial step.
-  if (dictionary()->setValue(money_, "money", now))
-    return true;
-  LOG_ERROR("the gold balance %d is not saved", money_);
-  return false;
+  return true;
 }
 
 bool PlayerService::addDiamond(int amount, bool now) {
-  reportChange(amount, kDiamondGainEvent, kDiamondLossEvent, "2");
-  diamond_ = std::max(0, diamond_ + amount);
-  bool saved = dictionary()->setValue(diamond_, "medal", now);
-  // The spend tally is written with the balance, so the two never disagree in the file.
-  if (amount < 0) {
-    saved = dictionary()->setValue(dictionary()->findIntValue("cost_diamond") - amount,
-                                   "cost_diamond", now) &&
-            saved;
+  const int balance = std::max(0, diamond_ + amount);
+  if (!saveDiamonds(balance, amount, now)) {
+    LOG_ERROR("the diamond balance %d is not saved; it stays %d", balance, diamond_);
+    return false;
   }
-  if (!saved)
-    LOG_ERROR("the diamond balance %d is not saved", diamond_);
+  reportChange(amount, kDiamondGainEvent, kDiamondLossEvent, "2");
+  diamond_ = balance;
   if (!battleRunsUnpaused()) {
     postCurrencyChanged();
     if (amount > 0)
       PlayerAchievementDao::getInstance()->checkAchievement(kDiamondAchievement, true);
   }
-  return saved;
+  return true;
+}
+
+bool PlayerService::saveDiamonds(int balance, int amount, bool now) {
+  // The spend tally is written with the balance, in one transaction when written at once, so
+  // the two never disagree in the file.
+  std::optional<SaveTransaction> together;
+  if (now)
+    together.emplace();
+  if (!dictionary()->setValue(balance, "medal", now))
+    return false;
+  if (amount < 0 && !dictionary()->setValue(dictionary()->findIntValue("cost_diamond") - amount,
+                                            "cost_diamond", now)) {
+    return false;
+  }
+  return !together || together->commit();
 }
 
 bool PlayerService::isThereEnoughMoney(int amount, bool message) {

@@ -2,13 +2,14 @@
 // under "money" and "medal"), the spend checks with their refusal messages (told to the message
 // presenter), the equipment slots and the player's power.
 //
-// Every change of gold or diamonds goes through `addMoney` / `addDiamond`, which clamp at 0,
-// report the change to analytics ("get_goods" events 900001/910001 and 900002/910002) and,
-// unless a battle runs unpaused, post "update_diamond_gold" and "check_tips" and advance the
-// gold or diamond achievements. The new balance is written to the save at once, or with `now`
-// false (a battle or a tutorial step) at the next commit; the answer says whether it was
-// written (or queued). A failed write is logged as an error; the balance in memory keeps the
-// change, so the next write of the balance that succeeds carries it.
+// Every change of gold or diamonds goes through `addMoney` / `addDiamond`, which clamp at 0 and
+// write the new balance to the save at once, or with `now` false (a battle or a tutorial step)
+// at the next commit; a diamond spend writes its tally ("cost_diamond") with the balance. Once
+// written (or queued), the change is reported to analytics ("get_goods" events 900001/910001
+// and 900002/910002), taken as the balance and, unless a battle runs unpaused, posted as
+// "update_diamond_gold" and "check_tips" with the gold or diamond achievements advanced. A
+// write the save refuses is logged as an error and leaves everything as it was; the answer
+// says whether the change was taken.
 //
 // Equipment slots are save keys: 0 the knife ("weaponIdKey1"), 1 and 2 the guns
 // ("weaponIdKey2", "weaponIdKey3"), 5 the wingman ("Equipment_Wingman_ID"), 6 the skin
@@ -66,6 +67,8 @@ class PlayerService : public engine::Ref {
 
   static bool battleRunsUnpaused();
   static int weaponDps(int weaponId);
+  // Writes the diamond balance, and the spend tally for a spend, together; false when refused.
+  [[nodiscard]] bool saveDiamonds(int balance, int amount, bool now);
   void saveScore(int power);
 
   int money_ = 0;

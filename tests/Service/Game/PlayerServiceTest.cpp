@@ -15,15 +15,18 @@
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -78,6 +81,46 @@ TEST_F(PlayerServiceTest, BalancesStopAtZero) {
   ASSERT_EQ(texts.size(), 2u) << "a zero change is not reported";
   EXPECT_NE(texts[0].find("910001 5000 \"get_goods,1,,\""), std::string::npos) << texts[0];
   EXPECT_NE(texts[1].find("910002 1500 \"get_goods,2,,\""), std::string::npos) << texts[1];
+}
+
+// A balance the save refuses is not taken: no analytics, no notification, the old balance in
+// memory and in the file, and a later write does not carry the refused change.
+TEST_F(PlayerServiceTest, ARefusedBalanceChangesNothing) {
+  struct Case {
+    const char* what;
+    bool gold;
+    int amount;
+  };
+  const Case cases[] = {{"gold gained", true, 250},
+                        {"gold spent", true, -250},
+                        {"diamonds gained", false, 250},
+                        {"diamonds spent", false, -250}};
+  testing_support::expectErrorLog("SQL step failed");
+  testing_support::expectErrorLog("balance");
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  for (const Case& c : cases) {
+    const int before = c.gold ? player->getMoney() : player->getDiamond();
+    const int tallyBefore = dictionary->findIntValue("cost_diamond");
+    int posts = 0;
+    engine::RefPtr<engine::Node> watcher = engine::Node::create();
+    engine::NotificationCenter::getInstance()->addObserver(
+        watcher.get(), [&posts](engine::Ref*) { ++posts; }, "update_diamond_gold", nullptr);
+    engine::jni::JniHelper::getRecordingHost()->clearCalls();
+    write_fixtures::refuseWrites("NavicatDictionary");
+    const bool taken =
+        c.gold ? player->addMoney(c.amount, true) : player->addDiamond(c.amount, true);
+    write_fixtures::allowWrites("NavicatDictionary");
+    EXPECT_FALSE(taken) << c.what;
+    EXPECT_EQ(c.gold ? player->getMoney() : player->getDiamond(), before) << c.what;
+    EXPECT_EQ(dictionary->findIntValue(c.gold ? "money" : "medal"), before) << c.what;
+    EXPECT_EQ(dictionary->findIntValue("cost_diamond"), tallyBefore) << c.what;
+    EXPECT_EQ(posts, 0) << c.what;
+    EXPECT_TRUE(engine::jni::JniHelper::getRecordingHost()->getCallTexts().empty()) << c.what;
+    ASSERT_TRUE(c.gold ? player->addMoney(1, true) : player->addDiamond(1, true));
+    EXPECT_EQ(dictionary->findIntValue(c.gold ? "money" : "medal"), before + 1)
+        << c.what << ": the refused change is not carried by the next write";
+    engine::NotificationCenter::getInstance()->removeAllObservers(watcher.get());
+  }
 }
 
 TEST_F(PlayerServiceTest, ABattleSpendIsWrittenWithItsTallyAtTheCommit) {

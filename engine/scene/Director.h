@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ class Director {
   static Director* getInstance();
 
   // Scenes.
-  Scene* getRunningScene() const { return runningScene_; }
+  Scene* getRunningScene() const { return runningScene_.get(); }
   Scene* getTopScene() const;
   std::size_t getSceneCount() const { return scenes_.size(); }
   // Starts the first scene; with a scene already on the stack it replaces the top (logged).
@@ -97,8 +98,8 @@ class Director {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<EventDispatcher> eventDispatcher_;
   GLView* view_ = nullptr;
-  std::vector<Scene*> scenes_;
-  Scene* runningScene_ = nullptr;
+  std::vector<RefPtr<Scene>> scenes_;
+  RefPtr<Scene> runningScene_;
   std::vector<std::function<void(Node*)>> nodeCleanupHandlers_;
   bool animationRunning_ = true;
   bool inFrame_ = false;

@@ -142,7 +142,7 @@ void Director::mainLoop(float dt) {
 // ---- services ----
 
 void Director::setOpenGLView(GLView* view) {
-  assignRetained(view_, view);
+  view_ = view;
 }
 
 Size Director::getWinSize() const {

@@ -74,7 +74,7 @@ class Director {
   // Services.
   Scheduler* getScheduler() const { return scheduler_.get(); }
   EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
-  GLView* getOpenGLView() const { return view_; }
+  GLView* getOpenGLView() const { return view_.get(); }
   void setOpenGLView(GLView* view);
   // The design size of the view (the window in design units); zero without a view.
   Size getWinSize() const;
@@ -97,7 +97,7 @@ class Director {
 
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<EventDispatcher> eventDispatcher_;
-  GLView* view_ = nullptr;
+  RefPtr<GLView> view_;
   std::vector<RefPtr<Scene>> scenes_;
   RefPtr<Scene> runningScene_;
   std::vector<std::function<void(Node*)>> nodeCleanupHandlers_;

@@ -9,7 +9,8 @@ check=$PWD/scripts/check-layers.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A fixture file: "path:include,include" (no includes after an empty colon).
+# A fixture file: "path:include,include" (no includes after an empty colon); an include that
+# starts with "<" is written in angle brackets.
 write_file() {
   local tree=$1 spec=$2
   local path=${spec%%:*} includes=${spec#*:}
@@ -18,7 +19,11 @@ write_file() {
   local include
   IFS=, read -ra list <<<"$includes"
   for include in "${list[@]}"; do
-    echo "#include \"$include\"" >>"$tree/$path"
+    if [[ $include == \<* ]]; then
+      echo "#include $include>" >>"$tree/$path"
+    else
+      echo "#include \"$include\"" >>"$tree/$path"
+    fi
   done
 }
 
@@ -37,6 +42,9 @@ cases=(
   "Classes/Dao/GoodsDao.cpp:Net/Reply.h||1|no layer for the include Classes/Dao/GoodsDao.cpp -> Net/Reply.h"
   "host/main.cpp:HostRunner.h,AppDelegate.h,GameUI/Layer/CCBLayer.h host/HostRunner.h: Classes/AppDelegate.cpp:GameUI/Layer/Main/LogoLayer.h||0|no new include"
   "Classes/GameUI/Layer/CCBLayer.cpp:AppDelegate.h||1|(GameUI includes AppDelegate)"
+  "Classes/Util/TimeUtil.cpp:../Dao/DictionaryDao.h Classes/Dao/DictionaryDao.h:||1|Classes/Util/TimeUtil.cpp -> ../Dao/DictionaryDao.h (Util includes Dao)"
+  "Classes/Util/TimeUtil.cpp:<Dao/DictionaryDao.h Classes/Dao/DictionaryDao.h:||1|Classes/Util/TimeUtil.cpp -> Dao/DictionaryDao.h (Util includes Dao)"
+  "Classes/Util/TimeUtil.cpp:<vector,<sqlite3.h,./StringUtil.h Classes/Util/StringUtil.h:||0|no new include"
 )
 
 failures=0

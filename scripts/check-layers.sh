@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks that every `#include "..."` of Classes/, engine/ and host/ follows the dependency
-# direction of docs/LAYERS.md: a file includes headers of its own layer or of a lower one.
+# Checks that every `#include "..."` of Classes/, engine/ and host/ (and every `#include <...>`
+# that names a file of the tree) follows the dependency direction of docs/LAYERS.md: a file
+# includes headers of its own layer or of a lower one.
 #
 # Usage: scripts/check-layers.sh [ROOT [EXCEPTIONS]]
 #   ROOT        the source tree to check (default: this repository)
@@ -36,7 +37,8 @@ place() {
 
 # Sets `target` to the ROOT-relative path an include of a file names: beside the including
 # file first (as the compiler looks), then under the repository root for engine headers and
-# under Classes/ for everything else.
+# under Classes/ for everything else. A path with ".." is collapsed, so that it is placed where
+# it really lies.
 resolve() {
   local file=$1 include=$2
   if [[ -f "$root/${file%/*}/$include" ]]; then
@@ -46,14 +48,24 @@ resolve() {
   else
     target=Classes/$include
   fi
+  if [[ $target == *..* || $target == *./* ]]; then
+    target=$(realpath -ms --relative-to="$root" "$root/$target")
+  fi
 }
 
 # Prints "file -> include" for every include against the direction; a file or an include in no
 # layer is reported on stderr and counted in `unplaced`.
 violations() {
-  local file include
+  local file include angled
   while IFS=: read -r file include; do
     file=${file#"$root"/}
+    # An include in angle brackets counts only when it names a file of the tree; any other is
+    # a system or library header.
+    angled=
+    if [[ $include == \<* ]]; then
+      include=${include#<}
+      angled=yes
+    fi
     place "$file"
     if [[ -z $rank ]]; then
       echo "no layer for the file $file" >&2
@@ -62,6 +74,7 @@ violations() {
     fi
     local fileRank=$rank fileLayer=$layer
     resolve "$file" "$include"
+    [[ -n $angled && ! -f "$root/$target" ]] && continue
     place "$target"
     if [[ -z $rank ]]; then
       echo "no layer for the include $file -> $include" >&2
@@ -71,9 +84,10 @@ violations() {
       echo "$file -> $include ($fileLayer includes $layer)" >>"$explained"
     fi
   done < <(grep -rHoE --include='*.h' --include='*.cpp' --include='*.hpp' --include='*.inl' \
-    '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' \
+    '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+"|<[^>]+>)' \
     "$root/Classes" "$root/engine" "$root/host" 2>/dev/null |
-    sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)"$/:\1/' | sort)
+    sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)"$/:\1/;
+            s/:[[:space:]]*#[[:space:]]*include[[:space:]]*<([^>]+)>$/:<\1/' | sort)
 }
 
 # The listed exceptions as "file -> include"; a line without its reason is counted in

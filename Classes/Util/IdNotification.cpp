@@ -1,15 +1,17 @@
 #include "Util/IdNotification.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/NotificationCenter.h"
 
 void IdNotification::post(const std::string& name, int id) {
-  auto* event = new engine::EventCustom(name);
+  engine::RefPtr<engine::EventCustom> event = engine::makeRef<engine::EventCustom>(name);
+  if (!event)
+    return;
   int carried = id;
   event->setUserData(&carried);
-  engine::NotificationCenter::getInstance()->postNotification(name, event);
+  engine::NotificationCenter::getInstance()->postNotification(name, event.get());
   event->setUserData(nullptr);
-  event->release();
 }
 
 int IdNotification::idOf(const engine::Ref* object, int fallback) {

@@ -13,13 +13,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
   return makeAutoreleased<RepeatForever>(action);
 }
 
-RepeatForever::RepeatForever(ActionInterval* action) : inner_(action) {
-  inner_->retain();
-}
-
-RepeatForever::~RepeatForever() {
-  inner_->release();
-}
+RepeatForever::RepeatForever(ActionInterval* action) : inner_(action) {}
 
 void RepeatForever::startWithTarget(Node* target) {
   Action::startWithTarget(target);

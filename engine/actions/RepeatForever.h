@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -14,14 +15,13 @@ class RepeatForever : public Action {
   static RepeatForever* create(ActionInterval* action);
 
   explicit RepeatForever(ActionInterval* action);
-  ~RepeatForever() override;
   void startWithTarget(Node* target) override;
   void step(float dt) override;
   bool isDone() const override { return false; }
   void stop() override;
 
  private:
-  ActionInterval* inner_;
+  RefPtr<ActionInterval> inner_;
 };
 
 }  // namespace engine

@@ -18,17 +18,13 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& parts
 }
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& parts)
-    : ActionInterval(foldDurations(parts, std::plus<float>())), parts_(withoutNulls(parts)) {
+    : ActionInterval(foldDurations(parts, std::plus<float>())) {
   float start = 0.0f;
-  for (FiniteTimeAction* part : parts_) {
-    part->retain();
+  for (FiniteTimeAction* part : withoutNulls(parts)) {
+    parts_.emplace_back(part);
     starts_.push_back(start);
     start += part->getDuration();
   }
-}
-
-Sequence::~Sequence() {
-  for (FiniteTimeAction* part : parts_) part->release();
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -40,7 +36,7 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::update(float progress) {
   float time = progress >= 1.0f ? getDuration() : progress * getDuration();
   while (current_ < parts_.size()) {
-    FiniteTimeAction* part = parts_[current_];
+    FiniteTimeAction* part = parts_[current_].get();
     Node* target = getTarget();
     if (!target)
       return;

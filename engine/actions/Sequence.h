@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -23,13 +24,12 @@ class Sequence : public ActionInterval {
   static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& parts);
 
   explicit Sequence(const std::vector<FiniteTimeAction*>& parts);
-  ~Sequence() override;
   void startWithTarget(Node* target) override;
   void update(float progress) override;
   void stop() override;
 
  private:
-  std::vector<FiniteTimeAction*> parts_;
+  std::vector<RefPtr<FiniteTimeAction>> parts_;
   std::vector<float> starts_;
   std::size_t current_ = 0;
   bool currentStarted_ = false;

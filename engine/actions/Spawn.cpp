@@ -19,19 +19,14 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& parts) {
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& parts)
     : ActionInterval(foldDurations(
-          parts, [](float longest, float duration) { return std::max(longest, duration); })),
-      parts_(withoutNulls(parts)) {
-  for (FiniteTimeAction* part : parts_) part->retain();
-}
-
-Spawn::~Spawn() {
-  for (FiniteTimeAction* part : parts_) part->release();
+          parts, [](float longest, float duration) { return std::max(longest, duration); })) {
+  for (FiniteTimeAction* part : withoutNulls(parts)) parts_.emplace_back(part);
 }
 
 void Spawn::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   finished_.assign(parts_.size(), false);
-  for (FiniteTimeAction* part : parts_) part->startWithTarget(target);
+  for (const RefPtr<FiniteTimeAction>& part : parts_) part->startWithTarget(target);
 }
 
 void Spawn::update(float progress) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -19,13 +20,12 @@ class Spawn : public ActionInterval {
   static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& parts);
 
   explicit Spawn(const std::vector<FiniteTimeAction*>& parts);
-  ~Spawn() override;
   void startWithTarget(Node* target) override;
   void update(float progress) override;
   void stop() override;
 
  private:
-  std::vector<FiniteTimeAction*> parts_;
+  std::vector<RefPtr<FiniteTimeAction>> parts_;
   std::vector<bool> finished_;
 };
 

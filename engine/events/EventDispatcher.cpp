@@ -67,7 +67,6 @@ EventDispatcher::EventDispatcher() : deliveryLists_(kMaxDispatchDepth + 1) {}
 
 EventDispatcher::~EventDispatcher() {
   removeAllEventListeners();
-  for (auto& entry : touchesDown_) entry.second->release();
 }
 
 // ---- registration ----
@@ -454,9 +453,11 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location) {
     LOG_NOTE("EventDispatcher: touch %d began again while down; the old one is cancelled", id);
     finishTouch(id, touchesDown_[id]->getLocation(), true);
   }
-  auto* touch = new Touch(id, location);
+  RefPtr<Touch> touch = makeRef<Touch>(id, location);
+  if (!touch)
+    return;
   touchesDown_[id] = touch;
-  EventTouch event(EventTouch::EventCode::BEGAN, {touch});
+  EventTouch event(EventTouch::EventCode::BEGAN, {touch.get()});
   dispatchEvent(&event);
 }
 
@@ -466,12 +467,10 @@ void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location) {
     LOG_NOTE("EventDispatcher: touch %d moved but is not down", id);
     return;
   }
-  Touch* touch = found->second;
-  touch->retain();
+  RefPtr<Touch> touch = found->second;  // held while the delivery may end the touch
   touch->moveTo(location);
-  EventTouch event(EventTouch::EventCode::MOVED, {touch});
+  EventTouch event(EventTouch::EventCode::MOVED, {touch.get()});
   dispatchEvent(&event);
-  touch->release();
 }
 
 void EventDispatcher::dispatchTouchEnded(int id, const Vec2& location) {
@@ -488,14 +487,13 @@ void EventDispatcher::finishTouch(int id, const Vec2& location, bool cancelled) 
     LOG_NOTE("EventDispatcher: touch %d ended but is not down", id);
     return;
   }
-  Touch* touch = found->second;
+  RefPtr<Touch> touch = std::move(found->second);
   touchesDown_.erase(found);
   touch->moveTo(location);
   EventTouch event(cancelled ? EventTouch::EventCode::CANCELLED : EventTouch::EventCode::ENDED,
-                   {touch});
+                   {touch.get()});
   dispatchEvent(&event);
-  releaseClaims(touch);
-  touch->release();
+  releaseClaims(touch.get());
 }
 
 void EventDispatcher::releaseClaims(const Touch* touch) {

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/EventListenerCustom.h"
@@ -132,7 +133,7 @@ class EventDispatcher {
   std::size_t emptySlots_ = 0;
   // The scene-graph listeners of each node, in the order registered.
   std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
-  std::map<int, Touch*> touchesDown_;
+  std::map<int, RefPtr<Touch>> touchesDown_;
   int depth_ = 0;
   std::vector<DeliveryLists> deliveryLists_;  // by depth
   // Scratch of `listenersInOrder`, which calls no listener.

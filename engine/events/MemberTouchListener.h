@@ -1,10 +1,11 @@
 // `addMemberTouchListener(owner)`: creates a swallowing one-by-one touch listener whose calls
 // go to the owner's `onTouchBegan`, `onTouchMoved`, `onTouchEnded` and `onTouchCancelled`
 // member functions, and registers it with the event dispatcher at the owner's scene-graph
-// priority. The answered listener is retained for the owner, which releases it when it goes.
+// priority. The answered handle holds the listener for the owner.
 // GL thread only.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -14,9 +15,8 @@
 namespace engine {
 
 template <typename Owner>
-EventListenerTouchOneByOne* addMemberTouchListener(Owner* owner) {
-  EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-  listener->retain();
+RefPtr<EventListenerTouchOneByOne> addMemberTouchListener(Owner* owner) {
+  RefPtr<EventListenerTouchOneByOne> listener = EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(true);
   listener->onTouchBegan = [owner](Touch* touch, Event* event) {
     return owner->onTouchBegan(touch, event);
@@ -30,8 +30,8 @@ EventListenerTouchOneByOne* addMemberTouchListener(Owner* owner) {
   listener->onTouchCancelled = [owner](Touch* touch, Event* event) {
     owner->onTouchCancelled(touch, event);
   };
-  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                        owner);
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+      listener.get(), owner);
   return listener;
 }
 

@@ -25,11 +25,12 @@ Director::Director()
 // ---- scenes ----
 
 Scene* Director::getTopScene() const {
-  return scenes_.empty() ? nullptr : scenes_.back();
+  return scenes_.empty() ? nullptr : scenes_.back().get();
 }
 
 bool Director::isOnStack(const Scene* scene) const {
-  return std::find(scenes_.begin(), scenes_.end(), scene) != scenes_.end();
+  return std::any_of(scenes_.begin(), scenes_.end(),
+                     [scene](const RefPtr<Scene>& held) { return held.get() == scene; });
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -61,9 +62,9 @@ void Director::replaceScene(Scene* scene) {
     LOG_NOTE("Director::replaceScene: the scene is already on the stack");
     return;
   }
-  scene->retain();
+  RefPtr<Scene> held(scene);
   takeTopSceneOff();
-  scenes_.push_back(scene);
+  scenes_.push_back(std::move(held));
 }
 
 void Director::pushScene(Scene* scene) {
@@ -75,8 +76,7 @@ void Director::pushScene(Scene* scene) {
     LOG_NOTE("Director::pushScene: the scene is already on the stack");
     return;
   }
-  scene->retain();
-  scenes_.push_back(scene);
+  scenes_.emplace_back(scene);
 }
 
 void Director::popScene() {
@@ -92,33 +92,30 @@ void Director::popToRootScene() {
 }
 
 void Director::takeTopSceneOff() {
-  Scene* scene = scenes_.back();
+  RefPtr<Scene> scene = std::move(scenes_.back());
   scenes_.pop_back();
   // The running scene exits and is cleaned up at the switch; any other leaves for good now.
   if (scene != runningScene_)
     scene->cleanup();
-  scene->release();
 }
 
 void Director::switchToTopScene() {
   Scene* next = getTopScene();
-  if (next == runningScene_)
+  if (runningScene_ == next)
     return;
-  Scene* old = runningScene_;
+  // Held until the new scene has entered: the old one is still the running scene while it exits.
+  RefPtr<Scene> old = runningScene_;
   if (old) {
     old->onExitTransitionDidStart();
     old->onExit();
-    if (!isOnStack(old))
+    if (!isOnStack(old.get()))
       old->cleanup();
   }
   runningScene_ = next;
   if (next) {
-    next->retain();
     next->onEnter();
     next->onEnterTransitionDidFinish();
   }
-  if (old)
-    old->release();
 }
 
 // ---- frame loop ----
@@ -145,7 +142,7 @@ void Director::mainLoop(float dt) {
 // ---- services ----
 
 void Director::setOpenGLView(GLView* view) {
-  assignRetained(view_, view);
+  view_ = view;
 }
 
 Size Director::getWinSize() const {

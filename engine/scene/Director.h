@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ class Director {
   static Director* getInstance();
 
   // Scenes.
-  Scene* getRunningScene() const { return runningScene_; }
+  Scene* getRunningScene() const { return runningScene_.get(); }
   Scene* getTopScene() const;
   std::size_t getSceneCount() const { return scenes_.size(); }
   // Starts the first scene; with a scene already on the stack it replaces the top (logged).
@@ -73,7 +74,7 @@ class Director {
   // Services.
   Scheduler* getScheduler() const { return scheduler_.get(); }
   EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
-  GLView* getOpenGLView() const { return view_; }
+  GLView* getOpenGLView() const { return view_.get(); }
   void setOpenGLView(GLView* view);
   // The design size of the view (the window in design units); zero without a view.
   Size getWinSize() const;
@@ -96,9 +97,9 @@ class Director {
 
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<EventDispatcher> eventDispatcher_;
-  GLView* view_ = nullptr;
-  std::vector<Scene*> scenes_;
-  Scene* runningScene_ = nullptr;
+  RefPtr<GLView> view_;
+  std::vector<RefPtr<Scene>> scenes_;
+  RefPtr<Scene> runningScene_;
   std::vector<std::function<void(Node*)>> nodeCleanupHandlers_;
   bool animationRunning_ = true;
   bool inFrame_ = false;

@@ -37,7 +37,6 @@ Node::~Node() {
     child->parent_ = nullptr;
     child->release();
   }
-  safeRelease(userObject_);
 }
 
 // ---- children ----
@@ -215,7 +214,7 @@ void Node::forEachChildSafely(Function function) {
 }
 
 void Node::setUserObject(Ref* object) {
-  assignRetained(userObject_, object);
+  userObject_ = object;
 }
 
 // ---- geometry ----

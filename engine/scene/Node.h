@@ -28,6 +28,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Types.h"
 #include "engine/scene/AffineTransform.h"
@@ -90,7 +91,7 @@ class Node : public Ref {
   void setUserData(void* data) { userData_ = data; }
   void* getUserData() const { return userData_; }
   void setUserObject(Ref* object);
-  Ref* getUserObject() const { return userObject_; }
+  Ref* getUserObject() const { return userObject_.get(); }
 
   // Geometry.
   void setPosition(const Vec2& position) { position_ = position; }
@@ -220,7 +221,7 @@ class Node : public Ref {
   int tag_ = INVALID_TAG;
   std::string name_;
   void* userData_ = nullptr;
-  Ref* userObject_ = nullptr;
+  RefPtr<Ref> userObject_;
 
   Vec2 position_;
   Vec2 anchorPoint_;

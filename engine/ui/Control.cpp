@@ -13,7 +13,7 @@ bool Control::init() {
     return false;
   ignoreAnchorPointForPosition(false);
   setAnchorPoint(Vec2(0.5f, 0.5f));
-  touchListener_ = RefPtr<EventListenerTouchOneByOne>::adopt(addMemberTouchListener(this));
+  touchListener_ = addMemberTouchListener(this);
   return true;
 }
 

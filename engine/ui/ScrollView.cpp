@@ -54,7 +54,7 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
   setContainer(container ? container : Layer::create());
   if (!container)
     setContainerSize(viewSize);
-  touchListener_ = RefPtr<EventListenerTouchOneByOne>::adopt(addMemberTouchListener(this));
+  touchListener_ = addMemberTouchListener(this);
   return true;
 }
 

@@ -1,7 +1,8 @@
 // Small screens for the tests of the screen bases and the screen-file factory, written the way
 // the game's screens are: `ProbeLayer` (file "Probe", root class "ProbeLayer") binds "title"
-// (a label) and "okButton" (a push button), resolves "onOk" behind the click guard and counts
-// what happens to it; `ProbeCell` is a cell class a file embeds; `ProbeDialog` is a plain dialog.
+// (a label) and "okButton" (a push button), resolves "onOk" behind the click guard and the
+// timeline callback "onIntoEnd", and counts what happens to it; `ProbeCell` is a cell class a file
+// embeds; `ProbeDialog` is a plain dialog.
 #pragma once
 
 #include <string>
@@ -33,6 +34,10 @@ class ProbeLayer : public Screen<ProbeLayer> {
     static const Selectors table = {{"onOk", &ProbeLayer::onOk}};
     return table;
   }
+  static const Callbacks& callbacks() {
+    static const Callbacks table = {{"onIntoEnd", &ProbeLayer::onIntoEnd}};
+    return table;
+  }
   void setAnimationManagerAfter() override {
     ++afterCalls;
     managerWhenAfter = getCCBAnimationManager();
@@ -44,10 +49,12 @@ class ProbeLayer : public Screen<ProbeLayer> {
     ++okRuns;
     setClickEnable(kClickDelay);
   }
+  void onIntoEnd(engine::Node* /*sender*/) { ++intoEnds; }
 
   engine::RefPtr<engine::Label> title;
   engine::RefPtr<engine::ControlButton> okButton;
   int okRuns = 0;
+  int intoEnds = 0;
   int afterCalls = 0;
   engine::CCBAnimationManager* managerWhenAfter = nullptr;
 

@@ -8,12 +8,13 @@
 //     `members()` and entered in the name-to-node map (where the tutorial finds them); a node of
 //     the wrong kind leaves the field empty and is logged; `releaseCCBNode` empties the fields;
 //   - handler resolution: the push-button selectors of the file resolve, by exact name, to the
-//     member functions of X's table `selectors()`;
+//     member functions of X's table `selectors()`, and the selectors its timelines call at key
+//     times to those of X's table `callbacks()`;
 //   - `onNodeLoaded`, empty: the place for the screen's after-load work.
 // Everything else (tag 5000, the back key, the click guard, the close callback, the
 // animation manager; for dialogs the touch barrier and the fit) is the base layer's.
 //
-// A screen lists only its file, its members and its handlers:
+// A screen lists only its file, its members, its handlers and its timeline callbacks:
 //
 //   // RuleDialog.h
 //   class RuleDialog : public Screen<RuleDialog, DialogLayer> {
@@ -23,7 +24,9 @@
 //     CREATE_FUNC(RuleDialog)
 //     static const Members& members();
 //     static const Selectors& selectors();
+//     static const Callbacks& callbacks();
 //     void onClose(engine::Ref* sender, engine::Control::EventType event);
+//     void onIntoEnd(engine::Node* sender);
 //    protected:
 //     RuleDialog() = default;
 //    private:
@@ -41,9 +44,13 @@
 //     static const Selectors table = {{"onClose", &RuleDialog::onClose}};
 //     return table;
 //   }
+//   const RuleDialog::Callbacks& RuleDialog::callbacks() {
+//     static const Callbacks table = {{"onIntoEnd", &RuleDialog::onIntoEnd}};
+//     return table;
+//   }
 //
-// A screen without members or handlers leaves out the table it does not need. A screen whose
-// file embeds cells adds their loaders:
+// A screen without members, handlers or callbacks leaves out the table it does not need. A screen
+// whose file embeds cells adds their loaders:
 //
 //   static std::vector<ScreenLoaderPair> screenLoaders() {
 //     return {ownLoader(), {"RuleCell", CCBLayerLoader<RuleCell>::loader()}};
@@ -58,6 +65,7 @@
 
 #include "GameUI/Layer/CCBLayer.h"
 #include "GameUI/Layer/CCBLayerLoader.h"
+#include "GameUI/Layer/ScreenCallback.h"
 #include "GameUI/Layer/ScreenMember.h"
 #include "GameUI/Layer/ScreenSelector.h"
 #include "Util/SceneFactory.h"
@@ -76,6 +84,7 @@ class Screen : public Base,
  public:
   using Members = std::vector<ScreenMember<X>>;
   using Selectors = std::vector<ScreenSelector<X>>;
+  using Callbacks = std::vector<ScreenCallback<X>>;
 
   // A new X read from its screen file, autoreleased; null (logged) when it cannot be read.
   static X* createInstance();
@@ -85,13 +94,16 @@ class Screen : public Base,
   static ScreenLoaderPair ownLoader() {
     return ScreenLoaderPair(X::kClassName, CCBLayerLoader<X>::loader());
   }
-  // The default tables: no members, no handlers.
+  // The default tables: no members, no handlers, no callbacks.
   static const Members& members();
   static const Selectors& selectors();
+  static const Callbacks& callbacks();
 
   bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
                                  engine::Node* node) override;
   engine::Control::Handler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                         const char* selectorName) override;
+  engine::CallFuncHandler onResolveCCBCCCallFuncSelector(engine::Ref* target,
                                                          const char* selectorName) override;
   void onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) override {}
 
@@ -101,6 +113,15 @@ class Screen : public Base,
 
  private:
   X& self() { return static_cast<X&>(*this); }
+  // The row of a handler or callback table with exactly that name, or null.
+  template <typename Row>
+  static const Row* rowNamed(const std::vector<Row>& rows, const char* name) {
+    for (const Row& row : rows) {
+      if (std::strcmp(row.name, name) == 0)
+        return &row;
+    }
+    return nullptr;
+  }
 };
 
 template <typename X, typename Base>
@@ -124,6 +145,12 @@ const typename Screen<X, Base>::Selectors& Screen<X, Base>::selectors() {
 }
 
 template <typename X, typename Base>
+const typename Screen<X, Base>::Callbacks& Screen<X, Base>::callbacks() {
+  static const Callbacks none;
+  return none;
+}
+
+template <typename X, typename Base>
 bool Screen<X, Base>::onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
                                                 engine::Node* node) {
   if (target != this)
@@ -143,18 +170,27 @@ bool Screen<X, Base>::onAssignCCBMemberVariable(engine::Ref* target, const char*
 template <typename X, typename Base>
 engine::Control::Handler Screen<X, Base>::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                         const char* selectorName) {
-  if (target != this)
+  const ScreenSelector<X>* selector =
+      target == this ? rowNamed(X::selectors(), selectorName) : nullptr;
+  if (!selector)
     return nullptr;
-  for (const ScreenSelector<X>& selector : X::selectors()) {
-    if (std::strcmp(selector.name, selectorName) != 0)
-      continue;
-    X* screen = &self();
-    auto handler = selector.handler;
-    return [screen, handler](engine::Ref* sender, engine::Control::EventType event) {
-      (screen->*handler)(sender, event);
-    };
-  }
-  return nullptr;
+  X* screen = &self();
+  auto handler = selector->handler;
+  return [screen, handler](engine::Ref* sender, engine::Control::EventType event) {
+    (screen->*handler)(sender, event);
+  };
+}
+
+template <typename X, typename Base>
+engine::CallFuncHandler Screen<X, Base>::onResolveCCBCCCallFuncSelector(engine::Ref* target,
+                                                                        const char* selectorName) {
+  const ScreenCallback<X>* callback =
+      target == this ? rowNamed(X::callbacks(), selectorName) : nullptr;
+  if (!callback)
+    return nullptr;
+  X* screen = &self();
+  auto handler = callback->handler;
+  return [screen, handler](engine::Node* sender) { (screen->*handler)(sender); };
 }
 
 template <typename X, typename Base>

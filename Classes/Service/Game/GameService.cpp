@@ -28,6 +28,8 @@ GameService* GameService::getInstance() {
   return instance;
 }
 
+GameService::~GameService() = default;
+
 void GameService::startGame(bool /*popToRoot*/) {
   if (gameing_)
     return;
@@ -86,19 +88,19 @@ void GameService::openPauseDialog() {
 }
 
 void GameService::setCrossInfo(CrossInfo* crossInfo) {
-  engine::assignRetained(crossInfo_, crossInfo);
+  crossInfo_ = crossInfo;
 }
 
 void GameService::setCrossmapInfo(CrossmapInfo* crossmapInfo) {
-  engine::assignRetained(crossmapInfo_, crossmapInfo);
+  crossmapInfo_ = crossmapInfo;
 }
 
 void GameService::setPlayerCrossInfo(PlayerCross* playerCross) {
-  engine::assignRetained(playerCrossInfo_, playerCross);
+  playerCrossInfo_ = playerCross;
 }
 
 void GameService::setUserRole(UserRole* userRole) {
-  engine::assignRetained(userRole_, userRole);
+  userRole_ = userRole;
 }
 
 void GameService::addProp(int /*kind*/) {

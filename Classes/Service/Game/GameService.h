@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class CrossInfo;
 class CrossmapInfo;
@@ -42,12 +43,12 @@ class GameService : public engine::Ref {
 
   // The stage in play (or last played): null before any stage was chosen. The map screen sets
   // both records before the battle starts.
-  CrossInfo* getCrossInfo() const { return crossInfo_; }
+  CrossInfo* getCrossInfo() const { return crossInfo_.get(); }
   void setCrossInfo(CrossInfo* crossInfo);
   // The map of the stage's section in play (the first section's id is the stage id x 10).
-  CrossmapInfo* getCrossmapInfo() const { return crossmapInfo_; }
+  CrossmapInfo* getCrossmapInfo() const { return crossmapInfo_.get(); }
   void setCrossmapInfo(CrossmapInfo* crossmapInfo);
-  PlayerCross* getPlayerCrossInfo() const { return playerCrossInfo_; }
+  PlayerCross* getPlayerCrossInfo() const { return playerCrossInfo_.get(); }
   void setPlayerCrossInfo(PlayerCross* playerCross);
   // The level mode: 0 normal stages, 1 hell mode, other values the other modes.
   int getGameModel() const { return gameModel_; }
@@ -56,7 +57,7 @@ class GameService : public engine::Ref {
   bool getIsPortal() const { return isPortal_; }
   void setIsPortal(bool isPortal) { isPortal_ = isPortal; }
   // The battle's player character, or null.
-  UserRole* getUserRole() const { return userRole_; }
+  UserRole* getUserRole() const { return userRole_.get(); }
   void setUserRole(UserRole* userRole);
   int getEndlessNum() const { return endlessNum_; }
   void setEndlessNum(int endlessNum) { endlessNum_ = endlessNum; }
@@ -69,6 +70,7 @@ class GameService : public engine::Ref {
 
  private:
   GameService() = default;
+  ~GameService() override;
   // Adds the pause face of SetDialog to the scene when the scene has none.
   static void openPauseDialog();
   // Frees the write queue of the battle and, unless a tutorial step holds it, commits it.
@@ -76,12 +78,12 @@ class GameService : public engine::Ref {
 
   bool gameing_ = false;
   bool pause_ = false;
-  CrossInfo* crossInfo_ = nullptr;
-  CrossmapInfo* crossmapInfo_ = nullptr;
-  PlayerCross* playerCrossInfo_ = nullptr;
+  engine::RefPtr<CrossInfo> crossInfo_;
+  engine::RefPtr<CrossmapInfo> crossmapInfo_;
+  engine::RefPtr<PlayerCross> playerCrossInfo_;
   int gameModel_ = 0;
   bool isPortal_ = false;
-  UserRole* userRole_ = nullptr;
+  engine::RefPtr<UserRole> userRole_;
   int endlessNum_ = 0;
   bool isMianFei_ = false;
 };

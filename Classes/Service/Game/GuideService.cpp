@@ -11,10 +11,7 @@ GuideService* GuideService::getInstance() {
   return instance;
 }
 
-GuideService::~GuideService() {
-  engine::safeRelease(guide_);
-  engine::safeRelease(checkNode_);
-}
+GuideService::~GuideService() = default;
 
 bool GuideService::isGuiding(int guideId, int index) const {
   if (guideId == -1)
@@ -25,13 +22,13 @@ bool GuideService::isGuiding(int guideId, int index) const {
 }
 
 void GuideService::setGuide(Guide* guide) {
-  engine::assignRetained(guide_, guide);
+  guide_ = guide;
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::TUTORIAL,
                                                   guide_ != nullptr);
 }
 
 void GuideService::setCheckNode(CCBLayer* layer) {
-  engine::assignRetained(checkNode_, layer);
+  checkNode_ = layer;
 }
 
 bool GuideService::checkNeedGuide(CCBLayer* layer, int guideId, bool start) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class CCBLayer;
 class Guide;
@@ -29,13 +30,13 @@ class GuideService : public engine::Ref {
   bool checkNeedGuide(CCBLayer* layer, int guideId, bool start);
   // Replaces the running guide (the new one retained, the old one released); null ends it.
   void setGuide(Guide* guide);
-  Guide* getGuide() const { return guide_; }
+  Guide* getGuide() const { return guide_.get(); }
   void setCheckNode(CCBLayer* layer);
-  CCBLayer* getCheckNode() const { return checkNode_; }
+  CCBLayer* getCheckNode() const { return checkNode_.get(); }
 
  private:
   GuideService() = default;
 
-  Guide* guide_ = nullptr;
-  CCBLayer* checkNode_ = nullptr;
+  engine::RefPtr<Guide> guide_;
+  engine::RefPtr<CCBLayer> checkNode_;
 };

@@ -1,5 +1,7 @@
 #include "Service/Game/WorldMessageManager.h"
 
+#include <utility>
+
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 
@@ -34,19 +36,16 @@ void WorldMessageManager::closeWorldMessage() {
 }
 
 void WorldMessageManager::setMessageLayer(engine::Node* layer) {
-  if (layer == messageLayer_)
+  if (layer == messageLayer_.get())
     return;
-  if (layer)
-    layer->retain();
-  if (messageLayer_) {
+  engine::RefPtr<engine::Node> next(layer);
+  if (messageLayer_)
     messageLayer_->removeFromParentAndCleanup(true);
-    messageLayer_->release();
-  }
-  messageLayer_ = layer;
+  messageLayer_ = std::move(next);
 }
 
 void WorldMessageManager::showLayerOnRunningScene() {
   if (!messageLayer_ || messageLayer_->getParent())
     return;
-  SceneManager::getInstance()->addNodeToScene(kLayerName, messageLayer_, engine::Vec2(0, 0));
+  SceneManager::getInstance()->addNodeToScene(kLayerName, messageLayer_.get(), engine::Vec2(0, 0));
 }

@@ -11,6 +11,7 @@
 // retains the banner view while it holds it. GL thread only.
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 class WorldMessageManager : public engine::Node {
@@ -31,11 +32,11 @@ class WorldMessageManager : public engine::Node {
 
   // Holds the banner view (retained; the one held before is let go); null lets go.
   void setMessageLayer(engine::Node* layer);
-  engine::Node* getMessageLayer() const { return messageLayer_; }
+  engine::Node* getMessageLayer() const { return messageLayer_.get(); }
 
  private:
   WorldMessageManager() = default;
   void showLayerOnRunningScene();
 
-  engine::Node* messageLayer_ = nullptr;
+  engine::RefPtr<engine::Node> messageLayer_;
 };

@@ -1,5 +1,5 @@
-// The screen base: reading a screen from its file, the member and handler tables, and the
-// loaders of embedded cells.
+// The screen base: reading a screen from its file, the member, handler and timeline-callback
+// tables, and the loaders of embedded cells.
 #include "GameUI/Layer/Screen.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameUI/ScreenTestLayers.h"
+#include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -126,6 +127,25 @@ TEST_F(ScreenTest, SelectorsResolveByExactNameForTheScreenOnly) {
   ASSERT_TRUE(onOk);
   onOk(nullptr, EventType::TOUCH_UP_INSIDE);
   EXPECT_EQ(layer->okRuns, 1);
+}
+
+// A timeline's callback reaches the handler of the callback table with its exact name, once,
+// when the timeline passes its time; a name the table lacks resolves to nothing.
+TEST_F(ScreenTest, TimelineCallbacksResolveThroughTheCallbackTable) {
+  writeScreen("Probe", R"({"root": {"kind": "Layer", "class": "ProbeLayer"},
+    "timelines": [{"name": "tlInto", "length": 0.5, "callbacks": [
+      {"time": 0.2, "selector": "onintoend", "target": "root"},
+      {"time": 0.5, "selector": "onIntoEnd", "target": "root"}]}]})");
+  ProbeLayer* layer = show(ProbeLayer::createInstance());
+  ASSERT_NE(layer, nullptr);
+  engine::Node* other = engine::Node::create();
+  EXPECT_TRUE(layer->onResolveCCBCCCallFuncSelector(layer, "onIntoEnd"));
+  EXPECT_FALSE(layer->onResolveCCBCCCallFuncSelector(layer, "onintoend"));
+  EXPECT_FALSE(layer->onResolveCCBCCCallFuncSelector(other, "onIntoEnd"));
+
+  layer->getCCBAnimationManager()->runAnimationsForSequenceNamed("tlInto");
+  frames(60);
+  EXPECT_EQ(layer->intoEnds, 1);
 }
 
 }  // namespace

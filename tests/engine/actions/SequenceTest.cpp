@@ -1,10 +1,13 @@
 // Sequences, spawns and endless repeats: ordering, time carried over between parts, instant
-// parts run exactly once, and callbacks that stop the actions running them.
+// parts run exactly once, callbacks that stop the actions running them, and the reference each
+// composite holds on its parts.
 #include "engine/actions/Sequence.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/CallFunc.h"
@@ -133,6 +136,27 @@ TEST_F(SequenceTest, RepeatForeverRunsRoundAfterRoundAndCarriesLeftOverTime) {
   frame(0.75f);  // 3 s: the third ends exactly now
   EXPECT_EQ(calls.size(), 3u);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(SequenceTest, CompositesHoldOneReferenceOnEachPartWhileTheyLive) {
+  using Make = std::function<engine::Action*(engine::ActionInterval*)>;
+  const std::vector<std::pair<const char*, Make>> composites = {
+      {"sequence", [](engine::ActionInterval* part) { return Sequence::create(part, nullptr); }},
+      {"spawn", [](engine::ActionInterval* part) { return engine::Spawn::create(part); }},
+      {"repeat", [](engine::ActionInterval* part) { return engine::RepeatForever::create(part); }},
+  };
+  for (const auto& [name, make] : composites) {
+    SCOPED_TRACE(name);
+    DelayTime* part = DelayTime::create(1.0f);
+    part->retain();
+    engine::Action* composite = make(part);
+    composite->retain();
+    frame(0.0f);  // drains the pool: only the test and the composite hold the part
+    EXPECT_EQ(part->getReferenceCount(), 2u);
+    composite->release();
+    EXPECT_EQ(part->getReferenceCount(), 1u);
+    part->release();
+  }
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The quit dialog the back key opens ("OutDialog", root class "OutDialog"): "onOut" quits the
 // game (the news banner closes, the world-boss announcement stops, and the Java side is asked
 // to exit after the play minutes are saved); "onContinue", "onClose" and a touch that begins
-// and ends outside the panel "closeNode" take the dialog away. The list of what a return
-// tomorrow would bring (the reward cells under "propNode") comes with the sign-in and online
-// rewards.
+// and ends outside the panel "closeNode" take the dialog away. "propNode", the place of the
+// rewards a return tomorrow would bring, is bound and shown as the file draws it.
 //
 // Bound members: "outControl", "continueControl" (push buttons), "closeNode", "propNode"
 // (nodes).

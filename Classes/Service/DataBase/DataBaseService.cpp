@@ -1,6 +1,8 @@
 #include "Service/DataBase/DataBaseService.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "Service/DataBase/DataBaseFiles.h"
 #include "Service/DataBase/RecordRows.h"
@@ -132,8 +134,12 @@ bool DataBaseService::recoverFile(const std::string& fileName) {
 
 bool DataBaseService::deleteBackupFile(const std::string& fileName) {
   const std::string backup = DataBaseFiles::backupPathOf(DataBaseFiles::writablePathOf(fileName));
-  if (std::remove(backup.c_str()) != 0)
+  if (std::remove(backup.c_str()) != 0) {
+    // Kept, a backup would be restored at the next start over everything saved since.
+    if (errno != ENOENT)
+      LOG_ERROR("the backup %s cannot be deleted: %s", backup.c_str(), std::strerror(errno));
     return false;
+  }
   // A deletion lost to a power cut would bring the backup back, and the next start would
   // restore it over everything saved since.
   DataBaseFiles::syncFolderOf(backup);

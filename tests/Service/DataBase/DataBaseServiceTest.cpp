@@ -1,6 +1,7 @@
 #include "Service/DataBase/DataBaseService.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "ChildProcess.h"
 #include "Dao/DictionaryDao.h"
 #include "DataBaseTestFiles.h"
+#include "FileDamage.h"
 #include "Service/Game/PlayerService.h"
 #include "TestRecords.h"
 #include "engine/base/FileUtils.h"
@@ -214,6 +216,24 @@ TEST(DataBaseStartTest, RetryWhileTheSaveFileIsOpenLeavesABackupInProgressAlone)
 
   EXPECT_TRUE(exists(writable("Grimwarden.db.backup")));
   EXPECT_TRUE(test_records::tableExists("AfterBackup", false));
+}
+
+// A backup that stays would be restored at the next start over everything saved since, so a
+// deletion that fails is an error; a backup that is not there is nothing to delete.
+TEST(DataBaseStartTest, ABackupThatCannotBeDeletedIsAnError) {
+  DataBaseService* db = DataBaseService::getInstance();
+  EXPECT_FALSE(db->deleteBackupFile("Grimwarden.db")) << "no backup: nothing deleted, no error";
+  ASSERT_TRUE(db->backupFile("Grimwarden.db"));
+  file_damage::PermissionsHold permissions;
+  if (!permissions.holds())
+    GTEST_SKIP() << "running as root without the right to give up overriding file permissions";
+  const std::string folder = testing_support::writableDir();
+  ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+  testing_support::expectErrorLog("cannot be deleted: Permission denied");
+  EXPECT_FALSE(db->deleteBackupFile("Grimwarden.db"));
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  EXPECT_TRUE(exists(writable("Grimwarden.db.backup")));
+  EXPECT_TRUE(db->deleteBackupFile("Grimwarden.db"));
 }
 
 TEST(DataBaseStartTest, RecoverFileWithoutBackupChangesNothing) {

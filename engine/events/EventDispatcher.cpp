@@ -457,8 +457,7 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location) {
   if (!touch)
     return;
   touchesDown_[id] = touch;
-  EventTouch event(EventTouch::EventCode::BEGAN, {touch.get()});
-  dispatchEvent(&event);
+  dispatchOneTouch(EventTouch::EventCode::BEGAN, touch.get());
 }
 
 void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location) {
@@ -469,8 +468,7 @@ void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location) {
   }
   RefPtr<Touch> touch = found->second;  // held while the delivery may end the touch
   touch->moveTo(location);
-  EventTouch event(EventTouch::EventCode::MOVED, {touch.get()});
-  dispatchEvent(&event);
+  dispatchOneTouch(EventTouch::EventCode::MOVED, touch.get());
 }
 
 void EventDispatcher::dispatchTouchEnded(int id, const Vec2& location) {
@@ -490,10 +488,19 @@ void EventDispatcher::finishTouch(int id, const Vec2& location, bool cancelled) 
   RefPtr<Touch> touch = std::move(found->second);
   touchesDown_.erase(found);
   touch->moveTo(location);
-  EventTouch event(cancelled ? EventTouch::EventCode::CANCELLED : EventTouch::EventCode::ENDED,
-                   {touch.get()});
-  dispatchEvent(&event);
+  dispatchOneTouch(cancelled ? EventTouch::EventCode::CANCELLED : EventTouch::EventCode::ENDED,
+                   touch.get());
   releaseClaims(touch.get());
+}
+
+void EventDispatcher::dispatchOneTouch(EventTouch::EventCode code, Touch* touch) {
+  if (touchListDepth_ == touchLists_.size())
+    touchLists_.emplace_back();
+  std::vector<Touch*>& touches = touchLists_[touchListDepth_++];
+  touches.assign(1, touch);
+  EventTouch event(code, touches);
+  dispatchEvent(&event);
+  --touchListDepth_;
 }
 
 void EventDispatcher::releaseClaims(const Touch* touch) {

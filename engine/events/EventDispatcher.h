@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -36,13 +37,13 @@
 #include "engine/events/EventKeyboard.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventTouch.h"
 
 namespace engine {
 
 class Event;
 class EventCustom;
 class EventKeyboard;
-class EventTouch;
 class Node;
 class Touch;
 
@@ -124,6 +125,8 @@ class EventDispatcher {
   void dispatchKeyboardEvent(EventKeyboard* event);
   void dispatchCustom(EventCustom* event);
   void finishTouch(int id, const Vec2& location, bool cancelled);
+  // Delivers a touch event of one touch, its list taken from `touchLists_`.
+  void dispatchOneTouch(EventTouch::EventCode code, Touch* touch);
   void releaseClaims(const Touch* touch);
 
   // In the order registered, with a null slot for each listener removed since the last
@@ -134,6 +137,10 @@ class EventDispatcher {
   // The scene-graph listeners of each node, in the order registered.
   std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
   std::map<int, RefPtr<Touch>> touchesDown_;
+  // The touch lists of the touch events being delivered, by nesting depth (a deque, so that a
+  // nested event's new list leaves the outer ones in place); kept from event to event.
+  std::deque<std::vector<Touch*>> touchLists_;
+  std::size_t touchListDepth_ = 0;
   int depth_ = 0;
   std::vector<DeliveryLists> deliveryLists_;  // by depth
   // Scratch of `listenersInOrder`, which calls no listener.

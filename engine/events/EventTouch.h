@@ -1,8 +1,8 @@
-// A touch event: the phase and the touches it concerns (not owned; the dispatcher keeps them
-// alive during the delivery). GL thread only.
+// A touch event: the phase and the touches it concerns. Neither the touches nor their list are
+// owned: the dispatcher keeps both alive during the delivery, and reuses the list from one
+// event to the next so that a touch move allocates nothing. GL thread only.
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -15,15 +15,16 @@ class EventTouch : public Event {
  public:
   enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
 
-  EventTouch(EventCode code, std::vector<Touch*> touches)
-      : Event(Type::TOUCH), code_(code), touches_(std::move(touches)) {}
+  // The list must outlive the event.
+  EventTouch(EventCode code, const std::vector<Touch*>& touches)
+      : Event(Type::TOUCH), code_(code), touches_(&touches) {}
 
   EventCode getEventCode() const { return code_; }
-  const std::vector<Touch*>& getTouches() const { return touches_; }
+  const std::vector<Touch*>& getTouches() const { return *touches_; }
 
  private:
   EventCode code_;
-  std::vector<Touch*> touches_;
+  const std::vector<Touch*>* touches_;
 };
 
 }  // namespace engine

@@ -201,8 +201,7 @@ TEST(FrameAllocationTest, DeliveringAnEventAllocatesNothingOnceWarm) {
   long madeByMoves = allocations.load() - before;
 
   EXPECT_EQ(made, 0);
-  // What is left of a move is the event's own list of touches.
-  EXPECT_LE(madeByMoves, 50);
+  EXPECT_EQ(madeByMoves, 0);
   EXPECT_GT(heard, 50 * 61);
   dispatcher->dispatchTouchEnded(1, Vec2(3, 3));
   dispatcher->removeEventListener(custom);

@@ -11,6 +11,7 @@
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/EventTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -241,6 +242,26 @@ TEST_F(EventDispatcherTest, AllAtOnceListenersGetWhatWasNotSwallowed) {
   dispatcher.dispatchTouchBegan(1, Vec2(0, 0));
   dispatcher.dispatchTouchBegan(2, Vec2(0, 0));
   EXPECT_EQ(ids, (std::vector<int>{2}));
+}
+
+// The touch lists are reused from event to event; a touch event raised inside another one's
+// delivery gets a list of its own and leaves the outer event's touches as they were.
+TEST_F(EventDispatcherTest, ATouchEventInsideAnotherKeepsEachOnesTouches) {
+  auto* all = engine::EventListenerTouchAllAtOnce::create();
+  std::vector<std::string> heard;
+  all->onTouchesBegan = [&](const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    const int id = touches.at(0)->getID();
+    if (id < 4)
+      dispatcher.dispatchTouchBegan(id + 1, Vec2(0, 0));
+    const auto& after = static_cast<engine::EventTouch*>(event)->getTouches();
+    heard.push_back(std::to_string(id) + ":" + std::to_string(after.size()) + "," +
+                    std::to_string(after.at(0)->getID()));
+  };
+  dispatcher.addEventListenerWithFixedPriority(all, 1);
+  dispatcher.dispatchTouchBegan(1, Vec2(0, 0));
+  EXPECT_EQ(heard, (std::vector<std::string>{"4:1,4", "3:1,3", "2:1,2", "1:1,1"}));
+  dispatcher.dispatchTouchBegan(5, Vec2(0, 0));
+  EXPECT_EQ(heard.back(), "5:1,5");
 }
 
 TEST_F(EventDispatcherTest, KeysReachEveryRunningListenerVisibleOrNot) {

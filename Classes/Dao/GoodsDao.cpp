@@ -14,6 +14,7 @@
 #include "Service/Game/StatisticsService.h"
 #include "Util/UtilMath.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -244,13 +245,12 @@ void GoodsDao::updatePlayerMarket() {
       continue;
     }
     const auto pick = UtilMath::getRandNumber(static_cast<int>(offers.size()), 0);
-    auto* offer = new PlayerMarket();
+    const engine::RefPtr<PlayerMarket> offer = engine::makeRef<PlayerMarket>();
     offer->setID(-1);
     offer->getRandMarketInfo()->copyWiteOther(offers.at(pick));
     offer->setIsBuy(0);
-    if (!database()->saveByAutoIncrement(offer, false))
+    if (!database()->saveByAutoIncrement(offer.get(), false))
       LOG_ERROR("the market offer of type %d is not saved", type);
-    offer->release();
   }
   if (!database()->commit())
     LOG_ERROR("the new market is not saved whole; the rest stays queued");

@@ -30,6 +30,9 @@ bool inRange(int id, int first, int last) {
 
 }  // namespace
 
+// Out of line: the pending rows' class is complete only here.
+GoodsDao::~GoodsDao() = default;
+
 GoodsDao* GoodsDao::getInstance() {
   static GoodsDao* instance = new GoodsDao();
   return instance;
@@ -122,16 +125,14 @@ PlayerProps* GoodsDao::getPlayerPropsById(int goodsId) {
   if (pending == pendingInserts_.end())
     return row;
   if (row && row->getId() == -1)
-    return pending->second;
+    return pending->second.get();
   // The commit gave the pending row its place in the file (and the record cache).
-  pending->second->release();
   pendingInserts_.erase(pending);
   return row;
 }
 
 void GoodsDao::keepPending(PlayerProps* row) {
-  PlayerProps*& slot = pendingInserts_[row->getId()];
-  engine::assignRetained(slot, row);
+  pendingInserts_[row->getId()] = row;
 }
 
 int GoodsDao::getPlayerPropsNumById(int goodsId) {

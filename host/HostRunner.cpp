@@ -7,7 +7,6 @@
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Ref.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/jni/NativeRegistry.h"
 #include "engine/scene/Director.h"
@@ -30,9 +29,8 @@ HostRunner::HostRunner(const HostOptions& options, const InputScript& script)
       script_(script),
       snapshots_(options.snapshotDir(), options.snapshotEvery()) {}
 
-HostRunner::~HostRunner() {
-  engine::safeRelease(shownScene_);
-}
+// Out of line: the shown scene's class is complete only here.
+HostRunner::~HostRunner() = default;
 
 int HostRunner::run() {
   if (!prepareFolders() || !prepareClockAndSeed() || !snapshots_.prepare())
@@ -176,10 +174,10 @@ void HostRunner::tap(float x, float y) {
 
 void HostRunner::reportSceneChange() {
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  if (running == shownScene_)
+  if (shownScene_ == running)
     return;
   // Holding the shown scene keeps its address from being reused by the next one unnoticed.
-  engine::assignRetained(shownScene_, running);
+  shownScene_ = running;
   log_.write("host: scene " + describe(running));
 }
 

@@ -18,6 +18,7 @@
 #include "HostOptions.h"
 #include "InputScript.h"
 #include "SceneSnapshots.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class Scene;
@@ -64,5 +65,5 @@ class HostRunner {
   FrameLog log_;
   AppDelegate app_;
   SceneSnapshots snapshots_;
-  engine::Scene* shownScene_ = nullptr;
+  engine::RefPtr<engine::Scene> shownScene_;
 };

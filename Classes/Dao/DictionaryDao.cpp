@@ -65,9 +65,8 @@ DictionaryDao* DictionaryDao::getInstance() {
   return instance;
 }
 
-DictionaryDao::~DictionaryDao() {
-  for (auto& pending : pendingInserts_) pending.second->release();
-}
+// Out of line: the pending records' class is complete only here.
+DictionaryDao::~DictionaryDao() = default;
 
 // Save dictionary --------------------------------------------------------------------------
 
@@ -75,9 +74,8 @@ NavicatDictionary* DictionaryDao::findSaveRecord(const std::string& key) {
   auto pending = pendingInserts_.find(key);
   if (pending != pendingInserts_.end()) {
     if (pending->second->getId() == kNoRowId)
-      return pending->second;
+      return pending->second.get();
     // The commit gave it its row; from now on the record cache answers it.
-    pending->second->release();
     pendingInserts_.erase(pending);
   }
   return findByKey<NavicatDictionary>(kSaveTable, key);
@@ -173,8 +171,7 @@ bool DictionaryDao::saveOrUpdateData(NavicatDictionary* record, bool now) {
 }
 
 void DictionaryDao::keepPending(NavicatDictionary* record) {
-  NavicatDictionary*& slot = pendingInserts_[record->getKey()];
-  engine::assignRetained(slot, record);
+  pendingInserts_[record->getKey()] = record;
 }
 
 // Configuration dictionary -------------------------------------------------------------------

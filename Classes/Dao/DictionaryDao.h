@@ -26,6 +26,7 @@
 
 #include "Dao/BaseDao.h"
 #include "Util/SaveDictionary.h"
+#include "engine/base/RefPtr.h"
 
 class NavicatDictionary;
 
@@ -100,5 +101,5 @@ class DictionaryDao : public BaseDao, public SaveDictionary {
   std::string readOrCreate(const std::string& key, const char* freshValue);
   void keepPending(NavicatDictionary* record);
 
-  std::map<std::string, NavicatDictionary*> pendingInserts_;
+  std::map<std::string, engine::RefPtr<NavicatDictionary>> pendingInserts_;
 };

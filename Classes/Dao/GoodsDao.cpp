@@ -14,6 +14,7 @@
 #include "Service/Game/StatisticsService.h"
 #include "Util/UtilMath.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ bool inRange(int id, int first, int last) {
 }
 
 }  // namespace
+
+// Out of line: the pending rows' class is complete only here.
+GoodsDao::~GoodsDao() = default;
 
 GoodsDao* GoodsDao::getInstance() {
   static GoodsDao* instance = new GoodsDao();
@@ -121,16 +125,14 @@ PlayerProps* GoodsDao::getPlayerPropsById(int goodsId) {
   if (pending == pendingInserts_.end())
     return row;
   if (row && row->getId() == -1)
-    return pending->second;
+    return pending->second.get();
   // The commit gave the pending row its place in the file (and the record cache).
-  pending->second->release();
   pendingInserts_.erase(pending);
   return row;
 }
 
 void GoodsDao::keepPending(PlayerProps* row) {
-  PlayerProps*& slot = pendingInserts_[row->getId()];
-  engine::assignRetained(slot, row);
+  pendingInserts_[row->getId()] = row;
 }
 
 int GoodsDao::getPlayerPropsNumById(int goodsId) {
@@ -244,13 +246,12 @@ void GoodsDao::updatePlayerMarket() {
       continue;
     }
     const auto pick = UtilMath::getRandNumber(static_cast<int>(offers.size()), 0);
-    auto* offer = new PlayerMarket();
+    const engine::RefPtr<PlayerMarket> offer = engine::makeRef<PlayerMarket>();
     offer->setID(-1);
     offer->getRandMarketInfo()->copyWiteOther(offers.at(pick));
     offer->setIsBuy(0);
-    if (!database()->saveByAutoIncrement(offer, false))
+    if (!database()->saveByAutoIncrement(offer.get(), false))
       LOG_ERROR("the market offer of type %d is not saved", type);
-    offer->release();
   }
   if (!database()->commit())
     LOG_ERROR("the new market is not saved whole; the rest stays queued");

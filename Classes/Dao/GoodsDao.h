@@ -36,6 +36,7 @@
 
 #include "Dao/BaseDao.h"
 #include "Model/Base/ModelBase.h"
+#include "engine/base/RefPtr.h"
 
 class GoodsInfo;
 class PlayerProps;
@@ -114,8 +115,9 @@ class GoodsDao : public BaseDao {
 
  private:
   GoodsDao() = default;
+  ~GoodsDao() override;
 
   void keepPending(PlayerProps* row);
 
-  std::map<int, PlayerProps*> pendingInserts_;
+  std::map<int, engine::RefPtr<PlayerProps>> pendingInserts_;
 };

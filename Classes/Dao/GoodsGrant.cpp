@@ -24,6 +24,7 @@
 #include "Service/Game/UserSkinService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace {
@@ -170,11 +171,10 @@ int GoodsGrant::raiseOwnedWingman(int goodsId) const {
 }
 
 bool GoodsGrant::addNewWingman(int goodsId) const {
-  auto* wingman = new Wingman();
+  const engine::RefPtr<Wingman> wingman = engine::makeRef<Wingman>();
   wingman->setID(-1);
   wingman->setWingmanInfo(WingmanDao::getInstance()->findWingmanData(goodsId));
-  const bool saved = DataBaseService::getInstance()->saveByAutoIncrement(wingman, true);
-  wingman->release();
+  const bool saved = DataBaseService::getInstance()->saveByAutoIncrement(wingman.get(), true);
   if (!saved) {
     notSaved(goodsId, 1);
     return false;

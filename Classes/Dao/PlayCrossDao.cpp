@@ -12,6 +12,7 @@
 #include "Service/Game/GameService.h"
 #include "Util/ConfigFormat.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -116,15 +117,14 @@ void PlayCrossDao::openNextChapter(int b) {
 bool PlayCrossDao::openStage(int b, int m, int s) {
   if (crossIsOpen(b, m, s))
     return false;
-  auto* row = new PlayerCross();
+  const engine::RefPtr<PlayerCross> row = engine::makeRef<PlayerCross>();
   row->setId(-1);
   row->setBcrossId(b);
   row->setMcrossId(m);
   row->setScrossId(s);
   row->setStarCount(0);
   row->setIsShare(0);
-  const bool saved = database()->saveByAutoIncrement(row, true);
-  row->release();
+  const bool saved = database()->saveByAutoIncrement(row.get(), true);
   if (!saved)
     LOG_ERROR("stage %d-%d-%d is not saved as open", b, m, s);
   return saved;

@@ -8,6 +8,7 @@
 #include "Service/Game/PlayerService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace {
@@ -57,13 +58,12 @@ void PlayerAchievementDao::createRows() {
   bool saved = true;
   for (ModelBase* record : infos) {
     auto* info = static_cast<AchievementInfo*>(record);
-    auto* row = new PlayerAchievement();
+    const engine::RefPtr<PlayerAchievement> row = engine::makeRef<PlayerAchievement>();
     row->setId(-1);
     row->getAchievementInfo()->copyWiteOther(info);
     row->setProgress(startsAtOne(info->getAtype()) ? 1 : 0);
     row->setIsget(kInProgress);
-    saved = database()->saveByAutoIncrement(row, true) && saved;
-    row->release();
+    saved = database()->saveByAutoIncrement(row.get(), true) && saved;
   }
   if (!saved || !transaction.commit())
     LOG_ERROR("the achievement rows are not saved; they are made again at the next start");

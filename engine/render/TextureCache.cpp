@@ -33,19 +33,14 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key) {
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
   auto found = textures_.find(key);
-  return found == textures_.end() ? nullptr : found->second;
+  return found == textures_.end() ? nullptr : found->second.get();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-  auto found = textures_.find(key);
-  if (found == textures_.end())
-    return;
-  found->second->release();
-  textures_.erase(found);
+  textures_.erase(key);
 }
 
 void TextureCache::removeAllTextures() {
-  for (auto& entry : textures_) entry.second->release();
   textures_.clear();
 }
 
@@ -65,10 +60,6 @@ Texture2D* TextureCache::load(const std::string& path) const {
 }
 
 void TextureCache::store(const std::string& key, Texture2D* texture) {
-  texture->retain();
-  auto found = textures_.find(key);
-  if (found != textures_.end())
-    found->second->release();
   textures_[key] = texture;
 }
 

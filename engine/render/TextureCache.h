@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
@@ -31,7 +32,7 @@ class TextureCache {
   Texture2D* load(const std::string& path) const;
   void store(const std::string& key, Texture2D* texture);
 
-  std::unordered_map<std::string, Texture2D*> textures_;
+  std::unordered_map<std::string, RefPtr<Texture2D>> textures_;
 };
 
 }  // namespace engine

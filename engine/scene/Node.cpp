@@ -163,9 +163,9 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-  // The exit hooks may remove the child themselves; the extra reference keeps it alive
-  // until this removal is done.
-  child->retain();
+  // The exit hooks may remove the child themselves; this reference keeps it alive until this
+  // removal is done.
+  const RefPtr<Node> kept = child;
   if (child->running_) {
     child->onExitTransitionDidStart();
     child->onExit();
@@ -179,7 +179,6 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->parent_ = nullptr;
     child->release();
   }
-  child->release();
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -204,13 +203,11 @@ void Node::setLocalZOrder(int localZOrder) {
 
 template <typename Function>
 void Node::forEachChildSafely(Function function) {
-  std::vector<Node*> snapshot = children_;
-  for (Node* child : snapshot) child->retain();
-  for (Node* child : snapshot) {
+  const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+  for (const RefPtr<Node>& child : snapshot) {
     if (child->parent_ == this)
-      function(child);
+      function(child.get());
   }
-  for (Node* child : snapshot) child->release();
 }
 
 void Node::setUserObject(Ref* object) {

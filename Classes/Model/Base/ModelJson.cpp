@@ -9,6 +9,7 @@
 
 #include "Model/Base/ModelBase.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -95,13 +96,12 @@ void appendTexts(std::vector<std::string>& list, const rapidjson::Value* member)
 }
 
 // A new record of the class, or null (logged) when the name makes no record.
-ModelBase* makeRecord(const std::string& className) {
-  auto* made = static_cast<engine::Ref*>(ClassFactory::getInstance()->createByName(className));
-  auto* record = dynamic_cast<ModelBase*>(made);
-  if (!record) {
+engine::RefPtr<ModelBase> makeRecord(const std::string& className) {
+  const auto made = engine::RefPtr<engine::Ref>::adopt(
+      static_cast<engine::Ref*>(ClassFactory::getInstance()->createByName(className)));
+  auto* record = dynamic_cast<ModelBase*>(made.get());
+  if (!record)
     LOG_ERROR("ModelBase::deSerialize: \"%s\" makes no record", className.c_str());
-    engine::safeRelease(made);
-  }
   return record;
 }
 
@@ -233,12 +233,11 @@ void ModelJson::fillArray(ModelArray& records, const std::string& className,
   for (const rapidjson::Value& element : array.GetArray()) {
     if (!element.IsObject())
       continue;
-    ModelBase* record = makeRecord(className);
+    const engine::RefPtr<ModelBase> record = makeRecord(className);
     if (!record)
       return;
     fill(*record, element, depth);
-    records.pushBack(record);
-    record->release();
+    records.pushBack(record.get());
   }
 }
 

@@ -43,11 +43,6 @@ DataBaseCache* DataBaseCache::getInstance() {
   return instance;
 }
 
-DataBaseCache::~DataBaseCache() {
-  for (auto& [className, records] : records_) releaseAll(records);
-  for (auto& [name, record] : keyed_) record->release();
-}
-
 bool DataBaseCache::init() {
   DataBaseService* service = DataBaseService::getInstance();
   service->findAll("NavicatDictionary");
@@ -63,8 +58,7 @@ bool DataBaseCache::isStorable(const ModelBase* record) {
 void DataBaseCache::cache(ModelBase* record) {
   if (!isStorable(record))
     return;
-  ModelBase*& slot = records_[record->getClassName()][RecordRows::idOf(record)];
-  engine::assignRetained(slot, record);
+  records_[record->getClassName()][RecordRows::idOf(record)] = record;
   if (hasKey(record))
     storeKeyed(record);
 }
@@ -72,7 +66,7 @@ void DataBaseCache::cache(ModelBase* record) {
 void DataBaseCache::storeKeyed(ModelBase* record) {
   std::string name =
       keyedName(record->getClassName(), record->getPropertyValue<std::string>(kKeyProperty));
-  engine::assignRetained(keyed_[name], record);
+  keyed_[name] = record;
 }
 
 void DataBaseCache::cacheAll(const std::string& className, const ModelArray& records) {
@@ -110,11 +104,11 @@ ModelBase* DataBaseCache::findUniqueByProperty(const std::string& className,
     return findById(className, integerOf(value));
   if (property == kKeyProperty) {
     auto found = keyed_.find(keyedName(className, value));
-    return found == keyed_.end() ? nullptr : found->second;
+    return found == keyed_.end() ? nullptr : found->second.get();
   }
   for (const auto& [id, record] : classRecords->second) {
-    if (matches(record, property, value))
-      return record;
+    if (matches(record.get(), property, value))
+      return record.get();
   }
   return nullptr;
 }
@@ -124,7 +118,7 @@ ModelBase* DataBaseCache::findById(const std::string& className, int id) const {
   if (classRecords == records_.end())
     return nullptr;
   auto found = classRecords->second.find(id);
-  return found == classRecords->second.end() ? nullptr : found->second;
+  return found == classRecords->second.end() ? nullptr : found->second.get();
 }
 
 bool DataBaseCache::findByProperty(const std::string& className, const std::string& property,
@@ -145,8 +139,9 @@ bool DataBaseCache::findByProperty(const std::string& className, const std::stri
     return false;
   for (const auto& [id, record] : classRecords->second) {
     DataType type = record->getPropertyType(property);
-    if ((type == DataType::STRING || type == DataType::INT) && matches(record, property, value)) {
-      found.pushBack(record);
+    if ((type == DataType::STRING || type == DataType::INT) &&
+        matches(record.get(), property, value)) {
+      found.pushBack(record.get());
     }
   }
   return true;
@@ -192,18 +187,16 @@ void DataBaseCache::removeRecord(ModelBase* record) {
   if (classRecords != records_.end()) {
     auto found = classRecords->second.find(id);
     if (found != classRecords->second.end()) {
-      held.pushBack(found->second);
-      found->second->release();
+      held.pushBack(found->second.get());
       classRecords->second.erase(found);
     }
   }
   for (auto keyed = keyed_.begin(); keyed != keyed_.end();) {
-    if (!isTheRow(keyed->second)) {
+    if (!isTheRow(keyed->second.get())) {
       ++keyed;
       continue;
     }
-    held.pushBack(keyed->second);
-    keyed->second->release();
+    held.pushBack(keyed->second.get());
     keyed = keyed_.erase(keyed);
   }
   auto table = wholeTables_.find(className);
@@ -213,7 +206,7 @@ void DataBaseCache::removeRecord(ModelBase* record) {
 }
 
 void DataBaseCache::releaseAll(RecordsById& records) {
+  // Released only once the store is empty.
   RecordsById dropped;
   dropped.swap(records);
-  for (auto& [id, record] : dropped) record->release();
 }

@@ -23,11 +23,11 @@
 
 #include "Model/Base/ModelBase.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class DataBaseCache : public engine::Ref {
  public:
   static DataBaseCache* getInstance();
-  ~DataBaseCache() override;
 
   bool init();
 
@@ -63,7 +63,7 @@ class DataBaseCache : public engine::Ref {
   void removeRecord(ModelBase* record);
 
  private:
-  using RecordsById = std::map<int, ModelBase*>;
+  using RecordsById = std::map<int, engine::RefPtr<ModelBase>>;
 
   DataBaseCache() = default;
   static bool isStorable(const ModelBase* record);
@@ -72,7 +72,7 @@ class DataBaseCache : public engine::Ref {
   void storeKeyed(ModelBase* record);
 
   std::unordered_map<std::string, RecordsById> records_;
-  std::unordered_map<std::string, ModelBase*> keyed_;
+  std::unordered_map<std::string, engine::RefPtr<ModelBase>> keyed_;
   std::unordered_map<std::string, ModelArray> wholeTables_;
   std::unordered_map<std::string, ModelArray> queries_;
 };

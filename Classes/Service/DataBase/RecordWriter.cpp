@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <unordered_set>
+#include <utility>
 
 #include "Service/DataBase/DataBaseCache.h"
 #include "Service/DataBase/RecordRows.h"
@@ -35,11 +37,6 @@ std::vector<SqlValue> valuesOf(const ColumnValues& columns) {
 }
 
 }  // namespace
-
-RecordWriter::~RecordWriter() {
-  for (ModelBase* record : queue_) record->release();
-  releaseScopedSince(0);
-}
 
 bool RecordWriter::isQueued(const ModelBase* record) const {
   return std::find(queue_.begin(), queue_.end(), record) != queue_.end();
@@ -92,7 +89,6 @@ bool RecordWriter::save(ModelBase* record, bool now, bool checkExisting) {
 void RecordWriter::enqueue(ModelBase* record) {
   if (isQueued(record))
     return;
-  record->retain();
   queue_.push_back(record);
 }
 
@@ -162,10 +158,8 @@ void RecordWriter::settle(ModelBase* record, const Written& written) {
     }
   }
   DataBaseCache::getInstance()->cache(record);
-  if (inScope(kindOfRecord(record))) {
-    record->retain();
+  if (inScope(kindOfRecord(record)))
     scoped_.push_back({record, tookId});
-  }
 }
 
 bool RecordWriter::openScope() {
@@ -204,38 +198,35 @@ bool RecordWriter::closeScope(bool keep) {
 void RecordWriter::undoScopedSince(std::size_t mark) {
   for (std::size_t i = scoped_.size(); i > mark; --i) {
     const ScopedWrite& entry = scoped_[i - 1];
-    DataBaseCache::getInstance()->removeRecord(entry.record);
+    DataBaseCache::getInstance()->removeRecord(entry.record.get());
     if (entry.tookId)
-      RecordRows::setId(entry.record, RecordRows::kNoRowId);
+      RecordRows::setId(entry.record.get(), RecordRows::kNoRowId);
   }
 }
 
 void RecordWriter::releaseScopedSince(std::size_t mark) {
-  for (std::size_t i = mark; i < scoped_.size(); ++i) scoped_[i].record->release();
-  scoped_.resize(mark);
+  scoped_.erase(scoped_.begin() + static_cast<std::ptrdiff_t>(mark), scoped_.end());
 }
 
 bool RecordWriter::commit() {
   LOG_NOTE("commit:size%d", static_cast<int>(queue_.size()));
-  std::vector<ModelBase*> pending;
+  std::vector<engine::RefPtr<ModelBase>> pending;
   pending.swap(queue_);
   std::unordered_set<ModelBase*> kept;
   for (DataBaseKind kind : kAllKinds) {
     std::vector<ModelBase*> ofFile;
-    for (ModelBase* record : pending) {
-      if (kindOfRecord(record) == kind)
-        ofFile.push_back(record);
+    for (const engine::RefPtr<ModelBase>& record : pending) {
+      if (kindOfRecord(record.get()) == kind)
+        ofFile.push_back(record.get());
     }
     if (ofFile.empty())
       continue;
     for (ModelBase* record : commitFile(kind, ofFile)) kept.insert(record);
   }
-  for (ModelBase* record : pending) {
-    if (kept.count(record) && !isQueued(record)) {
-      queue_.push_back(record);  // the queue's reference carries over
-    } else {
-      record->release();
-    }
+  // The records kept go back to the queue; the others are let go with `pending`.
+  for (engine::RefPtr<ModelBase>& record : pending) {
+    if (kept.count(record.get()) && !isQueued(record.get()))
+      queue_.push_back(std::move(record));
   }
   return kept.empty();
 }
@@ -305,10 +296,11 @@ bool RecordWriter::deleteAll(const std::string& className) {
 }
 
 void RecordWriter::dropQueued(const std::function<bool(const ModelBase*)>& matches) {
-  std::vector<ModelBase*> dropped;
-  auto firstDropped = std::stable_partition(queue_.begin(), queue_.end(),
-                                            [&](ModelBase* record) { return !matches(record); });
-  dropped.assign(firstDropped, queue_.end());
+  auto firstDropped = std::stable_partition(
+      queue_.begin(), queue_.end(),
+      [&](const engine::RefPtr<ModelBase>& record) { return !matches(record.get()); });
+  // Released only once the queue no longer lists them.
+  std::vector<engine::RefPtr<ModelBase>> dropped(std::make_move_iterator(firstDropped),
+                                                 std::make_move_iterator(queue_.end()));
   queue_.erase(firstDropped, queue_.end());
-  for (ModelBase* record : dropped) record->release();
 }

@@ -26,12 +26,12 @@
 #include "Model/Base/ModelBase.h"
 #include "Service/DataBase/DataBaseConnections.h"
 #include "Service/DataBase/RecordReader.h"
+#include "engine/base/RefPtr.h"
 
 class RecordWriter {
  public:
   RecordWriter(DataBaseConnections& connections, RecordReader& reader)
       : connections_(connections), reader_(reader) {}
-  ~RecordWriter();
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
 
@@ -79,10 +79,10 @@ class RecordWriter {
 
   DataBaseConnections& connections_;
   RecordReader& reader_;
-  std::vector<ModelBase*> queue_;
+  std::vector<engine::RefPtr<ModelBase>> queue_;
 
   struct ScopedWrite {
-    ModelBase* record;
+    engine::RefPtr<ModelBase> record;
     bool tookId;  // an insert gave the record the id of its new row
   };
   std::vector<ScopedWrite> scoped_;

@@ -7,6 +7,7 @@
 #include "Service/DataBase/SaveTransaction.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -58,19 +59,18 @@ void SaveFileMigration::run() {
 }
 
 bool SaveFileMigration::runStep() {
-  ModelBase* row = readVersionRow();
-  if (!row || versionOf(row) >= kTargetVersion)
+  // Kept alive across the re-opens below.
+  const engine::RefPtr<ModelBase> row = readVersionRow();
+  if (!row || versionOf(row.get()) >= kTargetVersion)
     return false;
-  row->retain();  // kept across the re-opens below
-  const int version = versionOf(row);
+  const int version = versionOf(row.get());
   if (!backUpSaveFile()) {
     LOG_ERROR("backupFile %s shibai", DataBaseService::kSaveFile);
   }
   service_.installFreshInfoDataBase();
   SaveTransaction step(&service_);
   runScript(version);
-  const bool written = commitWithVersion(row, version + 1, step);
-  row->release();
+  const bool written = commitWithVersion(row.get(), version + 1, step);
   if (written)
     service_.deleteBackupFile(DataBaseService::kSaveFile);
   return written;

@@ -17,8 +17,10 @@
 // that is already scheduled keeps the pending call with its remaining time and callback and
 // only takes the new interval, as engines do; unschedule first to start over.
 //
-// Work scheduled during an update starts with the next update; work unscheduled during an
-// update (its own or another's) is not called again, not even later in the same update.
+// Work scheduled during an update waits for the next update, with one exception: an interval
+// callback scheduled by a per-frame update joins the same update's interval callbacks, which
+// run after the per-frame updates. Work unscheduled during an update (its own or another's) is
+// not called again, not even later in the same update.
 // A paused target keeps its work but none of it runs; the pause belongs to the target, so work
 // scheduled later for it waits too, until `resumeTarget`.
 //

@@ -12,8 +12,8 @@ trap 'rm -rf "$work"' EXIT
 # A fixture file: "path:include,include" (no includes after an empty colon); an include that
 # starts with "<" is written in angle brackets.
 write_file() {
-  local tree=$1 spec=$2
-  local path=${spec%%:*} includes=${spec#*:}
+  local tree=$1 entry=$2
+  local path=${entry%%:*} includes=${entry#*:}
   mkdir -p "$tree/${path%/*}"
   : >"$tree/$path"
   local include
@@ -27,7 +27,7 @@ write_file() {
   done
 }
 
-# Files (space-separated specs) | exception lines (";" between lines) | status | expected text
+# Files (space-separated "path:includes" entries) | exception lines (";" between lines) | status | expected text
 cases=(
   "engine/base/Ref.h: Classes/Model/Base/ModelBase.h:engine/base/Ref.h Classes/Dao/GoodsDao.cpp:Dao/GoodsDao.h,Model/Base/ModelBase.h,Util/StringUtil.h Classes/Dao/GoodsDao.h: Classes/Util/StringUtil.h:engine/base/Ref.h||0|no new include"
   "Classes/Dao/GoodsDao.cpp:GameUI/Layer/Tips/GetDialog.h Classes/GameUI/Layer/Tips/GetDialog.h:||1|Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h (Dao includes GameUI)"
@@ -52,7 +52,7 @@ for index in "${!cases[@]}"; do
   IFS='|' read -r files listed status expected <<<"${cases[$index]}"
   tree=$work/case$index
   mkdir -p "$tree/Classes" "$tree/engine" "$tree/host" "$tree/scripts"
-  for spec in $files; do write_file "$tree" "$spec"; done
+  for entry in $files; do write_file "$tree" "$entry"; done
   tr ';' '\n' <<<"$listed" >"$tree/scripts/layer-exceptions.txt"
   set +e
   output=$("$check" "$tree" 2>&1)

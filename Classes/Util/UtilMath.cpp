@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Util/GameRandom.h"
+#include "engine/base/NumberText.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ int UtilMath::getRandNumber(int max, int min) {
   const float drawn = static_cast<float>(min) + randZeroToOne() * span;
   // Near the ends of the int range float rounding may step past them (to 2^31): truncate
   // within the range instead of overflowing.
-  const int whole = static_cast<int>(std::clamp(
-      static_cast<double>(drawn), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+  const int whole = engine::clampToInt(static_cast<double>(drawn));
   // The lowest int has nothing below it and stays.
   return whole == max && max != INT_MIN ? max - 1 : whole;
 }

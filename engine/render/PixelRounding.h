@@ -4,22 +4,15 @@
 // position) then draws nothing instead of reaching an undefined conversion. Any thread.
 #pragma once
 
-#include <climits>
 #include <cmath>
+
+#include "engine/base/NumberText.h"
 
 namespace engine {
 
 // Rounds toward zero.
 inline int saturatingInt(float value) {
-  // 2^31 is exact as a float; every float below it and above -2^31 converts.
-  constexpr float kLimit = 2147483648.0f;
-  if (std::isnan(value))
-    return 0;
-  if (value >= kLimit)
-    return INT_MAX;
-  if (value <= -kLimit)
-    return INT_MIN;
-  return static_cast<int>(value);
+  return clampToInt(static_cast<double>(value));
 }
 
 inline int floorToInt(float value) {

@@ -113,6 +113,12 @@ class Screen : public Base,
 
  private:
   X& self() { return static_cast<X&>(*this); }
+  // The empty table the defaults answer.
+  template <typename Table>
+  static const Table& noRows() {
+    static const Table none;
+    return none;
+  }
   // The row of a handler or callback table with exactly that name, or null.
   template <typename Row>
   static const Row* rowNamed(const std::vector<Row>& rows, const char* name) {
@@ -134,20 +140,17 @@ X* Screen<X, Base>::createInstance() {
 
 template <typename X, typename Base>
 const typename Screen<X, Base>::Members& Screen<X, Base>::members() {
-  static const Members none;
-  return none;
+  return noRows<Members>();
 }
 
 template <typename X, typename Base>
 const typename Screen<X, Base>::Selectors& Screen<X, Base>::selectors() {
-  static const Selectors none;
-  return none;
+  return noRows<Selectors>();
 }
 
 template <typename X, typename Base>
 const typename Screen<X, Base>::Callbacks& Screen<X, Base>::callbacks() {
-  static const Callbacks none;
-  return none;
+  return noRows<Callbacks>();
 }
 
 template <typename X, typename Base>

@@ -71,9 +71,7 @@ long pump(int in, int out) {
   char buffer[64 * 1024];
   long total = 0;
   for (;;) {
-    ssize_t got = ::read(in, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR)
-      continue;
+    const ssize_t got = readFull(in, buffer, sizeof buffer);
     if (got < 0)
       return -1;
     if (got == 0)

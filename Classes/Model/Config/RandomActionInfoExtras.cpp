@@ -1,6 +1,5 @@
 #include "Model/Config/RandomActionInfo.h"
 #include "Model/Config/WeightedChoice.h"
-#include "Util/UtilMath.h"
 
 namespace {
 
@@ -20,8 +19,6 @@ RandomActionInfo* RandomActionInfo::chooseByWeight(const std::vector<RandomActio
 }
 
 RandomActionInfo* RandomActionInfo::choose(const std::vector<RandomActionInfo*>& rows) {
-  const int total = WeightedChoice::total(weightsOf(rows));
-  // An empty draw range answers -1 without drawing, so every row of weight 0 qualifies.
-  const int draw = total > 0 ? UtilMath::getRandNumber(total, 0) : -1;
-  return chooseByWeight(rows, draw);
+  const int index = WeightedChoice::drawIndex(weightsOf(rows));
+  return index < 0 ? nullptr : rows[index];
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(WeightedChoice, TheFirstRowWhoseWeightReachesTheRemainingDrawIsChosen) {
+TEST(WeightedChoice, TheFirstWeightedRowReachingTheRemainingDrawIsChosen) {
   const struct {
     std::vector<int> weights;
     int draw;
@@ -21,6 +21,11 @@ TEST(WeightedChoice, TheFirstRowWhoseWeightReachesTheRemainingDrawIsChosen) {
       {{10, 20, 30}, 11, 1},  // 11 - 10 = 1 <= 20
       {{10, 20, 30}, 59, 2},  // the highest draw reaches the last row
       {{0, 0, 5}, 4, 2},      // rows of weight 0 are passed over
+      {{0, 10, 10}, 0, 1},    // a first row of weight 0 never wins, not even on 0
+      {{0, 10, 10}, 10, 1},   //
+      {{0, 10, 10}, 11, 2},   //
+      {{10, 0, 10}, 11, 2},   // nor does one in the middle
+      {{0, 0}, -1, 0},        // every weight 0: the first row
       {{}, 0, -1},            // no rows, nothing chosen
   };
   for (const auto& c : cases) {

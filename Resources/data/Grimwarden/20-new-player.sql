@@ -12,6 +12,12 @@ INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('money', '1000');
 INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('medal', '1000');
 INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('weaponIdKey1', '210');
 INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('weaponIdKey2', '10');
+INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('weaponIdKey3', '0');
+-- The skin in use (0: the first skin, 1110) and the total paid so far, which gives the VIP level.
+INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('usingUserSkinId', '0');
+INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('BuyCount', '0');
+-- Advertising shown (1 once the player buys its removal).
+INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('DELETE_ADVERT', '0');
 
 -- Tutorial progress: one row per tutorial of the sample package, not played yet (step 0), so
 -- the first run goes straight into the tutorial battle of guide 1.
@@ -63,3 +69,11 @@ INSERT INTO "PlayerTreasure" ("id", "treasureId", "openTime", "vipLevel") VALUES
 INSERT INTO "PlayerTreasure" ("id", "treasureId", "openTime", "vipLevel") VALUES (2, 0, 0, 0);
 INSERT INTO "PlayerTreasure" ("id", "treasureId", "openTime", "vipLevel") VALUES (3, 0, 0, 1);
 INSERT INTO "PlayerTreasure" ("id", "treasureId", "openTime", "vipLevel") VALUES (4, 0, 0, 3);
+
+-- The lobby's area locks: skins, treasure (wingmen), endless and PVP open through play; the
+-- player has no name until they choose one.
+INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('isSkinOpen', '0');
+INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('isWingmanOpen', '0');
+INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('isEndlessOpen', '0');
+INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('isPvpOpen', '0');
+INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('myName', '');

@@ -16,3 +16,4 @@ INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (12, 'SKIN_OR
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (13, 'SKIN_HUNTSMAN_PATH', 'ui/skin/skin_1120.png');
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (14, 'SKIN_ROBOT_PATH', 'ui/skin/skin_1140.png');
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (15, 'skin_quality', 'ui/skin/quality_%d_CH.png');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (16, 'VIP_NUM_FILE', 'ui/zhuye/vip_num.png');

@@ -1,15 +1,164 @@
 #include "GameUI/Layer/Main/MainLayer.h"
 
+#include <string>
+
+#include "Dao/DictionaryDao.h"
+#include "Dao/VipDao.h"
+#include "GameUI/Layer/Main/LobbyTips.h"
+#include "Service/Game/PlayerService.h"
 #include "engine/base/Log.h"
+#include "engine/events/NotificationCenter.h"
+
+namespace {
+
+// The VIP digits: cells of 35 x 44 pixels from '0'.
+constexpr int kVipDigitWidth = 35;
+constexpr int kVipDigitHeight = 44;
+
+// The notifications the lobby follows while it lives, and those it follows while it is shown.
+const char* const kUpdateDiamondGold = "update_diamond_gold";
+const char* const kUpdateVipLevel = "update_vip_level";
+const char* const kUpdateName = "update_name";
+const char* const kCheckFunction = "check_function";
+const char* const kCheckTips = "check_tips";
+
+void setChildVisible(engine::Node* control, int tag, bool visible) {
+  if (!control)
+    return;
+  if (engine::Node* child = control->getChildByTag(tag))
+    child->setVisible(visible);
+}
+
+void setNumber(engine::Label* label, int value) {
+  if (label)
+    label->setString(std::to_string(value));
+}
+
+}  // namespace
+
+const MainLayer::Members& MainLayer::members() {
+  static const Members table = {{"upNode", &MainLayer::upNode_},
+                                {"middleNode", &MainLayer::middleNode_},
+                                {"downNode", &MainLayer::downNode_},
+                                {"vipNode", &MainLayer::vipNode_},
+                                {"moneyLabel", &MainLayer::moneyLabel_},
+                                {"diamondsLabel", &MainLayer::diamondsLabel_},
+                                {"nameLabel", &MainLayer::nameLabel_},
+                                {"weaponControl", &MainLayer::weaponControl_},
+                                {"heroControl", &MainLayer::heroControl_},
+                                {"treasureControl", &MainLayer::treasureControl_},
+                                {"taskControl", &MainLayer::taskControl_},
+                                {"achievementControl", &MainLayer::achievementControl_},
+                                {"activityControl", &MainLayer::activityControl_},
+                                {"vipControl", &MainLayer::vipControl_},
+                                {"battleControl", &MainLayer::battleControl_},
+                                {"endlessControl", &MainLayer::endlessControl_},
+                                {"mailControl", &MainLayer::mailControl_},
+                                {"rankControl", &MainLayer::rankControl_},
+                                {"roleControl", &MainLayer::roleControl_},
+                                {"settingControl", &MainLayer::settingControl_},
+                                {"plotControl", &MainLayer::plotControl_},
+                                {"mallControl", &MainLayer::mallControl_}};
+  return table;
+}
+
+MainLayer::~MainLayer() {
+  engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 bool MainLayer::init() {
   if (!CCBLayer::init())
     return false;
   setName(kName);
+  observeWhileAlive();
   return true;
+}
+
+void MainLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
+  addVipLabel();
 }
 
 void MainLayer::onEnter() {
   CCBLayer::onEnter();
+  initWithData();
+  checkFunction();
+  checkTips();
+  observeWhileShown();
   engine::log("lobby: the lobby is shown");
+}
+
+void MainLayer::onExit() {
+  stopObservingWhileShown();
+  CCBLayer::onExit();
+}
+
+void MainLayer::initWithData() {
+  // Recomputes the power, which also raises the player's own leaderboard row.
+  PlayerService::getInstance()->getPower(true);
+  updateGoldAndDiamond();
+  updateVipLevel();
+  updateMyName();
+}
+
+void MainLayer::updateGoldAndDiamond() {
+  setNumber(moneyLabel_.get(), PlayerService::getInstance()->getMoney());
+  setNumber(diamondsLabel_.get(), PlayerService::getInstance()->getDiamond());
+}
+
+void MainLayer::updateVipLevel() {
+  if (vipLabel_)
+    vipLabel_->setString(std::to_string(VipDao::getInstance()->findMyVipLevel()));
+}
+
+void MainLayer::updateMyName() {
+  if (nameLabel_)
+    nameLabel_->setString(DictionaryDao::getInstance()->findStringValue("myName"));
+}
+
+void MainLayer::checkFunction() {
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  setChildVisible(heroControl_.get(), kLockTag, dictionary->findIntValue("isSkinOpen") == 0);
+  setChildVisible(treasureControl_.get(), kLockTag, dictionary->findIntValue("isWingmanOpen") == 0);
+  setChildVisible(endlessControl_.get(), kLockTag, dictionary->findIntValue("isEndlessOpen") == 0);
+  setChildVisible(battleControl_.get(), kLockTag, dictionary->findIntValue("isPvpOpen") == 0);
+}
+
+void MainLayer::checkTips() {
+  setChildVisible(weaponControl_.get(), kTipsTag, LobbyTips::weapons());
+}
+
+void MainLayer::addVipLabel() {
+  if (!vipNode_)
+    return;
+  const std::string picture = DictionaryDao::getInstance()->findInfoPathValue("VIP_NUM_FILE");
+  vipLabel_ = engine::LabelAtlas::create("0", picture, kVipDigitWidth, kVipDigitHeight, '0');
+  if (!vipLabel_)
+    return;
+  vipLabel_->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+  vipLabel_->setPosition(engine::Vec2(0.0f, vipNode_->getContentSize().height / 2));
+  vipNode_->addChild(vipLabel_.get());
+}
+
+void MainLayer::observeWhileAlive() {
+  auto* center = engine::NotificationCenter::getInstance();
+  center->addObserver(
+      this, [this](engine::Ref*) { updateGoldAndDiamond(); }, kUpdateDiamondGold, nullptr);
+  center->addObserver(
+      this, [this](engine::Ref*) { updateVipLevel(); }, kUpdateVipLevel, nullptr);
+  center->addObserver(
+      this, [this](engine::Ref*) { updateMyName(); }, kUpdateName, nullptr);
+}
+
+void MainLayer::observeWhileShown() {
+  auto* center = engine::NotificationCenter::getInstance();
+  center->addObserver(
+      this, [this](engine::Ref*) { checkFunction(); }, kCheckFunction, nullptr);
+  center->addObserver(
+      this, [this](engine::Ref*) { checkTips(); }, kCheckTips, nullptr);
+}
+
+void MainLayer::stopObservingWhileShown() {
+  auto* center = engine::NotificationCenter::getInstance();
+  center->removeObserver(this, kCheckFunction);
+  center->removeObserver(this, kCheckTips);
 }

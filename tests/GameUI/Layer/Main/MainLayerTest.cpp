@@ -1,0 +1,106 @@
+// The lobby's face: the player's gold, diamonds and VIP level, the area locks that follow the
+// save values, and the red dots; the shown-only notifications stop once the lobby leaves.
+#include "GameUI/Layer/Main/MainLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Dao/DictionaryDao.h"
+#include "Dao/VipDao.h"
+#include "Dao/WeaponsDao.h"
+#include "Service/Game/PlayerService.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/support/RunningScene.h"
+#include "engine/ui/Label.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+class MainLayerTest : public engine_testing::RunningScene {
+ protected:
+  void SetUp() override {
+    RunningScene::SetUp();
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {testing_support::writableDir() + "Resources", "Resources"});
+    lobby_ = MainLayer::createInstance();
+    ASSERT_NE(lobby_, nullptr);
+    show(lobby_.get());
+    frame();
+  }
+
+  std::string labelText(const std::string& member) const {
+    auto* label = dynamic_cast<engine::Label*>(lobby_->getNodeFromMap(member));
+    return label ? label->getString() : "<no label " + member + ">";
+  }
+  std::string vipDigits() const {
+    auto* vipNode = lobby_->getNodeFromMap("vipNode");
+    if (!vipNode || vipNode->getChildrenCount() != 1)
+      return "<no VIP digits>";
+    auto* digits = dynamic_cast<engine::Label*>(vipNode->getChildren().front());
+    return digits ? digits->getString() : "<no VIP digits>";
+  }
+  bool childShown(const std::string& control, int tag) const {
+    engine::Node* button = lobby_->getNodeFromMap(control);
+    engine::Node* child = button ? button->getChildByTag(tag) : nullptr;
+    EXPECT_NE(child, nullptr) << control << " has no child " << tag;
+    return child && child->isVisible();
+  }
+  static void post(const char* name) {
+    engine::NotificationCenter::getInstance()->postNotification(name, nullptr);
+  }
+  static void save(const char* key, int value) {
+    ASSERT_TRUE(DictionaryDao::getInstance()->setValue(value, key, true)) << key;
+  }
+
+  engine::RefPtr<MainLayer> lobby_;
+};
+
+TEST_F(MainLayerTest, ShowsTheGoldDiamondsAndVipLevelAndFollowsTheirNotices) {
+  EXPECT_EQ(labelText("moneyLabel"), "1000");
+  EXPECT_EQ(labelText("diamondsLabel"), "1000");
+  EXPECT_EQ(vipDigits(), "0");
+
+  save("BuyCount", 1000000);
+  const int level = VipDao::getInstance()->findMyVipLevel();
+  ASSERT_GT(level, 0) << "the sample package has a VIP level for a large payment";
+  EXPECT_EQ(vipDigits(), "0") << "the digits change on the notice, not before";
+  post("update_vip_level");
+  EXPECT_EQ(vipDigits(), std::to_string(level));
+}
+
+TEST_F(MainLayerTest, TheLocksFollowTheSaveValuesOnCheckFunction) {
+  const struct {
+    const char* control;
+    const char* key;
+  } areas[] = {{"heroControl", "isSkinOpen"},
+               {"treasureControl", "isWingmanOpen"},
+               {"endlessControl", "isEndlessOpen"},
+               {"battleControl", "isPvpOpen"}};
+  for (const auto& area : areas) EXPECT_TRUE(childShown(area.control, MainLayer::kLockTag));
+  for (const auto& area : areas) save(area.key, 1);
+  for (const auto& area : areas) EXPECT_TRUE(childShown(area.control, MainLayer::kLockTag));
+  post("check_function");
+  for (const auto& area : areas)
+    EXPECT_FALSE(childShown(area.control, MainLayer::kLockTag)) << area.key;
+  EXPECT_FALSE(childShown("taskControl", MainLayer::kLockTag)) << "tasks are always open";
+}
+
+TEST_F(MainLayerTest, TheWeaponDotFollowsCheckTipsOnlyWhileTheLobbyIsShown) {
+  ASSERT_TRUE(childShown("weaponControl", MainLayer::kTipsTag)) << "a gun is affordable";
+  WeaponsDao::getInstance()->setIsBuyGunTipsShow(false);
+  WeaponsDao::getInstance()->setIsBuyKnifeTipsShow(false);
+  post("check_tips");
+  EXPECT_FALSE(childShown("weaponControl", MainLayer::kTipsTag));
+
+  lobby_->removeFromParent();
+  WeaponsDao::getInstance()->setIsBuyGunTipsShow(true);
+  post("check_tips");
+  EXPECT_FALSE(childShown("weaponControl", MainLayer::kTipsTag)) << "the lobby is not shown";
+  ASSERT_TRUE(PlayerService::getInstance()->addMoney(5, true));
+  EXPECT_EQ(labelText("moneyLabel"), "1005") << "the labels still follow while it lives";
+}
+
+}  // namespace

@@ -166,6 +166,12 @@ void DescriptionParser::parseLine(const std::string& line) {
       return fail("include takes one header");
     return table_->includes.push_back(words[1]);
   }
+  if (keyword == "index") {
+    if (words.size() < 2)
+      return fail("index takes one or more columns");
+    table_->indexes.emplace_back(words.begin() + 1, words.end());
+    return;
+  }
   if (keyword == "registrar") {
     if (words.size() != 2 || !isIdentifier(words[1]))
       return fail("registrar takes a name");
@@ -251,6 +257,18 @@ void DescriptionParser::checkTable(const Table& table) {
     failAt(table.sourceFile, table.line, table.name + ": no integer column \"id\"");
 }
 
+namespace {
+
+bool hasTableColumn(const Table& table, const std::string& sqlName) {
+  for (const Column& column : table.columns) {
+    if (column.isTableColumn && column.sqlName() == sqlName)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool DescriptionParser::validate(const Description& description) {
   const std::size_t errorsBefore = errors_.size();
   std::map<std::string, const Table*> byName;
@@ -263,6 +281,13 @@ bool DescriptionParser::validate(const Description& description) {
       if (column.kind == ColumnKind::Nested && !byName.count(column.nestedClass))
         failAt(table.sourceFile, column.line,
                table.name + "." + column.name + ": no table " + column.nestedClass);
+    }
+    for (const std::vector<std::string>& index : table.indexes) {
+      for (const std::string& name : index) {
+        if (!hasTableColumn(table, name))
+          failAt(table.sourceFile, table.line,
+                 table.name + ": no column \"" + name + "\" to index");
+      }
     }
   }
   if (errors_.size() != errorsBefore)

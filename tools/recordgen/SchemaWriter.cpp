@@ -41,7 +41,18 @@ std::string SchemaWriter::createTable(const Table& table) {
     if (column.name == "id")
       text += table.autoIncrement ? " PRIMARY KEY AUTOINCREMENT" : " PRIMARY KEY";
   }
-  return text + "\n);\n";
+  text += "\n);\n";
+  for (const std::vector<std::string>& columns : table.indexes) {
+    std::string indexName = table.name;
+    std::string list;
+    for (const std::string& column : columns) {
+      indexName += "_" + column;
+      list += (list.empty() ? "" : ", ") + quoted(column);
+    }
+    text +=
+        "CREATE INDEX " + quoted(indexName) + " ON " + quoted(table.name) + " (" + list + ");\n";
+  }
+  return text;
 }
 
 std::string SchemaWriter::write(const Description& description, const std::string& schema) {

@@ -36,6 +36,8 @@ struct Table {
   std::vector<Column> columns;
   std::vector<std::string> includes;
   std::vector<std::string> declarations;
+  // Each index of the table: the table columns it orders by, in order.
+  std::vector<std::vector<std::string>> indexes;
   std::string registrar = "SetPropertys";
   std::string folder;          // include folder of the generated files, e.g. "Model/Config"
   std::string schema;          // database whose schema lists the table, e.g. "Grimwarden_info"

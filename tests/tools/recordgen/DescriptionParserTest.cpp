@@ -90,6 +90,9 @@ TEST(DescriptionParser, EveryFaultIsReportedWithItsLine) {
       {"table A\n  int id\n  nested Missing part\n", "A.part: no table Missing"},
       {"table A\n  int id\n  nested B b\ntable B\n  int id\n  nested A a\n", "holds itself"},
       {"  int id\n", "'int' outside a table"},
+      {"table A\n  int id\n  index\n", "index takes one or more columns"},
+      {"table A\n  int id\n  int soulId not-column\n  index soulId\n",
+       "A: no column \"soulId\" to index"},
   };
   for (const auto& c : cases) {
     Description description;

@@ -22,6 +22,8 @@ recordgen::Description describe(const std::string& schemaLine) {
                                            "  int soulId not-column\n"
                                            "  int type column-only\n"
                                            "  nested FiredBulletsInfo firedBulletsInfo\n"
+                                           "  index type\n"
+                                           "  index speed firedBulletsInfo_id\n"
                                            "table FiredBulletsInfo\n"
                                            "  int id\n",
                                        "Test.tables", description);
@@ -29,7 +31,7 @@ recordgen::Description describe(const std::string& schemaLine) {
   return description;
 }
 
-TEST(SchemaWriter, WritesTheTableColumnsOfADescription) {
+TEST(SchemaWriter, WritesTheTableColumnsAndIndexesOfADescription) {
   const std::string sql =
       recordgen::SchemaWriter::createTable(describe("schema Grimwarden_info").tables[0]);
   EXPECT_EQ(sql,
@@ -39,7 +41,10 @@ TEST(SchemaWriter, WritesTheTableColumnsOfADescription) {
             "  \"maxFloat \" TEXT,\n"
             "  \"type\" INTEGER,\n"
             "  \"firedBulletsInfo_id\" INTEGER\n"
-            ");\n");
+            ");\n"
+            "CREATE INDEX \"GunInfo_type\" ON \"GunInfo\" (\"type\");\n"
+            "CREATE INDEX \"GunInfo_speed_firedBulletsInfo_id\" ON \"GunInfo\" "
+            "(\"speed\", \"firedBulletsInfo_id\");\n");
 }
 
 TEST(SchemaWriter, SaveTablesAssignIdsByAutoincrementAndTheSchemaRuns) {

@@ -6,6 +6,21 @@
 add_executable(dbbuild tools/dbbuild/main.cpp)
 target_link_libraries(dbbuild PRIVATE SQLite::SQLite3)
 
+# The leaderboard's simulated opponents are generated from a fixed seed rather than stored.
+add_library(ladderbuild_core STATIC tools/ladderbuild/LadderGenerator.cpp)
+target_include_directories(ladderbuild_core PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+add_executable(ladderbuild tools/ladderbuild/main.cpp)
+target_link_libraries(ladderbuild PRIVATE ladderbuild_core)
+set(GRIMWARDEN_LADDER_ROWS 10000)
+set(GRIMWARDEN_LADDER_SEED 20171201)
+set(GRIMWARDEN_LADDER_SQL ${CMAKE_BINARY_DIR}/generated/data/RankList/20-ladder.sql)
+add_custom_command(OUTPUT ${GRIMWARDEN_LADDER_SQL}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/data/RankList
+  COMMAND ladderbuild ${GRIMWARDEN_LADDER_SQL} ${GRIMWARDEN_LADDER_ROWS} ${GRIMWARDEN_LADDER_SEED}
+  DEPENDS ladderbuild
+  COMMENT "Generating the leaderboard's ${GRIMWARDEN_LADDER_ROWS} opponents"
+  VERBATIM)
+
 set(GRIMWARDEN_DATABASES Grimwarden Grimwarden_info RankList)
 
 # Adds generated schema files that run before the content files of one database, in the order
@@ -15,12 +30,22 @@ function(grimwarden_add_database_schema database)
   set_property(GLOBAL APPEND PROPERTY GRIMWARDEN_SCHEMA_${database} ${ARGN})
 endfunction()
 
+# Adds generated content files that run after the content files of Resources/data/<database>,
+# in the order registered.
+function(grimwarden_add_database_content database)
+  set_property(GLOBAL APPEND PROPERTY GRIMWARDEN_CONTENT_${database} ${ARGN})
+endfunction()
+
+grimwarden_add_database_content(RankList ${GRIMWARDEN_LADDER_SQL})
+
 function(grimwarden_build_databases)
   set(outputs)
   foreach(database ${GRIMWARDEN_DATABASES})
     get_property(schema GLOBAL PROPERTY GRIMWARDEN_SCHEMA_${database})
     file(GLOB content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Resources/data/${database}/*.sql)
     list(SORT content)
+    get_property(generated GLOBAL PROPERTY GRIMWARDEN_CONTENT_${database})
+    list(APPEND content ${generated})
     set(output ${GRIMWARDEN_PACKAGE_DIR}/Resources/${database}.db)
     add_custom_command(OUTPUT ${output}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${GRIMWARDEN_PACKAGE_DIR}/Resources
@@ -35,6 +60,7 @@ function(grimwarden_build_databases)
   if(TARGET tools_tests)
     target_compile_definitions(tools_tests PRIVATE
                                GRIMWARDEN_DBBUILD_PATH="$<TARGET_FILE:dbbuild>")
+    target_link_libraries(tools_tests PRIVATE ladderbuild_core)
   endif()
   if(TARGET database_bench)
     target_compile_definitions(database_bench PRIVATE

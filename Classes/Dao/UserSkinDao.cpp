@@ -2,6 +2,7 @@
 
 #include "Model/Data/UserSkin.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "engine/base/Log.h"
 
 UserSkinDao* UserSkinDao::getInstance() {
   static UserSkinDao* instance = new UserSkinDao();
@@ -11,4 +12,19 @@ UserSkinDao* UserSkinDao::getInstance() {
 UserSkin* UserSkinDao::findUserSkin(int skinId) {
   return dynamic_cast<UserSkin*>(DataBaseService::getInstance()->findUniqueByProperty(
       UserSkin::CLAZZ, "userSkinId", skinId, nullptr, true));
+}
+
+ModelArray UserSkinDao::findAllUserSkin() {
+  return DataBaseService::getInstance()->findAll(UserSkin::CLAZZ);
+}
+
+bool UserSkinDao::saveUserSkin(UserSkin* skin) {
+  if (!skin) {
+    LOG_WARNING("no skin row to save");
+    return false;
+  }
+  if (DataBaseService::getInstance()->saveOrUpdate(skin, true, true))
+    return true;
+  LOG_ERROR("skin %d (row %d) is not saved", skin->getUserSkinId(), skin->getID());
+  return false;
 }

@@ -151,6 +151,11 @@ DateString TimeUtil::currentDate() {
   return DateString(now.tm_year, now.tm_mon, now.tm_mday);
 }
 
+DateString TimeUtil::gameDate() {
+  const UiService* ui = UiService::getInstance();
+  return DateString(ui->getYear(), ui->getMonth(), ui->getDay());
+}
+
 std::tm TimeUtil::currentNetTime(int64_t seconds) {
   return toCalendarAnswer(localFields(seconds));
 }

@@ -28,6 +28,9 @@ class TimeUtil {
   static int64_t currentTimeMillis();
   static std::tm currentTime();
   static DateString currentDate();
+  // The game date `UiService` keeps (the date of its last network time); 0, 0, 0 until a
+  // time has been taken.
+  static DateString gameDate();
   // The calendar answer for an instant in seconds since the epoch (for example the server's).
   static std::tm currentNetTime(int64_t seconds);
   // The local date `days` × 86400 seconds before now.

@@ -82,11 +82,6 @@ INSERT INTO "VipInfo" ("id", "viplvl", "vipZdl", "needCN", "needEN", "desc", "re
 INSERT INTO "VipInfo" ("id", "viplvl", "vipZdl", "needCN", "needEN", "desc", "rewords1", "rewords1Count", "rewords1url", "rewords2", "rewords2Count", "rewords2url", "rewords3", "rewords3Count", "rewords3url", "rewords4", "rewords4Count", "rewords4url") VALUES (2, 2, 120, 68, 10, 'VIP_2', 2, 100, 'ui/vip/diamond.png', 1, 10000, 'ui/vip/gold.png', 6, 2, 'ui/vip/skill.png', 0, 0, '');
 INSERT INTO "VipInfo" ("id", "viplvl", "vipZdl", "needCN", "needEN", "desc", "rewords1", "rewords1Count", "rewords1url", "rewords2", "rewords2Count", "rewords2url", "rewords3", "rewords3Count", "rewords3url", "rewords4", "rewords4Count", "rewords4url") VALUES (3, 3, 200, 198, 30, 'VIP_3', 2, 200, 'ui/vip/diamond.png', 1, 20000, 'ui/vip/gold.png', 6, 5, 'ui/vip/skill.png', 1120, 1, 'ui/vip/skin.png');
 
-INSERT INTO "VipAttributeInfo" ("id", "vipId", "attribute", "attributeValue") VALUES (1, 1, 1, 5);
-INSERT INTO "VipAttributeInfo" ("id", "vipId", "attribute", "attributeValue") VALUES (2, 2, 1, 10);
-INSERT INTO "VipAttributeInfo" ("id", "vipId", "attribute", "attributeValue") VALUES (3, 2, 2, 1);
-INSERT INTO "VipAttributeInfo" ("id", "vipId", "attribute", "attributeValue") VALUES (4, 3, 1, 15);
-
 INSERT INTO "BaoXiangDropInfo" ("id", "crossId", "partId", "weight") VALUES (1, 11, 1, 50);
 INSERT INTO "BaoXiangDropInfo" ("id", "crossId", "partId", "weight") VALUES (2, 12, 2, 30);
 

@@ -32,6 +32,6 @@ INSERT INTO "StrengthenInfo" ("id", "weaponId", "ssLevel", "ssAtt", "ssMoney", "
 INSERT INTO "StrengthenInfo" ("id", "weaponId", "ssLevel", "ssAtt", "ssMoney", "ssNumber", "ssDiamond", "ssChance", "ssMinRePer", "ssMaxRePer") VALUES (4, 110, 2, 16, 4000, 4, 10, 70, 30, 60);
 INSERT INTO "StrengthenInfo" ("id", "weaponId", "ssLevel", "ssAtt", "ssMoney", "ssNumber", "ssDiamond", "ssChance", "ssMinRePer", "ssMaxRePer") VALUES (5, 210, 1, 6, 1500, 2, 0, 100, 20, 50);
 
-INSERT INTO "StoneComposeInfo" ("id", "number", "money", "des", "color") VALUES (0, 0, 0, 'GOODS_STONE_0', 'ffffff');
+INSERT INTO "StoneComposeInfo" ("id", "number", "money", "des", "color") VALUES (0, 0, 0, 'GOODS_STONE_1', 'ffffff');
 INSERT INTO "StoneComposeInfo" ("id", "number", "money", "des", "color") VALUES (1, 3, 1000, 'GOODS_STONE_2', '00ff00');
 INSERT INTO "StoneComposeInfo" ("id", "number", "money", "des", "color") VALUES (2, 3, 3000, 'GOODS_STONE_3', '0080ff');

@@ -30,7 +30,7 @@ constexpr int kFirstRollToDrop = 5000;
 constexpr int kItemSlots = 4;
 
 int nowSeconds() {
-  return static_cast<int>(TimeUtil::currentTimeMillis() / 1000);
+  return engine::clampToInt(static_cast<long long>(TimeUtil::currentTimeMillis() / 1000));
 }
 
 void postCheckTips() {

@@ -1,0 +1,12 @@
+#include "Dao/AnalyticsReporter.h"
+
+void AnalyticsReporter::event(int id, const std::string& a, const std::string& b,
+                              const std::string& c, const std::string& d) {
+  if (AnalyticsReporter* reporter = registered())
+    reporter->reportEvent(id, a, b, c, d);
+}
+
+void AnalyticsReporter::diamondsGained(int source, int count) {
+  if (AnalyticsReporter* reporter = registered())
+    reporter->reportDiamondsGained(source, count);
+}

@@ -126,7 +126,11 @@ bool ReadyInfoDao::setPlayerReadyNum(int index, ReadyInfo* info, int delta) {
                 static_cast<int>(allRows_->size()));
     return false;
   }
-  auto* row = static_cast<PlayerReady*>(allRows_->at(index));
+  // The kept rows give the position only: the row itself is the one every other rule reads
+  // and writes, so a count changed since the rows were kept is not written back over.
+  PlayerReady* row = findPlayerReadyById(static_cast<PlayerReady*>(allRows_->at(index))->getId());
+  if (!isRow(row))
+    return false;
   if (row->getId() == 1) {
     if (!info) {
       LOG_WARNING("pre-battle items: row 1 needs the item it is pointed at");

@@ -144,6 +144,16 @@ TEST_F(ReadyInfoDaoTest, SetPlayerReadyNumAddsToTheRowAtItsPosition) {
   EXPECT_EQ(saveInt("SELECT sum(number) FROM PlayerReady"), -2) << "nothing else changed";
 }
 
+TEST_F(ReadyInfoDaoTest, SetPlayerReadyNumAddsToTheCountAsItIsNow) {
+  ReadyInfo* grenade = dao->getReadyInfoById(2);
+  ReadyInfo* bloodBag = dao->getReadyInfoById(3);
+  ASSERT_TRUE(dao->setPlayerReadyNum(2, bloodBag, 1)) << "keeps the rows as they are now";
+  ASSERT_TRUE(dao->addBuff(2, 5));
+  EXPECT_TRUE(dao->setPlayerReadyNum(1, grenade, 1));
+  EXPECT_EQ(saved(2), 6) << "the count set after the rows were kept is not lost";
+  EXPECT_EQ(saved(3), 1);
+}
+
 TEST_F(ReadyInfoDaoTest, SetPlayerReadyNumPointsRowOneAtTheItemGiven) {
   own(1, 6);
   ReadyInfo* attack = dao->getReadyInfoById(5);

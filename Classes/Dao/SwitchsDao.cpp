@@ -2,19 +2,50 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/MessagePresenter.h"
+#include "Model/Config/SwitchsInfo.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/JniService.h"
+#include "engine/base/NumberText.h"
+
+namespace {
+
+// The online parameter of a switch without a row.
+constexpr int kMissingSwitch = -1;
+
+int integerOf(const std::string& text) {
+  return engine::clampToInt(engine::parseLeadingInteger(text));
+}
+
+}  // namespace
 
 SwitchsDao* SwitchsDao::getInstance() {
   static SwitchsDao* instance = new SwitchsDao();
   return instance;
 }
 
+int SwitchsDao::getSwitchValueById(int id) {
+  const auto* row = static_cast<SwitchsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+      SwitchsInfo::CLAZZ, "id", id, nullptr, false));
+  if (!row || row->getId() == -1)
+    return 0;
+  return integerOf(row->getSwitchs());
+}
+
 bool SwitchsDao::findOpenList(int id, bool warn) {
-  if (JniService::getConfigParam(std::to_string(id)) == "1")
+  if (findOpenListString(id) == "1")
     return true;
   if (warn)
     findwarming("");
   return false;
+}
+
+int SwitchsDao::findOpenListValue(int id) {
+  const int value = integerOf(findOpenListString(id));
+  return value == kMissingSwitch ? 0 : value;
+}
+
+std::string SwitchsDao::findOpenListString(int id) {
+  return JniService::getConfigParam(std::to_string(id));
 }
 
 void SwitchsDao::findwarming(const std::string& text) {

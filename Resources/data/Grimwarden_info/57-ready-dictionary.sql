@@ -1,0 +1,16 @@
+-- The texts of the pre-battle items: their names and descriptions by key.
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1400, 'READY_SHIELD', '护盾', 'Kalkan', 'Shield', 'シールド', 'Escudo');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1401, 'READY_SHIELD_DESC', '开局获得一层护盾', 'Savaşa bir kalkanla başla', 'Start the battle with a shield', 'シールドを張って出撃', 'Empieza la batalla con un escudo');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1402, 'READY_GRENADE_DESC', '开局额外获得手雷', 'Savaşa fazladan bombayla başla', 'Start the battle with extra grenades', '手榴弾を追加して出撃', 'Empieza con granadas extra');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1403, 'READY_BLOOD_DESC', '开局额外获得血包', 'Savaşa fazladan kan torbasıyla başla', 'Start the battle with extra blood bags', '血液パックを追加して出撃', 'Empieza con bolsas de sangre extra');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1404, 'READY_SKILL_DESC', '开局额外获得大招', 'Savaşa fazladan süper yetenekle başla', 'Start the battle with an extra big skill', '必殺技を追加して出撃', 'Empieza con una habilidad especial extra');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1405, 'READY_ATTACK', '攻击强化', 'Saldırı artışı', 'Attack boost', '攻撃強化', 'Ataque mejorado');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1406, 'READY_ATTACK_DESC', '本场战斗攻击力提升', 'Bu savaşta saldırın artar', 'Raises your attack for this battle', 'この戦闘で攻撃力アップ', 'Aumenta tu ataque en esta batalla');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1407, 'READY_PISTOL', '手枪强化', 'Tabanca artışı', 'Pistol boost', 'ピストル強化', 'Pistola mejorada');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1408, 'READY_PISTOL_2', '手枪强化 II', 'Tabanca artışı II', 'Pistol boost II', 'ピストル強化 II', 'Pistola mejorada II');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1409, 'READY_PISTOL_3', '手枪强化 III', 'Tabanca artışı III', 'Pistol boost III', 'ピストル強化 III', 'Pistola mejorada III');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1410, 'READY_PISTOL_DESC', '本场战斗手枪攻击力提升', 'Bu savaşta tabanca saldırısı artar', 'Raises your pistol attack for this battle', 'この戦闘でピストルの攻撃力アップ', 'Aumenta el ataque de la pistola en esta batalla');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1411, 'READY_GUN', '枪械强化', 'Silah artışı', 'Gun boost', '銃強化', 'Arma mejorada');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1412, 'READY_GUN_2', '枪械强化 II', 'Silah artışı II', 'Gun boost II', '銃強化 II', 'Arma mejorada II');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1413, 'READY_GUN_3', '枪械强化 III', 'Silah artışı III', 'Gun boost III', '銃強化 III', 'Arma mejorada III');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1414, 'READY_GUN_DESC', '本场战斗枪械攻击力提升', 'Bu savaşta silah saldırısı artar', 'Raises your gun attack for this battle', 'この戦闘で銃の攻撃力アップ', 'Aumenta el ataque del arma en esta batalla');

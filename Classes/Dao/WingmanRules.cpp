@@ -7,11 +7,12 @@
 #include "Model/Config/WingmanInfo.h"
 #include "Model/Data/Wingman.h"
 #include "Service/Game/PlayerService.h"
+#include "engine/base/NumberText.h"
 
 int WingmanRules::levelUpPrice(const WingmanInfo& info, int level) {
   const int modulus = DictionaryDao::getInstance()->findInfoIntValue(
       "wingmanPriceModulus" + std::to_string(info.getQualityType()));
-  return modulus * level + info.getUpPrice();
+  return engine::clampToInt(static_cast<long long>(modulus) * level + info.getUpPrice());
 }
 
 bool WingmanRules::canBuy(const WingmanInfo& info) {

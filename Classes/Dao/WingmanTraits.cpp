@@ -7,6 +7,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
+#include "engine/base/NumberText.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ std::string withValue(const std::string& format, const BuffUpgradeInfo& buff, in
 }  // namespace
 
 int WingmanTraits::valueAt(const BuffUpgradeInfo& buff, int level) {
-  return static_cast<int>(static_cast<float>(buff.getBaseValue()) +
-                          buff.getGrowValue() * static_cast<float>(level));
+  // The growth is a float; a value past the int range is clamped instead of overflowing.
+  const float value =
+      static_cast<float>(buff.getBaseValue()) + buff.getGrowValue() * static_cast<float>(level);
+  return engine::clampToInt(static_cast<double>(value));
 }
 
 std::string WingmanTraits::describe(int objCharacterInfoId, int level) {

@@ -272,6 +272,15 @@ TEST_F(WingmanDaoTest, ATraitTextTakesItsValueAtTheLevel) {
   EXPECT_EQ(dao->findWingmanDesc(104, 2), "Pickup range +28");
   EXPECT_EQ(dao->findWingmanDesc(104, 0), "Pickup range +20");
   EXPECT_EQ(dao->findWingmanDesc(199, 2), "") << "no such trait";
+
+  economy_test::runConfig(
+      "INSERT INTO BuffUpgradeInfo (id, skinId, buffId, baseValue, growValue) VALUES "
+      "(192, 0, 1, 2000000000, 1e12), (193, 0, 1, -2000000000, -1e12)");
+  economy_test::runConfig(
+      "INSERT INTO ObjCharacterInfo (id, buffUpgradeInfo_id, describe, objId, showId, isShow) "
+      "VALUES (192, 192, '+%d', 0, 0, 1), (193, 193, '+%d', 0, 0, 1)");
+  EXPECT_EQ(dao->findWingmanDesc(192, 5), "+2147483647") << "clamped, not overflowed";
+  EXPECT_EQ(dao->findWingmanDesc(193, 5), "+-2147483648");
 }
 
 TEST_F(WingmanDaoTest, ATraitFormatThatDoesNotTakeOneNumberIsShownAsItStands) {

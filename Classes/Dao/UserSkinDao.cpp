@@ -12,3 +12,8 @@ UserSkin* UserSkinDao::findUserSkin(int skinId) {
   return dynamic_cast<UserSkin*>(DataBaseService::getInstance()->findUniqueByProperty(
       UserSkin::CLAZZ, "userSkinId", skinId, nullptr, true));
 }
+
+ModelArray UserSkinDao::findAllUserSkin() {
+  return DataBaseService::getInstance()->findByPropetries(
+      UserSkin::CLAZZ, "SELECT * FROM UserSkin ORDER BY id ASC", false);
+}

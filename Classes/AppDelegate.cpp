@@ -5,6 +5,7 @@
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
@@ -19,10 +20,11 @@
 
 namespace {
 
-// The screens that present what the rules report.
+// The screens that present what the rules report, and the game services their claims use.
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
+  ClaimServices::registerPresenter(ClaimServicesBridge::getInstance());
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "Service/Game/ClaimServicesBridge.h"
+
+#include "Service/Game/JniService.h"
+#include "Service/Game/UiService.h"
+
+ClaimServicesBridge* ClaimServicesBridge::getInstance() {
+  static ClaimServicesBridge* instance = new ClaimServicesBridge();
+  return instance;
+}
+
+DateString ClaimServicesBridge::takeCurrentTimeAsNetTime() {
+  UiService* ui = UiService::getInstance();
+  ui->setTimeNetSuccess();
+  return DateString(ui->getYear(), ui->getMonth(), ui->getDay());
+}
+
+void ClaimServicesBridge::reportDiamondsGained(int source, int amount) {
+  JniService::onEventDiamondByOther(source, amount);
+}

@@ -25,7 +25,8 @@ Player* PlayerDao::initPlayer() {
   auto* player = dynamic_cast<Player*>(
       database()->findUniqueByProperty(Player::CLAZZ, "id", kPlayerId, nullptr, true));
   if (!player) {
-    LOG_ERROR("the player row cannot be read");
+    // The database layer has logged why the save cannot be read.
+    LOG_WARNING("the player row cannot be read");
     return nullptr;
   }
   if (player->getId() == -1) {

@@ -5,6 +5,7 @@
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/JniService.h"
@@ -20,11 +21,13 @@
 
 namespace {
 
-// The screens that present what the rules report, and the bridge that takes their analytics.
+// The screens that present what the rules report, the bridge that takes their analytics, and
+// the game services their claims use.
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
   AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
+  ClaimServices::registerPresenter(ClaimServicesBridge::getInstance());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/ClaimServices.h"
 #include "Dao/GoodsPresenter.h"
 #include "Dao/MessagePresenter.h"
 #include "Dao/RankList.h"
@@ -12,6 +13,7 @@
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ToastPresenter.h"
+#include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
@@ -107,6 +109,7 @@ TEST_F(AppDelegateTest, LaunchRegistersTheScreensThatPresentTheRules) {
   launch();
   EXPECT_EQ(GoodsPresenter::registered(), GoodsDialogPresenter::getInstance());
   EXPECT_EQ(MessagePresenter::registered(), ToastPresenter::getInstance());
+  EXPECT_EQ(ClaimServices::registered(), ClaimServicesBridge::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

@@ -11,8 +11,10 @@
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
 #include "Dao/PlayerAchievementDao.h"
+#include "Dao/PlayerDao.h"
 #include "Dao/RankDao.h"
 #include "Dao/WeaponsDao.h"
+#include "Model/Data/Player.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -71,9 +73,14 @@ PlayerService* PlayerService::getInstance() {
 }
 
 void PlayerService::init() {
+  setPlayer(PlayerDao::getInstance()->initPlayer());
   money_ = dictionary()->findIntValue("money");
   diamond_ = dictionary()->findIntValue("medal");
   buyDeleteAdvert_ = dictionary()->findIntValue("DELETE_ADVERT") == 1;
+}
+
+void PlayerService::setPlayer(Player* player) {
+  player_ = player;
 }
 
 bool PlayerService::battleRunsUnpaused() {

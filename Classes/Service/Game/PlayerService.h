@@ -11,6 +11,9 @@
 // write the save refuses is logged as an error and leaves everything as it was; the answer
 // says whether the change was taken.
 //
+// The player's `Player` record (row 1) is held here with one reference, read (and made when the
+// save lacks it) by `PlayerDao::initPlayer` at every `init`.
+//
 // Equipment slots are save keys: 0 the knife ("weaponIdKey1"), 1 and 2 the guns
 // ("weaponIdKey2", "weaponIdKey3"), 5 the wingman ("Equipment_Wingman_ID"), 6 the skin
 // ("usingUserSkinId"); any other slot s reads "weaponIdKey%d" with s + 1. 0 means empty.
@@ -19,6 +22,9 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+
+class Player;
 
 class PlayerService : public engine::Ref {
  public:
@@ -30,8 +36,13 @@ class PlayerService : public engine::Ref {
 
   static PlayerService* getInstance();
 
-  // Re-reads gold, diamonds and the remove-advertising flag from the save dictionary.
+  // Re-reads the player's row (`PlayerDao::initPlayer`), then gold, diamonds and the
+  // remove-advertising flag from the save dictionary.
   void init();
+
+  // The player's row; null when the save could not give it.
+  Player* getPlayer() const { return player_.get(); }
+  void setPlayer(Player* player);
 
   int getMoney() const { return money_; }
   int getDiamond() const { return diamond_; }
@@ -71,6 +82,7 @@ class PlayerService : public engine::Ref {
   [[nodiscard]] bool saveDiamonds(int balance, int amount, bool now);
   void saveScore(int power);
 
+  engine::RefPtr<Player> player_;
   int money_ = 0;
   int diamond_ = 0;
   bool buyDeleteAdvert_ = false;

@@ -1,0 +1,9 @@
+#include "Dao/ClaimServices.h"
+
+#include "Util/TimeUtil.h"
+
+DateString ClaimServices::takeNetTime() {
+  if (ClaimServices* services = registered())
+    return services->takeCurrentTimeAsNetTime();
+  return TimeUtil::currentDate();
+}

@@ -1,0 +1,26 @@
+// What a reward claim of the rules needs from the game services above them: the network time
+// taken as the game date at the moment of the claim (its analytics go through
+// `AnalyticsReporter`). The
+// start-up registers the game services' implementation; the rule calls it synchronously at the
+// point of the claim.
+//
+// With none registered (a test or a tool without the game services) a claim takes its date from
+// the game's clock (`TimeUtil::currentDate`, the date that taking the network time would give).
+//
+// Registration: `RegisteredPresenter` (not owned). GL thread only.
+#pragma once
+
+#include "Dao/RegisteredPresenter.h"
+#include "Util/DateString.h"
+
+class ClaimServices : public RegisteredPresenter<ClaimServices> {
+ public:
+  virtual ~ClaimServices() = default;
+
+  // The game date after taking the current time as the network time, from the registered
+  // services or else from the game's clock.
+  static DateString takeNetTime();
+
+  // Takes the current time as the game's network time; answers the game date it gives.
+  virtual DateString takeCurrentTimeAsNetTime() = 0;
+};

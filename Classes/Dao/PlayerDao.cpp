@@ -1,0 +1,69 @@
+#include "Dao/PlayerDao.h"
+
+#include "Model/Config/NoticeInfo.h"
+#include "Model/Data/Player.h"
+#include "Model/Data/PlayerPay.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+DataBaseService* database() {
+  return DataBaseService::getInstance();
+}
+
+}  // namespace
+
+PlayerDao* PlayerDao::getInstance() {
+  static PlayerDao* instance = new PlayerDao();
+  return instance;
+}
+
+PlayerDao::~PlayerDao() = default;
+
+Player* PlayerDao::initPlayer() {
+  auto* player = dynamic_cast<Player*>(
+      database()->findUniqueByProperty(Player::CLAZZ, "id", kPlayerId, nullptr, true));
+  if (!player) {
+    // The database layer has logged why the save cannot be read.
+    LOG_WARNING("the player row cannot be read");
+    return nullptr;
+  }
+  if (player->getId() == -1) {
+    player->setId(kPlayerId);
+    if (!saveOrUpdate(player)) {
+      LOG_ERROR("the missing player row cannot be written");
+      return nullptr;
+    }
+  }
+  player_ = player;
+  return player;
+}
+
+bool PlayerDao::saveOrUpdate(Player* player) {
+  return database()->saveOrUpdate(player, true, true);
+}
+
+bool PlayerDao::addPayLog(PlayerPay* pay) {
+  return database()->saveByAutoIncrement(pay, true);
+}
+
+ModelArray PlayerDao::findPayLog() {
+  return database()->findByPropetries(PlayerPay::CLAZZ, "SELECT * FROM PlayerPay ORDER BY id ASC",
+                                      false);
+}
+
+PlayerPay* PlayerDao::findPayById(int payId) {
+  return dynamic_cast<PlayerPay*>(
+      database()->findUniqueByProperty(PlayerPay::CLAZZ, "payId", payId, nullptr, true));
+}
+
+NoticeInfo* PlayerDao::findNoice(int id) {
+  return dynamic_cast<NoticeInfo*>(
+      database()->findUniqueByProperty(NoticeInfo::CLAZZ, "id", id, nullptr, false));
+}
+
+ModelArray PlayerDao::findAllNotice() {
+  return database()->findByPropetries(NoticeInfo::CLAZZ, "SELECT * FROM NoticeInfo ORDER BY id ASC",
+                                      false);
+}

@@ -26,9 +26,13 @@ void post(const char* name) {
   engine::NotificationCenter::getInstance()->postNotification(name);
 }
 
-// A save-dictionary time in seconds; 0 when it holds no number.
+// A save-dictionary time in seconds; 0 when it holds no number. A missing key is not made (the
+// read costs no write).
 int64_t savedSeconds(const char* key) {
-  const std::string text = DictionaryDao::getInstance()->findStringValue(key);
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  if (!dictionary->hasKey(key))
+    return 0;
+  const std::string text = dictionary->findStringValue(key);
   return std::strtoll(text.c_str(), nullptr, 10);
 }
 

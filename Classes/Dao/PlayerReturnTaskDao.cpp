@@ -56,28 +56,33 @@ void PlayerReturnTaskDao::checkReturnTaskOpen(int64_t now) {
   const int64_t absence = now - lastSeen;
   if (trigger <= 0 || absence < trigger)
     return;
-  DataBaseService* dataBase = DataBaseService::getInstance();
   SaveTransaction transaction;
-  bool saved = dataBase->delAll(PlayerReturnTask::CLAZZ, true);
-  for (ModelBase* record : dataBase->findByPropetries(
-           ReturnTaskInfo::CLAZZ, "SELECT * FROM ReturnTaskInfo ORDER BY rowid", true)) {
-    if (!saved)
-      break;
-    auto* info = static_cast<ReturnTaskInfo*>(record);
-    auto row = engine::makeRef<PlayerReturnTask>();
-    row->setReturnTaskInfo(info);
-    row->setNum(0);
-    row->setState(info->getType() == kComeBack ? kClaimable : kInProgress);
-    saved = dataBase->saveByAutoIncrement(row.get(), true);
-  }
-  saved = saved && DictionaryDao::getInstance()->setValue(absence, "lost_time", true) &&
-          transaction.commit();
+  const bool saved = makeTaskRows() &&
+                     DictionaryDao::getInstance()->setValue(absence, "lost_time", true) &&
+                     transaction.commit();
   if (!saved) {
     LOG_ERROR("the returning-player tasks are not saved");
     return;
   }
   post("update_gift_button");
   post("check_tips");
+}
+
+bool PlayerReturnTaskDao::makeTaskRows() {
+  DataBaseService* dataBase = DataBaseService::getInstance();
+  if (!dataBase->delAll(PlayerReturnTask::CLAZZ, true))
+    return false;
+  for (ModelBase* record : dataBase->findByPropetries(
+           ReturnTaskInfo::CLAZZ, "SELECT * FROM ReturnTaskInfo ORDER BY rowid", true)) {
+    auto* info = static_cast<ReturnTaskInfo*>(record);
+    auto row = engine::makeRef<PlayerReturnTask>();
+    row->setReturnTaskInfo(info);
+    row->setNum(0);
+    row->setState(info->getType() == kComeBack ? kClaimable : kInProgress);
+    if (!dataBase->saveByAutoIncrement(row.get(), true))
+      return false;
+  }
+  return true;
 }
 
 ModelArray PlayerReturnTaskDao::getAllPlayerReturnTask() {

@@ -63,6 +63,9 @@ class PlayerReturnTaskDao : public BaseDao {
  private:
   PlayerReturnTaskDao() = default;
 
+  // Replaces every task row by a fresh one per `ReturnTaskInfo`, in table order; false when a
+  // write fails.
+  bool makeTaskRows();
   // The seconds online since the last count, which becomes now; answers false while the run's
   // network time is not taken.
   bool takeOnlineSeconds(int& elapsed);

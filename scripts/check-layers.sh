@@ -26,7 +26,8 @@ place() {
     engine/*) rank=0 layer=engine ;;
     Classes/Util/*) rank=1 layer=Util ;;
     Classes/Model/*) rank=2 layer=Model ;;
-    Classes/Service/DataBase/* | Classes/Service/Language/*) rank=3 layer=Service/DataBase ;;
+    Classes/Service/DataBase/* | Classes/Service/Language/* | Classes/Service/Net/*)
+      rank=3 layer=Service/DataBase ;;
     Classes/Dao/*) rank=4 layer=Dao ;;
     Classes/Service/Game/* | Classes/Service/Trigger/*) rank=5 layer=Service/Game ;;
     Classes/GameUI/*) rank=6 layer=GameUI ;;

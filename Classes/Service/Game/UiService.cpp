@@ -1,5 +1,6 @@
 #include "Service/Game/UiService.h"
 
+#include "Dao/PlayerReturnTaskDao.h"
 #include "Service/Game/SSLevelColor.h"
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
@@ -38,7 +39,10 @@ UiService* UiService::getInstance() {
 }
 
 void UiService::setTimeNetSuccess() {
-  netTime_ = GameClock::currentSeconds();
+  const int64_t now = GameClock::currentSeconds();
+  if (netTime_ == 0)
+    PlayerReturnTaskDao::getInstance()->checkReturnTaskOpen(now);
+  netTime_ = now;
   std::tm date = TimeUtil::currentNetTime(netTime_);
   year_ = date.tm_year;
   month_ = date.tm_mon;

@@ -36,7 +36,7 @@ class UiService {
   void setWOpenMid(int stage) { wOpenMid_ = stage; }
 
   // Takes the game clock's whole seconds as the network time and their local date as the game
-  // date.
+  // date. The first time of a run first opens the returning-player tasks with that time.
   void setTimeNetSuccess();
 
   // The pair (x, y) that fits the 1280 x 720 layout into the device by its tighter side:

@@ -37,9 +37,6 @@ INSERT INTO "AccumulativeDayRewaedInfo" ("id", "item_id", "day_num", "item_num")
 INSERT INTO "AccumulativeDayRewaedInfo" ("id", "item_id", "day_num", "item_num") VALUES (2, 6, 7, 2);
 INSERT INTO "AccumulativeDayRewaedInfo" ("id", "item_id", "day_num", "item_num") VALUES (3, 810, 15, 1);
 
-INSERT INTO "ReturnTaskInfo" ("id", "index", "type", "target", "desKey", "icon", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3", "itemId4", "itemCount4") VALUES (1, 1, 1, 1, 'RETURN_LOGIN', 'ui/return/login.png', 2, 50, 1, 5000, 0, 0, 0, 0);
-INSERT INTO "ReturnTaskInfo" ("id", "index", "type", "target", "desKey", "icon", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3", "itemId4", "itemCount4") VALUES (2, 2, 2, 3, 'RETURN_WIN', 'ui/return/win.png', 3, 3, 4, 3, 6, 1, 501, 5);
-
 INSERT INTO "NoticeInfo" ("id", "c_desc", "titleDesc", "noticeType", "buttonText", "startTime", "endTime", "isShowLimit") VALUES (1, 'NOTICE_SIGN_BODY', 'NOTICE_SIGN_TITLE', 1, 'NOTICE_GO', '2026-01-01 00:00:00', '2030-12-31 23:59:59', 10);
 INSERT INTO "NoticeInfo" ("id", "c_desc", "titleDesc", "noticeType", "buttonText", "startTime", "endTime", "isShowLimit") VALUES (2, 'NOTICE_SEVEN_BODY', 'NOTICE_SEVEN_TITLE', 6, 'NOTICE_GO', '2026-01-01 00:00:00', '2030-12-31 23:59:59', 8);
 INSERT INTO "NoticeInfo" ("id", "c_desc", "titleDesc", "noticeType", "buttonText", "startTime", "endTime", "isShowLimit") VALUES (3, 'NOTICE_EXCHANGE_BODY', 'NOTICE_EXCHANGE_TITLE', 7, 'NOTICE_GO', '2026-01-01 00:00:00', '2030-12-31 23:59:59', 6);

@@ -38,7 +38,7 @@ const std::vector<NameGroup>& builtGroups() {
         "UserSkin",
         "VipDekaronCount",
         "Wingman"}},
-      {"server records built", {"Mail"}},
+      {"server records built", {"Advice", "IntBaseNet", "Mail"}},
   };
   return groups;
 }
@@ -62,10 +62,10 @@ const std::vector<NameGroup>& laterGroups() {
                             "EnemyActionTransform",    "EnemyActionWait",
                             "EnemyActionWalk",         "NpcActionWalk"}},
       {"server messages and reply records",
-       {"Advice", "CDKey", "IntBaseNet", "StringBaseNet", "UpdateSQL", "ArrayBaseNet_CDKey",
-        "ArrayBaseNet_Mail", "ArrayBaseNet_NavicatDictionary", "ArrayBaseNet_NoticeInfo",
-        "ArrayBaseNet_NoticeItemInfo", "ArrayBaseNet_RouletteInfo", "ArrayBaseNet_SwitchsInfo",
-        "ArrayBaseNet_SynchronousData", "ArrayBaseNet_UpdateSQL"}},
+       {"CDKey", "StringBaseNet", "UpdateSQL", "ArrayBaseNet_CDKey", "ArrayBaseNet_Mail",
+        "ArrayBaseNet_NavicatDictionary", "ArrayBaseNet_NoticeInfo", "ArrayBaseNet_NoticeItemInfo",
+        "ArrayBaseNet_RouletteInfo", "ArrayBaseNet_SwitchsInfo", "ArrayBaseNet_SynchronousData",
+        "ArrayBaseNet_UpdateSQL"}},
       {"bullets", {"FireBullet", "LaserBullet"}},
       {"debris", {"ElementShellSprite"}},
       {"props",

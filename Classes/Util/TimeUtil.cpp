@@ -284,6 +284,15 @@ bool TimeUtil::todayIsDo(const std::string& key, bool store) {
   return true;
 }
 
+DateString TimeUtil::gameDate() {
+  UiService* ui = UiService::getInstance();
+  return DateString(ui->getYear(), ui->getMonth(), ui->getDay());
+}
+
+int64_t TimeUtil::gameSeconds() {
+  return UiService::getInstance()->getNetMillis();
+}
+
 void TimeUtil::setSaveDictionary(SaveDictionary* dictionary) {
   handedInDictionary() = dictionary;
 }

@@ -15,6 +15,8 @@ constexpr int kFrontIdLast = 329;
 constexpr int kPriceOffSaleA = -1;
 constexpr int kPriceOffSaleB = -2;
 constexpr int kPriceSpecialBelow = -100;
+constexpr int kMaxLevel = 5;
+constexpr int kLastQualityStep = 4;
 
 int kindOf(int wingmanInfoId) {
   return wingmanInfoId / 10;
@@ -91,4 +93,14 @@ void WingmanDao::updataAllKindOfWingman() {
     for (ModelBase* info : *part) list.pushBack(info);
   }
   allKinds_ = list;
+}
+
+bool WingmanDao::isAllWingmanLevelUpOver() {
+  for (ModelBase* record : allKinds_) {
+    auto* kind = static_cast<WingmanInfo*>(record);
+    Wingman* owned = findEquieWingman(kind->getId());
+    if (!owned || owned->getLevel() < kMaxLevel || kind->getQualityType() <= kLastQualityStep)
+      return false;
+  }
+  return true;
 }

@@ -31,6 +31,8 @@ class WingmanDao : public BaseDao {
 
   const ModelArray& findAllKindOfWingman() const { return allKinds_; }
   void updataAllKindOfWingman();
+  // True when every kind of the per-kind list is owned at level 5 with a quality above 4.
+  bool isAllWingmanLevelUpOver();
 
  private:
   WingmanDao();

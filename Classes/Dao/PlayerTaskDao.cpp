@@ -6,6 +6,7 @@
 #include "Dao/GoodsDao.h"
 #include "Dao/RandomRows.h"
 #include "Dao/WeaponsDao.h"
+#include "Dao/WingmanDao.h"
 #include "Model/Config/TaskInfo.h"
 #include "Model/Data/PlayerTask.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 12;
 constexpr int kWeaponLevelType = 5;
+constexpr int kWingmanLevelType = 11;
 constexpr int kInProgress = 0;
 constexpr int kClaimable = 1;
 constexpr int kClaimed = 2;
@@ -97,18 +99,20 @@ PlayerTask* PlayerTaskDao::findMaxTimeTask() {
   return rows.empty() ? nullptr : static_cast<PlayerTask*>(rows.front());
 }
 
-bool PlayerTaskDao::isDrawable(int taskType, bool weaponsDone) {
-  return !(weaponsDone && taskType == kWeaponLevelType);
+bool PlayerTaskDao::isDrawable(int taskType, bool weaponsDone, bool wingmenDone) {
+  return !(weaponsDone && taskType == kWeaponLevelType) &&
+         !(wingmenDone && taskType == kWingmanLevelType);
 }
 
 void PlayerTaskDao::addPlayerTask() {
   const DateString today = TimeUtil::gameDate();
   const bool weaponsDone = WeaponsDao::getInstance()->isAllWeaponLevelUpOver();
+  const bool wingmenDone = WingmanDao::getInstance()->isAllWingmanLevelUpOver();
   std::map<int, ModelArray> byLevel;
   for (ModelBase* record : database()->findByPropetries(
            TaskInfo::CLAZZ, "SELECT * FROM TaskInfo ORDER BY id ASC", false)) {
     auto* info = static_cast<TaskInfo*>(record);
-    if (isDrawable(info->getTaskType(), weaponsDone))
+    if (isDrawable(info->getTaskType(), weaponsDone, wingmenDone))
       byLevel[info->getTaslLevel()].pushBack(info);
   }
   SaveTransaction transaction;

@@ -56,9 +56,9 @@ class PlayerTaskDao : public BaseDao {
 
   // Every row in id order, those of type 5 moved to the front.
   ModelArray readTasks();
-  // Whether a task of the type can still be met: weapon level-up tasks (type 5) cannot once
-  // every weapon is fully levelled.
-  static bool isDrawable(int taskType, bool weaponsDone);
+  // Whether a task of the type can still be met: weapon (type 5) and wingman (type 11) level-up
+  // tasks cannot once every weapon or every wingman is fully levelled.
+  static bool isDrawable(int taskType, bool weaponsDone, bool wingmenDone);
 
   std::optional<ModelArray> playTasks_;
 };

@@ -94,6 +94,16 @@ TEST_F(PlayerTaskDaoTest, TheDayHoldsOneTaskOfEachLevelStampedWithTheGameDate) {
       << "the weapon level-up task leads the list";
 }
 
+TEST_F(PlayerTaskDaoTest, NoWeaponLevelUpTaskOnceEveryWeaponIsFullyLevelled) {
+  // Level 4 offers only the weapon level-up task.
+  economy_test::runSave("UPDATE PlayerWeapons SET status = 1, level = 5");
+
+  dao->initTask();
+
+  EXPECT_EQ(saveInt("SELECT count(*) FROM PlayerTask"), 11);
+  EXPECT_EQ(saveInt("SELECT count(*) FROM PlayerTask WHERE taskType = 5"), 0);
+}
+
 TEST_F(PlayerTaskDaoTest, TheDrawReplaysWithTheSameSeed) {
   GameRandom::seed(42);
   dao->initTask();

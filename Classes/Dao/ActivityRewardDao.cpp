@@ -175,6 +175,13 @@ void ActivityRewardDao::getWeekRefreshTime(int& days, int& seconds) {
 bool ActivityRewardDao::getActivityReward(PlayerActive* chest) {
   if (!chest || chest->getState() != kClaimable)
     return false;
+  // The stored state decides: a row read before an earlier claim of the chest still says 1.
+  auto* stored = static_cast<PlayerActive*>(
+      database()->findUniqueByProperty(PlayerActive::CLAZZ, "id", chest->getId(), nullptr, false));
+  if (!stored || stored->getState() != kClaimable) {
+    LOG_WARNING("activity chest %d is not claimable", chest->getId());
+    return false;
+  }
   chest->setState(kClaimed);
   if (!database()->saveOrUpdate(chest, true, true)) {
     chest->setState(kClaimable);

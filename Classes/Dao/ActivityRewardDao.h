@@ -14,6 +14,8 @@
 // Singleton made on first use, never released. GL thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "Dao/BaseDao.h"
 #include "Model/Base/ModelBase.h"
 
@@ -42,8 +44,8 @@ class ActivityRewardDao : public BaseDao {
   void getWeekRefreshTime(int& days, int& seconds);
   // Claims a chest in state 1: records state 2, then grants its items (the fourth, on a
   // task-activity chest, by its chance in ten-thousandths) without dialogs and shows them
-  // together. False, granting nothing, for a chest in another state or whose claim is not
-  // saved.
+  // together. False, granting nothing, for a chest in another state (as stored: a row read
+  // before an earlier claim does not pay again) or whose claim is not saved.
   bool getActivityReward(PlayerActive* chest);
 
  private:

@@ -133,9 +133,11 @@ TEST_F(ActivityRewardDaoTest, AChestClaimedTwicePaysOnceAndShowsItsGoodsTogether
   const int gold = PlayerService::getInstance()->getMoney();
 
   PlayerActive* row = chest(1);  // 1000 gold and a grenade at 30 points
+  PlayerActive* readBefore = chest(1);
   EXPECT_TRUE(dao->getActivityReward(row));
   EXPECT_FALSE(dao->getActivityReward(row));
-  EXPECT_FALSE(dao->getActivityReward(chest(1))) << "also when read again";
+  EXPECT_FALSE(dao->getActivityReward(readBefore)) << "a row read before the claim";
+  EXPECT_FALSE(dao->getActivityReward(chest(1))) << "a row read after it";
 
   EXPECT_EQ(PlayerService::getInstance()->getMoney() - gold, 1000);
   EXPECT_EQ(held(GoodsDao::kGrenade), 1);
@@ -177,9 +179,9 @@ TEST_F(ActivityRewardDaoTest, TheFourthItemOfATaskChestComesByItsChance) {
                           std::to_string(c.chest) + ", " + std::to_string(c.chest) + ", 1)");
     const int before = held(GoodsDao::kGrenade);
     for (int claim = 0; claim < 40; ++claim) {
-      PlayerActive* row = chest(c.chest);
-      row->setState(1);
-      ASSERT_TRUE(dao->getActivityReward(row));
+      economy_test::runSave("UPDATE PlayerActive SET state = 1 WHERE id = " +
+                            std::to_string(c.chest));
+      ASSERT_TRUE(dao->getActivityReward(chest(c.chest)));
     }
     EXPECT_EQ(held(GoodsDao::kGrenade) - before, c.grenades);
   }

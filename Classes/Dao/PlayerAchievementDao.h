@@ -46,9 +46,9 @@ class PlayerAchievementDao : public BaseDao {
   // The rows of a chain key, or null.
   const ModelArray* findAchievementInfoByType(int key) const;
 
-  // The number of rows reached or claimed.
+  // The number of rows reached or claimed, and whether any row is claimable (the red dot);
+  // both count the rows in memory, so progress still queued for a commit counts.
   int getCompleteAchievementNum() const;
-  // True when any row is claimable (the red dot).
   bool isAchievementCanReward() const;
   // One row of each chain, chains by ascending key: its first claimable row, else its first row
   // in progress, else (all claimed) its last row. First-step rows in progress come after all

@@ -54,7 +54,7 @@ void PlayerTaskDao::initTask() {
 void PlayerTaskDao::initToDayTask() {
   const DateString today = TimeUtil::gameDate();
   if (today.getYear() == 0) {
-    LOG_NOTE("the game date is not known yet: today's tasks are not drawn");
+    LOG_NOTE("the game date is not known yet: the tasks stay as they are");
   } else if (PlayerTask* newest = findMaxTimeTask(); !newest) {
     addPlayerTask();
   } else if (!isOfDay(newest, today)) {
@@ -106,6 +106,10 @@ bool PlayerTaskDao::isDrawable(int taskType, bool weaponsDone, bool wingmenDone)
 
 void PlayerTaskDao::addPlayerTask() {
   const DateString today = TimeUtil::gameDate();
+  if (today.getYear() == 0) {
+    LOG_NOTE("the game date is not known yet: no tasks are drawn");
+    return;
+  }
   const bool weaponsDone = WeaponsDao::getInstance()->isAllWeaponLevelUpOver();
   const bool wingmenDone = WingmanDao::getInstance()->isAllWingmanLevelUpOver();
   std::map<int, ModelArray> byLevel;

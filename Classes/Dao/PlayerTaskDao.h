@@ -35,7 +35,7 @@ class PlayerTaskDao : public BaseDao {
   // The newest row, or null when there is none.
   PlayerTask* findMaxTimeTask();
   // Draws one task of each level 1 to 12 (a level without candidates gives none) and writes
-  // the rows, stamped with the game date, in one transaction.
+  // the rows, stamped with the game date, in one transaction; nothing while the date is unknown.
   void addPlayerTask();
   // Writes the row (existence checked) at once or at the next commit.
   [[nodiscard]] bool updateTask(PlayerTask* task, bool now);

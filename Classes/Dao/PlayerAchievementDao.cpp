@@ -1,5 +1,6 @@
 #include "Dao/PlayerAchievementDao.h"
 
+#include "Dao/PVPDao.h"
 #include "Model/Config/AchievementInfo.h"
 #include "Model/Data/PlayerAchievement.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -23,6 +24,14 @@ constexpr int kClaimable = 0;
 constexpr int kClaimed = 2;
 
 // Skins, knives and guns are counted from 1: the player starts with one of each.
+bool isClaimable(int isget) {
+  return isget == kClaimable;
+}
+
+bool isReachedOrClaimed(int isget) {
+  return isget == kClaimable || isget == kClaimed;
+}
+
 bool startsAtOne(int type) {
   return type == 5 || type == 6 || type == 7;
 }
@@ -47,11 +56,24 @@ int PlayerAchievementDao::keyOf(int code) {
   return code > kStageCodeBase ? code / 100 : code;
 }
 
+ModelArray PlayerAchievementDao::findAll() {
+  return database()->findAll(PlayerAchievement::CLAZZ);
+}
+
+ModelArray PlayerAchievementDao::findAllAchievementInfo() {
+  return database()->findByPropetries(AchievementInfo::CLAZZ,
+                                      "SELECT * FROM AchievementInfo ORDER BY id ASC", false);
+}
+
+AchievementInfo* PlayerAchievementDao::findAchievementInfoById(int id) {
+  return static_cast<AchievementInfo*>(
+      database()->findUniqueByProperty(AchievementInfo::CLAZZ, "id", id, nullptr, true));
+}
+
 void PlayerAchievementDao::createRows() {
-  if (!database()->findAll(PlayerAchievement::CLAZZ).empty())
+  if (!findAll().empty())
     return;
-  const ModelArray infos = database()->findByPropetries(
-      AchievementInfo::CLAZZ, "SELECT * FROM AchievementInfo ORDER BY id ASC", false);
+  const ModelArray infos = findAllAchievementInfo();
   // All rows in one transaction: one disk sync at first use instead of one per row, and a
   // table that gets either every row or none.
   SaveTransaction transaction;
@@ -70,7 +92,7 @@ void PlayerAchievementDao::createRows() {
 }
 
 void PlayerAchievementDao::buildIndex() {
-  for (ModelBase* record : database()->findAll(PlayerAchievement::CLAZZ)) {
+  for (ModelBase* record : findAll()) {
     auto* row = static_cast<PlayerAchievement*>(record);
     index_[keyOf(row->getAchievementInfo()->getAtype())].pushBack(row);
   }
@@ -122,11 +144,9 @@ bool PlayerAchievementDao::updateAchievement(PlayerAchievement* row) {
   }
   const int type = info->getAtype();
   if (type == kPvpPlaceType) {
-    // The PVP place comes with the PVP ladder; until then nothing raises this type.
-    LOG_NOTE("achievement %d: the PVP place is not known yet", static_cast<int>(info->getId()));
-    return false;
-  }
-  if (type == kGoldType || type == kDiamondType || type == kEndlessType) {
+    // A place counts down: reached at the target or better.
+    row->setProgress(PVPDao::getInstance()->getMyPVPRank());
+  } else if (type == kGoldType || type == kDiamondType || type == kEndlessType) {
     const int held = heldAmount(type);
     if (held <= row->getProgress())
       return false;
@@ -137,7 +157,9 @@ bool PlayerAchievementDao::updateAchievement(PlayerAchievement* row) {
     row->setProgress(row->getProgress() + 1);
   }
   bool reached = false;
-  if (row->getProgress() >= info->getTarget()) {
+  const bool atTarget = type == kPvpPlaceType ? row->getProgress() <= info->getTarget()
+                                              : row->getProgress() >= info->getTarget();
+  if (atTarget) {
     row->setIsget(kClaimable);
     row->setProgress(info->getTarget());
     reached = true;
@@ -145,4 +167,49 @@ bool PlayerAchievementDao::updateAchievement(PlayerAchievement* row) {
   if (!database()->saveOrUpdate(row, false, false))
     LOG_ERROR("achievement %d: the progress is not queued", static_cast<int>(info->getId()));
   return reached;
+}
+
+int PlayerAchievementDao::countRows(bool (*passes)(int isget)) const {
+  int count = 0;
+  for (const auto& [key, chain] : index_) {
+    for (ModelBase* record : chain) {
+      if (passes(static_cast<PlayerAchievement*>(record)->getIsget()))
+        ++count;
+    }
+  }
+  return count;
+}
+
+int PlayerAchievementDao::getCompleteAchievementNum() const {
+  return countRows(isReachedOrClaimed);
+}
+
+bool PlayerAchievementDao::isAchievementCanReward() const {
+  return countRows(isClaimable) > 0;
+}
+
+PlayerAchievement* PlayerAchievementDao::shownRowOf(const ModelArray& chain) {
+  for (int wanted : {kClaimable, kInProgress}) {
+    for (ModelBase* record : chain) {
+      auto* row = static_cast<PlayerAchievement*>(record);
+      if (row->getIsget() == wanted)
+        return row;
+    }
+  }
+  return static_cast<PlayerAchievement*>(chain.back());
+}
+
+ModelArray PlayerAchievementDao::getShowAchievement() const {
+  ModelArray shown;
+  ModelArray firstStepsInProgress;
+  for (const auto& [key, chain] : index_) {
+    PlayerAchievement* row = shownRowOf(chain);
+    if (row->getIsget() == kInProgress && row->getAchievementInfo()->getIndex() < 2) {
+      firstStepsInProgress.pushBack(row);
+    } else {
+      shown.pushBack(row);
+    }
+  }
+  shown.pushBack(firstStepsInProgress);
+  return shown;
 }

@@ -289,6 +289,10 @@ bool TimeUtil::todayIsDo(const std::string& key, bool store) {
   return true;
 }
 
+int64_t TimeUtil::gameSeconds() {
+  return UiService::getInstance()->getNetMillis();
+}
+
 void TimeUtil::setSaveDictionary(SaveDictionary* dictionary) {
   handedInDictionary() = dictionary;
 }

@@ -72,6 +72,8 @@ class TimeUtil {
   // marked with today's game date and the local time of day, written at once; with `store` false
   // nothing changes, so a caller can test first and mark later.
   static bool todayIsDo(const std::string& key, bool store);
+  // The game's network time in seconds since the epoch; 0 while it is unknown.
+  static int64_t gameSeconds();
   // Hands the gate another dictionary (a test's); null returns it to the save dictionary.
   static void setSaveDictionary(SaveDictionary* dictionary);
 };

@@ -82,7 +82,7 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        500,
        true,
        {{1, 500}},
-       {"update_diamond_gold", "check_tips"},
+       {"update_diamond_gold", "check_tips", "update_achievement 14"},
        {"onEventNewValue 900001 500 \"get_goods,1,,\""},
        {{{1, 500}}},
        [] {
@@ -405,7 +405,10 @@ void grantWhileWritesWait(bool battle) {
     EXPECT_EQ(goods->addGoods(c.goodsId, c.count, false), c.credited);
     EXPECT_EQ(saveInt(c.stored), c.beforeCommit);
     const bool currency = c.goodsId == GoodsDao::kGold || c.goodsId == GoodsDao::kDiamond;
-    const std::vector<std::string> shown = {"update_diamond_gold", "check_tips"};
+    // Outside a battle a currency change also raises its held-amount achievement.
+    const std::vector<std::string> shown = {
+        "update_diamond_gold", "check_tips",
+        c.goodsId == GoodsDao::kGold ? "update_achievement 14" : "update_achievement 15"};
     EXPECT_EQ(notices->seen(), currency && !battle ? shown : c.notices);
     EXPECT_EQ(analytics(), c.events);
     notices->release();

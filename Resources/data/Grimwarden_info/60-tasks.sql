@@ -1,0 +1,42 @@
+-- Daily tasks of the task levels 3 to 12, the achievement chains of every type code (the
+-- stage-win chain of chapter 1 among them) and the further activity chests: one more daily
+-- and one more weekly point chest, and a second roulette chest.
+
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (4, 'ui/task/icon_kill.png', 'TASK_KILL_ANY', 0, 0, 600, 80, 3, 10, 'TIPS_GRENADE');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (5, 'ui/task/icon_weapon.png', 'TASK_WEAPON_LEVEL', 5, 0, 1000, 1, 4, 15, 'TIPS_WEAPON_LEVEL');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (6, 'ui/task/icon_battle.png', 'TASK_BATTLE', 9, 0, 800, 5, 5, 10, 'TIPS_RELOAD');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (7, 'ui/task/icon_share.png', 'TASK_SHARE', 8, 0, 20, 1, 6, 10, '');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (8, 'ui/task/icon_card.png', 'TASK_MONTH_CARD', 14, 0, 20, 1, 7, 10, '');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (9, 'ui/task/icon_card.png', 'TASK_MONTH_CARD', 15, 0, 20, 1, 7, 10, '');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (10, 'ui/task/icon_wingman.png', 'TASK_WINGMAN_LEVEL', 11, 0, 1500, 1, 8, 15, '');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (11, 'ui/task/icon_skin.png', 'TASK_SKIN_LEVEL', 12, 0, 1500, 1, 8, 15, '');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (12, 'ui/task/icon_win.png', 'TASK_STAGE_WIN', 16, 0, 1200, 3, 9, 15, 'TIPS_RELOAD');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (13, 'ui/task/icon_star.png', 'TASK_STAGE_GRADE', 4, 0, 1200, 2, 9, 15, '');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (14, 'ui/task/icon_stone.png', 'TASK_STRENGTHEN', 10, 0, 1000, 2, 10, 10, '');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (15, 'ui/task/icon_wingman.png', 'TASK_WINGMAN_DRAW', 13, 0, 800, 1, 11, 10, '');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (16, 'ui/task/icon_treasure.png', 'TASK_TREASURE_DRAW', 6, 0, 800, 1, 12, 10, '');
+INSERT INTO "TaskInfo" ("id", "icon", "taskDesc", "taskType", "taskStype", "taskRewords", "taskMubiao", "taskLevel", "active", "tipsKey") VALUES (17, 'ui/task/icon_endless.png', 'TASK_ENDLESS', 7, 0, 1000, 10, 12, 10, '');
+
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (4, 'ui/achievement/kill_3.png', 5000, 1, 3, 1, 20000, 2, 80, 501, 5);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (5, 'ui/achievement/kill_kind_1.png', 200, 2, 1, 1, 2000, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (6, 'ui/achievement/star_1.png', 10, 3, 1, 2, 30, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (7, 'ui/achievement/endless_1.png', 10, 4, 1, 1, 3000, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (8, 'ui/achievement/endless_2.png', 30, 4, 2, 2, 60, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (12, 'ui/achievement/grenade_1.png', 100, 9, 1, 3, 5, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (13, 'ui/achievement/pvp_1.png', 50, 10, 1, 2, 50, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (14, 'ui/achievement/pvp_2.png', 10, 10, 2, 2, 150, 6, 2, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (15, 'ui/achievement/battle_1.png', 50, 11, 1, 4, 3, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (16, 'ui/achievement/boss_1.png', 10, 12, 1, 2, 40, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (17, 'ui/achievement/share_1.png', 1, 13, 1, 2, 20, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (18, 'ui/achievement/gold_1.png', 10000, 14, 1, 2, 20, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (19, 'ui/achievement/gold_2.png', 50000, 14, 2, 2, 50, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (20, 'ui/achievement/gold_3.png', 200000, 14, 3, 2, 100, 810, 1, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (21, 'ui/achievement/diamond_1.png', 5000, 15, 1, 1, 10000, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (22, 'ui/achievement/revive_1.png', 1, 16, 1, 4, 2, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (23, 'ui/achievement/stage_1_1.png', 1, 100101, 1, 1, 500, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (24, 'ui/achievement/stage_1_2.png', 1, 100102, 2, 1, 800, 0, 0, 0, 0);
+INSERT INTO "AchievementInfo" ("id", "icon", "target", "atype", "index", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3") VALUES (25, 'ui/achievement/stage_1_3.png', 1, 100103, 3, 2, 20, 0, 0, 0, 0);
+
+INSERT INTO "ActivityRewardInfo" ("id", "type", "target", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3", "itemId4", "itemCount4", "itemId4_pro", "desc") VALUES (3, 3, 90, 1, 3000, 6, 1, 0, 0, 2, 30, 2000, 'Daily activity 90');
+INSERT INTO "ActivityRewardInfo" ("id", "type", "target", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3", "itemId4", "itemCount4", "itemId4_pro", "desc") VALUES (7, 7, 600, 2, 100, 501, 3, 502, 3, 811, 1, 5000, 'Weekly activity 600');
+INSERT INTO "ActivityRewardInfo" ("id", "type", "target", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3", "itemId4", "itemCount4", "itemId4_pro", "desc") VALUES (101, 101, 30, 2, 80, 810, 1, 0, 0, 6, 2, 0, 'Thirty roulette spins');

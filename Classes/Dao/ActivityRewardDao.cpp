@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/GoodsPresenter.h"
@@ -26,6 +27,10 @@ constexpr int kClaimable = 1;
 constexpr int kClaimed = 2;
 constexpr int kChanceItem = 4;
 constexpr int kChanceScale = 10000;
+// The analytics of a claimed chest: its event (task chests only) and its diamonds' sources.
+constexpr int kTaskChestEvent = 401000;
+constexpr int kTaskDiamondSource = 3;
+constexpr int kOtherDiamondSource = 9;
 constexpr int kMonday = 1;
 constexpr int kSunday = 7;
 constexpr int64_t kSecondsPerDay = 86400;
@@ -202,9 +207,15 @@ bool ActivityRewardDao::getActivityReward(PlayerActive* chest) {
     for (const auto& [id, count] :
          GoodsDao::getInstance()->addGoods(goodsId, info->getItemCountByIndex(item), false)) {
       granted[id] += count;
+      if (id == GoodsDao::kDiamond)
+        AnalyticsReporter::diamondsGained(taskChest ? kTaskDiamondSource : kOtherDiamondSource,
+                                          count);
     }
   }
   if (!granted.empty() && GoodsPresenter::registered())
     GoodsPresenter::registered()->presentGoodsList(granted);
+  if (taskChest)
+    AnalyticsReporter::event(kTaskChestEvent, "activity_task", std::to_string(info->getTarget()),
+                             "", "");
   return true;
 }

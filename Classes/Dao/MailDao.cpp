@@ -1,7 +1,10 @@
 #include "Dao/MailDao.h"
 
 #include <array>
+#include <map>
+#include <string>
 
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
 #include "Model/Config/GiftBagInfo.h"
@@ -23,6 +26,9 @@
 namespace {
 
 constexpr int kGiftBagSlots = 7;
+// The analytics of a mail's goods taken: the reward event and the source of its diamonds.
+constexpr int kMailRewardEvent = 395000;
+constexpr int kMailDiamondSource = 10;
 constexpr const char* kCarriesGoods =
     "giftId != 0 OR itemId1 != 0 OR itemId2 != 0 OR itemId3 != 0 OR itemId4 != 0";
 
@@ -171,6 +177,8 @@ bool MailDao::goodsOf(const Mail* mail, Goods& goods) {
 bool MailDao::claim(Mail* mail, const Goods& goods) {
   DataBaseService* dataBase = DataBaseService::getInstance();
   const MailGoodsFields taken(mail);
+  const std::string contentLabel = mail->getGiftId() == 0 ? "0" : std::to_string(mail->getGiftId());
+  int diamonds = 0;
   SaveTransaction transaction;
   MailGoodsFields::clear(mail);
   // An unread mail keeps its row, emptied; a read one goes.
@@ -178,13 +186,20 @@ bool MailDao::claim(Mail* mail, const Goods& goods) {
   if (recorded && mail->getIsGet() == 1)
     recorded = deleteMail(mail);
   if (recorded) {
-    for (const auto& [goodsId, count] : goods)
-      GoodsDao::getInstance()->addGoods(goodsId, count, false);
+    for (const auto& [goodsId, count] : goods) {
+      const std::map<int, int> credited = GoodsDao::getInstance()->addGoods(goodsId, count, false);
+      const auto gained = credited.find(GoodsDao::kDiamond);
+      diamonds += gained == credited.end() ? 0 : gained->second;
+    }
     recorded = transaction.commit();
   }
   if (!recorded) {
     taken.restore(mail);
     LOG_ERROR("mail %d: the claim is not saved; nothing is granted", mail->getId());
+    return false;
   }
-  return recorded;
+  if (diamonds > 0)
+    AnalyticsReporter::diamondsGained(kMailDiamondSource, diamonds);
+  AnalyticsReporter::event(kMailRewardEvent, "mail_reward", contentLabel, "", "");
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/RandomRows.h"
 #include "Dao/WeaponsDao.h"
@@ -26,6 +27,8 @@ constexpr int kInProgress = 0;
 constexpr int kClaimable = 1;
 constexpr int kClaimed = 2;
 constexpr int kMostBuilds = 2;
+// The source under which the diamonds of a claimed task are reported.
+constexpr int kTaskDiamondSource = 3;
 
 DataBaseService* database() {
   return DataBaseService::getInstance();
@@ -171,8 +174,11 @@ bool PlayerTaskDao::CompleteTask(int rowId, int amount, int points) {
     return false;
   }
   GoodsDao* goods = GoodsDao::getInstance();
-  goods->addGoods(paysDiamonds(task->getTaskType()) ? GoodsDao::kDiamond : GoodsDao::kGold, amount,
-                  false);
+  const bool diamonds = paysDiamonds(task->getTaskType());
+  const std::map<int, int> credited =
+      goods->addGoods(diamonds ? GoodsDao::kDiamond : GoodsDao::kGold, amount, false);
+  if (diamonds && credited.count(GoodsDao::kDiamond) != 0)
+    AnalyticsReporter::diamondsGained(kTaskDiamondSource, credited.at(GoodsDao::kDiamond));
   goods->addGoods(GoodsDao::kDailyActivity, points, false);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
@@ -16,6 +17,7 @@
 #include "Model/Data/PlayerActive.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/WriteFixtures.h"
+#include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
@@ -144,6 +146,15 @@ TEST_F(ActivityRewardDaoTest, AChestClaimedTwicePaysOnceAndShowsItsGoodsTogether
   EXPECT_EQ(shown.shown, (std::vector<std::map<int, int>>{{{1, 1000}, {3, 1}}}));
   EXPECT_FALSE(dao->isTaskActivityCanReward());
   EXPECT_FALSE(dao->getActivityReward(chest(3))) << "a chest below its target";
+}
+
+TEST_F(ActivityRewardDaoTest, ATaskChestClaimIsReportedWithItsTarget) {
+  AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
+  GoodsDao::getInstance()->addGoods(GoodsDao::kDailyActivity, 30, false);
+  economy_test::clearHostCalls();
+  EXPECT_TRUE(dao->getActivityReward(chest(1)));
+  EXPECT_TRUE(economy_test::analyticsReceived("onEventNew 401000 \"activity_task,30,,\""));
+  AnalyticsReporter::registerPresenter(nullptr);
 }
 
 TEST_F(ActivityRewardDaoTest, AClaimWhoseRecordIsNotSavedPaysNothing) {

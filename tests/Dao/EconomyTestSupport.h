@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,6 +88,12 @@ inline std::vector<std::string> analytics() {
     calls.push_back(text);
   }
   return calls;
+}
+
+// Whether that analytics call ("method arg arg ...") was received so far.
+inline bool analyticsReceived(const std::string& call) {
+  const std::vector<std::string> calls = analytics();
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
 inline void clearHostCalls() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
 #include "Model/Net/Advice.h"
@@ -15,6 +16,7 @@
 #include "Model/Net/Mail.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/WriteFixtures.h"
+#include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Language/LanguageService.h"
 #include "Service/Net/CommandService.h"
@@ -120,6 +122,24 @@ TEST_F(MailDaoTest, AGiftPackMailGrantsThePackItNames) {
   EXPECT_EQ(player->getDiamond(), diamonds + 100);
   EXPECT_EQ(owned(GoodsDao::kGrenade), grenades + 5);
   EXPECT_FALSE(stored(kGiftPack));
+}
+
+TEST_F(MailDaoTest, AClaimReportsItsRewardAndItsDiamondsOnlyWhenItIsRecorded) {
+  AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
+  Mail* gift = mail(kGiftPack);
+  mails->readMail(gift);
+  write_fixtures::refuseWrites("Mail");
+  testing_support::expectErrorLog("SQL step failed");
+  testing_support::expectErrorLog("the claim is not saved; nothing is granted");
+  economy_test::clearHostCalls();
+  EXPECT_FALSE(mails->getReward(gift));
+  EXPECT_FALSE(economy_test::analyticsReceived("onEventNew 395000 \"mail_reward,5001,,\""));
+  write_fixtures::allowWrites("Mail");
+
+  EXPECT_TRUE(mails->getReward(gift));
+  EXPECT_TRUE(economy_test::analyticsReceived("onEvent 10 \"100\" 2"));
+  EXPECT_TRUE(economy_test::analyticsReceived("onEventNew 395000 \"mail_reward,5001,,\""));
+  AnalyticsReporter::registerPresenter(nullptr);
 }
 
 TEST_F(MailDaoTest, AMailWhosePackIsMissingIsLeftAsItIs) {

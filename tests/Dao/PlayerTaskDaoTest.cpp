@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
 #include "Model/Data/PlayerTask.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/WriteFixtures.h"
+#include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/TaskService.h"
 #include "Service/Game/UiService.h"
@@ -178,6 +180,15 @@ TEST_F(PlayerTaskDaoTest, OnlyAClaimableTaskPaysAndOnlyOnce) {
   EXPECT_EQ(player->getDiamond() - diamonds, 20);
   EXPECT_EQ(held(GoodsDao::kDailyActivity), 10);
   EXPECT_EQ(saveInt("SELECT isDo FROM PlayerTask WHERE id = 4"), 0);
+}
+
+TEST_F(PlayerTaskDaoTest, ADiamondTaskReportsItsDiamondsUnderTheTaskSource) {
+  claimableTasksOfToday();
+  AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
+  economy_test::clearHostCalls();
+  EXPECT_TRUE(dao->CompleteTask(1, 20, 10));
+  EXPECT_TRUE(economy_test::analyticsReceived("onEvent 3 \"20\" 2"));
+  AnalyticsReporter::registerPresenter(nullptr);
 }
 
 TEST_F(PlayerTaskDaoTest, AClaimWhoseRecordIsNotSavedPaysNothing) {

@@ -203,9 +203,11 @@ TEST_F(MonthCardClaimTest, AClaimWhoseWriteFailsGrantsNothing) {
 
 TEST_F(MonthCardClaimTest, TheLastDayWhoseWriteFailsLeavesTheCardRunning) {
   setRow(1, {1, 29, 2026, 3, 9});
+  UiService::getInstance()->setTimeNetSuccess();  // the run's first network time, stored
   write_fixtures::refuseWrites("NavicatDictionary");
   testing_support::expectErrorLog("refused");
   testing_support::expectErrorLog("is not saved");
+  testing_support::expectErrorLog("the save key return_time is not written");
 
   EXPECT_FALSE(claim(16));
 

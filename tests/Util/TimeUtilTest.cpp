@@ -266,9 +266,12 @@ class TodayIsDoTest : public ::testing::Test {
   void TearDown() override { TimeUtil::setSaveDictionary(nullptr); }
 
   // Sets the clock to the local moment and takes it as the network time, as the lobby does.
+  // Takes the network time; the gates that taking it runs (the activity resets) are not
+  // counted among the test's writes.
   void takeNetTime(int year, int month, int day, int hour, int minute, int second) {
     GameClock::setFixedMillis(localSeconds(year, month, day, hour, minute, second) * 1000);
     UiService::getInstance()->setTimeNetSuccess();
+    dictionary_.writes = 0;
   }
 
   ScopedTimeZone zone_{"EST5"};

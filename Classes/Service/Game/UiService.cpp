@@ -1,6 +1,9 @@
 #include "Service/Game/UiService.h"
 
+#include "Dao/ActivityRewardDao.h"
+#include "Dao/DictionaryDao.h"
 #include "Dao/PlayerReturnTaskDao.h"
+#include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/SSLevelColor.h"
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
@@ -14,6 +17,9 @@ namespace {
 
 constexpr float kLayoutWidth = 1280.0f;
 constexpr float kLayoutHeight = 720.0f;
+// The save keys of the network time: the first of each run, and the latest.
+const char* const kLastLoginTimeKey = "last_login_time";
+const char* const kReturnTimeKey = "return_time";
 
 // The view's scale factors and the design window; false (logged) without a usable view.
 bool readScreen(float& glX, float& glY, float& winW, float& winH) {
@@ -40,13 +46,28 @@ UiService* UiService::getInstance() {
 
 void UiService::setTimeNetSuccess() {
   const int64_t now = GameClock::currentSeconds();
-  if (netTime_ == 0)
-    PlayerReturnTaskDao::getInstance()->checkReturnTaskOpen(now);
+  const bool firstOfRun = netTime_ == 0;
   netTime_ = now;
   std::tm date = TimeUtil::currentNetTime(netTime_);
   year_ = date.tm_year;
   month_ = date.tm_mon;
   day_ = date.tm_mday;
+  // The rules a network time runs store their keys together: one disk sync.
+  SaveTransaction transaction;
+  if (firstOfRun) {
+    // Both read the time of the previous run before it is replaced.
+    PlayerReturnTaskDao::getInstance()->checkReturnTaskOpen(now);
+    ActivityRewardDao::getInstance()->refreshActiveReward();
+    storeTime(kLastLoginTimeKey, now);
+  }
+  storeTime(kReturnTimeKey, now);
+  if (!transaction.commit())
+    LOG_ERROR("the network time %lld is not saved", static_cast<long long>(now));
+}
+
+void UiService::storeTime(const char* key, int64_t seconds) {
+  if (!DictionaryDao::getInstance()->setValue(seconds, key, true))
+    LOG_ERROR("the save key %s is not written", key);
 }
 
 std::vector<float> UiService::getSmallScreenScale() {

@@ -36,7 +36,10 @@ class UiService {
   void setWOpenMid(int stage) { wOpenMid_ = stage; }
 
   // Takes the game clock's whole seconds as the network time and their local date as the game
-  // date. The first time of a run first opens the returning-player tasks with that time.
+  // date. The first time of a run then opens the returning-player tasks with that time, resets
+  // the activity chests that a new day or week empties, and stores the time under
+  // "last_login_time"; every time stores it under "return_time". The keys of one call are
+  // written in one transaction.
   void setTimeNetSuccess();
 
   // The pair (x, y) that fits the 1280 x 720 layout into the device by its tighter side:
@@ -62,6 +65,9 @@ class UiService {
 
  private:
   UiService() = default;
+
+  // Writes the seconds under the save key at once (logged when refused).
+  static void storeTime(const char* key, int64_t seconds);
 
   int64_t netTime_ = 0;
   int year_ = 0;

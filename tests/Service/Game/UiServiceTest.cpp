@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Dao/DictionaryDao.h"
+#include "Service/DataBase/WriteFixtures.h"
 #include "Util/GameClock.h"
 #include "support/LocalTime.h"
 
@@ -33,6 +35,25 @@ TEST(UiServiceTest, TakesTheDeviceClockInSecondsAndItsLocalDate) {
   ui->setTimeNetSuccess();
   EXPECT_EQ(ui->getNetMillis(), 1517515200);
   EXPECT_EQ(ui->getDay(), 2);
+}
+
+// The first network time of a run stores itself as the run's login time and as the latest
+// time, in one commit; a later one moves only the latest time.
+TEST(UiServiceTest, NetworkTimesAreStoredAsTheLoginAndTheLatestTime) {
+  DictionaryDao* keys = DictionaryDao::getInstance();
+  GameClock::setFixedMillis(1517428800000);
+  {
+    write_fixtures::SaveCommitCounter counter;
+    UiService::getInstance()->setTimeNetSuccess();
+    EXPECT_EQ(counter.commits(), 1);
+  }
+  EXPECT_EQ(keys->findStringValue("last_login_time"), "1517428800");
+  EXPECT_EQ(keys->findStringValue("return_time"), "1517428800");
+
+  GameClock::advanceMillis(3600 * 1000);
+  UiService::getInstance()->setTimeNetSuccess();
+  EXPECT_EQ(keys->findStringValue("last_login_time"), "1517428800");
+  EXPECT_EQ(keys->findStringValue("return_time"), "1517432400");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/MessagePresenter.h"
+#include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/JniService.h"
 
 SwitchsDao* SwitchsDao::getInstance() {
@@ -15,6 +16,11 @@ bool SwitchsDao::findOpenList(int id, bool warn) {
   if (warn)
     findwarming("");
   return false;
+}
+
+int SwitchsDao::findOpenListValue(int id) {
+  const int value = PropertiesService::toInt(JniService::getConfigParam(std::to_string(id)));
+  return value == -1 ? 0 : value;
 }
 
 void SwitchsDao::findwarming(const std::string& text) {

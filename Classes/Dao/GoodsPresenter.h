@@ -7,6 +7,8 @@
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
 
+#include <map>
+
 #include "Dao/RegisteredPresenter.h"
 
 class GoodsPresenter : public RegisteredPresenter<GoodsPresenter> {
@@ -15,6 +17,11 @@ class GoodsPresenter : public RegisteredPresenter<GoodsPresenter> {
 
   // Goods received: a goods id and the count credited (above 0).
   virtual void presentGoods(int goodsId, int count) = 0;
+  // Several goods received at once (goods id to count credited, each above 0). By default each
+  // pair as `presentGoods`; a presenter that shows them together overrides it.
+  virtual void presentGoodsList(const std::map<int, int>& goods) {
+    for (const auto& [goodsId, count] : goods) presentGoods(goodsId, count);
+  }
   // A weapon that has become the player's, with its weapon type (3 a knife, any other a gun).
   virtual void presentWeapon(int weaponId, int weaponType) = 0;
   // A wingman kind that has become the player's, by the granted wingman id.

@@ -22,6 +22,10 @@ void GoodsDialogPresenter::presentGoods(int goodsId, int count) {
   GetDialog::showGetDialog(goodsId, count, 0, 0, 0, 0, 0, 0);
 }
 
+void GoodsDialogPresenter::presentGoodsList(const std::map<int, int>& goods) {
+  GetDialog::showGetDialog(goods);
+}
+
 void GoodsDialogPresenter::presentWeapon(int weaponId, int weaponType) {
   GetWeaponsDialog* dialog = GetWeaponsDialog::createInstance();
   if (!dialog)

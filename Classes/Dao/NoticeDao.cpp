@@ -442,8 +442,10 @@ bool NoticeDao::rewardDiscount(NoticeItemInfo* one) {
 }
 
 bool NoticeDao::rewardFirstRecharge(NoticeItemInfo* one) {
-  if (!limitsOpen(one) ||
-      !dictionary()->setValue(dictionary()->findIntValue("rmb_first") + 1, "rmb_first", true)) {
+  if (!limitsOpen(one))
+    return false;
+  if (!dictionary()->setValue(dictionary()->findIntValue("rmb_first") + 1, "rmb_first", true)) {
+    LOG_ERROR("the first-recharge claim is not saved; nothing is granted");
     return false;
   }
   GoodsDao::getInstance()->addGoods(one->getItemId(), one->getItemNum(), true);
@@ -490,10 +492,15 @@ bool NoticeDao::rewardSpendGift(const ModelArray& items, const char* counter, in
 }
 
 bool NoticeDao::rewardEachItem(const ModelArray& items, const char* counter) {
-  Goods granted;
+  // Judged before any is recorded: the items of one day share their counter.
+  std::vector<const NoticeItemInfo*> open;
   for (std::ptrdiff_t i = 0; i < items.size(); ++i) {
-    const NoticeItemInfo* one = item(items, i);
-    if (!limitsOpen(one) || !setCount(counter, one->getType(), 1))
+    if (limitsOpen(item(items, i)))
+      open.push_back(item(items, i));
+  }
+  Goods granted;
+  for (const NoticeItemInfo* one : open) {
+    if (!setCount(counter, one->getType(), 1))
       continue;
     grantInto(granted, one);
     if (one->getNoticeType() == kSevenDay)

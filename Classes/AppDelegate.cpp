@@ -6,6 +6,7 @@
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
@@ -19,10 +20,11 @@
 
 namespace {
 
-// The screens that present what the rules report.
+// The screens that present what the rules report, and the bridge that sends their analytics.
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
+  AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
 }
 
 }  // namespace

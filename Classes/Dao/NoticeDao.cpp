@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/GoodsPresenter.h"
 #include "Dao/MessagePresenter.h"
+#include "Dao/PriceCheck.h"
 #include "Dao/RandomRows.h"
 #include "Dao/VipDao.h"
 #include "Model/Config/NoticeInfo.h"
@@ -21,8 +23,6 @@
 #include "Model/Data/MonthCard.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SaveTransaction.h"
-#include "Service/Game/JniService.h"
-#include "Service/Game/PlayerService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
@@ -93,7 +93,14 @@ int priceOf(const NoticeItemInfo* item) {
 }
 
 bool diamondsCover(const NoticeItemInfo* item, bool warn) {
-  return PlayerService::getInstance()->isMoreDiamond(-priceOf(item), warn);
+  return PriceCheck::diamondsCover(priceOf(item), warn);
+}
+
+// Takes the price in diamonds; false when it is not taken.
+bool payDiamonds(int price) {
+  return price <= 0 || GoodsDao::getInstance()
+                               ->addGoods(GoodsDao::kDiamond, -price, false)
+                               .count(GoodsDao::kDiamond) != 0;
 }
 
 bool paysDiamonds(const NoticeItemInfo* item) {
@@ -102,7 +109,7 @@ bool paysDiamonds(const NoticeItemInfo* item) {
 }
 
 void report(int event, const char* text, int type) {
-  JniService::onEventOneByOne(event, text, std::to_string(type), "", "");
+  AnalyticsReporter::event(event, text, std::to_string(type), "", "");
 }
 
 void grantInto(Goods& granted, const NoticeItemInfo* item) {
@@ -429,14 +436,14 @@ bool NoticeDao::rewardDiscount(NoticeItemInfo* one) {
   if (!limitsOpen(one) || !diamondsCover(one, true) || !setCount(kDiscountBought, type, 1))
     return false;
   const int price = priceOf(one);
-  if (!PlayerService::getInstance()->addDiamond(-price, true)) {
+  if (!payDiamonds(price)) {
     restoreCount(kDiscountBought, type, bought);
     return false;
   }
   Goods granted;
   grantInto(granted, one);
   showGranted(granted);
-  JniService::onEventDiamondByCost(kDiscountCostReason, price);
+  AnalyticsReporter::diamondsSpent(kDiscountCostReason, price);
   report(kDiscountEvent, "discount_event", type);
   return true;
 }
@@ -454,7 +461,7 @@ bool NoticeDao::rewardFirstRecharge(NoticeItemInfo* one) {
       LOG_ERROR("the wingman feature's opening is not saved");
     MessagePresenter::show(LanguageService::getInstance()->getInternationString("not_open6"));
   }
-  JniService::onEventOneByOne(kFirstRechargeEvent, "first_rmb", "0", "", "");
+  AnalyticsReporter::event(kFirstRechargeEvent, "first_rmb", "0", "", "");
   return true;
 }
 
@@ -467,11 +474,11 @@ bool NoticeDao::rewardVipGift(const ModelArray& items) {
     return false;
   }
   const int price = priceOf(first);
-  if (!PlayerService::getInstance()->addDiamond(-price, true)) {
+  if (!payDiamonds(price)) {
     restoreCount(kVipGiftsBought, type, bought);
     return false;
   }
-  JniService::onEventDiamondByCost(kVipGiftCostReason + type, price);
+  AnalyticsReporter::diamondsSpent(kVipGiftCostReason + type, price);
   report(kVipGiftEvent, "vip_gift_event", type);
   Goods granted;
   for (std::ptrdiff_t i = 0; i < items.size(); ++i) grantInto(granted, item(items, i));

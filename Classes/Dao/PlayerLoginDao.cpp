@@ -1,18 +1,18 @@
 #include "Dao/PlayerLoginDao.h"
 
+#include <ctime>
 #include <string>
 
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
+#include "Dao/PriceCheck.h"
 #include "Dao/VipDao.h"
 #include "Model/Config/LoginRewordsInfo.h"
 #include "Model/Data/PlayerLoginRewords.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
-#include "Service/Game/JniService.h"
-#include "Service/Game/PlayerService.h"
-#include "Service/Game/UiService.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -32,16 +32,15 @@ constexpr int kGoldPerDiamond = 100;
 constexpr int kGoldPriceCodeType = 3;
 constexpr int kSevenDays = 7;
 
-struct GameDate {
+struct SignInDate {
   int year;
   int month;
   int day;
-  bool known() const { return year != 0 && month != 0; }
 };
 
-GameDate today() {
-  UiService* ui = UiService::getInstance();
-  return {ui->getYear(), ui->getMonth(), ui->getDay()};
+SignInDate today() {
+  const std::tm now = TimeUtil::currentTime();
+  return {now.tm_year, now.tm_mon, now.tm_mday};
 }
 
 DataBaseService* database() {
@@ -58,20 +57,20 @@ LoginRewordsInfo* rewardRow(int id) {
   return row && row->getId() != -1 ? row : nullptr;
 }
 
-ModelArray monthRows(const GameDate& date, const char* sql) {
+ModelArray monthRows(const SignInDate& date, const char* sql) {
   return database()->findByPropetries(
       PlayerLoginRewords::CLAZZ, sql,
       {static_cast<int64_t>(date.year), static_cast<int64_t>(date.month)}, false);
 }
 
-int monthCount(const GameDate& date, const char* sql) {
+int monthCount(const SignInDate& date, const char* sql) {
   return database()->findByAggregate(
       sql, {static_cast<int64_t>(date.year), static_cast<int64_t>(date.month)}, false, false);
 }
 
 // The reward row after the newest sign-in: row 1 again once the newest has reached the length
 // of the month.
-int nextRewardId(const PlayerLoginRewords* newest, const GameDate& date) {
+int nextRewardId(const PlayerLoginRewords* newest, const SignInDate& date) {
   const int first = secondList() ? kSecondListOffset + 1 : 1;
   if (!newest)
     return first;
@@ -90,9 +89,7 @@ PlayerLoginDao* PlayerLoginDao::getInstance() {
 }
 
 bool PlayerLoginDao::canGetToday() {
-  const GameDate date = today();
-  if (!date.known())
-    return false;
+  const SignInDate date = today();
   return database()
       ->findByPropetries(PlayerLoginRewords::CLAZZ,
                          "SELECT * FROM PlayerLoginRewords WHERE year = ? AND month = ? AND "
@@ -106,7 +103,7 @@ bool PlayerLoginDao::canGetToday() {
 bool PlayerLoginDao::Receive() {
   if (!canGetToday())
     return false;
-  const GameDate date = today();
+  const SignInDate date = today();
   PlayerLoginRewords* newest = newestOfMonth();
   LoginRewordsInfo* reward = rewardRow(nextRewardId(newest, date));
   if (!reward) {
@@ -119,10 +116,9 @@ bool PlayerLoginDao::Receive() {
     return false;
   const int count = rewardCount(reward);
   grantReward(reward, count);
-  JniService::onEventOneByOne(kSignInEvent, "sign_in_type", std::to_string(alreadyGetCount()), "",
-                              "");
+  AnalyticsReporter::event(kSignInEvent, "sign_in_type", std::to_string(alreadyGetCount()), "", "");
   if (reward->getGoodsId() == GoodsDao::kDiamond)
-    JniService::onEventDiamondByOther(kRewardDiamondSource, count);
+    AnalyticsReporter::diamondsGained(kRewardDiamondSource, count);
   return true;
 }
 
@@ -141,12 +137,12 @@ int PlayerLoginDao::getBuQianCount() {
 int PlayerLoginDao::buQianTimes() {
   PlayerLoginRewords* newest = newestOfMonth();
   if (!newest)
-    return today().day > 0 ? today().day - 1 : 0;
+    return today().day - 1;
   return missedBefore(newest);
 }
 
 int PlayerLoginDao::getBuQianState() {
-  if (canGetToday() || !today().known())
+  if (canGetToday())
     return kNotSignedToday;
   PlayerLoginRewords* newest = newestOfMonth();
   if (!newest)
@@ -160,7 +156,7 @@ int PlayerLoginDao::getBuQianState() {
 }
 
 int PlayerLoginDao::buQian() {
-  if (canGetToday() || !today().known())
+  if (canGetToday())
     return kNotSignedToday;
   PlayerLoginRewords* newest = newestOfMonth();
   if (!newest)
@@ -183,10 +179,9 @@ int PlayerLoginDao::buQian() {
   }
   const int count = rewardCount(reward);
   grantReward(reward, count);
-  JniService::onEventOneByOne(kSignInEvent, "sign_in_type", std::to_string(alreadyGetCount()), "",
-                              "");
+  AnalyticsReporter::event(kSignInEvent, "sign_in_type", std::to_string(alreadyGetCount()), "", "");
   if (reward->getGoodsId() == GoodsDao::kDiamond)
-    JniService::onEventDiamondByOther(kRewardDiamondSource, count);
+    AnalyticsReporter::diamondsGained(kRewardDiamondSource, count);
   return kMadeUp;
 }
 
@@ -210,7 +205,7 @@ LoginRewordsInfo* PlayerLoginDao::findCurrentDay() {
   const int last = dictionary->findIntValue("loginRewordId");
   if (last >= kSevenDays)
     return nullptr;
-  const GameDate date = today();
+  const SignInDate date = today();
   if (dictionary->findIntValue("loginRewordYear") == date.year &&
       dictionary->findIntValue("loginRewordMonth") == date.month &&
       dictionary->findIntValue("loginRewordDay") == date.day) {
@@ -234,7 +229,7 @@ int PlayerLoginDao::rewardCount(const LoginRewordsInfo* row) {
 }
 
 bool PlayerLoginDao::recordSignIn(PlayerLoginRewords* row, int rewardId, int signType) {
-  const GameDate date = today();
+  const SignInDate date = today();
   row->setId(-1);
   row->setLoginInfoId(rewardId);
   row->setYear(date.year);
@@ -248,7 +243,7 @@ bool PlayerLoginDao::recordSignIn(PlayerLoginRewords* row, int rewardId, int sig
 }
 
 int PlayerLoginDao::missedBefore(const PlayerLoginRewords* newest) {
-  const GameDate date = today();
+  const SignInDate date = today();
   const int days = TimeUtil::daysBetween2Date(date.year, date.month, 1, newest->getYear(),
                                               newest->getMonth(), newest->getDay()) +
                    1;
@@ -256,18 +251,17 @@ int PlayerLoginDao::missedBefore(const PlayerLoginRewords* newest) {
 }
 
 bool PlayerLoginDao::canPayBuQian(int price) {
-  PlayerService* player = PlayerService::getInstance();
-  return isGoldPrice() ? player->isThereEnoughMoney(-price * kGoldPerDiamond, true)
-                       : player->isMoreDiamond(-price, true);
+  return isGoldPrice() ? PriceCheck::goldCovers(price * kGoldPerDiamond, true)
+                       : PriceCheck::diamondsCover(price, true);
 }
 
 bool PlayerLoginDao::payBuQian(int price) {
-  PlayerService* player = PlayerService::getInstance();
-  if (isGoldPrice())
-    return player->addMoney(-price * kGoldPerDiamond, true);
-  if (!player->addDiamond(-price, true))
+  const int goodsId = isGoldPrice() ? GoodsDao::kGold : GoodsDao::kDiamond;
+  const int amount = isGoldPrice() ? price * kGoldPerDiamond : price;
+  if (GoodsDao::getInstance()->addGoods(goodsId, -amount, false).count(goodsId) == 0)
     return false;
-  JniService::onEventDiamondByCost(kBuQianCostReason + price, price);
+  if (goodsId == GoodsDao::kDiamond)
+    AnalyticsReporter::diamondsSpent(kBuQianCostReason + price, price);
   return true;
 }
 

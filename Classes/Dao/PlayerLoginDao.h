@@ -5,10 +5,10 @@
 // 100 a diamond, when the property "code_type" is 3): 40 for the first five make-ups of a
 // month, 10 more for every five after.
 //
-// Every rule reads the game date of `UiService` (the day the rows are dated with), never the
-// device date, so a sign-in, its count and its make-ups always agree on the month; while the
-// game date is unknown nothing can be signed. A sign-in or make-up is recorded first and paid
-// only once its row is written; a make-up whose price cannot be taken takes its row back.
+// Every rule reads the device date (`TimeUtil::currentTime`, the date the rows are dated with),
+// so a sign-in, its count and its make-ups always agree on the day and the month. A sign-in or
+// make-up is recorded first and paid only once its row is written; a make-up whose price cannot
+// be taken takes its row back.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once
@@ -30,7 +30,7 @@ class PlayerLoginDao : public BaseDao {
 
   static PlayerLoginDao* getInstance();
 
-  // True when today has no sign-in row yet (false while the game date is unknown).
+  // True when today has no sign-in row yet.
   bool canGetToday();
   // Today's sign-in: pays the month's next reward row. True when it was signed and paid;
   // false when today is signed already, the reward row is missing or the row is not saved.
@@ -55,7 +55,7 @@ class PlayerLoginDao : public BaseDao {
   ModelArray findAll();
   // The seven-day variant over the save keys "loginRewordId" and "loginRewordYear" / "Month" /
   // "Day": the reward row after "loginRewordId", or null when that is 7 or more or the stored
-  // date is today (game date).
+  // date is today.
   LoginRewordsInfo* findCurrentDay();
   bool isGetRewords() { return findCurrentDay() != nullptr; }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/OnLineRewordsInfoDao.h"
 #include "Dao/SwitchsDao.h"
 #include "Model/Config/OnLineRewordsInfo.h"
 #include "Model/Data/PlayerOnLine.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/JniService.h"
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
@@ -219,5 +219,5 @@ void PlayerOlDao::pay(int step, int olRewords) {
       step == kFirstDiamondStep ? kStep4Switch : kStep5Switch);
   const int diamonds = switchValue != 0 ? switchValue : olRewords;
   if (!goods->addGoods(GoodsDao::kDiamond, diamonds, true).empty())
-    JniService::onEventDiamondByOther(kRewardDiamondSource, diamonds);
+    AnalyticsReporter::diamondsGained(kRewardDiamondSource, diamonds);
 }

@@ -1,4 +1,4 @@
-// The monthly sign-in on the sample rewards with a fixed clock: the reward row of each
+// The monthly sign-in on the sample rewards with a fixed device clock: the reward row of each
 // sign-in, the VIP doubling, make-ups and their prices, the make-up state, and what a refused
 // write leaves (nothing paid, nothing granted).
 #include "Dao/PlayerLoginDao.h"
@@ -41,10 +41,9 @@ class PlayerLoginDaoTest : public ::testing::Test {
   }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
-  // The game's network date becomes noon of the day.
+  // The device clock stands at noon of the day.
   static void today(int year, int month, int day) {
     GameClock::setFixedMillis(testing_support::localSeconds(year, month, day, 12) * 1000);
-    UiService::getInstance()->setTimeNetSuccess();
   }
   // A sign-in row already in the save.
   static void signedIn(int year, int month, int day, int rewardId, int signType = 0) {
@@ -142,11 +141,17 @@ TEST_F(PlayerLoginDaoTest, AMissingFirstRowShowsTheTimeErrorAndSignsNothing) {
   EXPECT_EQ(player->getMoney(), gold);
 }
 
-TEST_F(PlayerLoginDaoTest, NothingIsSignedWhileTheGameDateIsUnknown) {
-  EXPECT_FALSE(dao->canGetToday());
-  EXPECT_FALSE(dao->Receive());
-  EXPECT_EQ(dao->getBuQianState(), PlayerLoginDao::kNotSignedToday);
-  EXPECT_EQ(rows(), 0);
+TEST_F(PlayerLoginDaoTest, TheSignInKeepsToTheDeviceDateWhenTheNetworkDateLags) {
+  today(2026, 3, 4);
+  UiService::getInstance()->setTimeNetSuccess();
+  ASSERT_TRUE(dao->Receive());
+  GameClock::advanceMillis(24 * 3600 * 1000LL);  // the network date still says the 4th
+
+  EXPECT_TRUE(dao->canGetToday());
+  EXPECT_TRUE(dao->Receive());
+  EXPECT_EQ(rows("year = 2026 AND month = 3 AND day = 5 AND loginInfoId = 2"), 1);
+  EXPECT_EQ(dao->alreadyGetCount(), 2);
+  EXPECT_EQ(dao->buQianTimes(), 3) << "days 1 to 3";
 }
 
 TEST_F(PlayerLoginDaoTest, MakeUpPricesRiseByTenAfterEveryFiveMakeUps) {
@@ -255,6 +260,7 @@ TEST_F(PlayerLoginDaoTest, AMakeUpWhosePriceIsRefusedTakesItsRowBack) {
   const int grenades = GoodsDao::getInstance()->getPlayerPropsNumById(3);
   testing_support::expectErrorLog("SQL step failed");
   testing_support::expectErrorLog("diamond balance");
+  testing_support::expectErrorLog("the grant is not saved");
   write_fixtures::refuseWrites("NavicatDictionary");
 
   EXPECT_EQ(dao->buQian(), PlayerLoginDao::kNoReward);

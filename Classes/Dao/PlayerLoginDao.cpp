@@ -114,11 +114,7 @@ bool PlayerLoginDao::Receive() {
   const engine::RefPtr<PlayerLoginRewords> row = engine::makeRef<PlayerLoginRewords>();
   if (!recordSignIn(row.get(), reward->getId(), kOrdinary))
     return false;
-  const int count = rewardCount(reward);
-  grantReward(reward, count);
-  AnalyticsReporter::event(kSignInEvent, "sign_in_type", std::to_string(alreadyGetCount()), "", "");
-  if (reward->getGoodsId() == GoodsDao::kDiamond)
-    AnalyticsReporter::diamondsGained(kRewardDiamondSource, count);
+  payReward(reward);
   return true;
 }
 
@@ -141,14 +137,19 @@ int PlayerLoginDao::buQianTimes() {
   return missedBefore(newest);
 }
 
-int PlayerLoginDao::getBuQianState() {
+int PlayerLoginDao::buQianOpen(PlayerLoginRewords** newest) {
   if (canGetToday())
     return kNotSignedToday;
-  PlayerLoginRewords* newest = newestOfMonth();
-  if (!newest)
+  *newest = newestOfMonth();
+  if (!*newest)
     return kNoReward;
-  if (missedBefore(newest) <= 0)
-    return kNothingMissed;
+  return missedBefore(*newest) <= 0 ? kNothingMissed : kMadeUp;
+}
+
+int PlayerLoginDao::getBuQianState() {
+  PlayerLoginRewords* newest = nullptr;
+  if (const int open = buQianOpen(&newest); open != kMadeUp)
+    return open;
   const bool hasReward = rewardRow(newest->getLoginInfoId() + 1) != nullptr;
   if (!canPayBuQian(buQianPrice()))
     return kCannotPay;
@@ -156,13 +157,9 @@ int PlayerLoginDao::getBuQianState() {
 }
 
 int PlayerLoginDao::buQian() {
-  if (canGetToday())
-    return kNotSignedToday;
-  PlayerLoginRewords* newest = newestOfMonth();
-  if (!newest)
-    return kNoReward;
-  if (missedBefore(newest) <= 0)
-    return kNothingMissed;
+  PlayerLoginRewords* newest = nullptr;
+  if (const int open = buQianOpen(&newest); open != kMadeUp)
+    return open;
   LoginRewordsInfo* reward = rewardRow(newest->getLoginInfoId() + 1);
   const int price = buQianPrice();
   if (!canPayBuQian(price))
@@ -177,11 +174,7 @@ int PlayerLoginDao::buQian() {
       LOG_ERROR("the unpaid make-up sign-in %d could not be taken back", row->getId());
     return kNoReward;
   }
-  const int count = rewardCount(reward);
-  grantReward(reward, count);
-  AnalyticsReporter::event(kSignInEvent, "sign_in_type", std::to_string(alreadyGetCount()), "", "");
-  if (reward->getGoodsId() == GoodsDao::kDiamond)
-    AnalyticsReporter::diamondsGained(kRewardDiamondSource, count);
+  payReward(reward);
   return kMadeUp;
 }
 
@@ -265,8 +258,12 @@ bool PlayerLoginDao::payBuQian(int price) {
   return true;
 }
 
-void PlayerLoginDao::grantReward(const LoginRewordsInfo* row, int count) {
+void PlayerLoginDao::payReward(const LoginRewordsInfo* row) {
+  const int count = rewardCount(row);
   if (GoodsDao::getInstance()->addGoods(row->getGoodsId(), count, true).empty())
     LOG_ERROR("sign-in reward %d: goods %d x %d not credited", row->getId(), row->getGoodsId(),
               count);
+  AnalyticsReporter::event(kSignInEvent, "sign_in_type", std::to_string(alreadyGetCount()), "", "");
+  if (row->getGoodsId() == GoodsDao::kDiamond)
+    AnalyticsReporter::diamondsGained(kRewardDiamondSource, count);
 }

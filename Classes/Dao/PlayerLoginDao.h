@@ -73,5 +73,9 @@ class PlayerLoginDao : public BaseDao {
   // Whether the make-up price can be paid, with the shortage warning.
   bool canPayBuQian(int price);
   [[nodiscard]] bool payBuQian(int price);
-  static void grantReward(const LoginRewordsInfo* row, int count);
+  // The shared first steps of a make-up: kNotSignedToday, kNoReward (no sign-in this month),
+  // kNothingMissed, or kMadeUp with the month's newest row.
+  int buQianOpen(PlayerLoginRewords** newest);
+  // Grants the reward row's count (VIP doubling) with its display, and reports the sign-in.
+  void payReward(const LoginRewordsInfo* row);
 };

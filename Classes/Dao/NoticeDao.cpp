@@ -249,51 +249,23 @@ bool NoticeDao::isSevenDayCanReward() {
 }
 
 bool NoticeDao::isExchangeCanReward() {
-  if (!hasNotice(kExchange))
-    return false;
-  const ModelArray items = getItemListByNoticeType(kExchange);
-  return std::any_of(items.begin(), items.end(), [this](ModelBase* record) {
-    return isOpen(static_cast<NoticeItemInfo*>(record));
-  });
+  return anyItemOpen(kExchange);
 }
 
 bool NoticeDao::isDisCountCanReward() {
-  if (!hasNotice(kDiscount))
-    return false;
-  const ModelArray items = getItemListByNoticeType(kDiscount);
-  return std::any_of(items.begin(), items.end(), [this](ModelBase* record) {
-    return isOpen(static_cast<NoticeItemInfo*>(record));
-  });
+  return anyItemOpen(kDiscount);
 }
 
 bool NoticeDao::isVipGiftCanReward() {
-  if (!hasNotice(kVipGift))
-    return false;
-  for (const ModelArray& bundle : getItemBundlesByNoticeType(kVipGift)) {
-    if (isOpen(item(bundle, bundle.size() - 1)))
-      return true;
-  }
-  return false;
+  return anyBundleOpen(kVipGift);
 }
 
 bool NoticeDao::isRMBGiftCanReward() {
-  if (!hasNotice(kMoneySpendGift))
-    return false;
-  for (const ModelArray& bundle : getItemBundlesByNoticeType(kMoneySpendGift)) {
-    if (isOpen(item(bundle, bundle.size() - 1)))
-      return true;
-  }
-  return false;
+  return anyBundleOpen(kMoneySpendGift);
 }
 
 bool NoticeDao::isDiamondGiftCanReward() {
-  if (!hasNotice(kDiamondSpendGift))
-    return false;
-  for (const ModelArray& bundle : getItemBundlesByNoticeType(kDiamondSpendGift)) {
-    if (isOpen(item(bundle, bundle.size() - 1)))
-      return true;
-  }
-  return false;
+  return anyBundleOpen(kDiamondSpendGift);
 }
 
 bool NoticeDao::isTodayRMBCanReward() {
@@ -340,6 +312,24 @@ bool NoticeDao::reward(const ModelArray& items) {
 bool NoticeDao::hasNotice(int type) {
   NoticeInfo* notice = getNoticeInfoByType(type);
   return notice && notice->getId() != -1;
+}
+
+bool NoticeDao::anyItemOpen(int noticeType) {
+  if (!hasNotice(noticeType))
+    return false;
+  const ModelArray items = getItemListByNoticeType(noticeType);
+  return std::any_of(items.begin(), items.end(), [this](ModelBase* record) {
+    return isOpen(static_cast<NoticeItemInfo*>(record));
+  });
+}
+
+bool NoticeDao::anyBundleOpen(int noticeType) {
+  if (!hasNotice(noticeType))
+    return false;
+  const std::vector<ModelArray> bundles = getItemBundlesByNoticeType(noticeType);
+  return std::any_of(bundles.begin(), bundles.end(), [this](const ModelArray& bundle) {
+    return isOpen(item(bundle, bundle.size() - 1));
+  });
 }
 
 ModelArray NoticeDao::todaysDiscounts() {

@@ -84,6 +84,10 @@ class NoticeDao : public BaseDao {
   NoticeDao() = default;
 
   bool hasNotice(int type);
+  // Whether the notice exists and one of its items is open.
+  bool anyItemOpen(int noticeType);
+  // Whether the notice exists and one of its bundles is open, judged by its last item.
+  bool anyBundleOpen(int noticeType);
   ModelArray todaysDiscounts();
   ModelArray drawDiscounts();
 

@@ -1,10 +1,9 @@
 #include "Dao/NoticeDao.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,6 +25,7 @@
 #include "Service/Language/LanguageService.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void restoreCount(const char* counter, int type, int value) {
 
 // The price in diamonds or goods: the count needed, cut to an integer.
 int priceOf(const NoticeItemInfo* item) {
-  return static_cast<int>(item->getNeedItemNum());
+  return engine::clampToInt(static_cast<double>(item->getNeedItemNum()));
 }
 
 bool diamondsCover(const NoticeItemInfo* item, bool warn) {
@@ -137,18 +137,16 @@ const NoticeItemInfo* item(const ModelArray& items, std::ptrdiff_t index) {
   return static_cast<const NoticeItemInfo*>(items.at(index));
 }
 
-// The ids of a text of decimal numbers separated by commas; parts that are not numbers are
-// left out.
+// The ids of a text of decimal numbers separated by commas; parts that are not whole numbers
+// above 0 are left out.
 std::vector<int> idsOf(const std::string& text) {
   std::vector<int> ids;
   std::stringstream parts(text);
   std::string part;
   while (std::getline(parts, part, ',')) {
-    errno = 0;
-    char* end = nullptr;
-    const long id = std::strtol(part.c_str(), &end, 10);
-    if (!part.empty() && *end == '\0' && errno == 0 && id > 0 && id <= INT32_MAX)
-      ids.push_back(static_cast<int>(id));
+    const std::optional<long long> id = engine::parseWholeInteger(part);
+    if (id && *id > 0 && *id <= INT32_MAX)
+      ids.push_back(static_cast<int>(*id));
   }
   return ids;
 }

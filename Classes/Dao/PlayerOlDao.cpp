@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/RefPtr.h"
 
 namespace {
@@ -51,10 +51,11 @@ int64_t nowSeconds() {
 }
 
 // The seconds since the row's counting last restarted; a restart in the future (the device
-// clock set back) counts nothing.
+// clock set back) or unreadable counts nothing.
 int64_t elapsedSince(const PlayerOnLine* row) {
-  const int64_t since = std::strtoll(row->getLoginTime().c_str(), nullptr, 10);
-  return std::max<int64_t>(0, nowSeconds() - since);
+  const int64_t since = engine::parseLeadingInteger(row->getLoginTime());
+  const int64_t now = nowSeconds();
+  return since > 0 && since < now ? now - since : 0;
 }
 
 bool save(PlayerOnLine* row) {
@@ -116,7 +117,8 @@ void PlayerOlDao::updateOnLintTime() {
   if (!row || !canUpdateOnLine())
     return;
   const int64_t needed = need(row->getGetIdx());
-  const int64_t counted = std::min(needed, row->getOnLineTime() + elapsedSince(row));
+  const int64_t counted =
+      std::min(needed, static_cast<int64_t>(row->getOnLineTime()) + elapsedSince(row));
   row->setOnLineTime(static_cast<int>(counted));
   row->setLoginTime(std::to_string(nowSeconds()));
   if (!save(row))
@@ -135,7 +137,7 @@ int PlayerOlDao::SurplusTime() {
   const int steps = OnLineRewordsInfoDao::getInstance()->getMaxReword();
   if (steps == 0 || row->getGetIdx() > steps)
     return -1;
-  const int64_t before = row->getOnLineTime() + elapsedSince(row);
+  const int64_t before = static_cast<int64_t>(row->getOnLineTime()) + elapsedSince(row);
   const int needed = need(row->getGetIdx());
   updateOnLintTime();
   if (before < needed)

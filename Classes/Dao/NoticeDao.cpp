@@ -108,6 +108,12 @@ bool paysDiamonds(const NoticeItemInfo* item) {
          item->getNoticeType() == NoticeDao::kVipGift;
 }
 
+// Something was paid and the first-recharge reward is not taken yet.
+bool firstRechargeOpen() {
+  return dictionary()->findFloatValue("BuyCount") != 0.0f &&
+         dictionary()->findIntValue("rmb_first") == 0;
+}
+
 void report(int event, const char* text, int type) {
   AnalyticsReporter::event(event, text, std::to_string(type), "", "");
 }
@@ -230,8 +236,7 @@ bool NoticeDao::isMonthCardCanReward() {
 bool NoticeDao::isFirstRMBCanReward() {
   if (!hasNotice(kFirstRecharge))
     return false;
-  return dictionary()->findFloatValue("BuyCount") != 0.0f &&
-         dictionary()->findIntValue("rmb_first") == 0;
+  return firstRechargeOpen();
 }
 
 bool NoticeDao::isSevenDayCanReward() {
@@ -392,8 +397,7 @@ bool NoticeDao::limitsOpen(const NoticeItemInfo* one) {
       return countOf(kDailyRechargeTaken, type) < limit &&
              dictionary()->findFloatValue("today_cost_rmb") > 0.0f;
     case kFirstRecharge:
-      return dictionary()->findFloatValue("BuyCount") != 0.0f &&
-             dictionary()->findIntValue("rmb_first") == 0;
+      return firstRechargeOpen();
     default:
       return false;
   }

@@ -13,6 +13,7 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
+#include "Model/Config/LoginRewordsInfo.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
@@ -291,6 +292,23 @@ TEST_F(PlayerLoginDaoTest, WithCodeType3TheFifthMakeUpCosts4000Gold) {
   ASSERT_TRUE(player->addMoney(-player->getMoney() + 3999, true));
   EXPECT_EQ(dao->getBuQianState(), PlayerLoginDao::kCannotPay);
   EXPECT_EQ(scene.message(), DictionaryDao::getInstance()->findInfoStringValue("NEEDMONEY"));
+}
+
+TEST_F(PlayerLoginDaoTest, TheSecondListStartsEachMonthAtRow1001) {
+  useProperties("code_type=0\nbuy_ios_jailbreak=1\n");
+  today(2026, 3, 1);
+  const int gold = player->getMoney();
+
+  ASSERT_TRUE(dao->Receive());
+  today(2026, 3, 2);
+  ASSERT_TRUE(dao->Receive());
+
+  EXPECT_EQ(player->getMoney(), gold + 2000) << "row 1001: 2000 gold";
+  EXPECT_EQ(rows("loginInfoId = 1001 AND day = 1"), 1);
+  EXPECT_EQ(rows("loginInfoId = 1002 AND day = 2"), 1);
+  const ModelArray screen = dao->findAll();
+  ASSERT_FALSE(screen.empty());
+  for (ModelBase* row : screen) EXPECT_GT(static_cast<LoginRewordsInfo*>(row)->getId(), 1000);
 }
 
 }  // namespace

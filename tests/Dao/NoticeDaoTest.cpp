@@ -223,7 +223,7 @@ TEST_F(NoticeDaoTest, EachActivitysRedDotByCase) {
   };
   for (const RedDot& c : cases) {
     c.state();
-    EXPECT_EQ((dao->*c.test)(), c.expected) << c.what;
+    EXPECT_EQ(std::invoke(c.test, dao), c.expected) << c.what;
   }
 }
 
@@ -245,7 +245,7 @@ TEST_F(NoticeDaoTest, AnActivityWithoutItsNoticeHasNoRedDot) {
                     &NoticeDao::isExchangeCanReward, &NoticeDao::isDisCountCanReward,
                     &NoticeDao::isVipGiftCanReward, &NoticeDao::isRMBGiftCanReward,
                     &NoticeDao::isDiamondGiftCanReward, &NoticeDao::isTodayRMBCanReward}) {
-    EXPECT_FALSE((dao->*test)());
+    EXPECT_FALSE(std::invoke(test, dao));
   }
   EXPECT_EQ(dao->getNoticeInfoByType(NoticeDao::kVipGift)->getId(), -1);
 }

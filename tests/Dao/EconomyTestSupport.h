@@ -18,6 +18,7 @@
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/JniAnalyticsReporter.h"
 #include "Util/IdNotification.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/jni/JniHelper.h"
@@ -109,10 +110,12 @@ class DialogScene {
     engine::Director::getInstance()->runWithScene(scene_);
     GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
     MessagePresenter::registerPresenter(ToastPresenter::getInstance());
+    AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
   }
   ~DialogScene() {
     GoodsPresenter::registerPresenter(nullptr);
     MessagePresenter::registerPresenter(nullptr);
+    AnalyticsReporter::registerPresenter(nullptr);
     scene_->release();
   }
 

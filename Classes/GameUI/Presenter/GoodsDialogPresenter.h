@@ -6,6 +6,8 @@
 // GL thread only.
 #pragma once
 
+#include <map>
+
 #include "Dao/GoodsPresenter.h"
 
 class GoodsDialogPresenter : public GoodsPresenter {

@@ -7,11 +7,15 @@ JniAnalyticsReporter* JniAnalyticsReporter::getInstance() {
   return instance;
 }
 
-void JniAnalyticsReporter::reportEvent(int id, const std::string& a, const std::string& b,
+void JniAnalyticsReporter::reportEvent(int event, const std::string& a, const std::string& b,
                                        const std::string& c, const std::string& d) {
-  JniService::onEventOneByOne(id, a, b, c, d);
+  JniService::onEventOneByOne(event, a, b, c, d);
 }
 
 void JniAnalyticsReporter::reportDiamondsGained(int source, int count) {
   JniService::onEventDiamondByOther(source, count);
+}
+
+void JniAnalyticsReporter::reportDiamondsSpent(int reason, int count) {
+  JniService::onEventDiamondByCost(reason, count);
 }

@@ -44,11 +44,11 @@ INSERT INTO "NoticeInfo" ("id", "c_desc", "titleDesc", "noticeType", "buttonText
 INSERT INTO "NoticeInfo" ("id", "c_desc", "titleDesc", "noticeType", "buttonText", "startTime", "endTime", "isShowLimit") VALUES (5, 'NOTICE_DISCOUNT_BODY', 'NOTICE_DISCOUNT_TITLE', 8, 'NOTICE_BUY', '2026-01-01 00:00:00', '2030-12-31 23:59:59', 5);
 
 INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (1, 7, 501, 5, 701, 10, 8, 3, 1);
-INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (2, 8, 6, 2, 2, 60, 0.99, 1, 1);
+INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (2, 8, 6, 2, 2, 60, 60, 1, 1);
 INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (3, 6, 2, 100, 0, 0, 0, 1, 1);
-INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (4, 8, 4, 2, 2, 40, 0.99, 1, 2);
-INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (5, 8, 501, 5, 2, 30, 0.99, 1, 3);
-INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (6, 8, 810, 1, 2, 80, 1.99, 1, 4);
+INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (4, 8, 4, 2, 2, 40, 40, 1, 2);
+INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (5, 8, 501, 5, 2, 30, 30, 1, 3);
+INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (6, 8, 810, 1, 2, 80, 80, 1, 4);
 INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (7, 6, 1, 5000, 0, 0, 0, 1, 2);
 INSERT INTO "NoticeItemInfo" ("id", "noticeType", "itemId", "itemNum", "needItemId", "needItemNumCN", "needItemNumEN", "exchangeNum", "type") VALUES (8, 6, 6, 2, 0, 0, 0, 1, 3);
 

@@ -1,0 +1,110 @@
+// The rules of the activity centre: the notices (configuration table "NoticeInfo", one a page),
+// the items each offers ("NoticeItemInfo"), whether an activity has something to take now (the
+// red dots), the claims, and the daily reset of the activities' counters. The player's activity
+// state lives in the save dictionary under keys named after the item's "type" ("exchange_3",
+// "vip_gift_5" ...); the month cards are the save rows "MonthCard" 1 and 2.
+//
+// Today's four discount items are drawn once a day, one per slot 1 to 4 with the game's
+// seeded random source, and kept under "discount_id" until the daily reset empties it.
+//
+// A claim is taken only while its red-dot test holds (so a claim made twice grants once), is
+// recorded in the save dictionary before anything is granted, and when its price cannot be
+// taken the record is put back and nothing is granted. Goods a claim grants together are shown
+// together through the goods presenter; refusals through the message presenter.
+//
+// Singleton made on first use, never released. GL thread only.
+#pragma once
+
+#include <vector>
+
+#include "Dao/BaseDao.h"
+#include "Model/Base/ModelBase.h"
+
+class NoticeInfo;
+class NoticeItemInfo;
+
+class NoticeDao : public BaseDao {
+ public:
+  // The notice types with rules.
+  static constexpr int kSevenDay = 6;
+  static constexpr int kExchange = 7;
+  static constexpr int kDiscount = 8;
+  static constexpr int kVipGift = 10;
+  static constexpr int kMoneySpendGift = 12;
+  static constexpr int kDiamondSpendGift = 13;
+  static constexpr int kDailyRecharge = 14;
+  static constexpr int kFirstRecharge = 16;
+  static constexpr int kDiscountSlots = 4;
+
+  static NoticeDao* getInstance();
+
+  // Every notice, highest "isShowLimit" first.
+  ModelArray getNotice();
+  // The notice of the type (cached); a record with id -1 when there is none.
+  NoticeInfo* getNoticeInfoByType(int type);
+  // The item by id (cached); a record with id -1 when there is none.
+  NoticeItemInfo* getItemInfoById(int id);
+  // The items of a notice type with that "type", in id order.
+  ModelArray getItemInfoByTypeAndIndex(int noticeType, int type);
+  // The items a notice shows: today's four discount items in slot order for type 8, otherwise
+  // the notice's items in table order.
+  ModelArray getItemListByNoticeType(int noticeType);
+  // The items of a notice (VIP and spend gifts) in bundles by "type", in order of first
+  // appearance, each in table order.
+  std::vector<ModelArray> getItemBundlesByNoticeType(int noticeType);
+
+  // The daily reset of exchanges, discounts, VIP gifts of levels 3 to 8, today's recharge and
+  // the daily recharge gift of type 1.
+  void updateActivityNum();
+
+  // Whether each activity has something to take now; false when its notice does not exist.
+  bool isMonthCardCanReward();
+  bool isFirstRMBCanReward();
+  bool isSevenDayCanReward();
+  bool isExchangeCanReward();
+  bool isDisCountCanReward();
+  bool isVipGiftCanReward();
+  bool isRMBGiftCanReward();
+  bool isDiamondGiftCanReward();
+  bool isTodayRMBCanReward();
+
+  // Takes an exchange, discount or first-recharge item (true for any other kind, which has
+  // nothing to take alone); false when it cannot be taken now or its record is not saved.
+  bool reward(NoticeItemInfo* item);
+  // Takes a VIP, spend, seven-day or daily-recharge gift of several items; true when something
+  // was granted.
+  bool reward(const ModelArray& items);
+
+  bool getIsDiscountTipsShow() const { return discountTipsShow_; }
+  void setIsDiscountTipsShow(bool show) { discountTipsShow_ = show; }
+  bool getIsVipGiftTipsShow() const { return vipGiftTipsShow_; }
+  void setIsVipGiftTipsShow(bool show) { vipGiftTipsShow_ = show; }
+
+ private:
+  NoticeDao() = default;
+
+  bool hasNotice(int type);
+  // Whether the notice exists and one of its items is open.
+  bool anyItemOpen(int noticeType);
+  // Whether the notice exists and one of its bundles is open, judged by its last item.
+  bool anyBundleOpen(int noticeType);
+  ModelArray todaysDiscounts();
+  ModelArray drawDiscounts();
+
+  // Whether the item (the judging item of its bundle) can be taken now, without messages:
+  // its limits are open and, for a discount or VIP gift, the diamonds cover its price.
+  bool isOpen(const NoticeItemInfo* item);
+  // Everything but the diamond price: the count taken below "exchangeNum" and the item's own
+  // condition (goods held, VIP level, amount spent, spent today, not taken yet).
+  bool limitsOpen(const NoticeItemInfo* item);
+  bool rewardExchange(NoticeItemInfo* item);
+  bool rewardDiscount(NoticeItemInfo* item);
+  bool rewardFirstRecharge(NoticeItemInfo* item);
+  bool rewardVipGift(const ModelArray& items);
+  bool rewardSpendGift(const ModelArray& items, const char* counter, int event,
+                       const char* eventText);
+  bool rewardEachItem(const ModelArray& items, const char* counter);
+
+  bool discountTipsShow_ = true;
+  bool vipGiftTipsShow_ = true;
+};

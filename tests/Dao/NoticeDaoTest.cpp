@@ -1,0 +1,369 @@
+// The activity rules on the sample notices with a fixed clock and a seeded random source: the
+// daily discount pick, the daily reset, the red dots of every activity, and the claims (taken
+// once, recorded before anything is granted).
+#include "Dao/NoticeDao.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Dao/DictionaryDao.h"
+#include "Dao/EconomyTestSupport.h"
+#include "Dao/GoodsDao.h"
+#include "Model/Config/NoticeInfo.h"
+#include "Model/Config/NoticeItemInfo.h"
+#include "Service/DataBase/WriteFixtures.h"
+#include "Service/Game/PlayerService.h"
+#include "Service/Game/UiService.h"
+#include "Service/Language/LanguageService.h"
+#include "Util/GameClock.h"
+#include "Util/GameRandom.h"
+#include "Util/TimeUtil.h"
+#include "engine/base/AutoreleasePool.h"
+#include "support/LocalTime.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using Goods = std::map<int, int>;
+
+DictionaryDao* dictionary() {
+  return DictionaryDao::getInstance();
+}
+
+void setInt(const char* key, int value) {
+  ASSERT_TRUE(dictionary()->setValue(value, key, true)) << key;
+}
+void setFloat(const char* key, float value) {
+  ASSERT_TRUE(dictionary()->setValue(value, key, true)) << key;
+}
+void setText(const char* key, const std::string& value) {
+  ASSERT_TRUE(dictionary()->setValue(value, key, true)) << key;
+}
+void hold(int goodsId, int count) {
+  GoodsDao* goods = GoodsDao::getInstance();
+  ASSERT_TRUE(
+      goods->changePlayerProps(goodsId, count - goods->getPlayerPropsNumById(goodsId), true).saved);
+}
+void diamonds(int count) {
+  PlayerService* player = PlayerService::getInstance();
+  ASSERT_TRUE(player->addDiamond(count - player->getDiamond(), true));
+}
+
+std::vector<int> idsOf(const ModelArray& items) {
+  std::vector<int> ids;
+  for (ModelBase* record : items) ids.push_back(static_cast<NoticeItemInfo*>(record)->getId());
+  return ids;
+}
+
+class NoticeDaoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameClock::setFixedMillis(testing_support::localSeconds(2026, 3, 4, 12) * 1000);
+    UiService::getInstance()->setTimeNetSuccess();
+    GameRandom::seed(20260304);
+    dao = NoticeDao::getInstance();
+    PlayerService::getInstance();
+  }
+  void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+
+  // VIP levels 1 to 6, each reached by paying ten times the level.
+  static void vipLevelsByTens() {
+    economy_test::runConfig("DELETE FROM VipInfo");
+    for (int level = 1; level <= 6; ++level) {
+      const std::string need = std::to_string(level * 10);
+      economy_test::runConfig("INSERT INTO VipInfo (id, viplvl, needCN, needEN) VALUES (" +
+                              std::to_string(level) + ", " + std::to_string(level) + ", " + need +
+                              ", " + need + ")");
+    }
+  }
+
+  testing_support::ScopedTimeZone zone{"UTC0"};
+  NoticeDao* dao = nullptr;
+  economy_test::DialogScene scene;
+};
+
+TEST_F(NoticeDaoTest, TheDiscountPickHoldsForTheDayAndIsDrawnAnewAfterTheReset) {
+  const ModelArray first = dao->getItemListByNoticeType(NoticeDao::kDiscount);
+  ASSERT_EQ(first.size(), 4);
+  for (int slot = 1; slot <= 4; ++slot)
+    EXPECT_EQ(static_cast<NoticeItemInfo*>(first.at(slot - 1))->getType(), slot);
+  const std::vector<int> ids = idsOf(first);
+  EXPECT_EQ(idsOf(dao->getItemListByNoticeType(NoticeDao::kDiscount)), ids);
+  EXPECT_EQ(dictionary()->findStringValue("discount_id"),
+            std::to_string(ids[0]) + "," + std::to_string(ids[1]) + "," + std::to_string(ids[2]) +
+                "," + std::to_string(ids[3]));
+
+  std::set<int> slotOnePicks;
+  for (int day = 0; day < 20; ++day) {
+    dao->updateActivityNum();
+    EXPECT_EQ(dictionary()->findStringValue("discount_id"), "");
+    slotOnePicks.insert(idsOf(dao->getItemListByNoticeType(NoticeDao::kDiscount)).at(0));
+  }
+  EXPECT_EQ(slotOnePicks, (std::set<int>{2, 101})) << "both candidates of slot 1 come up";
+
+  GameRandom::seed(99);
+  dao->updateActivityNum();
+  const std::vector<int> seeded = idsOf(dao->getItemListByNoticeType(NoticeDao::kDiscount));
+  GameRandom::seed(99);
+  dao->updateActivityNum();
+  EXPECT_EQ(idsOf(dao->getItemListByNoticeType(NoticeDao::kDiscount)), seeded);
+}
+
+TEST_F(NoticeDaoTest, TheDailyResetClearsTheDailyCountersOnly) {
+  struct Key {
+    const char* key;
+    const char* before;
+    const char* after;
+  } keys[] = {
+      {"exchange_1", "2", "0"},     {"exchange_2", "1", "0"},       {"discount_1", "1", "0"},
+      {"discount_4", "1", "0"},     {"vip_gift_3", "1", "0"},       {"vip_gift_8", "1", "0"},
+      {"vip_gift_1", "1", "1"},     {"vip_gift_9", "1", "1"},       {"today_cost_rmb", "6", "0"},
+      {"day_num_1", "1", "0"},      {"day_num_2", "1", "1"},        {"rmb_gift_1", "1", "1"},
+      {"sevenDayItem_1", "1", "1"}, {"discount_id", "2,4,5,6", ""}, {"rmb_first", "1", "1"},
+  };
+  for (const Key& k : keys) setText(k.key, k.before);
+
+  dao->updateActivityNum();
+
+  for (const Key& k : keys) EXPECT_EQ(dictionary()->findStringValue(k.key), k.after) << k.key;
+  EXPECT_EQ(economy_test::saveInt("SELECT value FROM NavicatDictionary WHERE key = 'exchange_1'"),
+            0)
+      << "written to the file";
+}
+
+TEST_F(NoticeDaoTest, GiftsComeInBundlesByTypeInOrderOfFirstAppearance) {
+  std::vector<std::vector<int>> bundles;
+  for (const ModelArray& bundle : dao->getItemBundlesByNoticeType(NoticeDao::kVipGift))
+    bundles.push_back(idsOf(bundle));
+  EXPECT_EQ(bundles, (std::vector<std::vector<int>>{{111, 112}, {113, 114}, {115, 116}, {117}}));
+}
+
+struct RedDot {
+  const char* what;
+  std::function<void()> state;
+  bool (NoticeDao::*test)();
+  bool expected;
+};
+
+TEST_F(NoticeDaoTest, EachActivitysRedDotByCase) {
+  vipLevelsByTens();
+  const RedDot cases[] = {
+      {"money spent 5.9 reaches no tier",
+       [] {
+         for (const char* key : {"rmb_gift_1", "rmb_gift_2", "rmb_gift_3"}) setInt(key, 0);
+         setFloat("activity_cost_rmb", 5.9f);
+       },
+       &NoticeDao::isRMBGiftCanReward, false},
+      {"money spent 6 reaches tier 1", [] { setFloat("activity_cost_rmb", 6.0f); },
+       &NoticeDao::isRMBGiftCanReward, true},
+      {"29.9 with tier 1 taken does not reach the tier of 30",
+       [] {
+         setInt("rmb_gift_1", 1);
+         setFloat("activity_cost_rmb", 29.9f);
+       },
+       &NoticeDao::isRMBGiftCanReward, false},
+      {"30 reaches it", [] { setFloat("activity_cost_rmb", 30.0f); },
+       &NoticeDao::isRMBGiftCanReward, true},
+      {"499 diamonds spent", [] { setInt("cost_diamond", 499); },
+       &NoticeDao::isDiamondGiftCanReward, false},
+      {"500 diamonds spent", [] { setInt("cost_diamond", 500); },
+       &NoticeDao::isDiamondGiftCanReward, true},
+      {"nothing recharged today", [] { setText("today_cost_rmb", "0"); },
+       &NoticeDao::isTodayRMBCanReward, false},
+      {"recharged today", [] { setText("today_cost_rmb", "6"); }, &NoticeDao::isTodayRMBCanReward,
+       true},
+      {"today's recharge gift taken", [] { setInt("day_num_1", 1); },
+       &NoticeDao::isTodayRMBCanReward, false},
+      {"VIP 5 with the level-5 gift open",
+       [] {
+         setFloat("BuyCount", 50.0f);
+         diamonds(1000);
+         setInt("vip_gift_1", 1);
+         setInt("vip_gift_3", 1);
+       },
+       &NoticeDao::isVipGiftCanReward, true},
+      {"VIP 5 with only the level-6 gift open", [] { setInt("vip_gift_5", 1); },
+       &NoticeDao::isVipGiftCanReward, false},
+      {"VIP 5, level-5 gift open but short of its 500 diamonds",
+       [] {
+         setInt("vip_gift_5", 0);
+         diamonds(499);
+       },
+       &NoticeDao::isVipGiftCanReward, false},
+      {"exchange: 10 pieces for a price of 10", [] { hold(701, 10); },
+       &NoticeDao::isExchangeCanReward, true},
+      {"exchange: 9 pieces", [] { hold(701, 9); }, &NoticeDao::isExchangeCanReward, false},
+      {"exchange: every exchange of the day made",
+       [] {
+         hold(701, 10);
+         setInt("exchange_1", 3);
+       },
+       &NoticeDao::isExchangeCanReward, false},
+      {"discount affordable", [] { diamonds(1000); }, &NoticeDao::isDisCountCanReward, true},
+      {"discount without diamonds", [] { diamonds(0); }, &NoticeDao::isDisCountCanReward, false},
+      {"nothing paid yet", [] { setFloat("BuyCount", 0.0f); }, &NoticeDao::isFirstRMBCanReward,
+       false},
+      {"first recharge made", [] { setFloat("BuyCount", 6.0f); }, &NoticeDao::isFirstRMBCanReward,
+       true},
+      {"first recharge reward taken", [] { setInt("rmb_first", 1); },
+       &NoticeDao::isFirstRMBCanReward, false},
+      {"seven-day gift of a new day", [] {}, &NoticeDao::isSevenDayCanReward, true},
+      {"seven-day gift taken today",
+       [] { ASSERT_TRUE(TimeUtil::todayIsDo("isSevenDayReward", true)); },
+       &NoticeDao::isSevenDayCanReward, false},
+      {"no month card", [] {}, &NoticeDao::isMonthCardCanReward, false},
+      {"month card 2 claimable",
+       [] { economy_test::runSave("UPDATE MonthCard SET status = 1 WHERE id = 2"); },
+       &NoticeDao::isMonthCardCanReward, true},
+  };
+  for (const RedDot& c : cases) {
+    c.state();
+    EXPECT_EQ(std::invoke(c.test, dao), c.expected) << c.what;
+  }
+}
+
+TEST_F(NoticeDaoTest, AllSevenDayGiftsTakenShowNoRedDot) {
+  for (const char* key : {"sevenDayItem_1", "sevenDayItem_2", "sevenDayItem_3"}) setInt(key, 1);
+  EXPECT_FALSE(dao->isSevenDayCanReward());
+  setInt("sevenDayItem_3", 0);
+  EXPECT_TRUE(dao->isSevenDayCanReward());
+}
+
+TEST_F(NoticeDaoTest, AnActivityWithoutItsNoticeHasNoRedDot) {
+  economy_test::runConfig("DELETE FROM NoticeInfo");
+  setFloat("BuyCount", 6.0f);
+  setFloat("activity_cost_rmb", 1000.0f);
+  setInt("cost_diamond", 100000);
+  setText("today_cost_rmb", "6");
+  hold(701, 10);
+  for (auto test : {&NoticeDao::isFirstRMBCanReward, &NoticeDao::isSevenDayCanReward,
+                    &NoticeDao::isExchangeCanReward, &NoticeDao::isDisCountCanReward,
+                    &NoticeDao::isVipGiftCanReward, &NoticeDao::isRMBGiftCanReward,
+                    &NoticeDao::isDiamondGiftCanReward, &NoticeDao::isTodayRMBCanReward}) {
+    EXPECT_FALSE(std::invoke(test, dao));
+  }
+  EXPECT_EQ(dao->getNoticeInfoByType(NoticeDao::kVipGift)->getId(), -1);
+}
+
+struct Claim {
+  const char* what;
+  std::function<void()> state;
+  std::function<bool(NoticeDao*)> claim;
+  Goods shown;
+};
+
+ModelArray bundle(NoticeDao* dao, int noticeType, size_t index) {
+  return dao->getItemBundlesByNoticeType(noticeType).at(index);
+}
+
+TEST_F(NoticeDaoTest, AClaimMadeTwiceInARowGrantsOnce) {
+  const Claim cases[] = {
+      {"the last exchange of the day",
+       [] {
+         hold(701, 40);
+         setInt("exchange_1", 2);
+       },
+       [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(1)); },
+       {{501, 5}}},
+      {"a discount",
+       [] { diamonds(1000); },
+       [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(4)); },
+       {{4, 2}}},
+      {"the first recharge",
+       [] { setFloat("BuyCount", 6.0f); },
+       [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(161)); },
+       {{2, 200}}},
+      {"the VIP 1 gift",
+       [] { diamonds(1000); },
+       [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kVipGift, 0)); },
+       {{1, 10000}, {3, 5}}},
+      {"a money-spend tier",
+       [] { setFloat("activity_cost_rmb", 6.0f); },
+       [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kMoneySpendGift, 0)); },
+       {{2, 60}, {1, 5000}}},
+      {"a diamond-spend tier",
+       [] { setInt("cost_diamond", 500); },
+       [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kDiamondSpendGift, 0)); },
+       {{1, 10000}, {3, 5}}},
+      {"the seven-day gifts",
+       [] {},
+       [](NoticeDao* dao) {
+         return dao->reward(dao->getItemListByNoticeType(NoticeDao::kSevenDay));
+       },
+       {{2, 100}, {1, 5000}, {6, 2}}},
+      {"today's recharge gift",
+       [] { setText("today_cost_rmb", "6"); },
+       [](NoticeDao* dao) {
+         return dao->reward(dao->getItemListByNoticeType(NoticeDao::kDailyRecharge));
+       },
+       {{2, 50}, {1, 3000}}},
+  };
+  setFloat("BuyCount", 6.0f);  // VIP 1
+  for (const Claim& c : cases) {
+    c.state();
+    const size_t dialogs = scene.goodsShown().size();
+    EXPECT_TRUE(c.claim(dao)) << c.what;
+    EXPECT_FALSE(c.claim(dao)) << c.what << ", a second time";
+    const auto shown = scene.goodsShown();
+    ASSERT_EQ(shown.size(), dialogs + 1) << c.what;
+    EXPECT_EQ(shown.back(), c.shown) << c.what;
+  }
+}
+
+TEST_F(NoticeDaoTest, ADiscountIsPaidAndAVipGiftShortOfDiamondsWarns) {
+  diamonds(1000);
+  ASSERT_TRUE(dao->reward(dao->getItemInfoById(4)));
+  EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 960);
+  EXPECT_EQ(dictionary()->findIntValue("discount_2"), 1);
+
+  setFloat("BuyCount", 6.0f);
+  diamonds(99);
+  EXPECT_FALSE(dao->reward(bundle(dao, NoticeDao::kVipGift, 0)));
+  EXPECT_EQ(scene.message(), dictionary()->findInfoStringValue("NEEDMEDAL"));
+  EXPECT_EQ(dictionary()->findIntValue("vip_gift_1"), 0);
+  EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 99);
+}
+
+TEST_F(NoticeDaoTest, TheFirstRechargeOpensTheWingmenOnce) {
+  setFloat("BuyCount", 6.0f);
+  setInt("isWingmanOpen", 0);
+  ASSERT_TRUE(dao->reward(dao->getItemInfoById(161)));
+  EXPECT_EQ(dictionary()->findIntValue("isWingmanOpen"), 1);
+  EXPECT_EQ(dictionary()->findIntValue("rmb_first"), 1);
+  EXPECT_EQ(scene.message(), LanguageService::getInstance()->getInternationString("not_open6"));
+  EXPECT_FALSE(dao->isFirstRMBCanReward());
+}
+
+TEST_F(NoticeDaoTest, AClaimWhoseRecordIsRefusedGrantsNothing) {
+  // Counted goods, so that a grant would show in the goods table, which takes writes.
+  economy_test::runConfig("UPDATE NoticeItemInfo SET itemId = 3, itemNum = 5 WHERE id = 161");
+  setFloat("BuyCount", 6.0f);
+  hold(701, 40);
+  for (const char* key : {"sevenDayItem_1", "sevenDayItem_2", "sevenDayItem_3"}) setInt(key, 0);
+  ASSERT_TRUE(dao->isExchangeCanReward());  // reads every key the claims read
+  ASSERT_TRUE(dao->isFirstRMBCanReward());
+  ASSERT_TRUE(dao->isSevenDayCanReward());
+  const int stones = GoodsDao::getInstance()->getPlayerPropsNumById(501);
+  const int grenades = GoodsDao::getInstance()->getPlayerPropsNumById(3);
+  const int skills = GoodsDao::getInstance()->getPlayerPropsNumById(6);
+  testing_support::expectErrorLog("SQL step failed");
+  testing_support::expectErrorLog("nothing is granted");
+  write_fixtures::refuseWrites("NavicatDictionary");
+
+  EXPECT_FALSE(dao->reward(dao->getItemInfoById(1)));
+  EXPECT_FALSE(dao->reward(dao->getItemInfoById(161)));
+  EXPECT_FALSE(dao->reward(dao->getItemListByNoticeType(NoticeDao::kSevenDay)));
+
+  EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(501), stones);
+  EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(3), grenades);
+  EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(6), skills);
+  EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(701), 40) << "no price taken";
+  EXPECT_TRUE(scene.goodsShown().empty());
+}
+
+}  // namespace

@@ -1,24 +1,22 @@
 #include "Dao/WeaponRules.h"
 
+#include <cstdlib>
+
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/PlayCrossDao.h"
+#include "Dao/PriceCheck.h"
 #include "Dao/StrengthenDao.h"
 #include "Dao/VipDao.h"
 #include "Dao/WeaponTerms.h"
 #include "Model/Config/StrengthenInfo.h"
 #include "Model/Data/PlayerWeapons.h"
-#include "Service/Game/PlayerService.h"
 
 namespace {
 
 constexpr int kKnifeType = 3;
 constexpr int kMaxLevel = 5;
 constexpr int kFirstDiamondLevel = 3;
-
-PlayerService* player() {
-  return PlayerService::getInstance();
-}
 
 int ownedCount(int goodsId) {
   return GoodsDao::getInstance()->getPlayerPropsNumById(goodsId);
@@ -36,8 +34,7 @@ bool WeaponRules::isOfKind(const PlayerWeapons& row, Kind kind) {
 }
 
 bool WeaponRules::canPay(int price, bool diamonds) {
-  return diamonds ? player()->isMoreDiamond(-price, false)
-                  : player()->isThereEnoughMoney(price, false);
+  return diamonds ? PriceCheck::diamondsCover(price, false) : PriceCheck::goldCovers(price, false);
 }
 
 bool WeaponRules::canPayPrice(const WeaponTerms& terms) {
@@ -88,7 +85,7 @@ bool WeaponRules::canStrengthen(const PlayerWeapons& row, Kind kind) {
   if (!next)
     return false;
   const WeaponTerms terms = WeaponTerms::of(row, kind == Kind::kKnife);
-  return player()->isMoreStrengthenStone(terms.stoneGoods(), next->getSSNumber()) &&
+  return ownedCount(terms.stoneGoods()) >= std::abs(next->getSSNumber()) &&
          canPay(next->getSSMoney(), false) && canPay(next->getSSDiamond(), true);
 }
 

@@ -4,9 +4,9 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
+#include "Dao/PriceCheck.h"
 #include "Model/Config/WingmanInfo.h"
 #include "Model/Data/Wingman.h"
-#include "Service/Game/PlayerService.h"
 #include "engine/base/NumberText.h"
 
 int WingmanRules::levelUpPrice(const WingmanInfo& info, int level) {
@@ -17,14 +17,13 @@ int WingmanRules::levelUpPrice(const WingmanInfo& info, int level) {
 
 bool WingmanRules::canBuy(const WingmanInfo& info) {
   const int price = info.getPrice();
-  return price > 0 && PlayerService::getInstance()->isMoreDiamond(-price, false);
+  return price > 0 && PriceCheck::diamondsCover(price, false);
 }
 
 bool WingmanRules::canLevelUp(const WingmanInfo& info, const Wingman* owned) {
   if (!owned || owned->getLevel() >= kMaxLevel)
     return false;
-  return PlayerService::getInstance()->isThereEnoughMoney(levelUpPrice(info, owned->getLevel()),
-                                                          false);
+  return PriceCheck::goldCovers(levelUpPrice(info, owned->getLevel()), false);
 }
 
 bool WingmanRules::canQualityUp(const WingmanInfo& info, const Wingman* owned) {
@@ -33,5 +32,5 @@ bool WingmanRules::canQualityUp(const WingmanInfo& info, const Wingman* owned) {
   if (GoodsDao::getInstance()->getPlayerPropsNumById(GoodsDao::kWingmanDebris) <
       info.getDebrisNumber())
     return false;
-  return PlayerService::getInstance()->isMoreDiamond(-info.getUplevePrice(), false);
+  return PriceCheck::diamondsCover(info.getUplevePrice(), false);
 }

@@ -126,21 +126,22 @@ class FirstLaunchSyncTest : public engine_testing::RunningScene {
 };
 
 // The first launch: three files installed from the package, each flushed before its rename (a
-// renamed torn file would stop the start-up); one commit of the save file that holds the
-// start-up steps and the migration, and one that holds what the start screen's first network
-// time stores (the returning-player check, the activity resets, the two time keys); and one of
-// the leaderboard file when the lobby raises the player's own row to their power. A commit costs
+// renamed torn file would stop the start-up); three commits of the save file: the start-up
+// steps and the migration, what the start screen's first network time stores (the
+// returning-player check, the activity resets, the two time keys), and the lobby's daily
+// checks (the day's tasks drawn, the activity counters reset); and one of the leaderboard file
+// when the lobby raises the player's own row to their power. A commit costs
 // five syncs with SQLite's rollback journal at synchronous FULL: the journal, the folder (when
 // the journal is new; the save file's first flush also makes the three installs' renames
 // durable), the journal's header, the file, and the journal's reset.
-TEST_F(FirstLaunchSyncTest, FirstLaunchToTheLobbySyncsAtMostSeventeenTimes) {
+TEST_F(FirstLaunchSyncTest, FirstLaunchToTheLobbySyncsAtMostTwentyOneTimes) {
   launchToTheLobby();
 
-  EXPECT_LE(synced_.size(), 17u) << syncList();
+  EXPECT_LE(synced_.size(), 21u) << syncList();
   for (const char* part : {"Grimwarden.db.part", "Grimwarden_info.db.part", "RankList.db.part"}) {
     EXPECT_EQ(syncsOf(part), 1) << part << syncList();
   }
-  EXPECT_EQ(syncsOf("Grimwarden.db"), 2) << "two commits of the save file" << syncList();
+  EXPECT_EQ(syncsOf("Grimwarden.db"), 3) << "three commits of the save file" << syncList();
   EXPECT_EQ(syncsOf("RankList.db"), 1) << "one commit of the leaderboard" << syncList();
   EXPECT_EQ(syncsOf(kFolder), 2) << "the folder flushed once per new journal" << syncList();
   EXPECT_EQ(syncsOf("Grimwarden.db.backup.part"), 0) << "the package is the backup" << syncList();
@@ -161,8 +162,9 @@ TEST_F(FirstLaunchSyncTest, UnmigratedSaveFileIsBackedUpFromItsCommittedState) {
   EXPECT_EQ(syncsOf("Grimwarden.db.backup.part"), 1) << syncList();
   EXPECT_EQ(syncsOf(kFolder), 3)
       << "the backup in place, then gone for good, and the leaderboard's new journal" << syncList();
-  EXPECT_EQ(syncsOf("Grimwarden.db"), 3)
-      << "the start-up writes, the migration, then the first network time" << syncList();
+  EXPECT_EQ(syncsOf("Grimwarden.db"), 4)
+      << "the start-up writes, the migration, the first network time, the lobby's checks"
+      << syncList();
   EXPECT_FALSE(std::filesystem::exists(testing_support::writableDir() + "Grimwarden.db.backup"));
   EXPECT_EQ(savedVersion(), 1);
 }

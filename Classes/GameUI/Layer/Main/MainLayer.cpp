@@ -3,9 +3,15 @@
 #include <string>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/NoticeDao.h"
+#include "Dao/PlayerReturnTaskDao.h"
+#include "Dao/PlayerTaskDao.h"
 #include "Dao/VipDao.h"
 #include "GameUI/Layer/Main/LobbyTips.h"
+#include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/PlayerService.h"
+#include "Service/Game/UiService.h"
+#include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 
@@ -14,6 +20,10 @@ namespace {
 // The VIP digits: cells of 35 x 44 pixels from '0'.
 constexpr int kVipDigitWidth = 35;
 constexpr int kVipDigitHeight = 44;
+// The returning-player task kind of online time, advanced on every entry.
+constexpr int kOnlineTimeTaskKind = 2;
+// The day mark of the activity counters' daily reset.
+const char* const kDailyActivityMark = "update_activity";
 
 // The notifications the lobby follows while it lives, and those it follows while it is shown.
 const char* const kUpdateDiamondGold = "update_diamond_gold";
@@ -81,6 +91,7 @@ void MainLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeL
 void MainLayer::onEnter() {
   CCBLayer::onEnter();
   initWithData();
+  timeComparison();
   checkFunction();
   checkTips();
   observeWhileShown();
@@ -98,6 +109,18 @@ void MainLayer::initWithData() {
   updateGoldAndDiamond();
   updateVipLevel();
   updateMyName();
+}
+
+void MainLayer::timeComparison() {
+  // The day's rules store what they change together: one disk sync per entry.
+  SaveTransaction transaction;
+  UiService::getInstance()->setTimeNetSuccess();
+  PlayerTaskDao::getInstance()->initTask();
+  PlayerReturnTaskDao::getInstance()->checkReturnTask(kOnlineTimeTaskKind);
+  if (TimeUtil::todayIsDo(kDailyActivityMark, true))
+    NoticeDao::getInstance()->updateActivityNum();
+  if (!transaction.commit())
+    LOG_ERROR("the lobby's daily checks are not saved");
 }
 
 void MainLayer::updateGoldAndDiamond() {
@@ -125,6 +148,10 @@ void MainLayer::checkFunction() {
 
 void MainLayer::checkTips() {
   setChildVisible(weaponControl_.get(), kTipsTag, LobbyTips::weapons());
+  setChildVisible(treasureControl_.get(), kTipsTag, LobbyTips::treasure());
+  setChildVisible(taskControl_.get(), kTipsTag, LobbyTips::tasks());
+  setChildVisible(achievementControl_.get(), kTipsTag, LobbyTips::achievements());
+  setChildVisible(activityControl_.get(), kTipsTag, LobbyTips::activity());
 }
 
 void MainLayer::addVipLabel() {

@@ -10,8 +10,10 @@
 // "battleControl", "endlessControl", "mailControl", "rankControl", "roleControl",
 // "settingControl", "plotControl", "mallControl". A member the file leaves out is skipped.
 //
-// The labels follow "update_diamond_gold", "update_vip_level" and "update_name" while the lobby
-// lives; the red dots follow "check_tips" and the locks "check_function" while it is shown.
+// Each entry takes the network time and runs the day's checks before the locks and red dots
+// are drawn. The labels follow "update_diamond_gold", "update_vip_level" and "update_name" while
+// the lobby lives; the red dots follow "check_tips" and the locks "check_function" while it is
+// shown.
 //
 // Owned through reference counting (autoreleased by `create` and `createInstance`; its scene
 // retains it). GL thread only.
@@ -63,6 +65,9 @@ class MainLayer : public Screen<MainLayer> {
  private:
   // Runs the lobby's data refresh of each entry: power, labels.
   void initWithData();
+  // The daily checks of each entry: the network time, the day's tasks, the online time of the
+  // returning-player tasks and, once a day, the reset of the activity counters.
+  void timeComparison();
   // The VIP digits label from the picture of the resource key "VIP_NUM_FILE".
   void addVipLabel();
   void observeWhileAlive();

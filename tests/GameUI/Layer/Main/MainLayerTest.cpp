@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/PlayerLoginDao.h"
 #include "Dao/VipDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Service/Game/PlayerService.h"
@@ -101,6 +102,14 @@ TEST_F(MainLayerTest, TheWeaponDotFollowsCheckTipsOnlyWhileTheLobbyIsShown) {
   EXPECT_FALSE(childShown("weaponControl", MainLayer::kTipsTag)) << "the lobby is not shown";
   ASSERT_TRUE(PlayerService::getInstance()->addMoney(5, true));
   EXPECT_EQ(labelText("moneyLabel"), "1005") << "the labels still follow while it lives";
+}
+
+TEST_F(MainLayerTest, ANewPlayersLobbyShowsTheDotsOfWhatWaitsAtTheStart) {
+  EXPECT_TRUE(PlayerLoginDao::getInstance()->canGetToday());
+  EXPECT_TRUE(childShown("activityControl", MainLayer::kTipsTag)) << "today's sign-in waits";
+  EXPECT_FALSE(childShown("taskControl", MainLayer::kTipsTag)) << "no task is done yet";
+  EXPECT_FALSE(childShown("achievementControl", MainLayer::kTipsTag));
+  EXPECT_FALSE(childShown("treasureControl", MainLayer::kTipsTag)) << "no box is held";
 }
 
 }  // namespace

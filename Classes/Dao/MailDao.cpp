@@ -29,6 +29,8 @@ constexpr int kGiftBagSlots = 7;
 // The analytics of a mail's goods taken: the reward event and the source of its diamonds.
 constexpr int kMailRewardEvent = 395000;
 constexpr int kMailDiamondSource = 10;
+// The analytics of a feedback sent.
+constexpr int kFeedbackEvent = 396000;
 constexpr const char* kCarriesGoods =
     "giftId != 0 OR itemId1 != 0 OR itemId2 != 0 OR itemId3 != 0 OR itemId4 != 0";
 
@@ -133,6 +135,7 @@ bool MailDao::commitMail(const std::string& contact, const std::string& text) {
       "addAdvice", advice.get(), [this](ModelBase* reply) { responseMailCallback(reply); }, nullptr,
       false, false);
   CommandService::getInstance()->httpCommand(request.get());
+  AnalyticsReporter::event(kFeedbackEvent, "mail_send", "0", "", "");
   return true;
 }
 

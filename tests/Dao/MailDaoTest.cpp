@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,8 @@ TEST_F(MailDaoTest, TheRedDotShowsAnUnreadMailWithoutGoods) {
 TEST_F(MailDaoTest, FeedbackIsSentAtMostOnceInSixtySeconds) {
   CommandService* requests = CommandService::getInstance();
   GameClock::setFixedMillis(1767225600000);
+  AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
+  economy_test::clearHostCalls();
 
   EXPECT_FALSE(mails->commitMail("me@example.org", ""));
   EXPECT_EQ(lastMessage(), text("ADVICE_NO_CONTENT"));
@@ -271,6 +274,10 @@ TEST_F(MailDaoTest, FeedbackIsSentAtMostOnceInSixtySeconds) {
   ASSERT_NE(advice, nullptr);
   EXPECT_EQ(advice->getContact(), "me@example.org");
   EXPECT_EQ(advice->getContentDetail(), "The third boss is too hard");
+  const std::vector<std::string> calls = economy_test::analytics();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "onEventNew 396000 \"mail_send,0,,\""), 2)
+      << "one event per feedback sent";
+  AnalyticsReporter::registerPresenter(nullptr);
 }
 
 TEST_F(MailDaoTest, TheAnswerToAFeedbackIsShown) {

@@ -10,3 +10,8 @@ void AnalyticsReporter::diamondsGained(int source, int count) {
   if (AnalyticsReporter* reporter = registered())
     reporter->reportDiamondsGained(source, count);
 }
+
+void AnalyticsReporter::diamondsSpent(int reason, int count) {
+  if (AnalyticsReporter* reporter = registered())
+    reporter->reportDiamondsSpent(reason, count);
+}

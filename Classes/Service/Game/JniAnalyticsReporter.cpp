@@ -15,3 +15,7 @@ void JniAnalyticsReporter::reportEvent(int id, const std::string& a, const std::
 void JniAnalyticsReporter::reportDiamondsGained(int source, int count) {
   JniService::onEventDiamondByOther(source, count);
 }
+
+void JniAnalyticsReporter::reportDiamondsSpent(int reason, int count) {
+  JniService::onEventDiamondByCost(reason, count);
+}

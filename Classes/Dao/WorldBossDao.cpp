@@ -66,6 +66,27 @@ int cappedScore(std::int64_t score) {
   return static_cast<int>(std::clamp<std::int64_t>(score, 0, INT_MAX));
 }
 
+// The reward mail of a reward row, unread and without an id yet.
+engine::RefPtr<Mail> rewardMail(const WorldBossRewardInfo& reward) {
+  LanguageService* texts = LanguageService::getInstance();
+  const engine::RefPtr<Mail> mail = engine::makeRef<Mail>();
+  mail->setId(-1);
+  mail->setMailContent(texts->getInternationString("world_boss_reward_content"));
+  mail->setTitle(texts->getInternationString("world_boss_reward_title"));
+  mail->setIsGet(0);
+  mail->setTime(static_cast<int>(GameClock::currentSeconds()));
+  mail->setGiftId(0);
+  mail->setItemId1(reward.getItemId1());
+  mail->setItemCount1(reward.getItemCount1());
+  mail->setItemId2(reward.getItemId2());
+  mail->setItemCount2(reward.getItemCount2());
+  mail->setItemId3(reward.getItemId3());
+  mail->setItemCount3(reward.getItemCount3());
+  mail->setItemId4(reward.getItemId4());
+  mail->setItemCount4(reward.getItemCount4());
+  return mail;
+}
+
 }  // namespace
 
 WorldBossDao* WorldBossDao::getInstance() {
@@ -263,23 +284,8 @@ bool WorldBossDao::createPlayerReward() {
   refreshPlace();
   if (secondOfDay() < getWorldBossEndTime() || !isCanReward())
     return false;
-  WorldBossRewardInfo* reward = getWorldBossRewardInfoByRank().at(0);
-  LanguageService* texts = LanguageService::getInstance();
-  const engine::RefPtr<Mail> mail = engine::makeRef<Mail>();
-  mail->setId(-1);
-  mail->setMailContent(texts->getInternationString("world_boss_reward_content"));
-  mail->setTitle(texts->getInternationString("world_boss_reward_title"));
-  mail->setIsGet(0);
-  mail->setTime(static_cast<int>(GameClock::currentSeconds()));
-  mail->setGiftId(0);
-  mail->setItemId1(reward->getItemId1());
-  mail->setItemCount1(reward->getItemCount1());
-  mail->setItemId2(reward->getItemId2());
-  mail->setItemCount2(reward->getItemCount2());
-  mail->setItemId3(reward->getItemId3());
-  mail->setItemCount3(reward->getItemCount3());
-  mail->setItemId4(reward->getItemId4());
-  mail->setItemCount4(reward->getItemCount4());
+  const engine::Vector<WorldBossRewardInfo*> rewards = getWorldBossRewardInfoByRank();
+  const engine::RefPtr<Mail> mail = rewardMail(*rewards.at(0));
   // The mark and the mail together: never a mark without its mail, never a second mail.
   SaveTransaction transaction;
   const bool saved = dictionary()->setValue(1, kRewardKey, true) &&

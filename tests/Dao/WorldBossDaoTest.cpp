@@ -22,6 +22,7 @@
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
+#include "Util/TimeUtil.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -144,6 +145,26 @@ TEST_F(WorldBossDaoTest, TheDayStartsWithAWholeBossAndAboutHalfTheOpponents) {
   at("11:30:00");
   boss()->updateWorldBoss();
   EXPECT_EQ(rankNumber("SELECT total(id * worldBossValue) FROM Rank"), drawn);
+}
+
+TEST_F(WorldBossDaoTest, ADayWhoseDrawIsRefusedStartsAtTheNextCatchUp) {
+  ASSERT_TRUE(dictionary()->setValue(1, WorldBossDao::kRewardKey, true));
+  runRank("UPDATE Rank SET worldBossValue = 7 WHERE id = 2");
+  runRank(
+      "CREATE TRIGGER refuse BEFORE UPDATE ON Rank WHEN NEW.id = 9000 BEGIN"
+      " SELECT RAISE(ABORT, 'refused'); END");
+  testing_support::expectErrorLog("SQL step failed");
+  testing_support::expectErrorLog("the world boss's day did not start");
+  startDay();
+  EXPECT_EQ(rankNumber("SELECT worldBossValue FROM Rank WHERE id = 2"), 7)
+      << "the draw is written whole or not at all";
+  EXPECT_EQ(dictionary()->findIntValue(WorldBossDao::kRewardKey), 1);
+  EXPECT_TRUE(TimeUtil::todayIsDo(WorldBossDao::kDayKey, false));
+
+  runRank("DROP TRIGGER refuse");
+  startDay();
+  EXPECT_EQ(dictionary()->findIntValue(WorldBossDao::kRewardKey), 0);
+  EXPECT_FALSE(TimeUtil::todayIsDo(WorldBossDao::kDayKey, false));
 }
 
 TEST_F(WorldBossDaoTest, CatchUpSimulatesTheSecondsSinceTheLastOne) {

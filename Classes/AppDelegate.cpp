@@ -9,6 +9,7 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/PlayerDiamondWallet.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/FileUtils.h"
@@ -21,13 +22,14 @@
 
 namespace {
 
-// The screens that present what the rules report, the bridge that takes their analytics, and
-// the game services their claims use.
+// The screens that present what the rules report, the bridge that takes their analytics, the
+// game services their claims use and the player's diamond balance they pay from.
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
   AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
   ClaimServices::registerPresenter(ClaimServicesBridge::getInstance());
+  DiamondWallet::registerPresenter(PlayerDiamondWallet::getInstance());
 }
 
 }  // namespace

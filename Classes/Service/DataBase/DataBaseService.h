@@ -148,6 +148,8 @@ class DataBaseService : public engine::Ref {
   bool writesQueuedBy(WriteHolder holder) const;
 
   std::size_t getQueuedCount() const { return writer_.queuedCount(); }
+  // Whether the record waits in the write queue for the next commit.
+  bool isQueued(const ModelBase* record) const { return writer_.isQueued(record); }
 
  private:
   friend class SaveFileMigration;

@@ -1,0 +1,23 @@
+// The player's diamond balance as the rules see it: whether it covers a price, a change of it,
+// and a fresh reading after a step that wrote it was rolled back. The game services implement
+// it with the player's balance and its shortage message; `AppDelegate` registers it at
+// start-up. With no wallet registered nothing is covered and nothing can be paid.
+//
+// Registration: `RegisteredPresenter` (not owned). GL thread only.
+#pragma once
+
+#include "Dao/RegisteredPresenter.h"
+
+class DiamondWallet : public RegisteredPresenter<DiamondWallet> {
+ public:
+  virtual ~DiamondWallet() = default;
+
+  // A price is a negative amount: true when amount >= 0 or the diamonds held are at least
+  // -amount; otherwise false, after the shortage message when `message` is set.
+  virtual bool covers(int amount, bool message) = 0;
+  // Adds the amount (a spend is negative; the balance never goes below 0), written at once or
+  // with the next commit; false when the save refused it, and then nothing changed.
+  [[nodiscard]] virtual bool add(int amount, bool now) = 0;
+  // Reads the balance from the save again: a step that changed it was rolled back.
+  virtual void reload() = 0;
+};

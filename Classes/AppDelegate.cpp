@@ -19,10 +19,11 @@
 
 namespace {
 
-// The screens that present what the rules report.
+// The screens that present what the rules report, and the bridge that takes the scores.
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
+  ScoreReporter::registerPresenter(JniService::getInstance());
 }
 
 }  // namespace

@@ -47,6 +47,26 @@ void storeGrowthTime(std::int64_t seconds) {
   }
 }
 
+// A transaction on the leaderboard file while it lives: the statements of one growth step
+// reach the file together, with one disk sync. A failure is logged and the statements then
+// run on their own.
+class LadderTransaction {
+ public:
+  LadderTransaction() : open_(run("BEGIN")) {}
+  ~LadderTransaction() {
+    if (open_ && !run("COMMIT"))
+      static_cast<void>(run("ROLLBACK"));
+  }
+  LadderTransaction(const LadderTransaction&) = delete;
+  LadderTransaction& operator=(const LadderTransaction&) = delete;
+
+ private:
+  static bool run(const char* sql) {
+    return DataBaseService::getInstance()->execSql(sql, false, false, true);
+  }
+  bool open_;
+};
+
 // The player's leaderboard row, or null when the file cannot be read.
 Rank* playerRow() {
   return RankDao::getInstance()->findMyRankInfo();
@@ -146,6 +166,7 @@ void RankList::naturalGrowthRankList(float hours) {
   const int days = getGameDays();
   const float perDay = hours / 24.0f;
   const auto growth = static_cast<float>(perDay * (15.0 / (days + 7)));
+  LadderTransaction transaction;
   naturalGrowthvip(growth);
   naturalGrowthScore(growth);
 }

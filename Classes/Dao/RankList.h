@@ -64,7 +64,8 @@ class RankList : public engine::Ref {
   bool updataFightingForceRank();
   // The first run's seeding: growth by the player's power / 1000.
   void initRankList();
-  // Growth of x hours: scaled by (x / 24) x 15 / (game days + 7), VIP levels first, then power.
+  // Growth of x hours: scaled by (x / 24) x 15 / (game days + 7), VIP levels first, then power,
+  // in one transaction of the leaderboard file.
   void naturalGrowthRankList(float hours);
   // The VIP statement, bound with v = 1 - 0.98^x, F, x, F, x (x raised to 0.001 at least;
   // F = the strongest opponent's power + 100).

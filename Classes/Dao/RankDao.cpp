@@ -1,5 +1,6 @@
 #include "Dao/RankDao.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "Dao/DictionaryDao.h"
@@ -183,15 +184,12 @@ std::vector<KTUserInfo> RankDao::entriesOf(const ModelArray& list, bool endless)
 }
 
 void RankDao::requestRankList(const ListCallback& callback) {
-  rankList_.clear();
-  rankList_ = entriesOf(findByOrder(), false);
-  findMyRank();
+  rankList_ = entriesOf(findByOrder(), false);  // findByOrder keeps the power place
   if (callback)
     callback();
 }
 
 void RankDao::requestEndLessRankList(const ListCallback& callback) {
-  endlessList_.clear();
   endlessList_ = entriesOf(findEndlessRankList(), true);
   myEndlessRank_ = findMyEndLessRank();
   if (callback)

@@ -23,13 +23,15 @@
 namespace {
 
 // The screens that present what the rules report, the bridge that takes their analytics, the
-// game services their claims use and the player's diamond balance they pay from.
+// game services their claims use, the player's diamond balance they pay from and the social
+// leaderboard that takes the scores.
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
   AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
   ClaimServices::registerPresenter(ClaimServicesBridge::getInstance());
   DiamondWallet::registerPresenter(PlayerDiamondWallet::getInstance());
+  ScoreReporter::registerPresenter(JniService::getInstance());
 }
 
 }  // namespace

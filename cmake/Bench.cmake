@@ -6,3 +6,8 @@ foreach(source ${BENCH_SOURCES})
   target_link_libraries(${name} PRIVATE game engine benchmark::benchmark)
   add_dependencies(${name} package)
 endforeach()
+
+# The leaderboard benchmark builds its ladders with the package's generator and seed.
+target_link_libraries(ladder_bench PRIVATE ladderbuild_core)
+target_compile_definitions(ladder_bench PRIVATE GRIMWARDEN_LADDER_SEED=${GRIMWARDEN_LADDER_SEED}
+                                               GRIMWARDEN_PACKAGE_DIR="${GRIMWARDEN_PACKAGE_DIR}")

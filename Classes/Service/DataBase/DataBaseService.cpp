@@ -255,6 +255,11 @@ bool DataBaseService::execSql(const std::string& sql, bool /*unused*/, bool info
   return writer_.execSql(sql, kindFor(info, rank));
 }
 
+bool DataBaseService::execSql(const std::string& sql, const std::vector<SqlValue>& values,
+                              bool info, bool rank) {
+  return writer_.execSql(sql, values, kindFor(info, rank));
+}
+
 bool DataBaseService::saveOrUpdate(ModelBase* record, bool now, bool checkExisting) {
   return writer_.save(record, now, checkExisting);
 }

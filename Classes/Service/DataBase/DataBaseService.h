@@ -127,6 +127,11 @@ class DataBaseService : public engine::Ref {
   // a caller passes a failure on, logs it as an error or stops its step.
   // Runs SQL text as it is given, on the file chosen like findByAggregate's.
   [[nodiscard]] bool execSql(const std::string& sql, bool unused, bool info, bool rank);
+  // One statement with the values bound to its parameters ?1, ?2, ... in order: the form for
+  // a statement that takes values (a configured one included). Refused, logged, when the text
+  // holds more than one statement or more parameters than values.
+  [[nodiscard]] bool execSql(const std::string& sql, const std::vector<SqlValue>& values, bool info,
+                             bool rank);
   // `now` writes at once; otherwise the record is queued for `commit`. With `checkExisting`
   // an id without a row is inserted, else the row of the id is updated.
   [[nodiscard]] bool saveOrUpdate(ModelBase* record, bool now, bool checkExisting);

@@ -9,6 +9,7 @@
 #include "Service/DataBase/DataBaseCache.h"
 #include "Service/DataBase/RecordRows.h"
 #include "Service/DataBase/RecordSql.h"
+#include "Service/DataBase/SqlStatement.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -42,17 +43,24 @@ bool RecordWriter::isQueued(const ModelBase* record) const {
   return std::find(queue_.begin(), queue_.end(), record) != queue_.end();
 }
 
-bool RecordWriter::execSql(const std::string& sql, DataBaseKind kind) {
+sqlite3* RecordWriter::connectionForSql(const std::string& sql, DataBaseKind kind) const {
   sqlite3* db = connections_.get(kind);
   if (!db) {
     LOG_ERROR("execSql: %s is not open: %s", DataBaseConnections::fileName(kind), sql.c_str());
-    return false;
+    return nullptr;
   }
   // Run outside the scope, the statement would be committed on its own.
   if (inScope(kind) && sqlite3_get_autocommit(db)) {
     LOG_ERROR("execSql: the transaction of the save file has ended; not run: %s", sql.c_str());
-    return false;
+    return nullptr;
   }
+  return db;
+}
+
+bool RecordWriter::execSql(const std::string& sql, DataBaseKind kind) {
+  sqlite3* db = connectionForSql(sql, kind);
+  if (!db)
+    return false;
   char* message = nullptr;
   if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) {
     engine::log("execSql: %s", sql.c_str());
@@ -61,6 +69,34 @@ bool RecordWriter::execSql(const std::string& sql, DataBaseKind kind) {
   LOG_ERROR("execSql %s shibai: %s", sql.c_str(), message ? message : sqlite3_errmsg(db));
   sqlite3_free(message);
   return false;
+}
+
+bool RecordWriter::execSql(const std::string& sql, const std::vector<SqlValue>& values,
+                           DataBaseKind kind) {
+  sqlite3* db = connectionForSql(sql, kind);
+  if (!db)
+    return false;
+  SqlStatement statement(db, sql);
+  if (!statement.isValid())
+    return false;
+  if (!SqlStatement::isSingleStatement(db, sql)) {
+    LOG_ERROR("execSql: not one statement, not run: %s", sql.c_str());
+    return false;
+  }
+  const int parameters = sqlite3_bind_parameter_count(statement.handle());
+  if (parameters > static_cast<int>(values.size())) {
+    LOG_ERROR("execSql: %d parameters for %zu values, not run: %s", parameters, values.size(),
+              sql.c_str());
+    return false;
+  }
+  for (int index = 1; index <= parameters; ++index) {
+    if (!statement.bind(index, values[index - 1]))
+      return false;
+  }
+  if (!statement.run())
+    return false;
+  engine::log("execSql: %s", sql.c_str());
+  return true;
 }
 
 bool RecordWriter::save(ModelBase* record, bool now, bool checkExisting) {

@@ -37,6 +37,11 @@ class RecordWriter {
 
   // Runs one or more statements of SQL text as given; logs the text, or SQLite's message.
   [[nodiscard]] bool execSql(const std::string& sql, DataBaseKind kind);
+  // Runs one statement with the values bound to its parameters 1, 2, ... (values beyond the
+  // statement's highest parameter are not used). Refused, logged, when the text holds more
+  // than one statement or more parameters than values.
+  [[nodiscard]] bool execSql(const std::string& sql, const std::vector<SqlValue>& values,
+                             DataBaseKind kind);
   // Now: INSERT (with the existence check, when the id has no row) or UPDATE. Queued: the
   // record waits for commit, and is cached at once when its row exists.
   [[nodiscard]] bool save(ModelBase* record, bool now, bool checkExisting);
@@ -66,6 +71,9 @@ class RecordWriter {
   Written update(sqlite3* db, ModelBase* record);
   // What a finished write means for the record: the id of its new row, and the cache.
   void settle(ModelBase* record, const Written& written);
+  // The connection for SQL text of that file, or null (logged) when it is not open or the save
+  // file's scope has ended.
+  sqlite3* connectionForSql(const std::string& sql, DataBaseKind kind) const;
   bool inScope(DataBaseKind kind) const { return kind == DataBaseKind::SAVE && !scopes_.empty(); }
   // Takes back what the writes of the scopes since `mark` did to the records in memory.
   void undoScopedSince(std::size_t mark);

@@ -92,6 +92,21 @@ std::string SqlStatement::quoteIdentifier(const std::string& name) {
   return quoted;
 }
 
+bool SqlStatement::isSingleStatement(sqlite3* db, const std::string& sql) {
+  const char* tail = nullptr;
+  sqlite3_stmt* first = nullptr;
+  const int prepared =
+      sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &first, &tail);
+  sqlite3_finalize(first);
+  if (prepared != SQLITE_OK || !first)
+    return false;
+  // Preparing what follows gives no statement when it holds only blanks and comments.
+  sqlite3_stmt* next = nullptr;
+  const int result = sqlite3_prepare_v2(db, tail, -1, &next, nullptr);
+  sqlite3_finalize(next);
+  return result == SQLITE_OK && next == nullptr;
+}
+
 void SqlStatement::fail(const char* what) {
   failed_ = true;
   LOG_ERROR("SQL %s failed: %s (%s)", what, sqlite3_errmsg(db_), sql_.c_str());

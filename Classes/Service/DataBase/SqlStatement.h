@@ -59,6 +59,9 @@ class SqlStatement {
   // property name. Unlike a double-quoted name, SQLite never reads it as a text when no such
   // column exists, so a missing column is an error instead of a comparison with its name.
   static std::string quoteIdentifier(const std::string& name);
+  // Whether the text holds no statement after its first one (blanks, semicolons and comments
+  // may follow it). False when the first statement does not prepare.
+  static bool isSingleStatement(sqlite3* db, const std::string& sql);
 
  private:
   void fail(const char* what);

@@ -134,6 +134,21 @@ void JniService::exitGame() {
   callVoidMethod("exitGame");
 }
 
+void JniService::reportDScore(int score, const std::string& a, const std::string& b,
+                              const FlagCallback& callback) {
+  JniMethodInfo info;
+  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "reportDScore",
+                                      "(ILjava/lang/String;Ljava/lang/String;)V")) {
+    return;
+  }
+  reportCallBack = callback;
+  JniHelper::callStaticVoidMethod(info, score, a, b);
+}
+
+void JniService::reportScore(int score, const std::string& a, const std::string& b) {
+  reportDScore(score, a, b, nullptr);
+}
+
 void JniService::onEventOneByOne(int event, const std::string& a, const std::string& b,
                                  const std::string& c, const std::string& d) {
   JniMethodInfo info;

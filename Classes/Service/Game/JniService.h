@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "Dao/ScoreReporter.h"
 #include "engine/base/Ref.h"
 
-class JniService : public engine::Ref {
+// Also the score reporter of the rules (`ScoreReporter`), registered at start-up.
+class JniService : public engine::Ref, public ScoreReporter {
  public:
   using Callback = std::function<void()>;
   using FlagCallback = std::function<void(bool)>;
@@ -74,6 +76,14 @@ class JniService : public engine::Ref {
   // The online parameter of that name: the "switchs" text of the `SwitchsInfo` row whose id is
   // the name read as a decimal number; "-1" when there is no such row.
   static std::string getConfigParam(const std::string& name);
+
+  // Submits a score with two texts to the social leaderboard service (Java `reportDScore`);
+  // the callback replaces the kept one (`reportCallBack`), which the service's answer is for.
+  // Nothing happens when the Java side lacks the method.
+  static void reportDScore(int score, const std::string& a, const std::string& b,
+                           const FlagCallback& callback);
+  // `reportDScore` without a callback.
+  void reportScore(int score, const std::string& a, const std::string& b) override;
 
   // Callback slots: empty at load, filled and used only by the bridge.
   static Callback successFc;

@@ -25,10 +25,6 @@ INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (31, 'D
 INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (32, 'First amount the ladder expects a player to charge', 'firstNeedCost', '600');
 INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (33, 'Power gap per growth step when the ladder catches up with the player', 'rankCatchUserCoeff1', '100.0');
 INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (34, 'Hours per growth step when the ladder catches up with the player', 'rankCatchUserCoeff2', '2.0');
--- Filled with x, c, F, x, F, x (double, double, int, double, int, double).
-INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (35, 'Growth of the opponents'' power', 'naturalGrowthRankListFightingForceSQL', 'UPDATE Rank SET score = score + CAST(%f * %f * 50 + (%d - score) * %f * 0.02 * score / %d AS INT) WHERE id != 1 AND %f > 0');
--- Filled with v, F, x, F, x (double, int, double, int, double).
-INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (36, 'Growth of the opponents'' VIP levels', 'naturalGrowthRankListVipLevelSQL', 'UPDATE Rank SET vipLevel = MIN(15, vipLevel + ((abs(random()) %% 1000) < 1000 * %f * (%d - score) * (1 + %f) / %d)) WHERE id != 1 AND %f > 0');
 
 -- Coefficients in hundredths, by kind and index.
 INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (100, 'weaponPowerModulus at index 0', 'weaponPowerModulus0', '110');

@@ -52,6 +52,26 @@ TEST_F(JniServiceExitTest, WithoutTheJavaMethodThePlayTimeIsStillSaved) {
   EXPECT_EQ(todayMinutes(), 5);
 }
 
+TEST(JniServiceReportTest, KeepsTheCallbackAndAsksTheJavaSide) {
+  bool answered = false;
+  JniService::reportDScore(1250, "4", "1", [&answered](bool) { answered = true; });
+  const auto& calls = JniHelper::getRecordingHost()->getCalls();
+  ASSERT_EQ(JniHelper::getRecordingHost()->countCalls("reportDScore"), 1);
+  EXPECT_NE(calls.back().text().find(" 1250 \"4\" \"1\""), std::string::npos)
+      << calls.back().text();
+  ASSERT_TRUE(JniService::reportCallBack);
+  JniService::reportCallBack(true);
+  EXPECT_TRUE(answered);
+}
+
+TEST(JniServiceReportTest, WithoutTheJavaMethodNothingHappens) {
+  JniHelper::getRecordingHost()->removeMethod(
+      {engine::jni::kJniServiceClass, "reportDScore", "(ILjava/lang/String;Ljava/lang/String;)V"});
+  JniService::reportDScore(10, "0", "1", [](bool) {});
+  EXPECT_EQ(JniHelper::getRecordingHost()->countCalls("reportDScore"), 0);
+  EXPECT_FALSE(JniService::reportCallBack) << "the kept callback is not replaced";
+}
+
 TEST(JniServiceSlotsTest, AreEmptyAtLoad) {
   EXPECT_FALSE(JniService::successFc || JniService::failFc || JniService::successShare ||
                JniService::failShare || JniService::successVideo || JniService::failVideo ||

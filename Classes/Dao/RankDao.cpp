@@ -9,6 +9,7 @@
 #include "Dao/VipDao.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/LeaderboardTransaction.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Util/DateString.h"
 #include "Util/TimeUtil.h"
@@ -292,12 +293,17 @@ int RankDao::fridayToReset(const DateString& stored, const DateString& today, in
 }
 
 void RankDao::resetEndlessSeason(const DateString& today) {
+  LeaderboardTransaction season;
   if (!dataBase()->execSql("UPDATE Rank SET endlessScore = 0 , endlessNum = 0", false, false,
                            true)) {
     LOG_ERROR("the endless season could not be reset");
     return;
   }
   RankList::getInstance()->naturalGrowthScore(0.1f);
+  if (!season.commit()) {
+    LOG_ERROR("the endless season's reset is not saved");
+    return;
+  }
   DictionaryDao* dictionary = DictionaryDao::getInstance();
   SaveTransaction transaction;
   bool saved = dictionary->setValue(today.getYear(), kEndlessYearKey, true) &&

@@ -10,6 +10,7 @@
 #include "Dao/RankDao.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/LeaderboardTransaction.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/DataBase/SqlStatement.h"
 #include "Util/DateString.h"
@@ -46,26 +47,6 @@ void storeGrowthTime(std::int64_t seconds) {
     LOG_ERROR("the ladder's growth clock could not be saved");
   }
 }
-
-// A transaction on the leaderboard file while it lives: the statements of one growth step
-// reach the file together, with one disk sync. A failure is logged and the statements then
-// run on their own.
-class LadderTransaction {
- public:
-  LadderTransaction() : open_(run("BEGIN")) {}
-  ~LadderTransaction() {
-    if (open_ && !run("COMMIT"))
-      static_cast<void>(run("ROLLBACK"));
-  }
-  LadderTransaction(const LadderTransaction&) = delete;
-  LadderTransaction& operator=(const LadderTransaction&) = delete;
-
- private:
-  static bool run(const char* sql) {
-    return DataBaseService::getInstance()->execSql(sql, false, false, true);
-  }
-  bool open_;
-};
 
 // The player's leaderboard row, or null when the file cannot be read.
 Rank* playerRow() {
@@ -166,9 +147,11 @@ void RankList::naturalGrowthRankList(float hours) {
   const int days = getGameDays();
   const float perDay = hours / 24.0f;
   const auto growth = static_cast<float>(perDay * (15.0 / (days + 7)));
-  LadderTransaction transaction;
+  LeaderboardTransaction transaction;
   naturalGrowthvip(growth);
   naturalGrowthScore(growth);
+  if (!transaction.commit())
+    LOG_ERROR("the ladder's growth step is not saved");
 }
 
 void RankList::naturalGrowthvip(float x) {

@@ -12,6 +12,7 @@
 #include "Dao/RankDao.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/LeaderboardTransaction.h"
 #include "Service/DataBase/SqlStatement.h"
 #include "Util/UtilMath.h"
 #include "engine/base/Log.h"
@@ -62,17 +63,11 @@ std::optional<std::vector<BossRow>> readRows(const std::string& sql,
   return rows;
 }
 
-bool control(sqlite3* db, const char* sql) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
-    return true;
-  LOG_ERROR("%s failed on the leaderboard: %s", sql, sqlite3_errmsg(db));
-  return false;
-}
-
 // Writes the base gain and the score of every row in one transaction; all or nothing.
 bool writeRows(const std::vector<BossRow>& rows) {
   sqlite3* db = rankFile();
-  if (!db || !control(db, "BEGIN"))
+  LeaderboardTransaction transaction;
+  if (!transaction.isOpen())
     return false;
   bool written = true;
   {
@@ -87,10 +82,7 @@ bool writeRows(const std::vector<BossRow>& rows) {
                 update.run();
     }
   }
-  if (written && control(db, "COMMIT"))
-    return true;
-  control(db, "ROLLBACK");
-  return false;
+  return written && transaction.commit();
 }
 
 // The participants with a score above the bar, in id order.

@@ -3,6 +3,7 @@
 #include "Dao/ActivityRewardDao.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/PlayerReturnTaskDao.h"
+#include "Dao/RankDao.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/SSLevelColor.h"
 #include "Util/GameClock.h"
@@ -61,6 +62,7 @@ void UiService::setTimeNetSuccess() {
     storeTime(kLastLoginTimeKey, now);
   }
   storeTime(kReturnTimeKey, now);
+  RankDao::getInstance()->UpdateEndLessRankList(true);
   if (!transaction.commit())
     LOG_ERROR("the network time %lld is not saved", static_cast<long long>(now));
 }

@@ -38,8 +38,8 @@ class UiService {
   // Takes the game clock's whole seconds as the network time and their local date as the game
   // date. The first time of a run then opens the returning-player tasks with that time, resets
   // the activity chests that a new day or week empties, and stores the time under
-  // "last_login_time"; every time stores it under "return_time". The keys of one call are
-  // written in one transaction.
+  // "last_login_time"; every time stores it under "return_time" and runs the weekly reset of
+  // the endless leaderboard. The save keys of one call are written in one transaction.
   void setTimeNetSuccess();
 
   // The pair (x, y) that fits the 1280 x 720 layout into the device by its tighter side:

@@ -8,6 +8,7 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/PlayerServiceStrength.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/FileUtils.h"
@@ -20,11 +21,13 @@
 
 namespace {
 
-// The screens that present what the rules report, and the bridge that takes their analytics.
+// The screens that present what the rules report, the bridge that takes their analytics, and
+// the player service that tells them the player's strength.
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
   AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
+  PlayerStrength::registerPresenter(PlayerServiceStrength::getInstance());
 }
 
 }  // namespace

@@ -70,10 +70,6 @@ INSERT INTO "RouletteInfo" ("id", "name", "goodsId", "goodsCount", "probability"
 INSERT INTO "RouletteInfo" ("id", "name", "goodsId", "goodsCount", "probability", "rare") VALUES (3, 'GOODS_DIAMOND', 2, 50, 10, 1);
 INSERT INTO "RouletteInfo" ("id", "name", "goodsId", "goodsCount", "probability", "rare") VALUES (4, 'GOODS_STONE_2', 502, 2, 25, 0);
 
-INSERT INTO "PVPRewardInfo" ("id", "start_rank", "end_rank", "item1_id", "item1_count", "item2_id", "item2_count", "item3_id", "item3_count") VALUES (1, 1, 1, 2, 200, 1, 20000, 502, 5);
-INSERT INTO "PVPRewardInfo" ("id", "start_rank", "end_rank", "item1_id", "item1_count", "item2_id", "item2_count", "item3_id", "item3_count") VALUES (2, 2, 10, 2, 100, 1, 10000, 501, 5);
-INSERT INTO "PVPRewardInfo" ("id", "start_rank", "end_rank", "item1_id", "item1_count", "item2_id", "item2_count", "item3_id", "item3_count") VALUES (3, 11, 100, 2, 30, 1, 3000, 0, 0);
-
 INSERT INTO "WorldBossRewardInfo" ("id", "target", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3", "itemId4", "itemCount4") VALUES (1, 1, 2, 300, 1, 50000, 503, 5, 813, 1);
 INSERT INTO "WorldBossRewardInfo" ("id", "target", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3", "itemId4", "itemCount4") VALUES (2, 10, 2, 100, 1, 20000, 0, 0, 0, 0);
 INSERT INTO "WorldBossRewardInfo" ("id", "target", "itemId1", "itemCount1", "itemId2", "itemCount2", "itemId3", "itemCount3", "itemId4", "itemCount4") VALUES (3, 100, 1, 5000, 0, 0, 0, 0, 0, 0);

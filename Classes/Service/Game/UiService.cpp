@@ -1,5 +1,8 @@
 #include "Service/Game/UiService.h"
 
+#include <string>
+
+#include "Dao/PVPDao.h"
 #include "Service/Game/SSLevelColor.h"
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
@@ -13,6 +16,8 @@ namespace {
 
 constexpr float kLayoutWidth = 1280.0f;
 constexpr float kLayoutHeight = 720.0f;
+// The hours of the PVP ladder's reshuffles, the n-th kept under "PVPUpdate_<n>".
+constexpr int kPVPUpdateHours[] = {9, 12, 15, 18, 21};
 
 // The view's scale factors and the design window; false (logged) without a usable view.
 bool readScreen(float& glX, float& glY, float& winW, float& winH) {
@@ -43,6 +48,18 @@ void UiService::setTimeNetSuccess() {
   year_ = date.tm_year;
   month_ = date.tm_mon;
   day_ = date.tm_mday;
+}
+
+void UiService::checkPVPUpdate() {
+  const int hour = TimeUtil::currentTime().tm_hour;
+  int n = 0;
+  for (const int updateHour : kPVPUpdateHours) {
+    const std::string key = "PVPUpdate_" + std::to_string(++n);
+    if (hour >= updateHour && TimeUtil::todayIsDo(key, true)) {
+      PVPDao::getInstance()->updatePVPRank();
+      return;
+    }
+  }
 }
 
 std::vector<float> UiService::getSmallScreenScale() {

@@ -6,3 +6,6 @@ foreach(source ${BENCH_SOURCES})
   target_link_libraries(${name} PRIVATE game engine benchmark::benchmark)
   add_dependencies(${name} package)
 endforeach()
+# The PVP ladder benchmark builds its larger ladder with the ladder generator.
+target_link_libraries(pvp_bench PRIVATE ladderbuild_core)
+target_compile_definitions(pvp_bench PRIVATE GRIMWARDEN_PACKAGE_DIR="${GRIMWARDEN_PACKAGE_DIR}")

@@ -280,7 +280,7 @@ PVPRewardInfo* PVPDao::getPVPRewardInfoByRank(int place) {
 }
 
 bool PVPDao::resetSkin() {
-  return database()->execSql("UPDATE Rank SET skinId = 0", false, false, true);
+  return database()->execSql("UPDATE Rank SET skinId = 0 WHERE skinId != 0", false, false, true);
 }
 
 std::string PVPDao::skinIcon(int skinId) {

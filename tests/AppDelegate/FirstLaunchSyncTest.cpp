@@ -127,20 +127,21 @@ class FirstLaunchSyncTest : public engine_testing::RunningScene {
 
 // The first launch: three files installed from the package, each flushed before its rename (a
 // renamed torn file would stop the start-up), one commit of the save file that holds the
-// start-up steps and the migration, and one of the leaderboard file when the lobby raises the
-// player's own row to their power. Each commit costs five syncs with SQLite's rollback journal
-// at synchronous FULL: the journal, the folder (the journal is new; the save file's flush also
-// makes the three installs' renames durable), the journal's header, the file, and the
-// journal's reset.
-TEST_F(FirstLaunchSyncTest, FirstLaunchToTheLobbySyncsAtMostThirteenTimes) {
+// start-up steps and the migration, and two of the leaderboard file: the start screen seeds the
+// PVP ratings (the packaged ladder has none), and the lobby raises the player's own row to their
+// power. Each commit costs five syncs with SQLite's rollback journal at synchronous FULL: the
+// journal, the folder (the journal is new; the save file's flush also makes the three installs'
+// renames durable), the journal's header, the file, and the journal's reset; a later commit of
+// the same file four (its journal is no longer new).
+TEST_F(FirstLaunchSyncTest, FirstLaunchToTheLobbySyncsAtMostSeventeenTimes) {
   launchToTheLobby();
 
-  EXPECT_LE(synced_.size(), 13u) << syncList();
+  EXPECT_LE(synced_.size(), 17u) << syncList();
   for (const char* part : {"Grimwarden.db.part", "Grimwarden_info.db.part", "RankList.db.part"}) {
     EXPECT_EQ(syncsOf(part), 1) << part << syncList();
   }
   EXPECT_EQ(syncsOf("Grimwarden.db"), 1) << "one commit of the save file" << syncList();
-  EXPECT_EQ(syncsOf("RankList.db"), 1) << "one commit of the leaderboard" << syncList();
+  EXPECT_EQ(syncsOf("RankList.db"), 2) << "two commits of the leaderboard" << syncList();
   EXPECT_EQ(syncsOf(kFolder), 2) << "the folder flushed once per new journal" << syncList();
   EXPECT_EQ(syncsOf("Grimwarden.db.backup.part"), 0) << "the package is the backup" << syncList();
   EXPECT_EQ(savedVersion(), 1);

@@ -37,6 +37,15 @@ std::optional<std::vector<std::pair<int, long long>>> powersById(bool includePla
   return rows;
 }
 
+// The first column of the statement's first row, read from the index where it can be; none
+// without a row.
+std::optional<int> firstInt(const char* sql, std::int64_t value) {
+  SqlStatement statement(database()->getConnet(Rank::CLAZZ), sql);
+  if (!statement.bind(1, value) || !statement.nextRow())
+    return std::nullopt;
+  return sqlite3_column_int(statement.handle(), 0);
+}
+
 }  // namespace
 
 int PVPRatings::placeOf(int rating) {
@@ -47,18 +56,12 @@ int PVPRatings::placeOf(int rating) {
 std::optional<int> PVPRatings::ratingAt(int place) {
   if (place < 1)
     return std::nullopt;
-  const ModelArray found = rows("SELECT * FROM Rank ORDER BY PVPValue DESC LIMIT 1 OFFSET ?",
-                                {static_cast<std::int64_t>(place - 1)});
-  if (found.empty())
-    return std::nullopt;
-  return static_cast<Rank*>(found.at(0))->getPVPValue();
+  return firstInt("SELECT PVPValue FROM Rank ORDER BY PVPValue DESC LIMIT 1 OFFSET ?",
+                  std::int64_t{place} - 1);
 }
 
 std::optional<int> PVPRatings::ratingOf(int id) {
-  const ModelArray found = rows("SELECT * FROM Rank WHERE id = ?", {static_cast<std::int64_t>(id)});
-  if (found.empty())
-    return std::nullopt;
-  return static_cast<Rank*>(found.at(0))->getPVPValue();
+  return firstInt("SELECT PVPValue FROM Rank WHERE id = ?", std::int64_t{id});
 }
 
 ModelArray PVPRatings::rows(const std::string& sql, const std::vector<SqlValue>& values) {

@@ -206,6 +206,19 @@ TEST_F(PVPDaoTest, WinningAgainstASharedRatingKeepsTheEarlierRowAhead) {
   EXPECT_EQ(dao()->getNPCData(2).size(), 1) << "the challenge list is built for the new place";
 }
 
+// The row a screen holds may be older than the ladder: the swap takes the row's current rating,
+// and only the ratings are written, so the held record's other columns do not go back.
+TEST_F(PVPDaoTest, AWinUsesTheBeatenRowAsItIsNow) {
+  addOpponent(2, 3000, 5000);
+  auto* beaten = static_cast<Rank*>(
+      DataBaseService::getInstance()->findUniqueByProperty(Rank::CLAZZ, "id", 2, nullptr, false));
+  run("UPDATE Rank SET PVPValue = 6000, score = 4200 WHERE id = 2");
+  ASSERT_TRUE(dao()->PVPWin(beaten));
+  EXPECT_EQ(ratingOf(kPlayer), 6000);
+  EXPECT_EQ(ratingOf(2), 1000);
+  EXPECT_EQ(readInt("SELECT score FROM Rank WHERE id = 2"), 4200);
+}
+
 TEST_F(PVPDaoTest, AWinThatCannotBeWrittenChangesNothing) {
   addOpponent(2, 3000, 5000);
   addOpponent(3, 3000, 5000);

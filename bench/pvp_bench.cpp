@@ -2,7 +2,8 @@
 // fresh rating for every opponent, the bounded moves and the attack) on the packaged ladder of
 // 10,000 opponents and on a generated one of 20,000, with the ratio of the two printed at the end
 // of the run (target t(20k) / t(10k) <= 2.1: the reshuffle's cost grows with the ladder, with
-// no scan per row).
+// no scan per row). Each is repeated and the ratio taken from the fastest repetition of each, so
+// that the other work of a shared machine disturbs it less.
 // Runs on its own temporary writable folder with the built sample package.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -30,6 +31,7 @@ namespace {
 constexpr int kPackagedOpponents = 10000;
 constexpr int kLargeOpponents = 20000;
 constexpr std::uint32_t kLargeLadderSeed = 20171201;
+constexpr int kRepetitions = 5;
 
 DataBaseService* service() {
   return DataBaseService::getInstance();
@@ -110,21 +112,25 @@ void reshuffle(benchmark::State& state, int opponents) {
 void BM_ReshuffleLadder10k(benchmark::State& state) {
   reshuffle(state, kPackagedOpponents);
 }
-BENCHMARK(BM_ReshuffleLadder10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReshuffleLadder10k)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 void BM_ReshuffleLadder20k(benchmark::State& state) {
   reshuffle(state, kLargeOpponents);
 }
-BENCHMARK(BM_ReshuffleLadder20k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReshuffleLadder20k)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
-// Prints the runs as usual, then the ratio between the two ladders.
+// Prints the runs as usual, then the ratio between the two ladders' fastest repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type != Run::RT_Iteration)
+        continue;
+      const std::string& name = run.run_name.function_name;
+      const double time = run.GetAdjustedRealTime();
+      if (!times_.count(name) || time < times_[name])
+        times_[name] = time;
     }
   }
   void Finalize() override {

@@ -141,17 +141,15 @@ ModelArray PVPDao::rowsAtDrawnPlaces(int place, int rating) {
 
 bool PVPDao::giveSkins(const ModelArray& rows) {
   std::vector<std::pair<Rank*, int>> skins;
-  RankUpdateBatch batch;
   for (ModelBase* row : rows) {
     auto* rank = static_cast<Rank*>(row);
-    if (rank->getSkinId() != 0)
-      continue;
-    const int skin = kChallengeSkins[UtilMath::getRandNumber(3, 0)];
-    batch.setColumn("skinId", rank->getId(), skin);
-    skins.emplace_back(rank, skin);
+    if (rank->getSkinId() == 0)
+      skins.emplace_back(rank, kChallengeSkins[UtilMath::getRandNumber(3, 0)]);
   }
   if (skins.empty())
     return true;
+  RankUpdateBatch batch;
+  for (const auto& [rank, skin] : skins) batch.setColumn("skinId", rank->getId(), skin);
   if (!batch.commit()) {
     LOG_ERROR("the challengers' skins were not saved");
     return false;

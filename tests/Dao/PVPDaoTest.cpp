@@ -116,6 +116,19 @@ TEST_F(PVPDaoTest, AtPlaceFiveTheChallengersAreTheFourRowsAbove) {
   }
 }
 
+TEST_F(PVPDaoTest, ChallengerSkinsThatCannotBeSavedAreNotShown) {
+  addRatedDown(2, 4, 5000, 2000);
+  run("CREATE TRIGGER refuse_skin BEFORE UPDATE OF skinId ON Rank"
+      " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  testing_support::expectErrorLog("refused");
+  testing_support::expectErrorLog("was not written");
+  testing_support::expectErrorLog("skins were not saved");
+  EXPECT_FALSE(dao()->updateNpcData(5));
+  const ModelArray list = dao()->getNPCData(5);
+  ASSERT_EQ(list.size(), 4);
+  for (ModelBase* row : list) EXPECT_EQ(static_cast<Rank*>(row)->getSkinId(), 0);
+}
+
 TEST_F(PVPDaoTest, AtPlaceHundredFiveDifferentPlacesFrom68To99) {
   addRatedDown(2, 99, 100000, 2000);
   addRatedDown(200, 30, 900, 500);

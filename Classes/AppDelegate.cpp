@@ -10,6 +10,7 @@
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerDiamondWallet.h"
+#include "Service/Game/PlayerServiceStrength.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/FileUtils.h"
@@ -24,7 +25,8 @@ namespace {
 
 // The screens that present what the rules report, the bridge that takes their analytics, the
 // game services their claims use, the player's diamond balance they pay from and the social
-// leaderboard that takes the scores.
+// leaderboard that takes the scores and the player service that tells them the player's
+// strength.
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
@@ -32,6 +34,7 @@ void registerPresenters() {
   ClaimServices::registerPresenter(ClaimServicesBridge::getInstance());
   DiamondWallet::registerPresenter(PlayerDiamondWallet::getInstance());
   ScoreReporter::registerPresenter(JniService::getInstance());
+  PlayerStrength::registerPresenter(PlayerServiceStrength::getInstance());
 }
 
 }  // namespace

@@ -11,3 +11,7 @@ endforeach()
 target_link_libraries(ladder_bench PRIVATE ladderbuild_core)
 target_compile_definitions(ladder_bench PRIVATE GRIMWARDEN_LADDER_SEED=${GRIMWARDEN_LADDER_SEED}
                                                GRIMWARDEN_PACKAGE_DIR="${GRIMWARDEN_PACKAGE_DIR}")
+
+# The PVP ladder benchmark builds its larger ladder with the ladder generator.
+target_link_libraries(pvp_bench PRIVATE ladderbuild_core)
+target_compile_definitions(pvp_bench PRIVATE GRIMWARDEN_PACKAGE_DIR="${GRIMWARDEN_PACKAGE_DIR}")

@@ -5,11 +5,11 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/RankList.h"
+#include "Dao/RankUpdateBatch.h"
 #include "Dao/ScoreReporter.h"
 #include "Dao/VipDao.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/DataBase/LeaderboardTransaction.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Util/DateString.h"
 #include "Util/TimeUtil.h"
@@ -293,7 +293,7 @@ int RankDao::fridayToReset(const DateString& stored, const DateString& today, in
 }
 
 void RankDao::resetEndlessSeason(const DateString& today) {
-  LeaderboardTransaction season;
+  RankUpdateBatch season;
   if (!dataBase()->execSql("UPDATE Rank SET endlessScore = 0 , endlessNum = 0", false, false,
                            true)) {
     LOG_ERROR("the endless season could not be reset");

@@ -8,9 +8,9 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/RankDao.h"
+#include "Dao/RankUpdateBatch.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/DataBase/LeaderboardTransaction.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/DataBase/SqlStatement.h"
 #include "Util/DateString.h"
@@ -147,10 +147,10 @@ void RankList::naturalGrowthRankList(float hours) {
   const int days = getGameDays();
   const float perDay = hours / 24.0f;
   const auto growth = static_cast<float>(perDay * (15.0 / (days + 7)));
-  LeaderboardTransaction transaction;
+  RankUpdateBatch step;
   naturalGrowthvip(growth);
   naturalGrowthScore(growth);
-  if (!transaction.commit())
+  if (!step.commit())
     LOG_ERROR("the ladder's growth step is not saved");
 }
 

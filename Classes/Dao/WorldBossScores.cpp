@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Dao/RankDao.h"
+#include "Dao/RankUpdateBatch.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/DataBase/LeaderboardTransaction.h"
 #include "Service/DataBase/SqlStatement.h"
 #include "Util/UtilMath.h"
 #include "engine/base/Log.h"
@@ -63,26 +63,16 @@ std::optional<std::vector<BossRow>> readRows(const std::string& sql,
   return rows;
 }
 
-// Writes the base gain and the score of every row in one transaction; all or nothing.
+// Writes the base gain and the score of every row in one step; all or nothing.
 bool writeRows(const std::vector<BossRow>& rows) {
-  sqlite3* db = rankFile();
-  LeaderboardTransaction transaction;
-  if (!transaction.isOpen())
-    return false;
-  bool written = true;
-  {
-    SqlStatement update(db,
-                        "UPDATE Rank SET worldBossValue = ?1, worldBossScore = ?2 WHERE id = ?3");
-    written = update.isValid();
-    for (const BossRow& row : rows) {
-      if (!written)
-        break;
-      sqlite3_reset(update.handle());
-      written = update.bind(1, row.value) && update.bind(2, row.score) && update.bind(3, row.id) &&
-                update.run();
-    }
+  RankUpdateBatch batch;
+  for (const BossRow& row : rows) {
+    const int id = static_cast<int>(row.id);
+    if (!batch.setColumn("worldBossValue", id, row.value) ||
+        !batch.setColumn("worldBossScore", id, row.score))
+      break;
   }
-  return written && transaction.commit();
+  return batch.commit();
 }
 
 // The participants with a score above the bar, in id order.

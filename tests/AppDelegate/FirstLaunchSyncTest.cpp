@@ -129,21 +129,22 @@ class FirstLaunchSyncTest : public engine_testing::RunningScene {
 // renamed torn file would stop the start-up); three commits of the save file: the start-up
 // steps and the migration, what the start screen's first network time stores (the
 // returning-player check, the activity resets, the two time keys), and the lobby's daily
-// checks (the day's tasks drawn, the activity counters reset); and three of the leaderboard
-// file: the first day's seeding of the opponents' growth, the first endless season started by
-// the first network time, and the lobby raising the player's own row to their power. A commit costs
+// checks (the day's tasks drawn, the activity counters reset); and four of the leaderboard
+// file: the first day's seeding of the opponents' growth, the start screen's seeding of the PVP
+// ratings (the packaged ladder has none), the first endless season started by the first network
+// time, and the lobby raising the player's own row to their power. A commit costs
 // five syncs with SQLite's rollback journal at synchronous FULL: the journal, the folder (when
 // the journal is new; the save file's first flush also makes the three installs' renames
 // durable), the journal's header, the file, and the journal's reset.
-TEST_F(FirstLaunchSyncTest, FirstLaunchToTheLobbySyncsAtMostTwentyNineTimes) {
+TEST_F(FirstLaunchSyncTest, FirstLaunchToTheLobbySyncsAtMostThirtyThreeTimes) {
   launchToTheLobby();
 
-  EXPECT_LE(synced_.size(), 29u) << syncList();
+  EXPECT_LE(synced_.size(), 33u) << syncList();
   for (const char* part : {"Grimwarden.db.part", "Grimwarden_info.db.part", "RankList.db.part"}) {
     EXPECT_EQ(syncsOf(part), 1) << part << syncList();
   }
   EXPECT_EQ(syncsOf("Grimwarden.db"), 3) << "three commits of the save file" << syncList();
-  EXPECT_EQ(syncsOf("RankList.db"), 3) << "three commits of the leaderboard" << syncList();
+  EXPECT_EQ(syncsOf("RankList.db"), 4) << "four commits of the leaderboard" << syncList();
   EXPECT_EQ(syncsOf(kFolder), 2) << "the folder flushed once per new journal" << syncList();
   EXPECT_EQ(syncsOf("Grimwarden.db.backup.part"), 0) << "the package is the backup" << syncList();
   EXPECT_EQ(savedVersion(), 1);

@@ -156,6 +156,7 @@ TEST_F(WorldBossDaoTest, ADayWhoseDrawIsRefusedStartsAtTheNextCatchUp) {
       " SELECT RAISE(ABORT, 'refused'); END");
   testing_support::expectErrorLog("SQL step failed");
   testing_support::expectErrorLog("the world boss's day did not start");
+  testing_support::expectErrorLog("was not written");
   startDay();
   EXPECT_EQ(rankNumber("SELECT worldBossValue FROM Rank WHERE id = 2"), 7)
       << "the draw is written whole or not at all";

@@ -1,7 +1,10 @@
 #include "Service/Game/UiService.h"
 
+#include <string>
+
 #include "Dao/ActivityRewardDao.h"
 #include "Dao/DictionaryDao.h"
+#include "Dao/PVPDao.h"
 #include "Dao/PlayerReturnTaskDao.h"
 #include "Dao/RankDao.h"
 #include "Service/DataBase/SaveTransaction.h"
@@ -21,6 +24,8 @@ constexpr float kLayoutHeight = 720.0f;
 // The save keys of the network time: the first of each run, and the latest.
 const char* const kLastLoginTimeKey = "last_login_time";
 const char* const kReturnTimeKey = "return_time";
+// The hours of the PVP ladder's reshuffles, the n-th kept under "PVPUpdate_<n>".
+constexpr int kPVPUpdateHours[] = {9, 12, 15, 18, 21};
 
 // The view's scale factors and the design window; false (logged) without a usable view.
 bool readScreen(float& glX, float& glY, float& winW, float& winH) {
@@ -70,6 +75,18 @@ void UiService::setTimeNetSuccess() {
 void UiService::storeTime(const char* key, int64_t seconds) {
   if (!DictionaryDao::getInstance()->setValue(seconds, key, true))
     LOG_ERROR("the save key %s is not written", key);
+}
+
+void UiService::checkPVPUpdate() {
+  const int hour = TimeUtil::currentTime().tm_hour;
+  int n = 0;
+  for (const int updateHour : kPVPUpdateHours) {
+    const std::string key = "PVPUpdate_" + std::to_string(++n);
+    if (hour >= updateHour && TimeUtil::todayIsDo(key, true)) {
+      PVPDao::getInstance()->updatePVPRank();
+      return;
+    }
+  }
 }
 
 std::vector<float> UiService::getSmallScreenScale() {

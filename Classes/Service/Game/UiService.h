@@ -42,6 +42,12 @@ class UiService {
   // the endless leaderboard. The save keys of one call are written in one transaction.
   void setTimeNetSuccess();
 
+  // The PVP ladder's reshuffles, once a day at each of 9, 12, 15, 18 and 21 o'clock (local
+  // time): the first of those hours passed today whose once-a-day key ("PVPUpdate_1" to
+  // "PVPUpdate_5", on the game date) is still open is marked and runs the reshuffle. At most
+  // one per call; nothing while the game date is unknown.
+  void checkPVPUpdate();
+
   // The pair (x, y) that fits the 1280 x 720 layout into the device by its tighter side:
   // s = glX * winW / 1280 when glX <= glY, else glY * winH / 720; the pair is (s / glX, s / glY).
   std::vector<float> getSmallScreenScale();

@@ -67,9 +67,6 @@ INSERT INTO "RouletteInfo" ("id", "name", "goodsId", "goodsCount", "probability"
 INSERT INTO "RouletteInfo" ("id", "name", "goodsId", "goodsCount", "probability", "rare") VALUES (3, 'GOODS_DIAMOND', 2, 50, 10, 1);
 INSERT INTO "RouletteInfo" ("id", "name", "goodsId", "goodsCount", "probability", "rare") VALUES (4, 'GOODS_STONE_2', 502, 2, 25, 0);
 
-INSERT INTO "PVPRewardInfo" ("id", "start_rank", "end_rank", "item1_id", "item1_count", "item2_id", "item2_count", "item3_id", "item3_count") VALUES (1, 1, 1, 2, 200, 1, 20000, 502, 5);
-INSERT INTO "PVPRewardInfo" ("id", "start_rank", "end_rank", "item1_id", "item1_count", "item2_id", "item2_count", "item3_id", "item3_count") VALUES (2, 2, 10, 2, 100, 1, 10000, 501, 5);
-INSERT INTO "PVPRewardInfo" ("id", "start_rank", "end_rank", "item1_id", "item1_count", "item2_id", "item2_count", "item3_id", "item3_count") VALUES (3, 11, 100, 2, 30, 1, 3000, 0, 0);
 
 INSERT INTO "VipInfo" ("id", "viplvl", "vipZdl", "needCN", "needEN", "desc", "rewords1", "rewords1Count", "rewords1url", "rewords2", "rewords2Count", "rewords2url", "rewords3", "rewords3Count", "rewords3url", "rewords4", "rewords4Count", "rewords4url") VALUES (1, 1, 50, 6, 1, 'VIP_1', 2, 50, 'ui/vip/diamond.png', 1, 5000, 'ui/vip/gold.png', 0, 0, '', 0, 0, '');
 INSERT INTO "VipInfo" ("id", "viplvl", "vipZdl", "needCN", "needEN", "desc", "rewords1", "rewords1Count", "rewords1url", "rewords2", "rewords2Count", "rewords2url", "rewords3", "rewords3Count", "rewords3url", "rewords4", "rewords4Count", "rewords4url") VALUES (2, 2, 120, 68, 10, 'VIP_2', 2, 100, 'ui/vip/diamond.png', 1, 10000, 'ui/vip/gold.png', 6, 2, 'ui/vip/skill.png', 0, 0, '');

@@ -1,7 +1,7 @@
 -- Guns (ids below 200: 10-50 pistols kind 1, 110-151 guns kind 2), knives (200 on), gun skills
--- by level, recommended levels, the arena opponents' weapons, strengthening levels and stone
--- fusion. A weapon's pieces are goods 700 + mark, its stones 501 + mark, so every mark is 1 to 5
--- (pieces 701-705, stones 502-506).
+-- by level, recommended levels, strengthening levels and stone fusion (the arena opponents'
+-- weapons are in 71-pvp.sql). A weapon's pieces are goods 700 + mark, its stones 501 + mark, so
+-- every mark is 1 to 5 (pieces 701-705, stones 502-506).
 
 INSERT INTO "GunInfo" ("id", "type", "price", "upPrice", "power", "upPower", "attInterval", "speed", "shesu", "clip", "clipPrice", "clipCount", "fightOff", "rigidity", "nature", "character", "weight", "range", "reloadTime", "critCount", "crit", "spareAmmunition", "zdlCoef", "upZdl", "maxXuliTime", "aimNeed", "xuliMaxFiredBulletsInfo_id", "xuliSpark", "name", "c_desc", "heroAction", "mark", "currencyType", "openPrice", "openCondition", "firedBulletsInfo_id", "spark_index", "upDiamond", "get_way", "recoil", "otherGunId", "recoilBack", "bulletName", "bombBodyLevel", "flyBodyLevel", "shellCaseCount", "exchangeNeedPiece", "exchangeNeedGold", "exchangePiece", "upNeedPiece1", "upNeedPiece2", "upNeedPiece3", "upNeedPiece4", "upNeedPiece5") VALUES (10, 1, 0, 500, 30, 5, 400, 10, 'SHESU_FAST', 12, 100, 5, 10, 10, 0, 0, 1, 800, 1200, 0, 5, 60, 1, 3, 0, 0, 0, '', 'GUN_10', 'GUN_10_DESC', 1, 1, 0, 0, 0, 1, 1, 20, 1, 2, 0, 1, 'bullet_pistol', 1, 1, 6, 20, 2000, 5, 5, 10, 15, 20, 30);
 INSERT INTO "GunInfo" ("id", "type", "price", "upPrice", "power", "upPower", "attInterval", "speed", "shesu", "clip", "clipPrice", "clipCount", "fightOff", "rigidity", "nature", "character", "weight", "range", "reloadTime", "critCount", "crit", "spareAmmunition", "zdlCoef", "upZdl", "maxXuliTime", "aimNeed", "xuliMaxFiredBulletsInfo_id", "xuliSpark", "name", "c_desc", "heroAction", "mark", "currencyType", "openPrice", "openCondition", "firedBulletsInfo_id", "spark_index", "upDiamond", "get_way", "recoil", "otherGunId", "recoilBack", "bulletName", "bombBodyLevel", "flyBodyLevel", "shellCaseCount", "exchangeNeedPiece", "exchangeNeedGold", "exchangePiece", "upNeedPiece1", "upNeedPiece2", "upNeedPiece3", "upNeedPiece4", "upNeedPiece5") VALUES (11, 1, 5000, 800, 45, 8, 350, 10, 'SHESU_FAST', 15, 150, 5, 12, 12, 0, 0, 1, 850, 1100, 0, 8, 75, 1, 4, 0, 1, 0, '', 'GUN_11', 'GUN_11_DESC', 1, 1, 0, 50, 1, 1, 1, 25, 2, 2, 11, 1, 'bullet_pistol', 1, 1, 6, 25, 2500, 6, 6, 12, 18, 24, 36);
@@ -20,11 +20,6 @@ INSERT INTO "GunHaveSkillInfo" ("id", "gunId", "star0_skillId", "star1_skillId",
 INSERT INTO "GunHaveSkillInfo" ("id", "gunId", "star0_skillId", "star1_skillId", "star2_skillId", "star3_skillId", "star4_skillId", "star5_skillId", "position") VALUES (3, 110, 0, 0, 4, 4, 4, 4, -1);
 
 INSERT INTO "GunRecommendInfo" ("id", "gunId", "buy", "level1", "level2", "level3", "level4", "level5") VALUES (1, 110, 1, 2, 5, 8, 11, 14);
-
-INSERT INTO "PVPGunInfo" ("id", "weaponId", "type", "level", "selectMin", "selectMax") VALUES (1, 10, 1, 1, 0, 2000);
-INSERT INTO "PVPGunInfo" ("id", "weaponId", "type", "level", "selectMin", "selectMax") VALUES (2, 110, 1, 3, 2000, 100000);
-INSERT INTO "PVPGunInfo" ("id", "weaponId", "type", "level", "selectMin", "selectMax") VALUES (3, 210, 2, 1, 0, 100000);
-INSERT INTO "PVPGunInfo" ("id", "weaponId", "type", "level", "selectMin", "selectMax") VALUES (4, 211, 2, 2, 3000, 100000);
 
 INSERT INTO "StrengthenInfo" ("id", "weaponId", "ssLevel", "ssAtt", "ssMoney", "ssNumber", "ssDiamond", "ssChance", "ssMinRePer", "ssMaxRePer") VALUES (1, 10, 1, 5, 1000, 2, 0, 100, 20, 50);
 INSERT INTO "StrengthenInfo" ("id", "weaponId", "ssLevel", "ssAtt", "ssMoney", "ssNumber", "ssDiamond", "ssChance", "ssMinRePer", "ssMaxRePer") VALUES (2, 10, 2, 10, 2000, 3, 0, 80, 20, 50);

@@ -1,5 +1,6 @@
 #include "GameUI/Layer/Main/FirstBgLayer.h"
 
+#include "Dao/PVPDao.h"
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
@@ -145,6 +146,7 @@ void FirstBgLayer::loadRes() {
 
 void FirstBgLayer::afterGunStep() {
   setData(WeaponsDao::getInstance()->findAllPlayerKnife(false));
+  UiService::getInstance()->checkPVPUpdate();
   UiService::getInstance()->setTimeNetSuccess();
 }
 
@@ -156,6 +158,7 @@ void FirstBgLayer::afterKnifeStep() {
 void FirstBgLayer::finishLoading() {
   if (engine::CCBAnimationManager* timelines = getCCBAnimationManager())
     timelines->runAnimationsForSequenceNamed(kIntoTimeline);
+  PVPDao::getInstance()->resetSkin();
   setClickGuarded(false);
   engine::log("start: loading is done; a touch opens the lobby");
 }

@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Main/MainLayer.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/UiService.h"
+#include "Util/GameClock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
@@ -113,6 +117,24 @@ TEST_F(FirstBgLayerTest, BarFillsThroughEveryStepWhileTouchesDoNothing) {
   // Ready: the bar stays full.
   frames(60);
   EXPECT_EQ(start->getPercentage(), FirstBgLayer::kFullPercentage);
+}
+
+// The gun step runs the PVP ladder's check of the day (here the 9 o'clock reshuffle, the game
+// date being known), and the end of loading clears the skins of the leaderboard rows.
+TEST_F(FirstBgLayerTest, LoadingChecksThePVPLadderAndClearsItsSkins) {
+  DataBaseService* database = DataBaseService::getInstance();
+  ASSERT_TRUE(GameClock::setFixedFromText("2024-03-05 10:00:00"));
+  UiService::getInstance()->setTimeNetSuccess();
+  ASSERT_TRUE(DictionaryDao::getInstance()->setValue(1, "isPvpOpen", true));
+  ASSERT_TRUE(database->execSql("UPDATE Rank SET skinId = 1120 WHERE id < 50", false, false, true));
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  std::vector<float> stops;
+  ASSERT_GT(framesUntilReady(start, stops), 0);
+  EXPECT_TRUE(DictionaryDao::getInstance()->hasKey("PVPUpdate_1"));
+  EXPECT_FALSE(DictionaryDao::getInstance()->hasKey("PVPUpdate_2"));
+  EXPECT_EQ(database->findByAggregate("SELECT count(*) FROM Rank WHERE skinId != 0", false, true),
+            0);
 }
 
 TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyOnce) {

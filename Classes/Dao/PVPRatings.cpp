@@ -1,0 +1,88 @@
+#include "Dao/PVPRatings.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "Dao/RankDao.h"
+#include "Dao/RankUpdateBatch.h"
+#include "Model/Data/Rank.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Util/UtilMath.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kLowestDraw = 7;
+constexpr int kHighestDraw = 13;
+
+DataBaseService* database() {
+  return DataBaseService::getInstance();
+}
+
+// The ids and powers of the rows to seed, in id order.
+std::optional<std::vector<std::pair<int, long long>>> powersById(bool includePlayer) {
+  const std::string sql = includePlayer ? "SELECT id, score FROM Rank ORDER BY id"
+                                        : "SELECT id, score FROM Rank WHERE id != ?1 ORDER BY id";
+  SqlStatement statement(database()->getConnet(Rank::CLAZZ), sql);
+  if (!includePlayer && !statement.bind(1, static_cast<std::int64_t>(RankDao::kPlayerRowId)))
+    return std::nullopt;
+  std::vector<std::pair<int, long long>> rows;
+  while (statement.nextRow()) {
+    rows.emplace_back(sqlite3_column_int(statement.handle(), 0),
+                      sqlite3_column_int64(statement.handle(), 1));
+  }
+  if (!statement.isValid() || statement.failed())
+    return std::nullopt;
+  return rows;
+}
+
+// The first column of the statement's first row, read from the index where it can be; none
+// without a row.
+std::optional<int> firstInt(const char* sql, std::int64_t value) {
+  SqlStatement statement(database()->getConnet(Rank::CLAZZ), sql);
+  if (!statement.bind(1, value) || !statement.nextRow())
+    return std::nullopt;
+  return sqlite3_column_int(statement.handle(), 0);
+}
+
+}  // namespace
+
+int PVPRatings::placeOf(int rating) {
+  return 1 + database()->findByAggregate("SELECT count(*) FROM Rank WHERE PVPValue > ?",
+                                         {static_cast<std::int64_t>(rating)}, false, true);
+}
+
+std::optional<int> PVPRatings::ratingAt(int place) {
+  if (place < 1)
+    return std::nullopt;
+  return firstInt("SELECT PVPValue FROM Rank ORDER BY PVPValue DESC LIMIT 1 OFFSET ?",
+                  std::int64_t{place} - 1);
+}
+
+std::optional<int> PVPRatings::ratingOf(int id) {
+  return firstInt("SELECT PVPValue FROM Rank WHERE id = ?", std::int64_t{id});
+}
+
+ModelArray PVPRatings::rows(const std::string& sql, const std::vector<SqlValue>& values) {
+  return database()->findByPropetries(Rank::CLAZZ, sql, values, false);
+}
+
+int PVPRatings::ratingFor(int draw, long long score) {
+  const long long rating = draw * score / 10;
+  return static_cast<int>(std::clamp<long long>(rating, INT_MIN, INT_MAX));
+}
+
+bool PVPRatings::reseed(RankUpdateBatch& batch, bool includePlayer) {
+  const auto powers = powersById(includePlayer);
+  if (!powers) {
+    LOG_ERROR("the leaderboard could not be read for new PVP ratings");
+    return false;
+  }
+  for (const auto& [id, score] : *powers) {
+    const int draw = UtilMath::getRandNumber(kHighestDraw + 1, kLowestDraw);
+    if (!batch.setColumn("PVPValue", id, ratingFor(draw, score)))
+      return false;
+  }
+  return true;
+}

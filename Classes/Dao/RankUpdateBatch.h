@@ -1,0 +1,54 @@
+// One step of writes on the leaderboard file ("RankList.db"), kept whole or not at all: a
+// savepoint on the file's connection (a transaction of its own, or part of one already open),
+// single-column updates of rows by id through one prepared UPDATE per column, reused for every
+// row, and statements with bound values. `commit` keeps the step's writes only when every one
+// of them succeeded; a step that fails, or that is left without `commit`, is rolled back.
+//
+//   RankUpdateBatch batch;
+//   for (const auto& [id, rating] : ratings) batch.setColumn("PVPValue", id, rating);
+//   if (!batch.commit()) LOG_ERROR(...);
+//
+// A write to a row that does not exist fails like any other. Reads on the connection see the
+// step's writes at once. Lives on the stack of one step; the leaderboard connection must stay
+// open while it lives. GL thread only.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Service/DataBase/SqlStatement.h"
+
+class RankUpdateBatch {
+ public:
+  RankUpdateBatch();
+  ~RankUpdateBatch();
+  RankUpdateBatch(const RankUpdateBatch&) = delete;
+  RankUpdateBatch& operator=(const RankUpdateBatch&) = delete;
+
+  // Whether the step could start (the leaderboard file is open) and no write failed yet.
+  bool isGood() const { return open_ && !failed_; }
+
+  // Sets the column (a column name of "Rank", never a value from outside) of the row.
+  bool setColumn(const std::string& column, int id, std::int64_t value);
+  // Runs a statement with its `?` parameters bound to the values in order.
+  bool run(const std::string& sql, const std::vector<SqlValue>& values = {});
+
+  // Ends the step keeping its writes; false (and rolled back) when a write failed or the step
+  // could not start.
+  [[nodiscard]] bool commit();
+
+ private:
+  bool execute(const char* sql);
+  void rollBack();
+  SqlStatement* updateOf(const std::string& column);
+
+  sqlite3* db_ = nullptr;
+  bool open_ = false;
+  bool failed_ = false;
+  std::map<std::string, std::unique_ptr<SqlStatement>> updates_;
+};

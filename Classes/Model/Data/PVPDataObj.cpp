@@ -1,0 +1,7 @@
+#include "Model/Data/PVPDataObj.h"
+
+PVPDataObj* PVPDataObj::create() {
+  auto* bundle = new PVPDataObj();
+  bundle->autorelease();
+  return bundle;
+}

@@ -7,11 +7,7 @@
 // Runs on its own temporary writable folder with the built sample package.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,8 +15,7 @@
 #include "Model/Base/ModelBase.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
+#include "support/BenchSupport.h"
 
 namespace {
 
@@ -64,13 +59,7 @@ DataBaseService* service() {
   return DataBaseService::getInstance();
 }
 
-// A benchmark that goes on after a failed write would measure nothing: it stops the run.
-void require(bool done, const char* what) {
-  if (done)
-    return;
-  std::fprintf(stderr, "database write failed: %s\n", what);
-  std::exit(2);
-}
+using bench_support::require;
 
 void drainPool() {
   engine::AutoreleasePool::getInstance()->clear();
@@ -95,20 +84,7 @@ void insertBenchRows(sqlite3* db) {
 
 // A fresh writable folder with the tables and rows of the benchmarks; answers the folder.
 std::string prepareDataBases() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "grimwarden-bench-XXXXXX").string();
-  const char* folder = mkdtemp(pattern.data());
-  if (!folder) {
-    std::perror("mkdtemp");
-    std::exit(2);
-  }
-  engine::setLogSink([](engine::LogLevel, const std::string&) {});
-  engine::FileUtils::getInstance()->setPackageRoot(GRIMWARDEN_PACKAGE_DIR);
-  engine::FileUtils::getInstance()->setWritablePath(folder);
-  if (!service()->isUsable()) {
-    std::fprintf(stderr, "databases not usable: %s\n", service()->getOpenFailure().c_str());
-    std::exit(2);
-  }
+  const std::string folder = bench_support::openPackageDataBases("database");
   require(service()->execSql(
               "CREATE TABLE BenchRowInfo (id INTEGER PRIMARY KEY, name TEXT, damage INTEGER,"
               " speed REAL)",
@@ -208,50 +184,15 @@ void BM_SaveWritesOneTransactionEach(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWritesOneTransactionEach)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual, then the ratios between them.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    ratio("cache vs prepared statement", "BM_ConfigRowByIdThroughPreparedStatement",
-          "BM_ConfigRowByIdThroughCache", 20);
-    ratio("prepared statement vs SQL text", "BM_ConfigRowByIdThroughSqlText",
-          "BM_ConfigRowByIdThroughPreparedStatement", 2);
-    ratio("one transaction vs one per write", "BM_SaveWritesOneTransactionEach",
-          "BM_SaveWritesInOneTransaction", 10);
-  }
-
- private:
-  void ratio(const char* what, const std::string& slower, const std::string& faster,
-             double target) {
-    if (!times_.count(slower) || !times_.count(faster) || times_[faster] <= 0)
-      return;
-    double times = times_[slower] / times_[faster];
-    std::printf("%-34s %8.1fx faster (target >= %.0fx): %s\n", what, times, target,
-                times >= target ? "met" : "NOT MET");
-  }
-
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  const std::string folder = prepareDataBases();
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::error_code error;
-  std::filesystem::remove_all(folder, error);
-  return 0;
+  bench_support::RatioReporter reporter(
+      {{"cache vs prepared statement (x faster)", "BM_ConfigRowByIdThroughPreparedStatement",
+        "BM_ConfigRowByIdThroughCache", 20, false},
+       {"prepared statement vs SQL text (x faster)", "BM_ConfigRowByIdThroughSqlText",
+        "BM_ConfigRowByIdThroughPreparedStatement", 2, false},
+       {"one transaction vs one per write (x faster)", "BM_SaveWritesOneTransactionEach",
+        "BM_SaveWritesInOneTransaction", 10, false}});
+  return bench_support::runBenchmarks(argc, argv, reporter, prepareDataBases);
 }

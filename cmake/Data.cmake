@@ -62,10 +62,6 @@ function(grimwarden_build_databases)
                                GRIMWARDEN_DBBUILD_PATH="$<TARGET_FILE:dbbuild>")
     target_link_libraries(tools_tests PRIVATE ladderbuild_core)
   endif()
-  if(TARGET database_bench)
-    target_compile_definitions(database_bench PRIVATE
-                               GRIMWARDEN_PACKAGE_DIR="${GRIMWARDEN_PACKAGE_DIR}")
-  endif()
 endfunction()
 
 # Deferred to the end of the top-level directory, so that schema files registered by files

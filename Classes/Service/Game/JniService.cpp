@@ -5,15 +5,18 @@
 #include <cstdlib>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/MessagePresenter.h"
 #include "Dao/RankList.h"
 #include "Model/Config/SwitchsInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/GameRecoverService.h"
+#include "Service/Game/GuideService.h"
+#include "Service/Game/PlayerService.h"
+#include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
-#include "Util/ConfigFormat.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/jni/JniHelper.h"
-#include "engine/jni/JniServiceMethods.h"
 #include "engine/jni/NativeRegistry.h"
 
 using engine::jni::JniHelper;
@@ -21,37 +24,56 @@ using engine::jni::JniMethodInfo;
 using engine::jni::JniValue;
 using engine::jni::NativeRegistry;
 
+int JniService::payType = -1;
+bool JniService::showed = false;
 JniService::Callback JniService::successFc;
 JniService::Callback JniService::failFc;
 JniService::Callback JniService::successShare;
 JniService::Callback JniService::failShare;
 JniService::Callback JniService::successVideo;
 JniService::Callback JniService::failVideo;
+bool JniService::todayVideoOver = false;
+bool JniService::isLoadPriceInfo = true;
+bool JniService::isUMOn = true;
+bool JniService::isKTOn = false;
+bool JniService::isVidioOn = true;
+bool JniService::isStatisticsOn = true;
+std::string JniService::myName;
+JniService::RankListCallback JniService::revcRankList;
+JniService::FlagCallback JniService::reportCallBack;
+JniService::FlagCallback JniService::showKTTipFunc;
 JniService::Callback JniService::successShowKT;
 JniService::Callback JniService::failShowKT;
-JniService::RankListCallback JniService::revcRankList;
 JniService::Callback JniService::deepLinkFunc;
-JniService::FlagCallback JniService::showKTTipFunc;
-JniService::FlagCallback JniService::reportCallBack;
-std::string JniService::myName;
-bool JniService::isKTOn = false;
 
 namespace {
-
-// The working buffer size of the analytics and advert texts.
-constexpr std::size_t kEventTextBuffer = 256;
-
-// The text as a working buffer holds it: at most 255 bytes.
-std::string bufferText(const std::string& text) {
-  return ConfigFormat::format("%s", kEventTextBuffer, text);
-}
 
 // The interstitial adverts preloaded at start-up, in order.
 constexpr const char* kInterstitialPlacements[] = {"main", "weapon", "map"};
 
+// The switch keys, in the order they are tested, and the flag each sets.
+struct SwitchKey {
+  const char* part;
+  bool* flag;
+};
+const SwitchKey kSwitchKeys[] = {
+    {"TarrinSDK_Bex", &JniService::isUMOn},
+    {"TarrinSDK_KTPLAY", &JniService::isKTOn},
+    {"VideoAd_All", &JniService::isVidioOn},
+    {"UmengAnalyticsEvent", &JniService::isStatisticsOn},
+};
+
+constexpr const char* kNoDeviceId = "Varnok";
+constexpr const char* kNoName = "guest";
+
+// Whether the byte continues a multi-byte UTF-8 character.
+bool isContinuationByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 std::string joinEventTexts(const std::string& a, const std::string& b, const std::string& c,
                            const std::string& d) {
-  return ConfigFormat::format("%s,%s,%s,%s", kEventTextBuffer, a, b, c, d);
+  return a + "," + b + "," + c + "," + d;
 }
 
 // The save key of the language chosen once by the variants 3 and 5.
@@ -83,27 +105,251 @@ JniService* JniService::getInstance() {
   return instance;
 }
 
-void JniService::callVoidMethod(const char* methodName) {
+std::string JniService::hostText(const std::string& text) {
+  if (text.size() <= kHostTextLimit)
+    return text;
+  std::size_t end = kHostTextLimit;
+  // Step back over a character the limit would split: the byte at the limit continues it.
+  while (end > 0 && isContinuationByte(text[end])) --end;
+  LOG_NOTE("a text for the host was cut from %zu to %zu bytes", text.size(), end);
+  return text.substr(0, end);
+}
+
+bool JniService::findHostMethod(JniMethodInfo& info, const char* methodName,
+                                const char* signature) {
+  return JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, methodName, signature);
+}
+
+// ---- Calls to the host ----
+
+void JniService::getKey(const std::string& key) {
+  callHost("getKey", "(Ljava/lang/String;)V", key);
+}
+
+void JniService::exitGame() {
+  RankList::getInstance()->outGame();
+  callHost("exitGame", "()V");
+}
+
+void JniService::bbs() {
+  callHost("bbs", "()V");
+}
+
+int JniService::getChannelVersion() {
   JniMethodInfo info;
-  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, methodName, "()V")) {
-    return;
-  }
-  JniHelper::callStaticVoidMethod(info);
+  if (!findHostMethod(info, "getChannelVersion", "()I"))
+    return -1;
+  return JniHelper::callStaticIntMethod(info);
+}
+
+void JniService::moreGame() {
+  callHost("moreGame", "()V");
 }
 
 void JniService::getLanguage() {
   if (PropertiesService::getInstance()->getIntDataForKey("open_language") == 0)
     return;
-  callVoidMethod("getLocalLanguage");
+  callHost("getLocalLanguage", "()V");
 }
 
 void JniService::getNation() {
-  callVoidMethod("getLocalCountry");
+  callHost("getLocalCountry", "()V");
+}
+
+void JniService::onActivity(int value) {
+  callHost("onActivity", "(I)V", value);
+}
+
+void JniService::downloadRes(const std::string& url) {
+  callHost("downloadFile", "(Ljava/lang/String;Ljava/lang/String;)V", url,
+           engine::FileUtils::getInstance()->getWritablePath());
+}
+
+void JniService::customerDial() {
+  callHost("customerDial", "()V");
+}
+
+void JniService::setPushTag(const std::string& tag) {
+  callHost("setPushTag", "(Ljava/lang/String;)V", tag);
+}
+
+void JniService::downGameURL() {
+  callHost("downGameURL", "()V");
+}
+
+void JniService::restoreCompletedTransactions() {
+  callHost("restoreCompletedTransactions", "()V");
+}
+
+void JniService::playAD() {
+  callHost("playAd", "()V");
 }
 
 void JniService::queryIsTodayVideoOver() {
-  callVoidMethod("isTodayVideoOver");
+  callHost("isTodayVideoOver", "()V");
 }
+
+bool JniService::isShowKT() {
+  JniMethodInfo info;
+  if (!findHostMethod(info, "isShowKT", "()Z"))
+    return true;
+  return JniHelper::callStaticBooleanMethod(info);
+}
+
+void JniService::showKT(const Callback&, const Callback&) {
+  callHost("showKT", "()V");
+}
+
+void JniService::loginKT(const Callback&, const Callback&) {
+  callHost("loginKT", "()V");
+}
+
+void JniService::closeKT() {
+  callHost("closeKT", "()V");
+}
+
+void JniService::showRedemptionView() {
+  callHost("showRedemptionView", "()V");
+}
+
+void JniService::requestInterstitial(const std::string& placement) {
+  callHost("requestInterstitial", "(Ljava/lang/String;)V", hostText(placement));
+}
+
+void JniService::showInterstitial(const std::string& placement) {
+  if (isGuideService())
+    return;
+  callHost("showInterstitial", "(Ljava/lang/String;)V", hostText(placement));
+}
+
+std::string JniService::getMyDeviceId() {
+  std::string id;
+  JniMethodInfo info;
+  if (findHostMethod(info, "getMyDeviceId", "()Ljava/lang/String;"))
+    id = JniHelper::callStaticStringMethod(info);
+  return id.empty() ? kNoDeviceId : id;
+}
+
+void JniService::reportDScore(int score, const std::string& a, const std::string& b,
+                              const FlagCallback& callback) {
+  JniMethodInfo info;
+  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "reportDScore",
+                                      "(ILjava/lang/String;Ljava/lang/String;)V")) {
+    return;
+  }
+  reportCallBack = callback;
+  JniHelper::callStaticVoidMethod(info, score, a, b);
+}
+
+void JniService::reportScore(int score, const std::string& a, const std::string& b) {
+  reportDScore(score, a, b, nullptr);
+}
+
+// ---- Analytics ----
+
+void JniService::onEventDiamond(float value, int id, int kind) {
+  callHost("onEvent", "(FLjava/lang/String;I)V", value, std::to_string(id), kind);
+}
+
+void JniService::onEventCross(float code, int stageId) {
+  onEventDiamond(code, stageId, kKindCross);
+}
+
+void JniService::onEventDiamondByBuy(float price, int diamonds) {
+  onEventDiamond(price, diamonds, kKindDiamondBuy);
+}
+
+void JniService::onEventDiamondByOther(int source, int count) {
+  onEventDiamond(static_cast<float>(source), count, kKindDiamondOther);
+}
+
+void JniService::onEventDiamondByCost(int reason, int count) {
+  onEventDiamond(static_cast<float>(reason), count, kKindDiamondCost);
+}
+
+void JniService::onEventRMBCost(float price) {
+  onEventDiamond(price, 0, kKindRMBCost);
+}
+
+void JniService::onEventOneByOne(int event, const std::string& a, const std::string& b,
+                                 const std::string& c, const std::string& d) {
+  callHost("onEventNew", "(ILjava/lang/String;)V", event, hostText(joinEventTexts(a, b, c, d)));
+}
+
+void JniService::onEventNum(int event, int value, const std::string& a, const std::string& b,
+                            const std::string& c, const std::string& d) {
+  callHost("onEventNewValue", "(IILjava/lang/String;)V", event, value,
+           hostText(joinEventTexts(a, b, c, d)));
+}
+
+void JniService::onUMPage(bool entered, const std::string& page) {
+  callHost("onUMPage", "(ZLjava/lang/String;)V", entered, hostText(page));
+}
+
+// ---- Local operations ----
+
+void JniService::requestAllInterstitial() {
+  if (!isKTOn)
+    return;
+  for (const char* placement : kInterstitialPlacements) requestInterstitial(placement);
+}
+
+bool JniService::showBanner() {
+  return PlayerService::getInstance()->isBuyDeleteAdvert();
+}
+
+bool JniService::showInterstitialAd() {
+  return PlayerService::getInstance()->isBuyDeleteAdvert();
+}
+
+std::string JniService::getConfigParam(const std::string& name) {
+  errno = 0;
+  char* end = nullptr;
+  const long id = std::strtol(name.c_str(), &end, 10);
+  if (name.empty() || *end != '\0' || errno != 0 || id < INT_MIN || id > INT_MAX)
+    return "-1";
+  auto* row = static_cast<SwitchsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+      SwitchsInfo::CLAZZ, "id", static_cast<int>(id), nullptr, true));
+  if (!row || row->getId() == -1)
+    return "-1";
+  return row->getSwitchs();
+}
+
+void JniService::umengOnlineConfig(const std::string& key, bool on) {
+  for (const SwitchKey& switchKey : kSwitchKeys) {
+    if (key.find(switchKey.part) != std::string::npos) {
+      *switchKey.flag = on;
+      return;
+    }
+  }
+}
+
+std::string JniService::getMyName() {
+  return myName.empty() ? kNoName : myName;
+}
+
+bool JniService::isGuideService() {
+  return GuideService::getInstance()->isGuiding(-1, -1);
+}
+
+void JniService::setSound(bool on, bool) {
+  SoundService* sound = SoundService::getInstance();
+  sound->setVolume(on ? 1.0f : 0.0f);
+  if (on)
+    sound->resumeSound();
+  else
+    sound->pauseSound();
+}
+
+void JniService::netError() {
+  MessagePresenter::show(DictionaryDao::getInstance()->findInfoStringValue("NETERROR"));
+}
+
+void JniService::checkrestoreCompletedTransactions(int itemId) {
+  GameRecoverService::getInstance()->IOSRecoverGrandfather(itemId);
+}
+
+// ---- Natives ----
 
 void JniService::registerNatives() {
   static const bool registered = [] {
@@ -127,100 +373,4 @@ void JniService::sendLocalLanguage(int language) {
 
 void JniService::sendLocalCountry(const std::string& country) {
   LanguageService::getInstance()->setNation(country);
-}
-
-void JniService::exitGame() {
-  RankList::getInstance()->outGame();
-  callVoidMethod("exitGame");
-}
-
-void JniService::reportDScore(int score, const std::string& a, const std::string& b,
-                              const FlagCallback& callback) {
-  JniMethodInfo info;
-  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "reportDScore",
-                                      "(ILjava/lang/String;Ljava/lang/String;)V")) {
-    return;
-  }
-  reportCallBack = callback;
-  JniHelper::callStaticVoidMethod(info, score, a, b);
-}
-
-void JniService::reportScore(int score, const std::string& a, const std::string& b) {
-  reportDScore(score, a, b, nullptr);
-}
-
-void JniService::onEventOneByOne(int event, const std::string& a, const std::string& b,
-                                 const std::string& c, const std::string& d) {
-  JniMethodInfo info;
-  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "onEventNew",
-                                      "(ILjava/lang/String;)V")) {
-    return;
-  }
-  JniHelper::callStaticVoidMethod(info, event, joinEventTexts(a, b, c, d));
-}
-
-void JniService::onEventNum(int event, int value, const std::string& a, const std::string& b,
-                            const std::string& c, const std::string& d) {
-  JniMethodInfo info;
-  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "onEventNewValue",
-                                      "(IILjava/lang/String;)V")) {
-    return;
-  }
-  JniHelper::callStaticVoidMethod(info, event, value, joinEventTexts(a, b, c, d));
-}
-
-void JniService::onEventDiamond(float value, int id, int kind) {
-  JniMethodInfo info;
-  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "onEvent",
-                                      "(FLjava/lang/String;I)V")) {
-    return;
-  }
-  JniHelper::callStaticVoidMethod(info, value, std::to_string(id), kind);
-}
-
-void JniService::onEventDiamondByOther(int source, int count) {
-  onEventDiamond(static_cast<float>(source), count, 2);
-}
-
-void JniService::onEventDiamondByCost(int reason, int count) {
-  onEventDiamond(static_cast<float>(reason), count, 3);
-}
-
-void JniService::onUMPage(bool entered, const std::string& page) {
-  JniMethodInfo info;
-  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "onUMPage",
-                                      "(ZLjava/lang/String;)V")) {
-    return;
-  }
-  JniHelper::callStaticVoidMethod(info, entered, bufferText(page));
-}
-
-void JniService::requestUmengOnlineConfig() {}
-
-void JniService::requestInterstitial(const std::string& placement) {
-  JniMethodInfo info;
-  if (!JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, "requestInterstitial",
-                                      "(Ljava/lang/String;)V")) {
-    return;
-  }
-  JniHelper::callStaticVoidMethod(info, bufferText(placement));
-}
-
-void JniService::requestAllInterstitial() {
-  if (!isKTOn)
-    return;
-  for (const char* placement : kInterstitialPlacements) requestInterstitial(placement);
-}
-
-std::string JniService::getConfigParam(const std::string& name) {
-  errno = 0;
-  char* end = nullptr;
-  const long id = std::strtol(name.c_str(), &end, 10);
-  if (name.empty() || *end != '\0' || errno != 0 || id < INT_MIN || id > INT_MAX)
-    return "-1";
-  auto* row = static_cast<SwitchsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      SwitchsInfo::CLAZZ, "id", static_cast<int>(id), nullptr, true));
-  if (!row || row->getId() == -1)
-    return "-1";
-  return row->getSwitchs();
 }

@@ -1,5 +1,7 @@
 #include "Service/Game/SoundService.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 SoundService* SoundService::getInstance() {
@@ -39,4 +41,8 @@ void SoundService::resumeSound() {
 
 void SoundService::stopAllEffect() {
   engine::log("sound: every effect stopped");
+}
+
+void SoundService::setVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
 }

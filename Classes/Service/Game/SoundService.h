@@ -25,6 +25,9 @@ class SoundService {
   void resumeSound();
   // Stops every running effect; the background track plays on.
   void stopAllEffect();
+  // The volume of the sounds, clamped to 0..1.
+  void setVolume(float volume);
+  float getVolume() const { return volume_; }
 
   const std::string& getBackgroundMusicName() const { return backgroundName_; }
   bool isBackgroundMusicPlaying() const { return backgroundPlaying_; }
@@ -37,4 +40,5 @@ class SoundService {
 
   std::string backgroundName_;
   bool backgroundPlaying_ = false;
+  float volume_ = 1.0f;
 };

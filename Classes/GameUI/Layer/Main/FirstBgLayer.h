@@ -24,6 +24,7 @@
 
 #include "GameUI/Layer/Screen.h"
 #include "Model/Base/ModelBase.h"
+#include "Service/Game/AnalyticsVocabulary.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ProgressTimer.h"
@@ -33,7 +34,7 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
   static constexpr const char* kFileName = "StartLayer.ccbi";
   static constexpr const char* kClassName = "StartLayer";
   static constexpr const char* kName = "FirstBgLayer";
-  static constexpr const char* kAnalyticsPage = "FirstBgLayerPage";
+  static constexpr const char* kAnalyticsPage = analytics_page::kFirstBg;
   static constexpr const char* kTitleTrack = "bj_youxijiemian";
   static constexpr const char* kBarImage = "ui/zhuye/zhuye_jindutiao_2.png";
   static constexpr const char* kIntoTimeline = "tlInto";

@@ -80,6 +80,17 @@ TEST(JniServiceSlotsTest, AreEmptyAtLoad) {
   EXPECT_TRUE(JniService::myName.empty());
 }
 
+TEST(JniServiceStateTest, StartsWithNothingPendingAndTheDefaultSwitches) {
+  EXPECT_EQ(JniService::payType, -1);
+  EXPECT_FALSE(JniService::showed);
+  EXPECT_FALSE(JniService::todayVideoOver);
+  EXPECT_TRUE(JniService::isLoadPriceInfo);
+  EXPECT_TRUE(JniService::isUMOn);
+  EXPECT_FALSE(JniService::isKTOn);
+  EXPECT_TRUE(JniService::isVidioOn);
+  EXPECT_TRUE(JniService::isStatisticsOn);
+}
+
 // The natives arrive through the bridge's registry and run in the next frame, as the Java
 // side's calls do.
 class JniServiceNativeTest : public ::testing::Test {

@@ -10,7 +10,7 @@
 // refused (the id is `kInvalidId`), as is a start that would break its profile: more than
 // `maxInstances` of that file under that profile at once, or a start sooner than
 // `minDelaySeconds` after the last start of that file under that profile (two starts in one
-// frame are 0 s apart). Ids grow with each start and are never given out twice.
+// frame are 0 s apart). Ids start at 1, grow with each start and are never given out twice.
 //
 // A stopped sound runs no finish callback; one that ends by itself runs its callback after it
 // has left the playing set. Finish callbacks may start and stop sounds; the listener only
@@ -90,7 +90,7 @@ class AudioEngine {
   // The frame-clock time of the last start of a file under a profile: (profile, path).
   std::map<std::pair<std::string, std::string>, double> lastStarts_;
   double now_ = 0.0;
-  int nextId_ = 0;
+  int nextId_ = 1;
   Listener listener_;
 };
 

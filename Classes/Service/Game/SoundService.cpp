@@ -25,6 +25,13 @@ bool leavesTheSoundFolder(const std::string& name) {
   return pieces.find("/../") != std::string::npos;
 }
 
+// A switch key holds 1 for off; 0 or no key is on. A missing key is not created, so making the
+// service writes nothing to the save.
+bool switchIsOn(const char* key) {
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  return !dictionary->hasKey(key) || dictionary->findIntValue(key) == 0;
+}
+
 }  // namespace
 
 SoundService* SoundService::getInstance() {
@@ -33,9 +40,8 @@ SoundService* SoundService::getInstance() {
 }
 
 SoundService::SoundService() : effectProfile_{"AudioProfile", 20, 0.000001} {
-  DictionaryDao* dictionary = DictionaryDao::getInstance();
-  mute = dictionary->findIntValue("SoundMute") == 0;
-  effectMute = dictionary->findIntValue("EffectMute") == 0;
+  mute = switchIsOn("SoundMute");
+  effectMute = switchIsOn("EffectMute");
 }
 
 std::string SoundService::getSoundName(const std::string& name) {

@@ -235,12 +235,14 @@ TEST_F(SoundServiceTest, ANameThatLeavesTheSoundFolderIsRefused) {
   EXPECT_EQ(audio()->getPlayingCount(), 0u);
 }
 
-// The switches come from the save keys, negated: 1 is off, 0 or missing is on.
+// The switches come from the save keys, negated: 1 is off, 0 or missing is on; a missing key is
+// not written.
 TEST(SoundServiceSwitchTest, TheSwitchesAreReadFromTheSaveNegated) {
   ASSERT_TRUE(DictionaryDao::getInstance()->setValue(1, "SoundMute", true));
   SoundService::getInstance();
   EXPECT_FALSE(SoundService::mute);
   EXPECT_TRUE(SoundService::effectMute);
+  EXPECT_FALSE(DictionaryDao::getInstance()->hasKey("EffectMute"));
 }
 
 }  // namespace

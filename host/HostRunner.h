@@ -1,6 +1,7 @@
 // The desktop host's run: prepares the package and writable folders, the clock and the random
 // seed, launches the game, then runs the frame loop with a fixed step of 1/60 s, feeding the
-// script's events before the frames they name and logging every change of the running scene.
+// script's events before the frames they name and logging every change of the running scene
+// and every start, stop and end of a sound.
 // A fixed clock shows frame n at its start time plus n / 60 s (in whole milliseconds).
 //
 // The run ends after its frames, or after the frame in which the game asked the Java side to
@@ -18,6 +19,7 @@
 #include "HostOptions.h"
 #include "InputScript.h"
 #include "SceneSnapshots.h"
+#include "SoundLog.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
@@ -63,6 +65,7 @@ class HostRunner {
   const HostOptions& options_;
   const InputScript& script_;
   FrameLog log_;
+  SoundLog soundLog_{log_};
   AppDelegate app_;
   SceneSnapshots snapshots_;
   engine::RefPtr<engine::Scene> shownScene_;

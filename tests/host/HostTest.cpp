@@ -325,6 +325,26 @@ TEST(HostStartUpTest, ReachesTheStartScreenWhenNoTutorialIsDue) {
   EXPECT_TRUE(holdsTheDataBases(writable("data"))) << run.output;
 }
 
+// The log shows every start, stop and end of a sound: the start screen's track and opening
+// effect, the effect's end a second later, and the track stopped in the background and
+// started again in the foreground.
+TEST(HostStartUpTest, TheLogShowsSoundsStartingAndStopping) {
+  writeFile("data/Resources/property.properties", "debug_closeGuide=1\n");
+  const std::string script = writeFile("run.txt", "200 background\n210 foreground\n");
+  const HostRun run = runHost(runArguments({"--script", script, "--frames", "220"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string track = "soundeffect/bj_youxijiemian.ogg";
+  EXPECT_TRUE(inOrder(
+      run.output,
+      {"] host: sound start " + track + " (id 1, volume 1, loop)",
+       "] host: sound start soundeffect/zy_app.ogg (id 2, volume 1)", "host: scene FirstBgLayer",
+       "] host: sound end soundeffect/zy_app.ogg (id 2, volume 1)", "[frame 200] host: background",
+       "[frame 200] host: sound stop " + track + " (id 1, volume 1, loop)",
+       "[frame 210] host: foreground",
+       "[frame 210] host: sound start " + track + " (id 3, volume 1, loop)"}))
+      << run.output;
+}
+
 // A save file that cannot be opened stops start-up on its failure screen; the run still plays
 // its frames and then ends with status 1.
 TEST(HostStartUpTest, AStartUpThatStopsEndsTheRunWithStatusOne) {

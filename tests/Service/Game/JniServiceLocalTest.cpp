@@ -59,10 +59,10 @@ TEST(JniServiceLocalTest, TheSoundSwitchSetsTheVolumeAndPausesOrResumes) {
   SoundService* sound = SoundService::getInstance();
   sound->playBackgroundMusic("bj_youxijiemian", true);
   JniService::setSound(false, true);
-  EXPECT_EQ(sound->getVolume(), 0.0f);
+  EXPECT_EQ(sound->getEffectVolume(), 0.0f);
   EXPECT_FALSE(sound->isBackgroundMusicPlaying());
   JniService::setSound(true, false);
-  EXPECT_EQ(sound->getVolume(), 1.0f);
+  EXPECT_EQ(sound->getEffectVolume(), 1.0f);
   EXPECT_TRUE(sound->isBackgroundMusicPlaying());
   EXPECT_EQ(sound->getBackgroundMusicName(), "bj_youxijiemian");
 }

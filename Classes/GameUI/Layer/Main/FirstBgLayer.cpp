@@ -54,6 +54,7 @@ bool FirstBgLayer::init() {
   setName(kName);
   setClickGuarded(true);
   SoundService::getInstance()->playBackgroundMusic(kTitleTrack, true);
+  SoundService::getInstance()->playEffect(kOpeningEffect, false);
   addTouchListener();
   return true;
 }

@@ -36,6 +36,7 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
   static constexpr const char* kName = "FirstBgLayer";
   static constexpr const char* kAnalyticsPage = analytics_page::kFirstBg;
   static constexpr const char* kTitleTrack = "bj_youxijiemian";
+  static constexpr const char* kOpeningEffect = "zy_app";
   static constexpr const char* kBarImage = "ui/zhuye/zhuye_jindutiao_2.png";
   static constexpr const char* kIntoTimeline = "tlInto";
   static constexpr float kStartPercentage = 5.0f;
@@ -48,8 +49,8 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
   // Stops the bar's animation, whose end calls back into this layer.
   ~FirstBgLayer() override;
 
-  // The engine layer's set-up; then the touch lock is set, the title track starts looping and
-  // the touch listener is registered.
+  // The engine layer's set-up; then the touch lock is set, the title track starts looping, the
+  // opening effect plays once and the touch listener is registered.
   bool init() override;
   // Reports the page "FirstBgLayerPage" as entered.
   void onEnter() override;

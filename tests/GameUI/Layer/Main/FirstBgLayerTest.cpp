@@ -12,8 +12,10 @@
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
@@ -168,6 +170,18 @@ std::vector<std::string> pageAndAdvertCalls() {
   return calls;
 }
 
+TEST_F(FirstBgLayerTest, StartsTheTitleTrackAndPlaysTheOpeningEffectOnce) {
+  std::vector<std::string> started;
+  engine::AudioEngine::getInstance()->setListener([&started](const engine::AudioEvent& event) {
+    if (event.kind == engine::AudioEventKind::Started)
+      started.push_back(event.path + (event.loop ? " loop" : ""));
+  });
+  ASSERT_NE(showStartScreen(), nullptr);
+  engine::AudioEngine::getInstance()->setListener(nullptr);
+  EXPECT_EQ(started, (std::vector<std::string>{"soundeffect/bj_youxijiemian.ogg loop",
+                                               "soundeffect/zy_app.ogg"}));
+}
+
 TEST_F(FirstBgLayerTest, ReportsItsPageOnEnteringAndLeavingAndPreloadsAdvertsOnceBuilt) {
   JniService::isKTOn = true;
   engine::jni::JniHelper::getRecordingHost()->clearCalls();
@@ -181,21 +195,22 @@ TEST_F(FirstBgLayerTest, ReportsItsPageOnEnteringAndLeavingAndPreloadsAdvertsOnc
   ASSERT_GT(framesUntilReady(start, stops), 0);
 
   engine::jni::JniHelper::getRecordingHost()->clearCalls();
-  testing_support::LogCapture log;
+  // The effects stop before the page is reported as left: count the host's calls at the stop.
+  const int looping = SoundService::getInstance()->playEffect("zy_button", true);
+  ASSERT_NE(looping, SoundService::kNoSound);
+  int callsAtStop = -1;
+  engine::AudioEngine::getInstance()->setListener([&](const engine::AudioEvent& event) {
+    if (event.kind == engine::AudioEventKind::Stopped && event.id == looping)
+      callsAtStop = static_cast<int>(pageAndAdvertCalls().size());
+  });
   tap();
+  engine::AudioEngine::getInstance()->setListener(nullptr);
   ASSERT_NE(dynamic_cast<MainLayer*>(runningLayer()), nullptr);
   EXPECT_EQ(pageAndAdvertCalls(),
             (std::vector<std::string>{"onUMPage \"FirstBgLayerPage\" false"}));
-  // The effects stop before the page is reported as left.
-  const auto& lines = log.lines();
-  auto stopped = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find("every effect stopped") != std::string::npos;
-  });
-  auto left = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find("onUMPage") != std::string::npos;
-  });
-  ASSERT_NE(stopped, lines.end());
-  EXPECT_LT(stopped, left);
+  EXPECT_FALSE(engine::AudioEngine::getInstance()->isPlaying(looping));
+  EXPECT_EQ(callsAtStop, 0);
+  EXPECT_TRUE(SoundService::getInstance()->isBackgroundMusicPlaying());
   JniService::isKTOn = false;
 }
 

@@ -9,6 +9,7 @@
 #include "Model/Config/SwitchsInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/JniNatives.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
 #include "engine/base/Log.h"
@@ -114,7 +115,7 @@ void JniService::registerNatives() {
     const bool country = natives->registerNative(
         "sendLocalCountry", "(Ljava/lang/String;)V",
         [](const std::vector<JniValue>& arguments) { sendLocalCountry(arguments[0].asString()); });
-    return language && country;
+    return JniNatives::registerAll() && language && country;
   }();
   (void)registered;
 }

@@ -1,10 +1,19 @@
 #include "Service/Game/SoundService.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
+
+bool SoundService::mute = true;
+bool SoundService::effectMute = true;
 
 SoundService* SoundService::getInstance() {
   static SoundService* instance = new SoundService();
   return instance;
+}
+
+void SoundService::setVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
 std::string SoundService::getSoundName(const std::string& name) {

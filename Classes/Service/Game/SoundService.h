@@ -29,6 +29,14 @@ class SoundService {
   const std::string& getBackgroundMusicName() const { return backgroundName_; }
   bool isBackgroundMusicPlaying() const { return backgroundPlaying_; }
 
+  // Clamps the volume to 0..1 and keeps it as the sound's volume.
+  void setVolume(float volume);
+  float getVolume() const { return volume_; }
+
+  // The two switches: music on (`mute`) and effects on (`effectMute`); both on at load.
+  static bool mute;
+  static bool effectMute;
+
   // The file of a sound: "soundeffect/" + name + ".ogg".
   static std::string getSoundName(const std::string& name);
 
@@ -37,4 +45,5 @@ class SoundService {
 
   std::string backgroundName_;
   bool backgroundPlaying_ = false;
+  float volume_ = 1.0f;
 };

@@ -330,4 +330,28 @@ TEST_F(JniRequestResultsTest, TheSoundNativesSetTheVolumeAndTheSwitches) {
   EXPECT_TRUE(sound->isBackgroundMusicPlaying());
 }
 
+TEST(JniNativesTest, EveryNativeOfTheJavaClassIsRegisteredOnce) {
+  JniService::registerNatives();
+  JniService::registerNatives();
+  const std::vector<std::string> expected = {
+      "callReportDScore", "deepLink",          "downloadFinished",  "getGoods",
+      "getUMengVersion",  "httpResponseMsg",   "isShowKTTip",       "leader",
+      "payFail",          "paySuccess",        "receiveReward",     "resumeSound",
+      "sendLocalCountry", "sendLocalLanguage", "sendTodayVieoOver", "setPushGift",
+      "setSkuDetails",    "setSound",          "shareFail",         "shareSuccess",
+      "updateNavicat",    "videoPlayOver"};
+  EXPECT_EQ(engine::jni::NativeRegistry::getInstance()->getNativeNames(), expected);
+}
+
+// Arguments that do not fit a native's Java signature are refused at delivery.
+TEST(JniNativesTest, ArgumentsOutsideTheSignatureAreRefused) {
+  JniService::registerNatives();
+  engine::jni::NativeRegistry* registry = engine::jni::NativeRegistry::getInstance();
+  EXPECT_FALSE(registry->deliverNative("videoPlayOver", {1}));
+  EXPECT_FALSE(registry->deliverNative("updateNavicat", {std::string("#")}));
+  EXPECT_FALSE(registry->deliverNativeText("setSound", {"true"}));
+  EXPECT_TRUE(registry->deliverNativeText("leader", {"a@@##b", ""}));
+  engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
+}
+
 }  // namespace

@@ -84,15 +84,8 @@ std::vector<NativeForm> natives() {
       {"getGoods", "(Ljava/lang/String;)V",
        [](const Arguments& a) { PlayerService::getInstance()->reorder(a[0].asString()); }},
       {"callReportDScore", "(Z)V",
-       [](const Arguments& a) {
-         if (JniService::reportCallBack)
-           JniService::reportCallBack(a[0].asBool());
-       }},
-      {"isShowKTTip", "(Z)V",
-       [](const Arguments& a) {
-         if (JniService::showKTTipFunc)
-           JniService::showKTTipFunc(a[0].asBool());
-       }},
+       [](const Arguments& a) { JniService::callReportDScore(a[0].asBool()); }},
+      {"isShowKTTip", "(Z)V", [](const Arguments& a) { JniService::isShowKTTip(a[0].asBool()); }},
       {"httpResponseMsg", "(Ljava/lang/String;)V",
        [](const Arguments& a) {
          LOG_NOTE("server reply of %zu bytes taken; no request waits for it",

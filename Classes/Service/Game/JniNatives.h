@@ -7,19 +7,20 @@
 // however often they are delivered before they run.
 //
 // What each one does: `paySuccess`, `payFail` end the pending purchase; `shareSuccess`,
-// `shareFail` the share; `videoPlayOver` (watched) the video; `sendTodayVieoOver`,
-// `sendLocalLanguage`, `sendLocalCountry` set what the device says; `resumeSound` and
-// `setSound` (on, also the switches) the sound; `setSkuDetails`, `receiveReward`, `leader`
-// (names, extra) carry the host's texts; `updateNavicat` (SQL, version) the save update and
-// `getUMengVersion` its stored version (logged: the registry models no results); `getGoods` a
+// `shareFail` the share; `videoPlayOver` (watched) the video; `sendTodayVieoOver` (over) whether
+// today's videos are used up (the language and country answers are `JniService`'s own);
+// `resumeSound` and `setSound` (on, also the switches) the sound; `setSkuDetails`, `receiveReward`,
+// `leader` (names, extra) carry the host's texts; `updateNavicat` (SQL, version) the save update
+// and `getUMengVersion` its stored version (logged: the registry models no results); `getGoods` a
 // delivered order; `callReportDScore` and `isShowKTTip` answer their callbacks;
-// `httpResponseMsg`, `downloadFinished`, `setPushGift` and `deepLink` are taken and logged.
+// `httpResponseMsg`, `downloadFinished` and `setPushGift` are taken and logged, `deepLink`
+// ignored.
 //
 // Stateless. `registerAll` on the GL thread.
 #pragma once
 
 class JniNatives {
  public:
-  // Registers every native not yet registered; false when one could not be (logged).
+  // Registers every native here not yet registered; false when one could not be (logged).
   static bool registerAll();
 };

@@ -158,6 +158,10 @@ class JniService : public engine::Ref, public ScoreReporter {
   static void analyzePayInfo(const std::string& products);
   static void receiveReward(const std::string& rewards);
   static void leaders(const std::vector<std::string>& names, const std::string& extra);
+  // The social service's answers: a score report's result and the tip flag, to the kept
+  // callbacks (which stay kept).
+  static void callReportDScore(bool ok);
+  static void isShowKTTip(bool show);
 
  private:
   JniService() = default;

@@ -47,6 +47,14 @@ bool findMethod(JniMethodInfo& info, const char* name, const char* signature) {
   return JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, name, signature);
 }
 
+// Runs a copy of what the slot holds, so the callback may replace the slot while it runs.
+template <class Slot, class... Arguments>
+void runKept(const Slot& slot, const Arguments&... arguments) {
+  Slot callback = slot;
+  if (callback)
+    callback(arguments...);
+}
+
 // Empties the slot and runs what it held, so the callback may fill the slot again.
 template <class Slot>
 void runAndClear(Slot& slot) {
@@ -216,13 +224,11 @@ void JniService::KTDialogClosed() {
 
 void JniService::callSuccessShowKT() {
   engine::log("KT SUCCESS");
-  if (successShowKT)
-    successShowKT();
+  runKept(successShowKT);
 }
 
 void JniService::callFailShowKT() {
-  if (failShowKT)
-    failShowKT();
+  runKept(failShowKT);
 }
 
 void JniService::analyzePayInfo(const std::string& products) {
@@ -237,6 +243,13 @@ void JniService::receiveReward(const std::string& rewards) {
 }
 
 void JniService::leaders(const std::vector<std::string>& names, const std::string& extra) {
-  if (revcRankList)
-    revcRankList(names, extra);
+  runKept(revcRankList, names, extra);
+}
+
+void JniService::callReportDScore(bool ok) {
+  runKept(reportCallBack, ok);
+}
+
+void JniService::isShowKTTip(bool show) {
+  runKept(showKTTipFunc, show);
 }

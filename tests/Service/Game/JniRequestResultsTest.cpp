@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -300,6 +301,19 @@ TEST_F(JniRequestResultsTest, LeaderNamesAndScoreReportsReachTheirCallbacks) {
   EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(extra, "week");
   EXPECT_TRUE(JniService::revcRankList) << "the callback stays for the next names";
+
+  // A callback that asks again replaces itself while it runs.
+  int answers = 0;
+  std::function<void(const std::vector<std::string>&, const std::string&)> askAgain =
+      [&](const std::vector<std::string>&, const std::string&) {
+        ++answers;
+        JniService::globaLeader("world", 10, 10, askAgain);
+      };
+  JniService::globaLeader("world", 0, 10, askAgain);
+  deliver("leader", {std::string("c"), std::string("")});
+  deliver("leader", {std::string("d"), std::string("")});
+  nextFrame();
+  EXPECT_EQ(answers, 2);
 
   int reports = 0;
   JniService::reportCallBack = [&reports](bool ok) { reports += ok ? 1 : 100; };

@@ -31,7 +31,7 @@ class SoundService {
 
   // Clamps the volume to 0..1 and keeps it as the sound's volume.
   void setVolume(float volume);
-  float getVolume() const { return volume_; }
+  float getEffectVolume() const { return volume_; }
 
   // The two switches: music on (`mute`) and effects on (`effectMute`); both on at load.
   static bool mute;

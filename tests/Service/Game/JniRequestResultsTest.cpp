@@ -330,7 +330,7 @@ TEST_F(JniRequestResultsTest, TheSoundNativesSetTheVolumeAndTheSwitches) {
   nextFrame();
   EXPECT_FALSE(SoundService::mute);
   EXPECT_FALSE(SoundService::effectMute);
-  EXPECT_EQ(sound->getVolume(), 0.0f);
+  EXPECT_EQ(sound->getEffectVolume(), 0.0f);
   EXPECT_FALSE(sound->isBackgroundMusicPlaying());
 
   deliver("resumeSound");
@@ -340,7 +340,7 @@ TEST_F(JniRequestResultsTest, TheSoundNativesSetTheVolumeAndTheSwitches) {
   deliver("setSound", {true, true});
   nextFrame();
   EXPECT_TRUE(SoundService::mute);
-  EXPECT_EQ(sound->getVolume(), 1.0f);
+  EXPECT_EQ(sound->getEffectVolume(), 1.0f);
   EXPECT_TRUE(sound->isBackgroundMusicPlaying());
 }
 

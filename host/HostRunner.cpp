@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Service/Game/JniService.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
 #include "engine/base/FileUtils.h"
@@ -152,12 +153,30 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kNative:
       deliverNative(event.arguments);
       break;
+    case InputScript::Command::kRequest:
+      request(event.arguments);
+      break;
   }
 }
 
 void HostRunner::deliverNative(const std::vector<std::string>& arguments) {
   const std::vector<std::string> values(arguments.begin() + 1, arguments.end());
   engine::jni::NativeRegistry::getInstance()->deliverNativeText(arguments.front(), values);
+}
+
+void HostRunner::request(const std::vector<std::string>& arguments) {
+  const std::string& kind = arguments.front();
+  const auto result = [this, kind](const char* outcome) {
+    return [this, kind, outcome] { log_.write("host: the " + kind + " request " + outcome); };
+  };
+  if (kind == "pay") {
+    JniService::toPay(std::stoi(arguments[1]), std::stoi(arguments[2]), result("succeeded"),
+                      result("failed"));
+  } else if (kind == "video") {
+    JniService::playVideo(result("succeeded"), result("failed"));
+  } else {
+    JniService::share(0, "", "grimwarden", "", result("succeeded"), result("failed"));
+  }
 }
 
 void HostRunner::pressBackKey() {

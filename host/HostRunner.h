@@ -57,6 +57,9 @@ class HostRunner {
   // Hands a native call of the Java side to the game: the native's name, then its arguments
   // as texts. It runs at the start of the frame's step.
   static void deliverNative(const std::vector<std::string>& arguments);
+  // Makes the request a buy, video or share button makes ("pay SDK_ID PAY_TYPE", "video",
+  // "share"); its result, when the Java side answers, is written to the log.
+  void request(const std::vector<std::string>& arguments);
   // A touch that goes down and up at one point of the design screen.
   static void tap(float x, float y);
   void reportSceneChange();

@@ -1,8 +1,8 @@
 #include "InputScript.h"
 
 #include <algorithm>
-#include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "HostOptions.h"
 #include "engine/base/FileUtils.h"
@@ -25,7 +25,36 @@ const CommandForm kCommands[] = {
     {"tap", InputScript::Command::kTap, 2, true},
     {"snapshot", InputScript::Command::kSnapshot, 0},
     {"native", InputScript::Command::kNative, 1, false, true},
+    {"request", InputScript::Command::kRequest, 1, false, true},
 };
+
+// The requests a buy, video or share button makes, with their numbers of arguments.
+struct RequestForm {
+  const char* kind;
+  std::size_t arguments;
+};
+
+const RequestForm kRequests[] = {{"pay", 2}, {"video", 0}, {"share", 0}};
+
+// Why a request's arguments are not a button's request, or "" when they are.
+std::string requestProblem(const std::vector<std::string>& arguments) {
+  for (const RequestForm& form : kRequests) {
+    if (arguments[0] != form.kind)
+      continue;
+    if (arguments.size() != form.arguments + 1)
+      return std::string("request ") + form.kind + " takes " + std::to_string(form.arguments) +
+             " argument(s)";
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+      if (arguments[i].empty() ||
+          arguments[i].find_first_not_of("0123456789") != std::string::npos ||
+          arguments[i].size() > 9) {
+        return std::string("request ") + form.kind + " takes whole numbers";
+      }
+    }
+    return "";
+  }
+  return "request takes pay SDK_ID PAY_TYPE, video or share";
+}
 
 // A decimal number such as "400", "-3" or "12.5", nothing else: no exponent, no hexadecimal,
 // no "inf" or "nan", at most 16 characters.
@@ -104,9 +133,44 @@ bool parseFrame(const std::string& text, long& frame) {
   return frame <= HostOptions::kMaxFrames;
 }
 
-std::vector<std::string> splitFields(const std::string& line) {
-  std::istringstream in(line);
-  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The quoted field that starts at `at` (its opening quote), unescaped; `at` moves past its
+// closing quote. False for a field without its closing quote or with an unknown escape.
+bool readQuoted(const std::string& line, std::size_t& at, std::string& field) {
+  for (++at; at < line.size(); ++at) {
+    const char c = line[at];
+    if (c == '"') {
+      ++at;
+      return at == line.size() || isBlank(line[at]);
+    }
+    if (c == '\\') {
+      if (++at == line.size() || (line[at] != '"' && line[at] != '\\'))
+        return false;
+    }
+    field += line[at];
+  }
+  return false;
+}
+
+// The line's fields; false when a quoted field is not closed or not followed by a blank.
+bool splitFields(const std::string& line, std::vector<std::string>& fields) {
+  std::size_t at = 0;
+  while (true) {
+    while (at < line.size() && isBlank(line[at])) ++at;
+    if (at == line.size())
+      return true;
+    std::string field;
+    if (line[at] == '"') {
+      if (!readQuoted(line, at, field))
+        return false;
+    } else {
+      while (at < line.size() && !isBlank(line[at])) field += line[at++];
+    }
+    fields.push_back(std::move(field));
+  }
 }
 
 }  // namespace
@@ -129,8 +193,17 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
       error = where + "the line " + notText;
       return false;
     }
-    const std::vector<std::string> fields = splitFields(line);
-    if (fields.empty() || fields[0][0] == '#')
+    std::vector<std::string> fields;
+    const bool split = splitFields(line, fields);
+    if (!fields.empty() && !fields[0].empty() && fields[0][0] == '#')
+      continue;
+    if (!split) {
+      error = where +
+              "a quoted field needs its closing quote, then a blank or the line's end "
+              "(inside it, \\\" is a quote and \\\\ a backslash)";
+      return false;
+    }
+    if (fields.empty())
       continue;
     Event event;
     event.line = number;
@@ -157,6 +230,13 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         !std::all_of(event.arguments.begin(), event.arguments.end(), isNumber)) {
       error = where + form->name + " takes decimal numbers such as 400 or 12.5";
       return false;
+    }
+    if (form->command == Command::kRequest) {
+      const std::string problem = requestProblem(event.arguments);
+      if (!problem.empty()) {
+        error = where + problem;
+        return false;
+      }
     }
     events_.push_back(std::move(event));
   }

@@ -1,7 +1,9 @@
 // The input script of the desktop host: events that the host feeds the game at given frames.
 //
 // Text format, one event a line: "FRAME COMMAND [ARGUMENTS...]", fields separated by blanks
-// or tabs; blank lines and lines whose first non-blank character is "#" are skipped. FRAME is
+// or tabs; blank lines and lines whose first non-blank character is "#" are skipped. A field
+// in double quotes may hold blanks (and is empty for ""); inside it \" stands for a quote and
+// \\ for a backslash. FRAME is
 // a whole number; the event runs before that frame's step. Events keep the order of their
 // lines within a frame, and frames may come in any order. Each command has a fixed number of
 // arguments, or a least number (see `kCommands`); a new kind of input is one more entry there and
@@ -13,7 +15,7 @@
 
 class InputScript {
  public:
-  enum class Command { kBackground, kForeground, kBack, kTap, kSnapshot, kNative };
+  enum class Command { kBackground, kForeground, kBack, kTap, kSnapshot, kNative, kRequest };
 
   struct Event {
     long frame = 0;

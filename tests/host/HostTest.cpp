@@ -171,14 +171,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"BinaryInAComment", "# \xFF\xFE\n", "1: the line holds the byte 0xFF"},
         BadScriptCase{"CutUtf8", "1 native sendLocalCountry \xC3\n",
                       "1: the line holds the byte 0xC3 at column 27"},
-        BadScriptCase{"NativeWithoutAName", "4 native\n", "1: native takes at least 1 argument"}),
+        BadScriptCase{"NativeWithoutAName", "4 native\n", "1: native takes at least 1 argument"},
+        BadScriptCase{"UnclosedQuote", "4 native receiveReward \"1,5\n",
+                      "1: a quoted field needs its closing quote"},
+        BadScriptCase{"TextAfterAQuote", "4 native receiveReward \"1,5\"x\n",
+                      "1: a quoted field needs its closing quote"},
+        BadScriptCase{"UnknownEscape", "4 native receiveReward \"1\\n\"\n",
+                      "1: a quoted field needs its closing quote"},
+        BadScriptCase{"UnknownRequest", "4 request dance\n", "1: request takes pay SDK_ID"},
+        BadScriptCase{"PayWithoutAPayType", "4 request pay 3\n",
+                      "1: request pay takes 2 argument(s)"},
+        BadScriptCase{"PayWithText", "4 request pay 3 five\n",
+                      "1: request pay takes whole numbers"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   const HostRun run = runHost({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* part : {"--frames", "--package", "--writable", "--script", "--clock", "--seed",
-                           "--help", "background", "foreground", "Exit status"}) {
+  for (const char* part :
+       {"--frames", "--package", "--writable", "--script", "--clock", "--seed", "--help",
+        "background", "foreground", "native NAME", "request pay", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
 }
@@ -390,6 +402,33 @@ TEST(HostStartUpTest, TheScriptDeliversNativesOfTheJavaSide) {
       << run.output;
   EXPECT_TRUE(contains(run.output, "\"two\" is not a int")) << run.output;
   EXPECT_TRUE(contains(run.output, "no native named \"noSuchNative\"")) << run.output;
+}
+
+// A purchase, a video reward and a share played by hand: the requests a button makes, the Java
+// side's answers as natives, the results in the log and the save.
+TEST(HostStartUpTest, TheScriptPlaysAPurchaseAVideoAndAShare) {
+  const std::string script =
+      writeFile("run.txt",
+                "10 request pay 3 5\n10 request pay 3 5\n11 native paySuccess\n12 native payFail\n"
+                "13 request video\n14 native videoPlayOver true\n15 request share\n"
+                "16 native shareFail\n17 native receiveReward \"2,100;;1,5000\"\n"
+                "18 native leader \"a@@##b\" \"\"\n");
+  const std::string folder = writable("data");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(
+      run.output,
+      {"[frame 10] engine: host call: com/varnok/service/JniService.toPay(I)V 3",
+       "[frame 10] *** purchase of pay type 5 refused",
+       "[frame 11] host: the pay request succeeded",
+       "[frame 12] *** pay fail with no purchase pending",
+       "[frame 14] host: the video request succeeded", "[frame 16] host: the share request failed",
+       "[frame 17] engine: receiveReward   2,100;;1,5000"}))
+      << run.output;
+  EXPECT_EQ(savedValue(folder, "payInfoNum_5"), "1");
+  EXPECT_EQ(savedValue(folder, "playVideoNum"), "1");
+  EXPECT_EQ(savedValue(folder, "money"), "6000");
+  EXPECT_EQ(savedValue(folder, "medal"), "1100");
 }
 
 // Prepares the writable folder as scripts/play.sh does: the packaged properties with the

@@ -12,6 +12,7 @@
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GameRecoverService.h"
 #include "Service/Game/GuideService.h"
+#include "Service/Game/JniNatives.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
@@ -360,7 +361,7 @@ void JniService::registerNatives() {
     const bool country = natives->registerNative(
         "sendLocalCountry", "(Ljava/lang/String;)V",
         [](const std::vector<JniValue>& arguments) { sendLocalCountry(arguments[0].asString()); });
-    return language && country;
+    return JniNatives::registerAll() && language && country;
   }();
   (void)registered;
 }

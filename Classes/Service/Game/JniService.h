@@ -194,7 +194,7 @@ class JniService : public engine::Ref, public ScoreReporter {
 
   // The pay type of the purchase in flight; -1 when none is pending.
   static int payType;
-  // A purchase started through the one-int `toPay` is in flight.
+  // A purchase is in flight: set by either form of `toPay` and cleared by its result.
   static bool showed;
   // Result callbacks of a purchase, a share and a rewarded video; empty at load.
   static Callback successFc;
@@ -224,6 +224,56 @@ class JniService : public engine::Ref, public ScoreReporter {
   static Callback successShowKT;
   static Callback failShowKT;
   static Callback deepLinkFunc;
+
+  // ---- requests whose answers come back through the natives ----
+  // The natives (`JniNatives`) run on the GL thread in the frame after the Java side's call and
+  // end each request through its result handler. Empty callbacks are allowed where the
+  // request is not refused for them; a slot holds at most one callback, and storing a new one
+  // drops the old one unrun.
+
+  // A store purchase (Java `toPay` "(I)V" with the SDK id). Refused, with nothing changed,
+  // while a purchase is in flight, for an empty success callback, and when the Java side lacks
+  // the method (nothing could ever answer it).
+  static void toPay(int sdkId, int payType, const Callback& success, const Callback& fail);
+  // The channel form (Java `toPay` "(II)V" with the SDK id and the reorder id); refused while a
+  // purchase is in flight and when the Java side lacks the method.
+  static void toPay(int sdkId, int payType, int reorderId, const Callback& success,
+                    const Callback& fail);
+  // A share (Java `share`); the callbacks wait for `shareSuccess` or `shareFail`.
+  static void share(int kind, const std::string& a, const std::string& b, const std::string& c,
+                    const Callback& success, const Callback& fail);
+  // A rewarded video (Java `playVideo`); refused for an empty success callback and while
+  // today's videos are used up. Without the Java method the video counts as watched at once.
+  static void playVideo(const Callback& success, const Callback& fail);
+  // Asks for leaderboard names (Java `globaLeader`); they come back through `leader`.
+  static void globaLeader(const std::string& text, int from, int count,
+                          const RankListCallback& callback);
+
+  // Result handlers. A purchase result with no purchase pending changes nothing (logged). A
+  // success books the pending pay type (`PlayerService::buySuccessFc`) and runs the success
+  // callback; a pay type without a `PayInfo` row is ended as a failure instead.
+  static void callSuccessFc();
+  static void callfailFc();
+  static void callSuccessShare();
+  // Also resumes the sound.
+  static void callFailShare();
+  // With a success callback stored: counts the video ("playVideoNum") and grants the 25th,
+  // 50th and 80th video's reward, then runs the callback. Always resumes the sound.
+  static void callSuccessVideo();
+  static void callFailVideo();
+  static void KTDialogClosed();
+  static void callSuccessShowKT();
+  static void callFailShowKT();
+
+  // The host's texts: the store's product list (applied once per process), rewards granted by
+  // the host, leaderboard names handed to `revcRankList`.
+  static void analyzePayInfo(const std::string& products);
+  static void receiveReward(const std::string& rewards);
+  static void leaders(const std::vector<std::string>& names, const std::string& extra);
+  // The social service's answers: a score report's result and the tip flag, to the kept
+  // callbacks (which stay kept).
+  static void callReportDScore(bool ok);
+  static void isShowKTTip(bool show);
 
  private:
   JniService() = default;

@@ -21,6 +21,8 @@
 // Singleton made and initialised on first use, never released. GL thread only.
 #pragma once
 
+#include <string>
+
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -72,6 +74,15 @@ class PlayerService : public engine::Ref {
   // The player's power: over slots 0 to 2, the largest int(sqrt(dps x int(max hp x 1.5)) x
   // 5); with `save` the player's leaderboard score is raised to it (never lowered).
   int getPower(bool save);
+
+  // The booking of a purchase the game started, once the store confirmed it: counts the
+  // purchase of the pay type (`PayInfoDao::AddPayNum`). The buying screen's own callback grants
+  // the goods.
+  void buySuccessFc(int payType);
+  // An order the Java side delivered on its own (paid, not yet given): appended to the orders
+  // waiting in the save ("reorderString", joined with ","), written at once, so that a paid
+  // order is never lost. Answers 0: nothing was granted yet (a save that fails is logged).
+  int reorder(const std::string& order);
 
  private:
   PlayerService() = default;

@@ -1,0 +1,169 @@
+#include "Service/Game/HostTexts.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "Dao/GoodsDao.h"
+#include "Dao/PayInfoDao.h"
+#include "Model/Config/GiftBagInfo.h"
+#include "Model/Config/PayInfo.h"
+#include "Model/Config/ShopInfo.h"
+#include "Model/Config/TriggerGiftBagInfo.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Util/StringUtil.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// The store's products: its own ids and the first pay id each stands for.
+const std::map<std::string, HostTexts::PayIds>& storeProducts() {
+  static const std::map<std::string, HostTexts::PayIds> products = {
+      {"kordu_duskvolley_00", {5, 1}},  {"kordu_duskvolley_01", {6, 1}},
+      {"kordu_duskvolley_02", {7, 1}},  {"kordu_duskvolley_03", {8, 1}},
+      {"kordu_duskvolley_04", {10, 1}}, {"kordu_duskvolley_05", {4, 1}},
+      {"kordu_duskvolley_06", {2, 1}},  {"kordu_duskvolley_07", {1, 1}},
+      {"kordu_duskvolley_08", {3, 1}},  {"kordu_duskvolley_09", {11, 12}},
+      {"kordu_duskvolley_10", {25, 1}}, {"kordu_duskvolley_11", {24, 1}},
+      {"kordu_duskvolley_12", {23, 1}}, {"kordu_duskvolley_13", {28, 1}},
+      {"kordu_duskvolley_14", {29, 1}},
+  };
+  return products;
+}
+
+bool isShopPayType(int type) {
+  return type == 5 || type == 6 || type == 7 || type == 8 || type == 20 || type == 21;
+}
+
+bool isPackPayType(int type) {
+  switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 18:
+    case 19:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The text after the label up to the next ";" (to the end without one); "" without the label.
+std::string labelledField(const std::string& record, const std::string& label) {
+  const std::size_t start = record.find(label);
+  if (start == std::string::npos)
+    return "";
+  const std::size_t from = start + label.size();
+  const std::size_t end = record.find(';', from);
+  return record.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+void save(ModelBase* record) {
+  if (!DataBaseService::getInstance()->saveOrUpdate(record, true, true))
+    LOG_WARNING("store price: a row could not be saved");
+}
+
+void applyToShopOffer(const PayInfo& pay) {
+  ShopInfo* offer = PayInfoDao::getInstance()->getShopInfoById(pay.getType());
+  if (!offer || offer->getId() == -1)
+    return;
+  offer->setPriceMark(pay.getPriceMark());
+  offer->setPriceCN(pay.getPriceRmb());
+  offer->setPriceEN(pay.getPriceDollar());
+  save(offer);
+}
+
+void applyToGiftPack(const PayInfo& pay) {
+  PayInfoDao* pays = PayInfoDao::getInstance();
+  TriggerGiftBagInfo* offer = pays->findTriggerGiftBagInfoById(pay.getGiftId());
+  if (!offer || offer->getId() == -1)
+    return;
+  GiftBagInfo* pack = pays->findGiftBagInfoById(offer->getGiftId());
+  if (!pack || pack->getId() == -1)
+    return;
+  pack->setPriceMark(pay.getPriceMark());
+  pack->setPriceRmb(pay.getPriceRmb());
+  pack->setPriceDollar(pay.getPriceDollar());
+  if (pack->getDiscount() != 0) {
+    const float share = static_cast<float>(pack->getDiscount()) / 10.0f;
+    pack->setOriginNumRmb(pack->getPriceRmb() / share);
+    pack->setOriginNumDollar(pack->getPriceDollar() / share);
+  }
+  save(pack);
+}
+
+void applyPrice(int payId, const std::string& priceText, float amount) {
+  PayInfo* pay = PayInfoDao::getInstance()->getPayInfoById(payId);
+  if (!pay)
+    return;
+  pay->setPriceMark(priceText);
+  pay->setPriceRmb(amount);
+  pay->setPriceDollar(amount);
+  save(pay);
+  if (isShopPayType(pay->getPayType()))
+    applyToShopOffer(*pay);
+  else if (isPackPayType(pay->getPayType()))
+    applyToGiftPack(*pay);
+}
+
+void applyProduct(const std::string& record) {
+  const std::string productId = labelledField(record, "productId = ");
+  const std::string priceText = labelledField(record, "price = ");
+  const float amount = std::strtof(labelledField(record, "price_amount = ").c_str(), nullptr);
+  const HostTexts::PayIds ids = HostTexts::payIdsOf(productId);
+  for (int offset = 0; offset < ids.count; ++offset)
+    applyPrice(ids.first + offset, priceText, amount);
+}
+
+bool isCatalogueGoods(int goodsId) {
+  return GoodsDao::getInstance()->getGoodsObject(goodsId) != nullptr;
+}
+
+int readInt(const std::string& text) {
+  return StringUtil::readIntAt(text, 0, text.size());
+}
+
+}  // namespace
+
+HostTexts::PayIds HostTexts::payIdsOf(const std::string& productId) {
+  const auto found = storeProducts().find(productId);
+  return found == storeProducts().end() ? PayIds{} : found->second;
+}
+
+void HostTexts::applyProductList(const std::string& products) {
+  std::vector<std::string> records;
+  StringUtil::splitString(products, "|", records);
+  for (const std::string& record : records) applyProduct(record);
+}
+
+void HostTexts::grantRewards(const std::string& rewards) {
+  engine::log("receiveReward   %s", rewards.c_str());
+  std::vector<std::string> entries;
+  StringUtil::splitString(rewards, ";", entries);
+  for (const std::string& entry : entries) {
+    std::vector<std::string> pieces;
+    StringUtil::splitString(entry, ",", pieces);
+    if (pieces.size() < 2)
+      continue;
+    const int goodsId = readInt(pieces[0]);
+    const int count = readInt(pieces[1]);
+    if (count < 1 || count > kMaxRewardCount || !isCatalogueGoods(goodsId)) {
+      LOG_WARNING(
+          "host reward \"%s\" dropped: goods %d is not in the catalogue or the count %d "
+          "is not from 1 to %d",
+          entry.c_str(), goodsId, count, kMaxRewardCount);
+      continue;
+    }
+    GoodsDao::getInstance()->addGoods(goodsId, count, false);
+  }
+}
+
+std::vector<std::string> HostTexts::splitNames(const std::string& names) {
+  std::vector<std::string> list;
+  StringUtil::splitString(names, "@@##", list);
+  return list;
+}

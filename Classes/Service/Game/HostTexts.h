@@ -1,0 +1,36 @@
+// The structured texts the Java side pushes to the game, parsed here with their effects:
+//
+// - the store's product list: records separated by "|", each with the labelled fields
+//   "productId = ID;", "price = TEXT;" and "price_amount = NUMBER;" in any order. Each store
+//   product ("kordu_duskvolley_00" to "_14") stands for one or more `PayInfo` rows, whose shown
+//   price and amounts take the store's; the shop offer or gift pack each row sells takes them
+//   too (a pack with a discount also gets its price before the discount).
+// - rewards: entries "GOODS,COUNT" separated by ";" (empty entries skipped). Only goods of the
+//   catalogue (`GoodsInfo`) with a count from 1 to `kMaxRewardCount` are granted, unshown, in
+//   the order of the text; every other entry is logged and dropped.
+// - leaderboard names: names separated by "@@##", empty ones dropped.
+//
+// Stateless; the writes go through the Daos. GL thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class HostTexts {
+ public:
+  static constexpr int kMaxRewardCount = 1000000;
+
+  // Applies every record of the product list; unknown products and missing rows change
+  // nothing.
+  static void applyProductList(const std::string& products);
+  static void grantRewards(const std::string& rewards);
+  static std::vector<std::string> splitNames(const std::string& names);
+
+  // The pay ids a store product stands for: the first one and how many follow it (pay id 0,
+  // which has no row, for an unknown product).
+  struct PayIds {
+    int first = 0;
+    int count = 1;
+  };
+  static PayIds payIdsOf(const std::string& productId);
+};

@@ -50,6 +50,8 @@ class PlayerTaskDao : public BaseDao {
   // The day's list kept for the task service: null until first set.
   void setPlayTasks(const ModelArray& tasks) { playTasks_ = tasks; }
   const ModelArray* getPlayTasks() const { return playTasks_ ? &*playTasks_ : nullptr; }
+  // Lets go of the day's list: null again until the next set.
+  void clearPlayTasks() { playTasks_.reset(); }
 
  private:
   PlayerTaskDao() = default;

@@ -3,10 +3,18 @@
 // type advances; a task whose progress reaches its target becomes claimable (`isDo` 1).
 //
 // Today's list is the one `PlayerTaskDao` draws and hands over (`setPlayTasks`); the Dao keeps
-// it, so the list the service advances and the list a claim looks in are one. Building the day
-// and claiming belong to `PlayerTaskDao`. Singleton made on first use, never released. GL
-// thread only.
+// it, so the list the service advances and the list a claim looks in are one. When the service
+// is first used and the Dao holds no list yet, it reads today's rows itself. Building the day
+// and claiming belong to `PlayerTaskDao`.
+//
+// Writes: the kill counts (types 0 to 3, many a second in a battle) and the endless progress
+// (type 7) are queued for the next commit; every other type is written at once. A claimed task
+// (`isDo` 2) is never advanced again, so it cannot become claimable a second time.
+//
+// Singleton made on first use, never released. GL thread only.
 #pragma once
+
+#include <string>
 
 #include "Model/Base/ModelBase.h"
 
@@ -40,15 +48,32 @@ class TaskService {
 
   // Keeps the day's list (the rows are shared, not copied).
   void setPlayTasks(const ModelArray& tasks);
-  // The day's list, or null before the first `setPlayTasks`.
+  // The day's list; null after `destroy`.
   const ModelArray* getPlayTasks() const;
 
   // Below its target, the task's progress grows by the amount; reaching the target caps it
-  // there and makes the task claimable. The row is written at once or at the next commit.
-  void updateTask(PlayerTask* task, int amount, bool now);
-  // Advances every task of today's list of the type, each written at once.
+  // there and makes the task claimable. A task at its target or claimed is left alone. The row
+  // is written at once or at the next commit.
+  void updateTask(PlayerTask* task, const int& amount, bool now);
+  // Advances every task of today's list of the type. The endless type takes the amount as its
+  // progress (set, not added, and not capped) and becomes claimable once it reaches the target.
   void checkTask(EM_TASK_TYPE type, const int& amount);
+  // One enemy died: counts for every kill task (type 0) and, for an enemy of category 1 or 2,
+  // for the kill tasks of that category too.
+  void countEnemyDeath(int category);
+
+  // Today's tasks in display order: the claimable ones, then the running ones, then the claimed
+  // ones, each part in list order; a task of any other state is left out.
+  ModelArray getShowTask() const;
+  // The hint of the first running task that has one (its "tipsKey" text, formatted with what is
+  // left to do); the kinds the hint cannot help with (treasure and wingman draws, month cards)
+  // have none. "" when no task qualifies.
+  std::string getTaskTalkString() const;
+  // Empties the day's list and lets go of it.
+  void destroy();
 
  private:
   TaskService() = default;
+  void init();
+  void setEndlessProgress(PlayerTask* task, int progress);
 };

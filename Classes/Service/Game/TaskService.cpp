@@ -123,7 +123,8 @@ std::string TaskService::getTaskTalkString() const {
         TaskInfo::CLAZZ, "id", task->getTaskId(), nullptr, true));
     if (!info || info->getTaskId() == -1 || info->getTipsKey().empty())
       continue;
-    const std::string hint = LanguageService::getInstance()->getInternationString(info->getTipsKey());
+    const std::string hint =
+        LanguageService::getInstance()->getInternationString(info->getTipsKey());
     return ConfigFormat::format(hint, kHintSize, task->getTarget() - task->getJinDu());
   }
   return "";

@@ -48,8 +48,8 @@ constexpr int kFirstPackId = 6005;
 // Every n-th click of a function offers a pack; the others do on this percentage of draws.
 constexpr int kSureClickPeriod = 5;
 constexpr int kOfferPercent = 10;
-const char* const kFunctionNames[] = {"weapon", "hero", "activity", "wingmanGet", "monthCard",
-                                      "shop"};
+const char* const kFunctionNames[] = {"weapon",     "hero",      "activity",
+                                      "wingmanGet", "monthCard", "shop"};
 
 // The channels whose top bar keeps its gold and diamond buttons hidden.
 bool keepsCurrencyHidden() {
@@ -297,8 +297,7 @@ std::function<void()> UiService::setUpNodeButton(engine::Node* gold, engine::Nod
   marketBtnList_.push_back(marketCell);
   returnBtnList_.push_back(returnButton);
   callbackList_.push_back(std::move(onClose));
-  for (engine::Node* node : {gold, diamond, marketCell, returnButton})
-    setNodeVisible(node, false);
+  for (engine::Node* node : {gold, diamond, marketCell, returnButton}) setNodeVisible(node, false);
   return [this] { popTopBar(); };
 }
 

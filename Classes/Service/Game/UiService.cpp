@@ -19,11 +19,15 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/ParticleSystemQuad.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -75,6 +79,8 @@ const char* const kReorderKey = "checkBuyReorder";
 constexpr float kReorderSeconds = 10.0f;
 
 const char* const kFilterWordFile = "filterword.txt";
+// Posted with a scroll view whose user data is the touch point (world) that ended a drag.
+const char* const kButtonEnableEvent = "buttonEnable";
 
 // The function's name in the click counts; null for a number that names none.
 const char* functionName(int function) {
@@ -106,8 +112,30 @@ bool readScreen(float& glX, float& glY, float& winW, float& winH) {
 }  // namespace
 
 UiService* UiService::getInstance() {
-  static UiService* instance = new UiService();
+  static UiService* instance = [] {
+    auto* service = new UiService();
+    service->init();
+    return service;
+  }();
   return instance;
+}
+
+void UiService::init() {
+  engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+      kButtonEnableEvent, [](engine::EventCustom* event) { releasePushDownOutside(event); });
+}
+
+void UiService::releasePushDownOutside(engine::EventCustom* event) {
+  auto* node = event ? static_cast<engine::Node*>(event->getUserData()) : nullptr;
+  auto* view = dynamic_cast<engine::ScrollView*>(node);
+  if (!view || !view->getUserData())
+    return;
+  const engine::Vec2& touch = *static_cast<engine::Vec2*>(view->getUserData());
+  engine::Rect box = view->getBoundingBox();
+  if (engine::Node* parent = view->getParent())
+    box.origin = parent->convertToWorldSpace(box.origin);
+  if (!box.containsPoint(touch))
+    engine::ControlButton::resetPushDown();
 }
 
 void UiService::setTimeNetSuccess() {

@@ -3,7 +3,8 @@
 // the colour of the strengthening-level effect; the gift-pack offers and the screen that follows
 // a pack; the stack of top-bar buttons that a full-screen dialog hides and gives back; the
 // placement of the item-details popup; the lobby's task-bubble timer and the retry timer of
-// the waiting orders; and the name filter.
+// the waiting orders; the name filter; and the "buttonEnable" event that frees the buttons
+// after a drag that ended outside its scroll view.
 //
 // The game date is the date of the last network time the service took: 0, 0, 0 until the
 // first `setTimeNetSuccess` of the run. The screen factors are computed from the window view's
@@ -24,6 +25,7 @@
 #include "Service/Game/GiftDialogPresenter.h"
 
 namespace engine {
+class EventCustom;
 class Node;
 class ParticleSystemQuad;
 }  // namespace engine
@@ -145,6 +147,10 @@ class UiService {
 
  private:
   UiService() = default;
+  // Listens for "buttonEnable": a scroll view whose drag ended at a touch point (its user
+  // data, world coordinates) outside its box lets buttons take touches again.
+  void init();
+  static void releasePushDownOutside(engine::EventCustom* event);
 
   // Writes the seconds under the save key at once (logged when refused).
   static void storeTime(const char* key, int64_t seconds);

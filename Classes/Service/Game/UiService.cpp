@@ -49,6 +49,7 @@ const char* const kBuyGiftSuccessKey = "buyGiftSuccess";
 constexpr int kNewbieGiftKind = 100;
 constexpr int kGuideKindFirstPack = 3;
 constexpr int kFirstPackId = 6005;
+constexpr int kTryGiftEventId = 100110;
 // Every n-th click of a function offers a pack; the others do on this percentage of draws.
 constexpr int kSureClickPeriod = 5;
 constexpr int kOfferPercent = 10;
@@ -287,6 +288,10 @@ engine::Node* UiService::showGiftBag(int kind, int id, engine::Node* dialog,
     request = {"NewbieGiftDialog", kind, id, 0, false};
   }
   return giftPresenter_ ? giftPresenter_->openGiftDialog(request) : nullptr;
+}
+
+engine::Node* UiService::showTryGiftBag(TriggerGiftBagInfo* offer) {
+  return giftPresenter_ ? giftPresenter_->openTryGiftDialog(offer, kTryGiftEventId) : nullptr;
 }
 
 void UiService::setCloseAndShowNode(engine::Node* dialog) {

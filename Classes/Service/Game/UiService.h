@@ -47,6 +47,9 @@ class UiService {
   int getWOpenMid() const { return wOpenMid_; }
   void setWOpenBid(int chapter) { wOpenBid_ = chapter; }
   void setWOpenMid(int stage) { wOpenMid_ = stage; }
+  // A flag of the PVP screen, which reads and sets it.
+  bool getEnhancement() const { return enhancement_; }
+  void setEnhancement(bool enhancement) { enhancement_ = enhancement; }
 
   // Takes the game clock's whole seconds as the network time and their local date as the game
   // date. The first time of a run then opens the returning-player tasks with that time, resets
@@ -102,6 +105,8 @@ class UiService {
   // the presenter opened, null without one.
   engine::Node* showGiftBag(int kind, int id, engine::Node* dialog, EM_AFTER_GOTO_LAYER after,
                             int eventId, bool wingmanTitle);
+  // Opens the gift pack of a try-out offer; answers the dialog, null without a presenter.
+  engine::Node* showTryGiftBag(TriggerGiftBagInfo* offer);
   // When a gift pack closes: the hidden dialog's entry hook runs again and it is forgotten;
   // without one the remembered screen opens and is forgotten. Nothing for neither.
   void showAfterLayer();
@@ -161,6 +166,7 @@ class UiService {
   int day_ = 0;
   int wOpenBid_ = 0;
   int wOpenMid_ = 0;
+  bool enhancement_ = false;
   std::vector<float> smallScale_;
   std::vector<float> bigScale_;
 

@@ -121,6 +121,10 @@ class RecordingPresenter : public GiftDialogPresenter {
     requests.push_back(request);
     return opened.get();
   }
+  engine::Node* openTryGiftDialog(TriggerGiftBagInfo*, int eventId) override {
+    tryEvents.push_back(eventId);
+    return opened.get();
+  }
   void hideDialog(engine::Node* dialog) override { hidden.push_back(dialog); }
   void reenterDialog(engine::Node* dialog) override { reentered.push_back(dialog); }
   void openScreen(EM_AFTER_GOTO_LAYER screen, int costDiamond) override {
@@ -129,6 +133,7 @@ class RecordingPresenter : public GiftDialogPresenter {
 
   engine::RefPtr<engine::Node> opened = engine::Node::create();
   std::vector<GiftDialogRequest> requests;
+  std::vector<int> tryEvents;
   std::vector<engine::Node*> hidden;
   std::vector<engine::Node*> reentered;
   std::vector<std::pair<int, int>> screens;
@@ -173,6 +178,8 @@ TEST_F(GiftDialogTest, TheKindAndTheGuideSwitchChooseTheDialog) {
     EXPECT_EQ(r.id, c.initId);
     EXPECT_EQ(r.wingmanTitle, c.wingmanTitle);
   }
+  EXPECT_EQ(ui->showTryGiftBag(nullptr), presenter.opened.get());
+  EXPECT_EQ(presenter.tryEvents, std::vector<int>{100110});
 }
 
 TEST_F(GiftDialogTest, ACoveredDialogComesBackBeforeTheRememberedScreen) {

@@ -7,15 +7,27 @@
 #include "Dao/PVPDao.h"
 #include "Dao/PlayerReturnTaskDao.h"
 #include "Dao/RankDao.h"
+#include "Dao/SwitchsDao.h"
+#include "Dao/VipDao.h"
+#include "Service/DataBase/PropertiesService.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/SSLevelColor.h"
+#include "Util/FilterWords.h"
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
+#include "Util/UtilMath.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventCustom.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/ParticleSystemQuad.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -26,6 +38,61 @@ const char* const kLastLoginTimeKey = "last_login_time";
 const char* const kReturnTimeKey = "return_time";
 // The hours of the PVP ladder's reshuffles, the n-th kept under "PVPUpdate_<n>".
 constexpr int kPVPUpdateHours[] = {9, 12, 15, 18, 21};
+
+constexpr int kGuideSwitchId = 1;
+constexpr int kGiftSwitchId = 2;
+// Gift kinds: 2 offers until a pack is bought on the day, 3 never offers.
+constexpr int kGiftKindDaily = 2;
+constexpr int kGiftKindNone = 3;
+const char* const kBuyGiftSuccessKey = "buyGiftSuccess";
+// The newcomer pack's kind, and the pack that the guide kind 3 replaces it by.
+constexpr int kNewbieGiftKind = 100;
+constexpr int kGuideKindFirstPack = 3;
+constexpr int kFirstPackId = 6005;
+constexpr int kTryGiftEventId = 100110;
+// Every n-th click of a function offers a pack; the others do on this percentage of draws.
+constexpr int kSureClickPeriod = 5;
+constexpr int kOfferPercent = 10;
+const char* const kFunctionNames[] = {"weapon",     "hero",      "activity",
+                                      "wingmanGet", "monthCard", "shop"};
+
+// The channels whose top bar keeps its gold and diamond buttons hidden.
+bool keepsCurrencyHidden() {
+  const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
+  return codeType == 3 || codeType == 6;
+}
+
+void setNodeVisible(engine::Node* node, bool visible) {
+  if (node)
+    node->setVisible(visible);
+}
+
+// The design screen of the detail popup's placement.
+constexpr float kDesignWidth = 800.0f;
+constexpr float kDesignHeight = 480.0f;
+
+const char* const kTaskTalkNotice = "update_task_talk";
+const char* const kHideTaskTalkKey = "hideTaskTalkTimer";
+const char* const kShowTaskTalkKey = "showTaskTalkTimer";
+constexpr float kHideTaskTalkSeconds = 6.0f;
+constexpr float kShowTaskTalkSeconds = 26.0f;
+const char* const kReorderKey = "checkBuyReorder";
+constexpr float kReorderSeconds = 10.0f;
+
+const char* const kFilterWordFile = "filterword.txt";
+// Posted with a scroll view whose user data is the touch point (world) that ended a drag.
+const char* const kButtonEnableEvent = "buttonEnable";
+
+// The function's name in the click counts; null for a number that names none.
+const char* functionName(int function) {
+  if (function < 1 || function > 6)
+    return nullptr;
+  return kFunctionNames[function - 1];
+}
+
+engine::Scheduler* scheduler() {
+  return engine::Director::getInstance()->getScheduler();
+}
 
 // The view's scale factors and the design window; false (logged) without a usable view.
 bool readScreen(float& glX, float& glY, float& winW, float& winH) {
@@ -46,8 +113,30 @@ bool readScreen(float& glX, float& glY, float& winW, float& winH) {
 }  // namespace
 
 UiService* UiService::getInstance() {
-  static UiService* instance = new UiService();
+  static UiService* instance = [] {
+    auto* service = new UiService();
+    service->init();
+    return service;
+  }();
   return instance;
+}
+
+void UiService::init() {
+  engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+      kButtonEnableEvent, [](engine::EventCustom* event) { releasePushDownOutside(event); });
+}
+
+void UiService::releasePushDownOutside(engine::EventCustom* event) {
+  auto* node = event ? static_cast<engine::Node*>(event->getUserData()) : nullptr;
+  auto* view = dynamic_cast<engine::ScrollView*>(node);
+  if (!view || !view->getUserData())
+    return;
+  const engine::Vec2& touch = *static_cast<engine::Vec2*>(view->getUserData());
+  engine::Rect box = view->getBoundingBox();
+  if (engine::Node* parent = view->getParent())
+    box.origin = parent->convertToWorldSpace(box.origin);
+  if (!box.containsPoint(touch))
+    engine::ControlButton::resetPushDown();
 }
 
 void UiService::setTimeNetSuccess() {
@@ -144,4 +233,188 @@ void UiService::showSSEffect(engine::ParticleSystemQuad* particle, int level, bo
   const engine::Color4F& color = SSLevelColor[ssLevelColorIndex(level)];
   particle->setStartColor(color);
   particle->setEndColor(color);
+}
+
+int UiService::getGuidePackageType() {
+  return SwitchsDao::getInstance()->getSwitchValueById(kGuideSwitchId);
+}
+
+int UiService::getGiftPackageType() {
+  return SwitchsDao::getInstance()->getSwitchValueById(kGiftSwitchId);
+}
+
+bool UiService::IsShowGift() {
+  const int kind = getGiftPackageType();
+  if (kind == kGiftKindNone)
+    return false;
+  if (kind != kGiftKindDaily || netTime_ == 0)
+    return true;
+  return TimeUtil::todayIsDo(kBuyGiftSuccessKey, false);
+}
+
+void UiService::setIsShowGiftFalse() {
+  const int kind = getGiftPackageType();
+  if (kind == kGiftKindDaily || kind == kGiftKindNone)
+    TimeUtil::todayIsDo(kBuyGiftSuccessKey, true);
+}
+
+void UiService::saveFunctionClickNum(int function) {
+  if (const char* name = functionName(function))
+    ++functionClicks_[name];
+}
+
+bool UiService::isShowGiftByFunctionClickNum(int function) {
+  const char* name = functionName(function);
+  if (!name)
+    return true;
+  const int clicks = functionClicks_[name];
+  if (clicks % kSureClickPeriod == 0)
+    return true;
+  return UtilMath::getRandNumber(100, 0) < kOfferPercent;
+}
+
+engine::Node* UiService::showGiftBag(int kind, int id, engine::Node* dialog,
+                                     EM_AFTER_GOTO_LAYER after, int eventId, bool wingmanTitle) {
+  if (after != AFTER_GOTO_NONE)
+    setCloseAndGotoLayer(after);
+  if (dialog)
+    setCloseAndShowNode(dialog);
+  GiftDialogRequest request;
+  if (kind != kNewbieGiftKind) {
+    request = {"GiftPackageDialog", kind, id, eventId, wingmanTitle};
+  } else if (getGuidePackageType() == kGuideKindFirstPack && id == kFirstPackId) {
+    request = {"GiftPackageDialog", 1, 0, eventId, false};
+  } else {
+    request = {"NewbieGiftDialog", kind, id, 0, false};
+  }
+  return giftPresenter_ ? giftPresenter_->openGiftDialog(request) : nullptr;
+}
+
+engine::Node* UiService::showTryGiftBag(TriggerGiftBagInfo* offer) {
+  return giftPresenter_ ? giftPresenter_->openTryGiftDialog(offer, kTryGiftEventId) : nullptr;
+}
+
+void UiService::setCloseAndShowNode(engine::Node* dialog) {
+  dialogToShow_ = dialog;
+  if (dialog && giftPresenter_)
+    giftPresenter_->hideDialog(dialog);
+}
+
+void UiService::showAfterLayer() {
+  if (dialogToShow_) {
+    engine::Node* dialog = dialogToShow_;
+    dialogToShow_ = nullptr;
+    if (giftPresenter_)
+      giftPresenter_->reenterDialog(dialog);
+    return;
+  }
+  const EM_AFTER_GOTO_LAYER screen = afterLayer_;
+  if (screen == AFTER_GOTO_NONE)
+    return;
+  afterLayer_ = AFTER_GOTO_NONE;
+  int costDiamond = 0;
+  if (screen == AFTER_GOTO_READY_2 || screen == AFTER_GOTO_READY_3) {
+    VipDao* vip = VipDao::getInstance();
+    costDiamond = vip->findDekaronCount() > 0 ? 0 : vip->dekaronNeedDiamond();
+  }
+  if (giftPresenter_)
+    giftPresenter_->openScreen(screen, costDiamond);
+}
+
+std::function<void()> UiService::setUpNodeButton(engine::Node* gold, engine::Node* diamond,
+                                                 engine::Node* marketCell,
+                                                 engine::Node* returnButton,
+                                                 std::function<void()> onClose) {
+  moneyBtnList_.push_back(gold);
+  diamondBtnList_.push_back(diamond);
+  marketBtnList_.push_back(marketCell);
+  returnBtnList_.push_back(returnButton);
+  callbackList_.push_back(std::move(onClose));
+  for (engine::Node* node : {gold, diamond, marketCell, returnButton}) setNodeVisible(node, false);
+  return [this] { popTopBar(); };
+}
+
+void UiService::popTopBar() {
+  if (callbackList_.empty())
+    return;
+  if (!keepsCurrencyHidden()) {
+    setNodeVisible(moneyBtnList_.back(), true);
+    setNodeVisible(diamondBtnList_.back(), true);
+  }
+  setNodeVisible(marketBtnList_.back(), true);
+  setNodeVisible(returnBtnList_.back(), true);
+  moneyBtnList_.pop_back();
+  diamondBtnList_.pop_back();
+  marketBtnList_.pop_back();
+  returnBtnList_.pop_back();
+  // Taken off first: the callback may open the next dialog, which pushes again.
+  std::function<void()> onClose = std::move(callbackList_.back());
+  callbackList_.pop_back();
+  if (onClose)
+    onClose();
+}
+
+void UiService::cleanUIData() {
+  moneyBtnList_.clear();
+  diamondBtnList_.clear();
+  marketBtnList_.clear();
+  returnBtnList_.clear();
+  callbackList_.clear();
+}
+
+void UiService::autoSetDetailsPosition(engine::Node* popup, engine::Node* anchor) {
+  if (!popup || !anchor)
+    return;
+  const engine::Size& content = popup->getContentSize();
+  const float popupHeight = content.height * popup->getScaleY();
+  const engine::Size& anchorSize = anchor->getContentSize();
+  engine::Vec2 point =
+      anchor->convertToWorldSpace(engine::Vec2(anchorSize.width / 2, anchorSize.height));
+  const bool rightHalf = point.x >= kDesignWidth / 2;
+  if (point.y + popupHeight < kDesignHeight) {
+    popup->setAnchorPoint(engine::Vec2(rightHalf ? 1.0f : 0.0f, 0.0f));
+    popup->setPosition(point);
+    return;
+  }
+  point = anchor->convertToWorldSpace(engine::Vec2(anchorSize.width / 2, 0));
+  if (point.y <= 0)
+    return;
+  popup->setAnchorPoint(engine::Vec2(point.x >= kDesignWidth / 2 ? 1.0f : 0.0f, 1.0f));
+  popup->setPosition(point);
+}
+
+void UiService::taskTalkTimerStart() {
+  auto change = [this](bool show) {
+    showTaskTalk_ = show;
+    engine::NotificationCenter::getInstance()->postNotification(kTaskTalkNotice);
+  };
+  scheduler()->schedule([change](float) { change(false); }, this, kHideTaskTalkSeconds, false,
+                        kHideTaskTalkKey);
+  scheduler()->schedule([change](float) { change(true); }, this, kShowTaskTalkSeconds, false,
+                        kShowTaskTalkKey);
+}
+
+void UiService::reorderTimerStart() {
+  if (scheduler()->isScheduled(kReorderKey, this))
+    return;
+  scheduler()->schedule([this](float) { checkBuyReorder(); }, this, kReorderSeconds, false,
+                        kReorderKey);
+}
+
+void UiService::reorderTimerStop() {
+  scheduler()->unschedule(kReorderKey, this);
+}
+
+void UiService::checkBuyReorder() {
+  if (buyOrderCheck_)
+    buyOrderCheck_();
+}
+
+bool UiService::checkWord(const std::string& name) {
+  if (name.find_first_of(" \r\n") != std::string::npos)
+    return false;
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  if (!files->isFileExist(kFilterWordFile))
+    return true;
+  return FilterWords::passes(name, FilterWords::parse(files->getStringFromFile(kFilterWordFile)));
 }

@@ -1,18 +1,31 @@
 // The user interface service: the network time and the game date that the daily
 // rules key on, the factors that fit the screen files (drawn for 1280 x 720) to the device, and
-// the colour of the strengthening-level effect.
+// the colour of the strengthening-level effect; the gift-pack offers and the screen that follows
+// a pack; the stack of top-bar buttons that a full-screen dialog hides and gives back; the
+// placement of the item-details popup; the lobby's task-bubble timer and the retry timer of
+// the waiting orders; the name filter; and the "buttonEnable" event that frees the buttons
+// after a drag that ended outside its scroll view.
 //
 // The game date is the date of the last network time the service took: 0, 0, 0 until the
 // first `setTimeNetSuccess` of the run. The screen factors are computed from the window view's
 // scale factors (glX, glY: device pixels per design unit) and the design window (winW, winH)
-// on first use and cached. The service owns only these values. Singleton, created on first
-// use; GL thread only.
+// on first use and cached. Click counts of the gift offers live in memory until the process
+// ends. The service owns its values and stacks; the nodes on the stacks and the remembered
+// dialog are borrowed (their screens outlive the entries). Singleton, created on first use;
+// GL thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "Service/Game/GiftDialogPresenter.h"
+
 namespace engine {
+class EventCustom;
 class Node;
 class ParticleSystemQuad;
 }  // namespace engine
@@ -34,6 +47,9 @@ class UiService {
   int getWOpenMid() const { return wOpenMid_; }
   void setWOpenBid(int chapter) { wOpenBid_ = chapter; }
   void setWOpenMid(int stage) { wOpenMid_ = stage; }
+  // A flag of the PVP screen, which reads and sets it.
+  bool getEnhancement() const { return enhancement_; }
+  void setEnhancement(bool enhancement) { enhancement_ = enhancement; }
 
   // Takes the game clock's whole seconds as the network time and their local date as the game
   // date. The first time of a run then opens the returning-player tasks with that time, resets
@@ -69,8 +85,77 @@ class UiService {
   // as both its start and end colour. A null system is ignored (logged).
   void showSSEffect(engine::ParticleSystemQuad* particle, int level, bool on);
 
+  // Gift offers. The guide and gift pack kinds: the `SwitchsInfo` switches 1 and 2.
+  int getGuidePackageType();
+  int getGiftPackageType();
+  // Whether gift packs are offered now: kind 3 never; kind 2 while the game date is unknown,
+  // then only until a pack was bought today ("buyGiftSuccess"); any other kind always.
+  bool IsShowGift();
+  // For gift kinds 2 and 3: marks today's pack as bought, so offers stop for the day.
+  void setIsShowGiftFalse();
+  // One more click of a function: 1 weapon, 2 hero, 3 activity, 4 wingman, 5 month card,
+  // 6 shop; other numbers are ignored.
+  void saveFunctionClickNum(int function);
+  // Whether the function's screen offers a pack: always for other numbers, for no clicks yet
+  // and for each 5th click; otherwise on one draw in ten of the game's random source.
+  bool isShowGiftByFunctionClickNum(int function);
+  // Opens a gift pack: a non-zero `after` is the screen that follows it, and a given dialog is
+  // hidden and comes back when the pack closes. Kind 100 is the newcomer pack (with guide kind
+  // 3 and id 6005 the first gift pack instead); any other kind a gift pack. Answers the dialog
+  // the presenter opened, null without one.
+  engine::Node* showGiftBag(int kind, int id, engine::Node* dialog, EM_AFTER_GOTO_LAYER after,
+                            int eventId, bool wingmanTitle);
+  // Opens the gift pack of a try-out offer; answers the dialog, null without a presenter.
+  engine::Node* showTryGiftBag(TriggerGiftBagInfo* offer);
+  // When a gift pack closes: the hidden dialog's entry hook runs again and it is forgotten;
+  // without one the remembered screen opens and is forgotten. Nothing for neither.
+  void showAfterLayer();
+  void setCloseAndGotoLayer(EM_AFTER_GOTO_LAYER after) { afterLayer_ = after; }
+  // Hides the dialog (through the presenter) and remembers it.
+  void setCloseAndShowNode(engine::Node* dialog);
+  // Borrowed; null unregisters.
+  void setGiftDialogPresenter(GiftDialogPresenter* presenter) { giftPresenter_ = presenter; }
+
+  // The top-bar stack. Pushes the gold, diamond and return buttons, the market cell and the
+  // callback, hides the nodes that are given, and answers the pop step, which the opening
+  // screen makes its dialog's close callback: it shows the gold and diamond buttons again
+  // (not for "code_type" 3 or 6), the market cell and the return button, runs the callback and
+  // removes the five tops. A pop step on empty stacks does nothing.
+  std::function<void()> setUpNodeButton(engine::Node* gold, engine::Node* diamond,
+                                        engine::Node* marketCell, engine::Node* returnButton,
+                                        std::function<void()> onClose);
+  // Empties the stacks (when a battle is left).
+  void cleanUIData();
+  std::size_t topBarDepth() const { return callbackList_.size(); }
+
+  // Places the popup next to the anchor on the 800 x 480 design screen: above it when it fits
+  // below the top, extending to the side away from the nearer edge; else below it when the
+  // anchor's bottom lies above 0; else it stays where it is.
+  static void autoSetDetailsPosition(engine::Node* popup, engine::Node* anchor);
+
+  // Timers. The lobby's task bubble: hidden every 6 s and shown every 26 s, each change
+  // posting "update_task_talk".
+  bool getIsShowTaskTalk() const { return showTaskTalk_; }
+  void setIsShowTaskTalk(bool show) { showTaskTalk_ = show; }
+  void taskTalkTimerStart();
+  // The retry of the waiting orders, every 10 s unless already scheduled.
+  void reorderTimerStart();
+  void reorderTimerStop();
+  // One retry: runs the check of the waiting orders that was set (none: nothing).
+  void checkBuyReorder();
+  void setBuyOrderCheck(std::function<void()> check) { buyOrderCheck_ = std::move(check); }
+
+  // The name filter: false for a name holding a space or a line break, or any word of the
+  // package file "filterword.txt"; true otherwise. Without the file only those characters
+  // are refused.
+  static bool checkWord(const std::string& name);
+
  private:
   UiService() = default;
+  // Listens for "buttonEnable": a scroll view whose drag ended at a touch point (its user
+  // data, world coordinates) outside its box lets buttons take touches again.
+  void init();
+  static void releasePushDownOutside(engine::EventCustom* event);
 
   // Writes the seconds under the save key at once (logged when refused).
   static void storeTime(const char* key, int64_t seconds);
@@ -81,6 +166,22 @@ class UiService {
   int day_ = 0;
   int wOpenBid_ = 0;
   int wOpenMid_ = 0;
+  bool enhancement_ = false;
   std::vector<float> smallScale_;
   std::vector<float> bigScale_;
+
+  std::map<std::string, int> functionClicks_;
+  EM_AFTER_GOTO_LAYER afterLayer_ = AFTER_GOTO_NONE;
+  engine::Node* dialogToShow_ = nullptr;
+  GiftDialogPresenter* giftPresenter_ = nullptr;
+
+  void popTopBar();
+  std::vector<engine::Node*> moneyBtnList_;
+  std::vector<engine::Node*> diamondBtnList_;
+  std::vector<engine::Node*> marketBtnList_;
+  std::vector<engine::Node*> returnBtnList_;
+  std::vector<std::function<void()>> callbackList_;
+
+  bool showTaskTalk_ = true;
+  std::function<void()> buyOrderCheck_;
 };

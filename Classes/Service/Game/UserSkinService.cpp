@@ -57,7 +57,8 @@ UserSkinService::UserSkinService() : usingSkinId_(0) {
 void UserSkinService::init() {
   buffHelper_ = BuffHelper::create();
   const int saved = DictionaryDao::getInstance()->findIntValue(kUsingSkinKey);
-  useSkin(saved == 0 ? kDefaultSkinId : saved);
+  // The saved key already names this skin (0 meaning 1110): wearing it writes nothing.
+  wear(saved == 0 ? kDefaultSkinId : saved);
 }
 
 void UserSkinService::setBuffHelper(BuffHelper* buffHelper) {
@@ -65,9 +66,13 @@ void UserSkinService::setBuffHelper(BuffHelper* buffHelper) {
 }
 
 void UserSkinService::useSkin(int skinId) {
-  const int previous = usingSkinId_;
   if (!DictionaryDao::getInstance()->setValue(skinId, kUsingSkinKey, true))
     LOG_ERROR("skin %d is worn but not saved as the worn skin", skinId);
+  wear(skinId);
+}
+
+void UserSkinService::wear(int skinId) {
+  const int previous = usingSkinId_;
   usingSkinId_ = skinId;
   usingSkinLevel_ = savedLevel(UserSkinDao::getInstance()->findUserSkin(skinId));
   applyTraits(skinId, usingSkinLevel_);

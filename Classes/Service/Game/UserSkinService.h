@@ -128,6 +128,8 @@ class UserSkinService : public engine::Ref {
  private:
   UserSkinService();
   void init();
+  // Takes the skin's level, buffs and maxima and tells the observers; the save is not written.
+  void wear(int skinId);
 
   static int qualityStep(int skinId) { return skinId % 10; }
   static int family(int skinId) { return skinId / 10; }

@@ -9,6 +9,7 @@
 #include "Dao/MessagePresenter.h"
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/PlayerTreasureDao.h"
+#include "Dao/UserSkinDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "Model/Config/GunInfo.h"
@@ -21,7 +22,6 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerService.h"
-#include "Service/Game/UserSkinService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -210,7 +210,7 @@ GoodsGrant::Credited GoodsGrant::grantBoxes(int goodsId, int count) const {
 }
 
 GoodsGrant::Credited GoodsGrant::grantSkin(int goodsId) const {
-  UserSkin* skin = UserSkinService::getInstance()->getUserSkinState(goodsId);
+  UserSkin* skin = UserSkinDao::getInstance()->findUserSkin(goodsId);
   if (!skin || skin->getID() == -1) {
     LOG_WARNING("skin %d has no UserSkin row: not granted", goodsId);
     return {};

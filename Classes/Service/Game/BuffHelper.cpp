@@ -14,3 +14,7 @@ int BuffHelper::getBuffValue(int buffId) const {
 void BuffHelper::addBuff(int buffId, int value) {
   sums_[buffId] += value;
 }
+
+void BuffHelper::deleteAllBuff() {
+  sums_.clear();
+}

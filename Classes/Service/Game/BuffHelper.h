@@ -19,6 +19,8 @@ class BuffHelper : public engine::Ref {
   int getBuffValue(int buffId) const;
   // Adds the value to the id's sum (an absent id starts at 0).
   void addBuff(int buffId, int value);
+  // Forgets every value: each id reads 0 again.
+  void deleteAllBuff();
 
  private:
   BuffHelper() = default;

@@ -98,8 +98,10 @@ class PlayerService : public engine::Ref {
   // Keeps the gun held first on an equipped gun: unchanged while it is the gun of slot 1 or
   // 2, else the gun of slot 1, else the gun of slot 2; unchanged when both are empty.
   void checkCurrnetWeapon();
-  // Equips the best owned items (PlayerServiceEquipment.cpp tells the choice); a slot without
-  // a candidate keeps what it holds.
+  // Equips the best owned items (non-zero status and damage per second): the strongest knife
+  // in slot 0 (the first of equals), the two strongest guns in slots 1 and 2 in row order (an
+  // equal gun never displaces an earlier one), and the wingman of the highest quality step,
+  // then the higher level (the first of equals). A slot without a candidate keeps its item.
   void autoEquipAll();
   // The unlocked equipment slots ("equipmentslot"); `setEquipmentslot` unlocks one more, at
   // most kMaxEquipmentSlots.

@@ -20,6 +20,7 @@
 #include "Service/Game/JniService.h"
 #include "Service/Game/VipUpPresenter.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace {
@@ -180,9 +181,9 @@ int PlayerService::currentVipLevel() {
 
 bool PlayerService::addBuyMeal(float amount) {
   const int before = currentVipLevel();
-  // Summed in double precision, so a large total does not lose the amount added to it.
+  // Summed in double precision and kept within the float range the save stores.
   const double total = static_cast<double>(dictionary()->findFloatValue("BuyCount")) + amount;
-  if (!dictionary()->setValue(static_cast<float>(total), "BuyCount", true)) {
+  if (!dictionary()->setValue(engine::clampToFloat(total), "BuyCount", true)) {
     LOG_ERROR("the VIP total %.2f is not saved", total);
     return false;
   }

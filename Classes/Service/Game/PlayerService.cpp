@@ -1,10 +1,8 @@
 #include "Service/Game/PlayerService.h"
 
-#include <optional>
-
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "Dao/DictionaryDao.h"
@@ -14,17 +12,15 @@
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/PlayerDao.h"
 #include "Dao/RankDao.h"
-#include "Dao/WeaponsDao.h"
+#include "Dao/VipDao.h"
+#include "Model/Config/VipInfo.h"
 #include "Model/Data/Player.h"
-#include "Model/Data/PlayerWeapons.h"
-#include "Model/Data/Rank.h"
-#include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
-#include "Service/Game/UserSkinService.h"
-#include "Util/IdNotification.h"
+#include "Service/Game/VipUpPresenter.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace {
@@ -35,6 +31,7 @@ constexpr int kDiamondGainEvent = 900002;
 constexpr int kDiamondLossEvent = 910002;
 constexpr int kGoldAchievement = 14;
 constexpr int kDiamondAchievement = 15;
+constexpr int kVipRiseEvent = 700000;
 
 DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
@@ -54,14 +51,6 @@ void postCurrencyChanged() {
   engine::NotificationCenter::getInstance()->postNotification("check_tips");
 }
 
-std::string slotKey(int slot) {
-  if (slot == PlayerService::kWingmanSlot)
-    return "Equipment_Wingman_ID";
-  if (slot == PlayerService::kSkinSlot)
-    return "usingUserSkinId";
-  return "weaponIdKey" + std::to_string(slot + 1);
-}
-
 }  // namespace
 
 PlayerService* PlayerService::getInstance() {
@@ -75,8 +64,8 @@ PlayerService* PlayerService::getInstance() {
 
 void PlayerService::init() {
   setPlayer(PlayerDao::getInstance()->initPlayer());
-  money_ = dictionary()->findIntValue("money");
-  diamond_ = dictionary()->findIntValue("medal");
+  money_ = getMoneyByDatabase();
+  diamond_ = getDiamondByDatabase();
   buyDeleteAdvert_ = dictionary()->findIntValue("DELETE_ADVERT") == 1;
 }
 
@@ -158,39 +147,63 @@ bool PlayerService::isMoreStrengthenStone(int goodsId, int n) {
   return GoodsDao::getInstance()->getPlayerPropsNumById(goodsId) >= std::abs(n);
 }
 
-int PlayerService::getEquipmentWeaponId(int slot) {
-  return dictionary()->findIntValue(slotKey(slot));
+bool PlayerService::isThereEnoughSkinSpirit(int, int, bool) {
+  return false;
 }
 
-void PlayerService::setEquipmentWeaponId(int slot, int id) {
-  if (slot == kWingmanSlot) {
-    setEquipmentWingmanid(id);
-    return;
+int PlayerService::getMoneyByDatabase() {
+  return dictionary()->findIntValue("money");
+}
+
+int PlayerService::getDiamondByDatabase() {
+  return dictionary()->findIntValue("medal");
+}
+
+bool PlayerService::saveMoneyToDatabase(bool now) {
+  if (dictionary()->setValue(money_, "money", now))
+    return true;
+  LOG_ERROR("the gold balance %d is not saved", money_);
+  return false;
+}
+
+bool PlayerService::storeNow(const std::string& key, int value) {
+  if (dictionary()->setValue(value, key, true))
+    return true;
+  LOG_ERROR("the save key %s = %d is not written", key.c_str(), value);
+  return false;
+}
+
+int PlayerService::currentVipLevel() {
+  VipDao* vip = VipDao::getInstance();
+  const VipInfo* row = vip->findByLvL(vip->findMyVipLevel());
+  return row ? row->getVipLvL() : 0;
+}
+
+bool PlayerService::addBuyMeal(float amount) {
+  const int before = currentVipLevel();
+  // Summed in double precision and kept within the float range the save stores.
+  const double total = static_cast<double>(dictionary()->findFloatValue("BuyCount")) + amount;
+  if (!dictionary()->setValue(engine::clampToFloat(total), "BuyCount", true)) {
+    LOG_ERROR("the VIP total %.2f is not saved", total);
+    return false;
   }
-  if (!dictionary()->setValue(id, slotKey(slot), true))
-    LOG_ERROR("equipment slot %d: weapon %d is not saved", slot, id);
+  if (!RankDao::getInstance()->updateVipLvl())
+    LOG_ERROR("the leaderboard's VIP level is not brought up to date");
+  const int after = currentVipLevel();
+  if (after > before)
+    celebrateVipRise(before, after);
+  engine::NotificationCenter::getInstance()->postNotification("update_vip_level");
+  engine::NotificationCenter::getInstance()->postNotification("check_tips");
+  return true;
 }
 
-void PlayerService::setEquipmentWingmanid(int id) {
-  const int previous = getEquipmentWeaponId(kWingmanSlot);
-  if (!dictionary()->setValue(id, slotKey(kWingmanSlot), true))
-    LOG_ERROR("the equipped wingman %d is not saved", id);
-  IdNotification::post("wingman_update", previous);
-  IdNotification::post("wingman_update", id);
-}
-
-int PlayerService::weaponDps(int weaponId) {
-  if (weaponId == 0)
-    return 0;
-  PlayerWeapons* weapon = WeaponsDao::getInstance()->findPlayerWeaponsById(weaponId);
-  return weapon ? weapon->getWeaponsDps() : 0;
-}
-
-int PlayerService::getMaxDps() {
-  int best = 0;
-  for (int slot = kKnifeSlot; slot <= kSecondGunSlot; ++slot)
-    best = std::max(best, weaponDps(getEquipmentWeaponId(slot)));
-  return best;
+void PlayerService::celebrateVipRise(int before, int after) {
+  for (int level = before; level < after; ++level) {
+    if (!VipDao::getInstance()->upVipAddDekaron())
+      LOG_ERROR("the VIP-boss challenges of VIP level %d are not renewed", level + 1);
+  }
+  VipUpPresenter::show();
+  JniService::onEventOneByOne(kVipRiseEvent, "vip_level", std::to_string(after), "", "");
 }
 
 void PlayerService::buySuccessFc(int payType) {
@@ -207,30 +220,4 @@ int PlayerService::reorder(const std::string& order) {
   if (!dictionary->setValue(orders, kWaitingOrdersKey, true))
     LOG_ERROR("the delivered order %s could not be kept", order.c_str());
   return 0;
-}
-
-int PlayerService::getPower(bool save) {
-  const int hpTerm = static_cast<int>(UserSkinService::getInstance()->getMaxHp() * 1.5);
-  int power = 0;
-  for (int slot = kKnifeSlot; slot <= kSecondGunSlot; ++slot) {
-    // In 64 bits: a product past the 32-bit range must not wrap into a negative root.
-    const long long product =
-        static_cast<long long>(weaponDps(getEquipmentWeaponId(slot))) * hpTerm;
-    if (product <= 0)
-      continue;
-    const int value = static_cast<int>(std::sqrt(static_cast<double>(product)) * 5.0);
-    power = std::max(power, value);
-  }
-  if (save)
-    saveScore(power);
-  return power;
-}
-
-void PlayerService::saveScore(int power) {
-  Rank* mine = RankDao::getInstance()->findMyRankInfo();
-  if (!mine || mine->getId() == -1 || mine->getScore() >= power)
-    return;
-  mine->setScore(power);
-  if (!DataBaseService::getInstance()->saveOrUpdate(mine, true, true))
-    LOG_ERROR("the leaderboard score %d is not saved", power);
 }

@@ -1,6 +1,7 @@
 // The player's economy: gold and diamonds (cached here, mirrored into the save dictionary
 // under "money" and "medal"), the spend checks with their refusal messages (told to the message
-// presenter), the equipment slots and the player's power.
+// presenter), the equipment slots, the player's power, the VIP purchase total with its level-up,
+// the free wingman draw's badge and the daily bookkeeping keys.
 //
 // Every change of gold or diamonds goes through `addMoney` / `addDiamond`, which clamp at 0 and
 // write the new balance to the save at once, or with `now` false (a battle or a tutorial step)
@@ -9,7 +10,7 @@
 // and 900002/910002), taken as the balance and, unless a battle runs unpaused, posted as
 // "update_diamond_gold" and "check_tips" with the gold or diamond achievements advanced. A
 // write the save refuses is logged as an error and leaves everything as it was; the answer
-// says whether the change was taken.
+// says whether the change was taken. `setMoney` / `setDiamond` change only the cache.
 //
 // The player's `Player` record (row 1) is held here with one reference, read (and made when the
 // save lacks it) by `PlayerDao::initPlayer` at every `init`.
@@ -17,6 +18,10 @@
 // Equipment slots are save keys: 0 the knife ("weaponIdKey1"), 1 and 2 the guns
 // ("weaponIdKey2", "weaponIdKey3"), 5 the wingman ("Equipment_Wingman_ID"), 6 the skin
 // ("usingUserSkinId"); any other slot s reads "weaponIdKey%d" with s + 1. 0 means empty.
+//
+// The VIP total ("BuyCount") is summed in double precision; a rise of the VIP level renews the
+// day's VIP-boss challenges once per level gained and shows the VIP-up popup once
+// (`VipUpPresenter`).
 //
 // Singleton made and initialised on first use, never released. GL thread only.
 #pragma once
@@ -36,6 +41,9 @@ class PlayerService : public engine::Ref {
   static constexpr int kWingmanSlot = 5;
   static constexpr int kSkinSlot = 6;
 
+  // The most equipment slots `setEquipmentslot` unlocks.
+  static constexpr int kMaxEquipmentSlots = 6;
+
   static PlayerService* getInstance();
 
   // Re-reads the player's row (`PlayerDao::initPlayer`), then gold, diamonds and the
@@ -46,12 +54,20 @@ class PlayerService : public engine::Ref {
   Player* getPlayer() const { return player_.get(); }
   void setPlayer(Player* player);
 
+  // Balances and spend checks ------------------------------------------------------------
   int getMoney() const { return money_; }
+  void setMoney(int money) { money_ = money; }
   int getDiamond() const { return diamond_; }
-  bool isBuyDeleteAdvert() const { return buyDeleteAdvert_; }
+  void setDiamond(int diamond) { diamond_ = diamond; }
+  // The balances as the save holds them.
+  static int getMoneyByDatabase();
+  static int getDiamondByDatabase();
 
   [[nodiscard]] bool addMoney(const int& amount, bool now);
   [[nodiscard]] bool addDiamond(int amount, bool now);
+  // Writes the cached gold under "money" (at once, or with the next commit); false, logged,
+  // when the save refused it.
+  bool saveMoneyToDatabase(bool now);
 
   // Whether the gold held is at least |amount|; otherwise false, with the "NEEDMONEY" message
   // when `message` is set.
@@ -61,19 +77,93 @@ class PlayerService : public engine::Ref {
   bool isMoreDiamond(int amount, bool message);
   // Whether the owned count of the goods is at least |n|.
   bool isMoreStrengthenStone(int goodsId, int n);
+  // Skin spirit is not a currency of this game: never enough.
+  bool isThereEnoughSkinSpirit(int goodsId, int n, bool message);
 
+  // Equipment ----------------------------------------------------------------------------
   int getEquipmentWeaponId(int slot);
   // Writes the slot's key at once; slot 5 goes to `setEquipmentWingmanid`.
   void setEquipmentWeaponId(int slot, int id);
+  int getEquipmentWingmanId();
   // Writes "Equipment_Wingman_ID" at once, then posts "wingman_update" with the old id and
   // with the new one.
   void setEquipmentWingmanid(int id);
+  // Whether the id is in the slot; slot -1 asks the knife and both gun slots.
+  bool isExistEquipmentWeapon(int slot, int id);
+  // How many of the two gun slots hold a weapon.
+  int getEquipmentWeaponNum();
+  // The gun held first in battle ("currentweaponkey").
+  int getCurrnetWeapon();
+  void setCurrnetWeapon(int id);
+  // Keeps the gun held first on an equipped gun: unchanged while it is the gun of slot 1 or
+  // 2, else the gun of slot 1, else the gun of slot 2; unchanged when both are empty.
+  void checkCurrnetWeapon();
+  // Equips the best owned items (non-zero status and damage per second): the strongest knife
+  // in slot 0 (the first of equals), the two strongest guns in slots 1 and 2 in row order (an
+  // equal gun never displaces an earlier one), and the wingman of the highest quality step,
+  // then the higher level (the first of equals). A slot without a candidate keeps its item.
+  void autoEquipAll();
+  // The unlocked equipment slots ("equipmentslot"); `setEquipmentslot` unlocks one more, at
+  // most kMaxEquipmentSlots.
+  int getEquipmentslot();
+  void setEquipmentslot();
 
+  // Power --------------------------------------------------------------------------------
   // The highest damage per second among the weapons of slots 0 to 2.
   int getMaxDps();
   // The player's power: over slots 0 to 2, the largest int(sqrt(dps x int(max hp x 1.5)) x
-  // 5); with `save` the player's leaderboard score is raised to it (never lowered).
+  // 5), the product taken in 64 bits; with `save` the player's leaderboard score is raised to
+  // it (never lowered).
   int getPower(bool save);
+  // A weapon's damage: the gun configuration's power when the weapon has no row, else the
+  // row's attack at its level, cut to a whole number.
+  int getWeaponsHurt(int weaponId);
+  // Weapons above id 1000 need the VIP level id % 1000: true when the player has it (or the
+  // id is below 1001), else false with the "VIPEXCLUSIVE2" message formatted with the level.
+  bool isBuyWeaponAction(int weaponId);
+  // "wingmanPriceModulus%d" of the wingman's quality step, in hundredths.
+  float getWingmanUpdateCoefficient(int wingmanId);
+
+  // The free wingman draw's badge: once wingmen are open ("isWingmanOpen"), true when one of
+  // the day's five free gold draws ("isGoldOneFree_1" to "_5") is untaken and more than
+  // "gold_free_cd" seconds passed since the last ("freeByGoldTime"), or the day's free draw
+  // ("Free_One_Number") is untaken, or a draw coupon (710 or 720) is held.
+  bool isGetWingmanFreeEnable();
+
+  // Daily and battle bookkeeping ---------------------------------------------------------
+  int getCurrentHurt() const { return currentHurt_; }
+  void setCurrentHurt(int hurt) { currentHurt_ = hurt; }
+  void addCurrentHurt(int hurt) { currentHurt_ += hurt; }
+  // When a battle is left: "dieTime" = now in seconds, "reliveCount" + 1, written at once.
+  void savaDieTime();
+  // The daily reset: loads the damage counter from "currentHurt"; on a local day other than
+  // the one stored in "lastLoginYear/Month/Day" it zeroes the counter, "reliveCount",
+  // "dieTime" and "isExchange1" to "isExchange5" and stores today, in one transaction.
+  void restLoginInfo();
+  // Festival flags: "isReceive_NewYear<n>" (1 once taken) and "isReceive_YuanXiao<n>"
+  // (`getCanReceive` is true while it is 0).
+  int getIsReceive(int n);
+  void setIsReceive(int n);
+  bool getCanReceive(int n);
+  void setCanReceive(int n);
+  // The first-purchase flag ("isbuy") and the key "buyMedal".
+  int getIsBuy();
+  void setIsBuy(int isBuy);
+  int getBuyMedal();
+  // Adverts are switched off for good ("DELETE_ADVERT" = 1).
+  bool isBuyDeleteAdvert() const { return buyDeleteAdvert_; }
+  void setBuyDeleteAdvertType();
+  // Add n to the grenades or blood bags of the player's row (written at once with `save`);
+  // a count that would go below 0 becomes 0 and the answer is false.
+  bool setGrenadeNumber(int n, bool save);
+  bool setBloodBagNumber(int n, bool save);
+
+  // VIP total ----------------------------------------------------------------------------
+  // Adds the amount to "BuyCount" (written at once) and brings the leaderboard's VIP level up
+  // to date; a rise of the VIP level renews the VIP-boss challenges once per level gained,
+  // shows the VIP-up popup once and reports event 700000. Always posts "update_vip_level" and
+  // "check_tips". False, changing nothing, when the total was not saved (logged).
+  bool addBuyMeal(float amount);
 
   // The booking of a purchase the game started, once the store confirmed it: counts the
   // purchase of the pay type (`PayInfoDao::AddPayNum`). The buying screen's own callback grants
@@ -89,6 +179,15 @@ class PlayerService : public engine::Ref {
 
   static bool battleRunsUnpaused();
   static int weaponDps(int weaponId);
+  // The level of the VIP row the total reaches; 0 without a row.
+  static int currentVipLevel();
+  // Renews the VIP-boss challenges once per level gained, shows the popup once, reports it.
+  static void celebrateVipRise(int before, int after);
+  // Writes an integer key at once; false, logged, when refused.
+  static bool storeNow(const std::string& key, int value);
+  // Adds n to a count of the player's row through `add`, floored at 0.
+  bool addPlayerCount(int n, bool save, void (Player::*add)(int), int (Player::*get)() const,
+                      void (Player::*set)(int));
   // Writes the diamond balance, and the spend tally for a spend, together; false when refused.
   [[nodiscard]] bool saveDiamonds(int balance, int amount, bool now);
   void saveScore(int power);
@@ -96,5 +195,6 @@ class PlayerService : public engine::Ref {
   engine::RefPtr<Player> player_;
   int money_ = 0;
   int diamond_ = 0;
+  int currentHurt_ = 0;
   bool buyDeleteAdvert_ = false;
 };

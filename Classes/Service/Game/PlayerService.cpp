@@ -10,7 +10,6 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
-#include "Dao/PayInfoDao.h"
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/PlayerDao.h"
 #include "Dao/RankDao.h"
@@ -191,22 +190,6 @@ int PlayerService::getMaxDps() {
   for (int slot = kKnifeSlot; slot <= kSecondGunSlot; ++slot)
     best = std::max(best, weaponDps(getEquipmentWeaponId(slot)));
   return best;
-}
-
-void PlayerService::buySuccessFc(int payType) {
-  engine::log("buySccessFc_id === %d", payType);
-  // A count that cannot be saved is logged there; the purchase itself is not undone.
-  static_cast<void>(PayInfoDao::getInstance()->AddPayNum(payType));
-}
-
-int PlayerService::reorder(const std::string& order) {
-  constexpr const char* kWaitingOrdersKey = "reorderString";
-  DictionaryDao* dictionary = DictionaryDao::getInstance();
-  const std::string waiting = dictionary->findStringValue(kWaitingOrdersKey);
-  const std::string orders = waiting.empty() ? order : waiting + "," + order;
-  if (!dictionary->setValue(orders, kWaitingOrdersKey, true))
-    LOG_ERROR("the delivered order %s could not be kept", order.c_str());
-  return 0;
 }
 
 int PlayerService::getPower(bool save) {

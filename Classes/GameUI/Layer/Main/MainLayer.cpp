@@ -9,6 +9,7 @@
 #include "Dao/VipDao.h"
 #include "GameUI/Layer/Main/LobbyTips.h"
 #include "Service/DataBase/SaveTransaction.h"
+#include "Service/Game/OrderRetryTimer.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
 #include "Util/TimeUtil.h"
@@ -95,6 +96,9 @@ void MainLayer::onEnter() {
   checkFunction();
   checkTips();
   observeWhileShown();
+  // Store orders that wait in the save (delivered during a battle, or before a restart) are
+  // retried from the lobby on.
+  OrderRetryTimer::start();
   engine::log("lobby: the lobby is shown");
 }
 

@@ -1,7 +1,7 @@
 -- Purchase kinds of the orders the store delivers on its own: 25 the gift offers named by the
 -- order text 101 to 299, 26 the upgrade offers named by 301 to 399, 27 the pack that also takes
 -- every online reward, 300 a diamond pack delivered by its own id.
-INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (25, 1, 1, 'order_gift', '$0.99', 5001, 6, 0.99);
+INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (25, 1, 0, 'order_gift', '$0.99', 5001, 6, 0.99);
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (26, 17, 1, 'order_upgrade', '$1.99', 0, 12, 1.99);
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (27, 19, 1, 'online_pack', '$0.99', 5001, 6, 0.99);
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (300, 6, 6, 'order_diamond_300', '$4.99', 0, 30, 4.99);

@@ -447,7 +447,7 @@ TEST(HostStartUpTest, APurchasePlayedFromTheScriptGrantsItsGoodsOnce) {
   EXPECT_EQ(savedValue(folder, "payInfoNum_5"), "1");
   EXPECT_EQ(savedValue(folder, "payInfoNum_6"), "1");
   EXPECT_EQ(savedValue(folder, "reorderDelivered"), "300");
-  EXPECT_EQ(savedValue(folder, "reorderString"), "<none>") << "nothing had to wait";
+  EXPECT_EQ(savedValue(folder, "reorderString"), "") << "nothing is left waiting";
 }
 
 // Prepares the writable folder as scripts/play.sh does: the packaged properties with the

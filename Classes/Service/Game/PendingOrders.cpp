@@ -48,9 +48,17 @@ bool PendingOrders::append(const char* key, const std::string& order) {
   return write(key, orders);
 }
 
-bool PendingOrders::dropFirstWaiting() {
+bool PendingOrders::dropWaiting(bool first) {
   std::vector<std::string> orders = read(kWaitingKey);
   if (!orders.empty())
-    orders.erase(orders.begin());
+    orders.erase(first ? orders.begin() : orders.end() - 1);
   return write(kWaitingKey, orders);
+}
+
+bool PendingOrders::dropFirstWaiting() {
+  return dropWaiting(true);
+}
+
+bool PendingOrders::dropLastWaiting() {
+  return dropWaiting(false);
 }

@@ -18,12 +18,14 @@ class PendingOrders {
   static std::vector<std::string> read(const char* key);
   // Appends the order to the list; false when the save refused it (logged).
   [[nodiscard]] static bool append(const char* key, const std::string& order);
-  // Drops the first waiting order; false when the save refused it (logged).
+  // Drops the first or the last waiting order; false when the save refused it (logged).
   [[nodiscard]] static bool dropFirstWaiting();
+  [[nodiscard]] static bool dropLastWaiting();
 
   static std::vector<std::string> split(const std::string& text);
   static std::string join(const std::vector<std::string>& orders);
 
  private:
+  [[nodiscard]] static bool dropWaiting(bool first);
   [[nodiscard]] static bool write(const char* key, const std::vector<std::string>& orders);
 };

@@ -218,14 +218,23 @@ void PlayerService::checkBuyOrder() {
 int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
   const OrderKey key = parseOrder(order);
   engine::log("payInfoId = %d, giftId = %d", key.payInfoId, key.giftKey);
-  const bool waiting = source == OrderSource::kFirstWaiting;
   PayInfo* pay = PayInfoDao::getInstance()->getPayInfoById(key.payInfoId);
+  // A delivered order is kept with the waiting ones before anything is granted, so that a
+  // crash or a refused write during the grant leaves it waiting for the retry.
+  const bool waits = source == OrderSource::kFirstWaiting ||
+                     (pay && PendingOrders::append(PendingOrders::kWaitingKey, order));
+  auto dropFromWaiting = [&] {
+    if (!waits)
+      return true;
+    return source == OrderSource::kFirstWaiting ? PendingOrders::dropFirstWaiting()
+                                                : PendingOrders::dropLastWaiting();
+  };
   if (!pay) {
     // Kept aside, so that the paid order is not lost and the orders behind it go on.
     LOG_WARNING("the order %s matches no purchase kind; it is set aside", order.c_str());
     SaveTransaction transaction;
-    if (!PendingOrders::append(PendingOrders::kUnresolvedKey, order) ||
-        (waiting && !PendingOrders::dropFirstWaiting()) || !transaction.commit()) {
+    if (!PendingOrders::append(PendingOrders::kUnresolvedKey, order) || !dropFromWaiting() ||
+        !transaction.commit()) {
       LOG_ERROR("the unresolved order %s is not set aside", order.c_str());
     }
     return 0;
@@ -233,18 +242,17 @@ int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
   const int payType = pay->getPayType();
   const float price = pay->getPrice();
   SaveTransaction transaction;
-  // The goods, the booking and the order's removal (or record) commit together: a crash or a
-  // refused write before the commit leaves the order waiting and nothing granted.
+  // The goods, the booking, the order's record and its removal from the waiting orders commit
+  // together: a crash or a refused write before the commit leaves it waiting, nothing granted.
   const bool granted =
       grantOrderGoods(pay, key.giftKey) && (!isDiamondPack(payType) || switchAdvertsOff()) &&
       PayInfoDao::getInstance()->AddPayNum(payType) && bookSpending(price, price) &&
-      PendingOrders::append(PendingOrders::kDeliveredKey, order) &&
-      (!waiting || PendingOrders::dropFirstWaiting()) && transaction.commit();
+      PendingOrders::append(PendingOrders::kDeliveredKey, order) && dropFromWaiting() &&
+      transaction.commit();
   if (!granted) {
     LOG_ERROR("the order %s is not granted; it waits for the next retry", order.c_str());
     init();
-    if (!waiting)
-      saveBuyOrder(order);
+    OrderRetryTimer::start();
     return 0;
   }
   post("update_gift_button");

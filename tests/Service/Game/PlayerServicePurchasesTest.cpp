@@ -194,28 +194,52 @@ class DyingPresenter : public GoodsPresenter {
 };
 
 TEST_F(PlayerServicePurchasesTest, AnOrderKilledMidGrantIsGrantedExactlyOnceAfterTheRestart) {
-  const Holdings before = Holdings::now();
-  player->saveBuyOrder("300");
-  DataBaseService* db = DataBaseService::getInstance();
-  ASSERT_TRUE(db->closeData());
-  child_process::Ending ending = child_process::run([] {
-    if (!DataBaseService::getInstance()->openData())
-      return 1;
-    static DyingPresenter dying;
-    GoodsPresenter::registerPresenter(&dying);
-    PlayerService::getInstance()->checkBuyOrder();
-    return 0;
-  });
-  ASSERT_TRUE(ending.killedBy(SIGKILL));
+  struct Case {
+    const char* name;
+    bool waitingBefore;  // retried from the waiting orders, or delivered by the Java side
+  };
+  for (const Case& c : {Case{"retried", true}, Case{"delivered", false}}) {
+    ASSERT_TRUE(dictionary()->setValue(std::string(), PendingOrders::kWaitingKey, true));
+    const Holdings before = Holdings::now();
+    if (c.waitingBefore)
+      player->saveBuyOrder("300");
+    DataBaseService* db = DataBaseService::getInstance();
+    ASSERT_TRUE(db->closeData());
+    child_process::Ending ending = child_process::run([&c] {
+      if (!DataBaseService::getInstance()->openData())
+        return 1;
+      static DyingPresenter dying;
+      GoodsPresenter::registerPresenter(&dying);
+      if (c.waitingBefore)
+        PlayerService::getInstance()->checkBuyOrder();
+      else
+        PlayerService::getInstance()->reorder("300");
+      return 0;
+    });
+    ASSERT_TRUE(ending.killedBy(SIGKILL)) << c.name;
 
-  ASSERT_TRUE(db->openData());
-  player->init();
-  EXPECT_EQ(Holdings::now().diamonds, before.diamonds) << "the killed grant left nothing";
-  EXPECT_EQ(waiting(), "300") << "and the order still waits";
-  player->checkBuyOrder();
-  player->checkBuyOrder();
-  EXPECT_EQ(Holdings::now().diamonds - before.diamonds, packDiamonds(kDiamondPackOfOrder300));
-  EXPECT_EQ(waiting(), "");
+    ASSERT_TRUE(db->openData());
+    // What the file holds after the crash: the order waits and no diamond of it was kept.
+    EXPECT_EQ(db->findByAggregate("SELECT value FROM NavicatDictionary WHERE key = 'medal'", false,
+                                  false),
+              before.diamonds)
+        << c.name;
+    EXPECT_EQ(db->findByAggregate("SELECT COUNT(*) FROM NavicatDictionary WHERE key = "
+                                  "'reorderString' AND value = '300'",
+                                  false, false),
+              1)
+        << c.name << ": the order still waits";
+    // The grant after the restart is shown by the retried case: this process still caches
+    // the waiting list as it was before the child wrote to the file.
+    if (!c.waitingBefore)
+      continue;
+    player->init();
+    player->checkBuyOrder();
+    player->checkBuyOrder();
+    EXPECT_EQ(Holdings::now().diamonds - before.diamonds, packDiamonds(kDiamondPackOfOrder300))
+        << c.name;
+    EXPECT_EQ(waiting(), "") << c.name;
+  }
 }
 
 // The VIP total of a diamond pack bought in game takes its diamonds with "code_type" 5; the same

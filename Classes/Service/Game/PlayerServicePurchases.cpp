@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
@@ -130,6 +131,42 @@ bool addToTotal(const char* key, double amount) {
   return dictionary()->setValue(std::string(text), key, true);
 }
 
+// The save-dictionary values a purchase writes, taken before it: a transaction that rolls back
+// leaves the file as it was but not the dictionary's cached values, which are put back from here.
+class KeptValues {
+ public:
+  explicit KeptValues(std::vector<std::string> keys) {
+    for (std::string& key : keys) {
+      std::string value = dictionary()->findStringValue(key);
+      kept_.emplace_back(std::move(key), std::move(value));
+    }
+  }
+  void restore() const {
+    for (const auto& [key, value] : kept_) {
+      if (!dictionary()->setValue(value, key, true))
+        LOG_ERROR("the save value %s could not be put back", key.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> kept_;
+};
+
+KeptValues keepPurchaseValues(int payType, bool order) {
+  std::vector<std::string> keys = {"money",
+                                   "medal",
+                                   "BuyCount",
+                                   "activity_cost_rmb",
+                                   "today_cost_rmb",
+                                   "DELETE_ADVERT",
+                                   "payInfoNum_" + std::to_string(payType)};
+  if (order) {
+    keys.emplace_back(PendingOrders::kDeliveredKey);
+    keys.emplace_back(PendingOrders::kWaitingKey);
+  }
+  return KeptValues(std::move(keys));
+}
+
 }  // namespace
 
 bool PlayerService::switchAdvertsOff() {
@@ -155,6 +192,7 @@ bool PlayerService::setSuccess(int payType) {
   JniService::onEventOneByOne(kPurchaseEvent, "payId", std::to_string(pay->getId()), "", "");
   const float price = pay->getPrice();
   int diamonds = 0;
+  const KeptValues kept = keepPurchaseValues(payType, false);
   SaveTransaction transaction;
   bool saved = true;
   if (isDiamondPack(payType)) {
@@ -164,6 +202,7 @@ bool PlayerService::setSuccess(int payType) {
   saved = saved && PayInfoDao::getInstance()->AddPayNum(payType) && transaction.commit();
   if (!saved) {
     LOG_ERROR("the purchase of pay type %d is not booked", payType);
+    kept.restore();
     init();
     return false;
   }
@@ -178,6 +217,7 @@ bool PlayerService::setSuccess(int payType) {
 
 void PlayerService::buySuccessFc(int payType) {
   engine::log("buySccessFc_id === %d", payType);
+  const KeptValues kept = keepPurchaseValues(payType, false);
   SaveTransaction transaction;
   if (setSuccess(payType)) {
     const bool byDiamonds =
@@ -185,6 +225,7 @@ void PlayerService::buySuccessFc(int payType) {
     const double vipAmount = byDiamonds ? lastBuyDiamond_ : lastBuyPrice_;
     if (!bookSpending(vipAmount, lastBuyPrice_) || !transaction.commit()) {
       LOG_ERROR("the spending of pay type %d is not booked", payType);
+      kept.restore();
       init();
     }
   }
@@ -241,6 +282,7 @@ int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
   }
   const int payType = pay->getPayType();
   const float price = pay->getPrice();
+  const KeptValues kept = keepPurchaseValues(payType, true);
   SaveTransaction transaction;
   // The goods, the booking, the order's record and its removal from the waiting orders commit
   // together: a crash or a refused write before the commit leaves it waiting, nothing granted.
@@ -251,6 +293,7 @@ int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
       transaction.commit();
   if (!granted) {
     LOG_ERROR("the order %s is not granted; it waits for the next retry", order.c_str());
+    kept.restore();
     init();
     OrderRetryTimer::start();
     return 0;

@@ -17,6 +17,7 @@
 #include "Service/DataBase/ChildProcess.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/OrderRetryTimer.h"
 #include "Service/Game/PendingOrders.h"
@@ -183,6 +184,22 @@ TEST_F(PlayerServicePurchasesTest, APayTypeWithoutAPurchaseKindBooksNothing) {
   EXPECT_FLOAT_EQ(dictionary()->findFloatValue("BuyCount"), vip);
   EXPECT_EQ(PayInfoDao::getInstance()->getPayNum(99), 0);
   EXPECT_EQ(PayInfoDao::getInstance()->getPayNum(-1), 0);
+}
+
+TEST_F(PlayerServicePurchasesTest, AGrantTheSaveRefusesGrantsNothingAndTheOrderWaits) {
+  const Holdings before = Holdings::now();
+  write_fixtures::refuseWrites("UserSkin");  // the last write of the upgrade of order 399
+  testing_support::expectErrorLog("SQL step failed: refused");
+  testing_support::expectErrorLog("skin 1120 (row 2) is not saved");
+  testing_support::expectErrorLog("the order 399 is not granted");
+  EXPECT_EQ(player->reorder("399"), 0);
+  write_fixtures::allowWrites("UserSkin");
+  EXPECT_EQ(Holdings::now().gold, before.gold) << "the 2000 gold went back with the skin";
+  EXPECT_EQ(waiting(), "399");
+  EXPECT_TRUE(OrderRetryTimer::isRunning());
+  player->checkBuyOrder();
+  EXPECT_EQ(Holdings::now().gold - before.gold, 2000);
+  EXPECT_EQ(waiting(), "");
 }
 
 // Dies where the goods of a grant are shown: after their writes, before the grant commits.

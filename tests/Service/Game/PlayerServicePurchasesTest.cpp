@@ -11,6 +11,7 @@
 #include "Dao/GoodsPresenter.h"
 #include "Dao/PayInfoDao.h"
 #include "Dao/UserSkinDao.h"
+#include "Model/Config/CardInfo.h"
 #include "Model/Config/PayInfo.h"
 #include "Model/Config/ShopInfo.h"
 #include "Model/Data/UserSkin.h"
@@ -97,6 +98,8 @@ TEST_F(PlayerServicePurchasesTest, EachOrderTextGrantsThePurchaseKindItNames) {
       // 399 names kind 26 (an upgrade) with the gift key 399: 2000 gold and the skin family
       // 112 raised to level 5, the other skins left alone.
       {"399", 17, 2000, 0, 0, 5},
+      // 7 is kind 7 itself, the month card of pay type 16: its gain at once.
+      {"7", 16, 0, PayInfoDao::getInstance()->getCardInfo(16)->getGainNum(), 0, -1},
   };
   for (const Case& c : cases) {
     const Holdings before = Holdings::now();

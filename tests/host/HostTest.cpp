@@ -428,7 +428,26 @@ TEST(HostStartUpTest, TheScriptPlaysAPurchaseAVideoAndAShare) {
   EXPECT_EQ(savedValue(folder, "payInfoNum_5"), "1");
   EXPECT_EQ(savedValue(folder, "playVideoNum"), "1");
   EXPECT_EQ(savedValue(folder, "money"), "6000");
-  EXPECT_EQ(savedValue(folder, "medal"), "1100");
+  // The 60 diamonds of the pack of pay type 5, and the 100 of the reward.
+  EXPECT_EQ(savedValue(folder, "medal"), "1160");
+}
+
+// A store purchase confirmed twice, and a delivered order: each pack's goods reach the save
+// once, and the purchase is booked once.
+TEST(HostStartUpTest, APurchasePlayedFromTheScriptGrantsItsGoodsOnce) {
+  const std::string script =
+      writeFile("run.txt",
+                "10 request pay 3 5\n11 native paySuccess\n12 native paySuccess\n"
+                "13 native getGoods 300\n");
+  const std::string folder = writable("data");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  // 60 diamonds of the pay type 5 pack, then 300 + 30 of the delivered pack of purchase kind 300.
+  EXPECT_EQ(savedValue(folder, "medal"), "1390");
+  EXPECT_EQ(savedValue(folder, "payInfoNum_5"), "1");
+  EXPECT_EQ(savedValue(folder, "payInfoNum_6"), "1");
+  EXPECT_EQ(savedValue(folder, "reorderDelivered"), "300");
+  EXPECT_EQ(savedValue(folder, "reorderString"), "") << "nothing is left waiting";
 }
 
 // Prepares the writable folder as scripts/play.sh does: the packaged properties with the

@@ -8,7 +8,6 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
-#include "Dao/PayInfoDao.h"
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/PlayerDao.h"
 #include "Dao/RankDao.h"
@@ -204,20 +203,4 @@ void PlayerService::celebrateVipRise(int before, int after) {
   }
   VipUpPresenter::show();
   JniService::onEventOneByOne(kVipRiseEvent, "vip_level", std::to_string(after), "", "");
-}
-
-void PlayerService::buySuccessFc(int payType) {
-  engine::log("buySccessFc_id === %d", payType);
-  // A count that cannot be saved is logged there; the purchase itself is not undone.
-  static_cast<void>(PayInfoDao::getInstance()->AddPayNum(payType));
-}
-
-int PlayerService::reorder(const std::string& order) {
-  constexpr const char* kWaitingOrdersKey = "reorderString";
-  DictionaryDao* dictionary = DictionaryDao::getInstance();
-  const std::string waiting = dictionary->findStringValue(kWaitingOrdersKey);
-  const std::string orders = waiting.empty() ? order : waiting + "," + order;
-  if (!dictionary->setValue(orders, kWaitingOrdersKey, true))
-    LOG_ERROR("the delivered order %s could not be kept", order.c_str());
-  return 0;
 }

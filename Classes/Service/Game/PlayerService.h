@@ -31,6 +31,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
+class PayInfo;
 class Player;
 
 class PlayerService : public engine::Ref {
@@ -165,14 +166,51 @@ class PlayerService : public engine::Ref {
   // "check_tips". False, changing nothing, when the total was not saved (logged).
   bool addBuyMeal(float amount);
 
-  // The booking of a purchase the game started, once the store confirmed it: counts the
-  // purchase of the pay type (`PayInfoDao::AddPayNum`). The buying screen's own callback grants
-  // the goods.
+  // ---- purchase fulfilment ----
+  // A purchase is booked once: its price goes to the spending totals ("activity_cost_rmb",
+  // "today_cost_rmb") and to the VIP total ("BuyCount"), its pay type is counted
+  // ("payInfoNum_%d") and a diamond pack (pay types 5 to 8, 20, 21) adds the diamonds of its
+  // shop offer and switches the adverts off. The writes of one purchase share one transaction.
+  //
+  // The shared booking step of a purchase the game started: analytics, the pack's diamonds and
+  // the pay type's count; the price and diamonds are kept for `buySuccessFc`. False, with
+  // nothing booked, for a pay type without a `PayInfo` row or a save that refused the writes.
+  bool setSuccess(int payType);
+  // The booking of a purchase the game started, once the store confirmed it: `setSuccess`,
+  // then the spending totals; the VIP total takes the pack's diamonds when the property
+  // "code_type" is 5, else its price. The buying screen's own callback grants the goods.
   void buySuccessFc(int payType);
-  // An order the Java side delivered on its own (paid, not yet given): appended to the orders
-  // waiting in the save ("reorderString", joined with ","), written at once, so that a paid
-  // order is never lost. Answers 0: nothing was granted yet (a save that fails is logged).
+  // An order the Java side delivered on its own (a decimal text N: 101 to 299 is `PayInfo` 25
+  // with gift key N, 301 to 399 is `PayInfo` 26 with gift key N, any other N is `PayInfo` N):
+  // grants its goods and books it. During an unpaused battle it waits in the save instead
+  // (`saveBuyOrder`). Answers 1 when granted, 0 when it waits, was set aside (no `PayInfo`
+  // row) or the save refused the grant (then it waits too, so a paid order is never lost).
   int reorder(const std::string& order);
+  // Appends the order to the waiting orders and starts the 10 s retry.
+  void saveBuyOrder(const std::string& order);
+  // Outside an unpaused battle: grants the first waiting order, removing it from the list in
+  // the same transaction; a first order without a `PayInfo` row is set aside instead, so the
+  // ones behind it go on. Stops the retry once nothing waits.
+  void checkBuyOrder();
+  // Grants, unshown, the goods of the gift bag's item slots 0 to 6.
+  void addBuySure(int giftBagId);
+  float getLastBuyPrice() const { return lastBuyPrice_; }
+  int getLastBuyDiamond() const { return lastBuyDiamond_; }
+
+ private:
+  enum class OrderSource { kDelivered, kFirstWaiting };
+  int fulfilOrder(const std::string& order, OrderSource source);
+  // The goods of the order's pay type; false when nothing could be granted.
+  bool grantOrderGoods(PayInfo* pay, int giftKey);
+  bool grantUpgradeOffer(int giftKey);
+  bool grantGiftPack(PayInfo* pay, int giftKey);
+  // The spending totals and the VIP total of one purchase; false when the save refused them.
+  bool bookSpending(double vipAmount, float price);
+  bool switchAdvertsOff();
+
+  float lastBuyPrice_ = 0.0f;
+  int lastBuyDiamond_ = 0;
+  // ---- end of purchase fulfilment ----
 
  private:
   PlayerService() = default;

@@ -118,7 +118,8 @@ int PlayerService::getBuyMedal() {
 void PlayerService::setBuyDeleteAdvertType() {
   // The purchase is the player's even when the flag could not be written: adverts stay off
   // for this run, and the failure is logged.
-  storeNow("DELETE_ADVERT", 1);
+  if (!switchAdvertsOff())
+    LOG_ERROR("the advert switch-off is not saved");
   buyDeleteAdvert_ = true;
 }
 

@@ -11,6 +11,8 @@
 #include "Dao/VipDao.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/DataBase/SaveTransaction.h"
+#include "Service/Game/OrderRetryTimer.h"
+#include "Service/Game/PlayerService.h"
 #include "Service/Game/SSLevelColor.h"
 #include "Util/FilterWords.h"
 #include "Util/GameClock.h"
@@ -76,8 +78,6 @@ const char* const kHideTaskTalkKey = "hideTaskTalkTimer";
 const char* const kShowTaskTalkKey = "showTaskTalkTimer";
 constexpr float kHideTaskTalkSeconds = 6.0f;
 constexpr float kShowTaskTalkSeconds = 26.0f;
-const char* const kReorderKey = "checkBuyReorder";
-constexpr float kReorderSeconds = 10.0f;
 
 const char* const kFilterWordFile = "filterword.txt";
 // Posted with a scroll view whose user data is the touch point (world) that ended a drag.
@@ -395,19 +395,15 @@ void UiService::taskTalkTimerStart() {
 }
 
 void UiService::reorderTimerStart() {
-  if (scheduler()->isScheduled(kReorderKey, this))
-    return;
-  scheduler()->schedule([this](float) { checkBuyReorder(); }, this, kReorderSeconds, false,
-                        kReorderKey);
+  OrderRetryTimer::start();
 }
 
 void UiService::reorderTimerStop() {
-  scheduler()->unschedule(kReorderKey, this);
+  OrderRetryTimer::stop();
 }
 
 void UiService::checkBuyReorder() {
-  if (buyOrderCheck_)
-    buyOrderCheck_();
+  PlayerService::getInstance()->checkBuyOrder();
 }
 
 bool UiService::checkWord(const std::string& name) {

@@ -138,12 +138,12 @@ class UiService {
   bool getIsShowTaskTalk() const { return showTaskTalk_; }
   void setIsShowTaskTalk(bool show) { showTaskTalk_ = show; }
   void taskTalkTimerStart();
-  // The retry of the waiting orders, every 10 s unless already scheduled.
+  // The retry of the waiting store orders (`OrderRetryTimer`: every 10 s unless already
+  // running, until nothing waits).
   void reorderTimerStart();
   void reorderTimerStop();
-  // One retry: runs the check of the waiting orders that was set (none: nothing).
+  // One retry now: the player service checks the waiting orders.
   void checkBuyReorder();
-  void setBuyOrderCheck(std::function<void()> check) { buyOrderCheck_ = std::move(check); }
 
   // The name filter: false for a name holding a space or a line break, or any word of the
   // package file "filterword.txt"; true otherwise. Without the file only those characters
@@ -183,5 +183,4 @@ class UiService {
   std::vector<std::function<void()>> callbackList_;
 
   bool showTaskTalk_ = true;
-  std::function<void()> buyOrderCheck_;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Dao/EconomyTestSupport.h"
+#include "Service/Game/OrderRetryTimer.h"
 #include "Service/Game/UiService.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -45,22 +46,14 @@ TEST(UiServiceTimerTest, TheTaskBubbleHidesEverySixAndShowsEveryTwentySixSeconds
   scheduler()->unscheduleAllForTarget(ui);
 }
 
-TEST(UiServiceTimerTest, TheOrderRetryRunsEveryTenSecondsAndStartsOnce) {
+TEST(UiServiceTimerTest, TheOrderRetryIsThePlayerServicesTimer) {
   UiService* ui = UiService::getInstance();
-  int checks = 0;
-  ui->setBuyOrderCheck([&checks] { ++checks; });
   ui->reorderTimerStart();
-  runSeconds(7);
-  ui->reorderTimerStart();  // already running: its pending call keeps its time
-  runSeconds(3);
-  EXPECT_EQ(checks, 1);
-  runSeconds(20);
-  EXPECT_EQ(checks, 3);
+  EXPECT_TRUE(OrderRetryTimer::isRunning());
+  ui->reorderTimerStart();  // already running: nothing changes
+  EXPECT_TRUE(OrderRetryTimer::isRunning());
   ui->reorderTimerStop();
-  runSeconds(30);
-  EXPECT_EQ(checks, 3);
-  ui->setBuyOrderCheck(nullptr);
-  ui->checkBuyReorder();  // no check set: nothing
+  EXPECT_FALSE(OrderRetryTimer::isRunning());
 }
 
 }  // namespace

@@ -95,6 +95,9 @@ void MainLayer::onEnter() {
   checkFunction();
   checkTips();
   observeWhileShown();
+  // Store orders that wait in the save (delivered during a battle, or before a restart) are
+  // retried from the lobby on.
+  UiService::getInstance()->reorderTimerStart();
   engine::log("lobby: the lobby is shown");
 }
 

@@ -1,0 +1,452 @@
+// Purchase fulfilment of the player's economy: the booking of a purchase the game started and
+// the grant of an order the Java side delivered, with the orders that wait in the save.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Dao/DictionaryDao.h"
+#include "Dao/GoodsDao.h"
+#include "Dao/GoodsPresenter.h"
+#include "Dao/MessagePresenter.h"
+#include "Dao/PayInfoDao.h"
+#include "Dao/PlayerOlDao.h"
+#include "Dao/UserSkinDao.h"
+#include "Dao/WeaponsDao.h"
+#include "Dao/WingmanDao.h"
+#include "Model/Config/CardInfo.h"
+#include "Model/Config/ChannelColumn.h"
+#include "Model/Config/GiftBagInfo.h"
+#include "Model/Config/GiftBagItemsInfo.h"
+#include "Model/Config/PayInfo.h"
+#include "Model/Config/ShopInfo.h"
+#include "Model/Config/TriggerGiftBagInfo.h"
+#include "Model/Config/WingmanInfo.h"
+#include "Model/Data/MonthCard.h"
+#include "Model/Data/PlayerWeapons.h"
+#include "Model/Data/UserSkin.h"
+#include "Model/Data/Wingman.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/PropertiesService.h"
+#include "Service/DataBase/SaveTransaction.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/JniService.h"
+#include "Service/Game/OrderRetryTimer.h"
+#include "Service/Game/PendingOrders.h"
+#include "Service/Game/PlayerService.h"
+#include "Service/Game/SoundService.h"
+#include "Service/Game/TaskService.h"
+#include "Service/Language/LanguageService.h"
+#include "Util/IdNotification.h"
+#include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
+#include "engine/events/NotificationCenter.h"
+
+namespace {
+
+constexpr int kPurchaseEvent = 100000;
+constexpr int kGiftBagEvent = 100001;
+constexpr int kDiamondGoods = 2;
+constexpr int kFirstGiftPayInfo = 25;
+constexpr int kSecondGiftPayInfo = 26;
+constexpr int kUpgradeOffer = 17;
+constexpr int kOnlineRewardsPack = 19;
+constexpr int kUpgradeGold = 2000;
+constexpr int kUpgradeLevel = 5;
+constexpr int kVipByDiamondsCodeType = 5;
+constexpr int kMonthCardClaimable = 1;
+constexpr int kMonthCardGainSource = 2;
+constexpr int kGiftBagDiamondSource = 4;
+constexpr int kGiftBagShownSlots = 3;
+constexpr int kGiftBagSlots = 7;
+
+bool isDiamondPack(int payType) {
+  return (payType >= 5 && payType <= 8) || payType == 20 || payType == 21;
+}
+
+bool isMonthCard(int payType) {
+  return payType == PayInfoDao::kSecondMonthCard || payType == PayInfoDao::kFirstMonthCard;
+}
+
+DictionaryDao* dictionary() {
+  return DictionaryDao::getInstance();
+}
+
+void post(const char* name) {
+  engine::NotificationCenter::getInstance()->postNotification(name);
+}
+
+void playEffect(const char* name) {
+  SoundService::getInstance()->playEffect(name, false);
+}
+
+void presentGoods(int goodsId, int count) {
+  if (GoodsPresenter* presenter = GoodsPresenter::registered())
+    presenter->presentGoods(goodsId, count);
+}
+
+void presentGoodsList(const std::map<int, int>& goods) {
+  if (GoodsPresenter* presenter = GoodsPresenter::registered(); presenter && !goods.empty())
+    presenter->presentGoodsList(goods);
+}
+
+// The diamonds of a diamond pack: bonus and base amount of its shop offer.
+int packDiamonds(const PayInfo* pay) {
+  ShopInfo* shop = PayInfoDao::getInstance()->getShopInfoById(pay->getType());
+  return shop && shop->getId() != -1 ? shop->getMoreAdd() + shop->getUsenum() : 0;
+}
+
+// The `PayInfo` id and gift key of an order text.
+struct OrderKey {
+  int payInfoId = 0;
+  int giftKey = 0;
+};
+
+OrderKey parseOrder(const std::string& order) {
+  const long long n = engine::parseLeadingInteger(order);
+  if (n >= 101 && n <= 299)
+    return {kFirstGiftPayInfo, static_cast<int>(n)};
+  if (n >= 301 && n <= 399)
+    return {kSecondGiftPayInfo, static_cast<int>(n)};
+  const bool fits = n >= 0 && n <= 0x7fffffff;
+  return {fits ? static_cast<int>(n) : -1, 0};
+}
+
+// The gift offer whose channel billing id is the gift key; null when none.
+TriggerGiftBagInfo* offerByGiftKey(int giftKey) {
+  const std::string sql =
+      std::string("SELECT * FROM TriggerGiftBagInfo WHERE ") + ChannelColumn::kName + " = ?";
+  const ModelArray rows = DataBaseService::getInstance()->findByPropetries(
+      TriggerGiftBagInfo::CLAZZ, sql, {std::int64_t{giftKey}}, true);
+  return rows.empty() ? nullptr : static_cast<TriggerGiftBagInfo*>(rows.at(0));
+}
+
+// A save total read and written in double precision, so sums of prices keep their cents.
+bool addToTotal(const char* key, double amount) {
+  const double total = std::strtod(dictionary()->findStringValue(key).c_str(), nullptr) + amount;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", total);
+  return dictionary()->setValue(std::string(text), key, true);
+}
+
+// The save-dictionary values a purchase writes, taken before it: a transaction that rolls back
+// leaves the file as it was but not the dictionary's cached values, which are put back from here.
+class KeptValues {
+ public:
+  explicit KeptValues(std::vector<std::string> keys) {
+    for (std::string& key : keys) {
+      std::string value = dictionary()->findStringValue(key);
+      kept_.emplace_back(std::move(key), std::move(value));
+    }
+  }
+  void restore() const {
+    for (const auto& [key, value] : kept_) {
+      if (!dictionary()->setValue(value, key, true))
+        LOG_ERROR("the save value %s could not be put back", key.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> kept_;
+};
+
+KeptValues keepPurchaseValues(int payType, bool order) {
+  std::vector<std::string> keys = {"money",
+                                   "medal",
+                                   "BuyCount",
+                                   "activity_cost_rmb",
+                                   "today_cost_rmb",
+                                   "DELETE_ADVERT",
+                                   "payInfoNum_" + std::to_string(payType)};
+  if (order) {
+    keys.emplace_back(PendingOrders::kDeliveredKey);
+    keys.emplace_back(PendingOrders::kWaitingKey);
+  }
+  return KeptValues(std::move(keys));
+}
+
+}  // namespace
+
+bool PlayerService::switchAdvertsOff() {
+  if (buyDeleteAdvert_)
+    return true;
+  if (!dictionary()->setValue(1, "DELETE_ADVERT", true))
+    return false;
+  buyDeleteAdvert_ = true;
+  return true;
+}
+
+bool PlayerService::bookSpending(double vipAmount, float price) {
+  return addBuyMeal(static_cast<float>(vipAmount)) && addToTotal("activity_cost_rmb", price) &&
+         addToTotal("today_cost_rmb", price);
+}
+
+bool PlayerService::setSuccess(int payType) {
+  PayInfo* pay = PayInfoDao::getInstance()->getPayInfo(payType);
+  if (!pay || pay->getId() == -1) {
+    LOG_WARNING("info->getId() == -1, type = %d: nothing is booked", payType);
+    return false;
+  }
+  JniService::onEventOneByOne(kPurchaseEvent, "payId", std::to_string(pay->getId()), "", "");
+  const float price = pay->getPrice();
+  int diamonds = 0;
+  const KeptValues kept = keepPurchaseValues(payType, false);
+  SaveTransaction transaction;
+  bool saved = true;
+  if (isDiamondPack(payType)) {
+    diamonds = packDiamonds(pay);
+    saved = addDiamond(diamonds, true) && switchAdvertsOff();
+  }
+  saved = saved && PayInfoDao::getInstance()->AddPayNum(payType) && transaction.commit();
+  if (!saved) {
+    LOG_ERROR("the purchase of pay type %d is not booked", payType);
+    kept.restore();
+    init();
+    return false;
+  }
+  if (isDiamondPack(payType))
+    JniService::onEventDiamondByBuy(price, diamonds);
+  else
+    JniService::onEventRMBCost(price);
+  lastBuyPrice_ = price;
+  lastBuyDiamond_ = diamonds;
+  return true;
+}
+
+void PlayerService::buySuccessFc(int payType) {
+  engine::log("buySccessFc_id === %d", payType);
+  const KeptValues kept = keepPurchaseValues(payType, false);
+  SaveTransaction transaction;
+  if (setSuccess(payType)) {
+    const bool byDiamonds =
+        PropertiesService::getInstance()->getIntDataForKey("code_type") == kVipByDiamondsCodeType;
+    const double vipAmount = byDiamonds ? lastBuyDiamond_ : lastBuyPrice_;
+    if (!bookSpending(vipAmount, lastBuyPrice_) || !transaction.commit()) {
+      LOG_ERROR("the spending of pay type %d is not booked", payType);
+      kept.restore();
+      init();
+    }
+  }
+  lastBuyDiamond_ = 0;
+  lastBuyPrice_ = 0.0f;
+}
+
+void PlayerService::saveBuyOrder(const std::string& order) {
+  static_cast<void>(PendingOrders::append(PendingOrders::kWaitingKey, order));
+  OrderRetryTimer::start();
+}
+
+int PlayerService::reorder(const std::string& order) {
+  if (battleRunsUnpaused()) {
+    saveBuyOrder(order);
+    return 0;
+  }
+  return fulfilOrder(order, OrderSource::kDelivered);
+}
+
+void PlayerService::checkBuyOrder() {
+  if (battleRunsUnpaused())
+    return;
+  const std::vector<std::string> waiting = PendingOrders::read(PendingOrders::kWaitingKey);
+  if (!waiting.empty())
+    fulfilOrder(waiting.front(), OrderSource::kFirstWaiting);
+  if (PendingOrders::read(PendingOrders::kWaitingKey).empty())
+    OrderRetryTimer::stop();
+}
+
+int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
+  const OrderKey key = parseOrder(order);
+  engine::log("payInfoId = %d, giftId = %d", key.payInfoId, key.giftKey);
+  PayInfo* pay = PayInfoDao::getInstance()->getPayInfoById(key.payInfoId);
+  // A delivered order is kept with the waiting ones before anything is granted, so that a
+  // crash or a refused write during the grant leaves it waiting for the retry.
+  const bool waits = source == OrderSource::kFirstWaiting ||
+                     (pay && PendingOrders::append(PendingOrders::kWaitingKey, order));
+  auto dropFromWaiting = [&] {
+    if (!waits)
+      return true;
+    return source == OrderSource::kFirstWaiting ? PendingOrders::dropFirstWaiting()
+                                                : PendingOrders::dropLastWaiting();
+  };
+  if (!pay) {
+    // Kept aside, so that the paid order is not lost and the orders behind it go on.
+    LOG_WARNING("the order %s matches no purchase kind; it is set aside", order.c_str());
+    SaveTransaction transaction;
+    if (!PendingOrders::append(PendingOrders::kUnresolvedKey, order) || !dropFromWaiting() ||
+        !transaction.commit()) {
+      LOG_ERROR("the unresolved order %s is not set aside", order.c_str());
+    }
+    return 0;
+  }
+  const int payType = pay->getPayType();
+  const float price = pay->getPrice();
+  const KeptValues kept = keepPurchaseValues(payType, true);
+  SaveTransaction transaction;
+  // The goods, the booking, the order's record and its removal from the waiting orders commit
+  // together: a crash or a refused write before the commit leaves it waiting, nothing granted.
+  const bool granted =
+      grantOrderGoods(pay, key.giftKey) && (!isDiamondPack(payType) || switchAdvertsOff()) &&
+      PayInfoDao::getInstance()->AddPayNum(payType) && bookSpending(price, price) &&
+      PendingOrders::append(PendingOrders::kDeliveredKey, order) && dropFromWaiting() &&
+      transaction.commit();
+  if (!granted) {
+    LOG_ERROR("the order %s is not granted; it waits for the next retry", order.c_str());
+    kept.restore();
+    init();
+    OrderRetryTimer::start();
+    return 0;
+  }
+  post("update_gift_button");
+  lastBuyDiamond_ = 0;
+  lastBuyPrice_ = 0.0f;
+  JniService::onEventOneByOne(kPurchaseEvent, "payId", std::to_string(pay->getId()), "", "");
+  JniService::onEventRMBCost(price);
+  return 1;
+}
+
+bool PlayerService::grantOrderGoods(PayInfo* pay, int giftKey) {
+  const int payType = pay->getPayType();
+  if (isDiamondPack(payType)) {
+    const int diamonds = packDiamonds(pay);
+    if (!addDiamond(diamonds, true))
+      return false;
+    IdNotification::post("send_event", pay->getType());
+    presentGoods(kDiamondGoods, diamonds);
+    JniService::onEventDiamondByBuy(pay->getPrice(), diamonds);
+    return true;
+  }
+  if (isMonthCard(payType)) {
+    CardInfo* card = PayInfoDao::getInstance()->getCardInfo(payType);
+    if (!card || card->getID() == -1)
+      return false;
+    auto* row = dynamic_cast<MonthCard*>(DataBaseService::getInstance()->findUniqueByProperty(
+        MonthCard::CLAZZ, "id", card->getID(), nullptr, false));
+    if (!row)
+      return false;
+    row->setID(card->getID());
+    row->setStatus(kMonthCardClaimable);
+    if (!DataBaseService::getInstance()->saveOrUpdate(row, true, true) ||
+        !addDiamond(card->getGainNum(), true)) {
+      return false;
+    }
+    JniService::onEventDiamondByOther(kMonthCardGainSource, card->getGainNum());
+    presentGoods(kDiamondGoods, card->getGainNum());
+    post("check_tips");
+    post("reorder_update");
+    playEffect("wq_buyweapon");
+    return true;
+  }
+  if (payType == kUpgradeOffer)
+    return grantUpgradeOffer(giftKey);
+  return grantGiftPack(pay, giftKey);
+}
+
+bool PlayerService::grantUpgradeOffer(int giftKey) {
+  if (!addMoney(kUpgradeGold, true))
+    return false;
+  TriggerGiftBagInfo* offer = offerByGiftKey(giftKey);
+  const int id = offer ? offer->getWeaponId() : 0;
+  DataBaseService* dataBase = DataBaseService::getInstance();
+  if (id >= 10 && id <= 299) {
+    PlayerWeapons* weapon = WeaponsDao::getInstance()->findPlayerWeaponsById(id);
+    if (weapon && weapon->getId() != -1) {
+      weapon->setLevel(kUpgradeLevel);
+      if (!dataBase->saveOrUpdate(weapon, true, true))
+        return false;
+      TaskService::getInstance()->checkTask(static_cast<EM_TASK_TYPE>(5), kUpgradeLevel);
+      IdNotification::post("weapon_update", id);
+    }
+  } else if (id >= 300 && id <= 399) {
+    if (Wingman* wingman = WingmanDao::getInstance()->isOwnThisKindOfWingman(id)) {
+      wingman->setLevel(kUpgradeLevel);
+      if (!dataBase->saveOrUpdate(wingman, true, true))
+        return false;
+      TaskService::getInstance()->checkTask(static_cast<EM_TASK_TYPE>(11), kUpgradeLevel);
+      IdNotification::post("wingman_update", id);
+    }
+  } else if (id >= 1110 && id <= 1199) {
+    for (ModelBase* base : UserSkinDao::getInstance()->findAllUserSkin()) {
+      auto* skin = static_cast<UserSkin*>(base);
+      if (skin->getUserSkinId() / 10 != id / 10)
+        continue;
+      if (skin->getLevel() < kUpgradeLevel) {
+        skin->setLevel(kUpgradeLevel);
+        if (!UserSkinDao::getInstance()->saveUserSkin(skin))
+          return false;
+      }
+      TaskService::getInstance()->checkTask(static_cast<EM_TASK_TYPE>(12), kUpgradeLevel);
+      IdNotification::post("skin_update", skin->getUserSkinId());
+      break;
+    }
+  }
+  MessagePresenter::show(LanguageService::getInstance()->getInternationString("RELATEDTIPS1"));
+  post("reorder_update");
+  playEffect("wq_upweapon");
+  return true;
+}
+
+bool PlayerService::grantGiftPack(PayInfo* pay, int giftKey) {
+  PayInfoDao* pays = PayInfoDao::getInstance();
+  TriggerGiftBagInfo* offer =
+      giftKey != 0 ? offerByGiftKey(giftKey) : pays->findTriggerGiftBagInfoById(pay->getGiftId());
+  GiftBagInfo* bag =
+      offer && offer->getId() != -1 ? pays->findGiftBagInfoById(offer->getGiftId()) : nullptr;
+  if (!bag || bag->getId() == -1)
+    return false;
+  JniService::onEventOneByOne(kGiftBagEvent, "giftBagId", std::to_string(bag->getId()), "", "");
+  std::map<int, int> shown;
+  for (int slot = 0; slot < kGiftBagShownSlots; ++slot) {
+    const int itemId = bag->getItemByIndex(slot);
+    GiftBagItemsInfo* item = itemId != 0 ? pays->findGiftBagItemInfoById(itemId) : nullptr;
+    if (!item || item->getId() == -1)
+      continue;
+    GoodsDao::getInstance()->addGoods(item->getItemId(), item->getNumber(), false);
+    shown[item->getItemId()] += item->getNumber();
+    if (item->getItemId() == kDiamondGoods)
+      JniService::onEventDiamondByOther(kGiftBagDiamondSource, item->getNumber());
+  }
+  const int extra = offer->getWeaponId();
+  GoodsPresenter* presenter = GoodsPresenter::registered();
+  if (extra != 0) {
+    PlayerWeapons* weapon = WeaponsDao::getInstance()->findPlayerWeaponsById(extra);
+    WingmanInfo* wingmanInfo = WingmanDao::getInstance()->findWingmanData(extra);
+    const bool isWingman = wingmanInfo && wingmanInfo->getId() != -1;
+    GoodsDao::getInstance()->addGoods(extra, 1, false);
+    if (weapon && weapon->getId() != -1) {
+      WeaponsDao::getInstance()->autoEquip(weapon);
+      if (presenter)
+        presenter->presentWeapon(extra, weapon->getWType());
+    } else if (isWingman) {
+      setEquipmentWingmanid(extra);
+      if (presenter)
+        presenter->presentWingman(extra);
+    } else {
+      shown[extra] += 1;
+      presentGoodsList(shown);
+    }
+  } else {
+    presentGoodsList(shown);
+  }
+  if (pay->getPayType() == kOnlineRewardsPack) {
+    PlayerOlDao::getInstance()->receiveAllRewords();
+    post("receive_all_rewords");
+  }
+  post("reorder_update");
+  playEffect("wq_buyweapon");
+  return true;
+}
+
+void PlayerService::addBuySure(int giftBagId) {
+  PayInfoDao* pays = PayInfoDao::getInstance();
+  GiftBagInfo* bag = pays->findGiftBagInfoById(giftBagId);
+  if (!bag || bag->getId() == -1)
+    return;
+  for (int slot = 0; slot < kGiftBagSlots; ++slot) {
+    const int itemId = bag->getItemByIndex(slot);
+    GiftBagItemsInfo* item = itemId != 0 ? pays->findGiftBagItemInfoById(itemId) : nullptr;
+    if (item && item->getId() != -1)
+      GoodsDao::getInstance()->addGoods(item->getItemId(), item->getNumber(), false);
+  }
+}

@@ -51,6 +51,10 @@ PayInfoDao* PayInfoDao::getInstance() {
   return instance;
 }
 
+bool PayInfoDao::isShopPayType(int payType) {
+  return (payType >= 5 && payType <= 8) || payType == 20 || payType == 21;
+}
+
 PayInfoDao::~PayInfoDao() = default;
 
 bool PayInfoDao::AddPayNum(int payType) {

@@ -39,6 +39,10 @@ class PayInfoDao : public BaseDao {
 
   static PayInfoDao* getInstance();
 
+  // Whether the pay type sells a diamond offer of the shop (5 to 8, 20 and 21): its `PayInfo`
+  // row's "type" is a `ShopInfo` id.
+  static bool isShopPayType(int payType);
+
   // Counts one completed purchase of the pay type, written at once; false when the save
   // refused it (logged).
   [[nodiscard]] bool AddPayNum(int payType);

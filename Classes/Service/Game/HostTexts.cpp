@@ -30,10 +30,6 @@ const std::map<std::string, HostTexts::PayIds>& storeProducts() {
   return products;
 }
 
-bool isShopPayType(int type) {
-  return type == 5 || type == 6 || type == 7 || type == 8 || type == 20 || type == 21;
-}
-
 bool isPackPayType(int type) {
   switch (type) {
     case 1:
@@ -104,7 +100,7 @@ void applyPrice(int payId, const std::string& priceText, float amount) {
   pay->setPriceRmb(amount);
   pay->setPriceDollar(amount);
   save(pay);
-  if (isShopPayType(pay->getPayType()))
+  if (PayInfoDao::isShopPayType(pay->getPayType()))
     applyToShopOffer(*pay);
   else if (isPackPayType(pay->getPayType()))
     applyToGiftPack(*pay);

@@ -62,10 +62,6 @@ constexpr int kGiftBagDiamondSource = 4;
 constexpr int kGiftBagShownSlots = 3;
 constexpr int kGiftBagSlots = 7;
 
-bool isDiamondPack(int payType) {
-  return (payType >= 5 && payType <= 8) || payType == 20 || payType == 21;
-}
-
 bool isMonthCard(int payType) {
   return payType == PayInfoDao::kSecondMonthCard || payType == PayInfoDao::kFirstMonthCard;
 }
@@ -195,7 +191,7 @@ bool PlayerService::setSuccess(int payType) {
   const KeptValues kept = keepPurchaseValues(payType, false);
   SaveTransaction transaction;
   bool saved = true;
-  if (isDiamondPack(payType)) {
+  if (PayInfoDao::isShopPayType(payType)) {
     diamonds = packDiamonds(pay);
     saved = addDiamond(diamonds, true) && switchAdvertsOff();
   }
@@ -206,7 +202,7 @@ bool PlayerService::setSuccess(int payType) {
     init();
     return false;
   }
-  if (isDiamondPack(payType))
+  if (PayInfoDao::isShopPayType(payType))
     JniService::onEventDiamondByBuy(price, diamonds);
   else
     JniService::onEventRMBCost(price);
@@ -286,11 +282,12 @@ int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
   SaveTransaction transaction;
   // The goods, the booking, the order's record and its removal from the waiting orders commit
   // together: a crash or a refused write before the commit leaves it waiting, nothing granted.
-  const bool granted =
-      grantOrderGoods(pay, key.giftKey) && (!isDiamondPack(payType) || switchAdvertsOff()) &&
-      PayInfoDao::getInstance()->AddPayNum(payType) && bookSpending(price, price) &&
-      PendingOrders::append(PendingOrders::kDeliveredKey, order) && dropFromWaiting() &&
-      transaction.commit();
+  const bool granted = grantOrderGoods(pay, key.giftKey) &&
+                       (!PayInfoDao::isShopPayType(payType) || switchAdvertsOff()) &&
+                       PayInfoDao::getInstance()->AddPayNum(payType) &&
+                       bookSpending(price, price) &&
+                       PendingOrders::append(PendingOrders::kDeliveredKey, order) &&
+                       dropFromWaiting() && transaction.commit();
   if (!granted) {
     LOG_ERROR("the order %s is not granted; it waits for the next retry", order.c_str());
     kept.restore();
@@ -308,7 +305,7 @@ int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
 
 bool PlayerService::grantOrderGoods(PayInfo* pay, int giftKey) {
   const int payType = pay->getPayType();
-  if (isDiamondPack(payType)) {
+  if (PayInfoDao::isShopPayType(payType)) {
     const int diamonds = packDiamonds(pay);
     if (!addDiamond(diamonds, true))
       return false;

@@ -43,6 +43,28 @@ inline int saveInt(const std::string& sql) {
   return answer;
 }
 
+// The text of the first column of the first row of a statement on a file ("<none>" without a
+// row, "<null>" for NULL).
+inline std::string firstText(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  std::string answer = "<none>";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    answer = text ? reinterpret_cast<const char*>(text) : "<null>";
+  }
+  sqlite3_finalize(statement);
+  return answer;
+}
+
+inline std::string saveText(const std::string& sql) {
+  return firstText(DataBaseService::getInstance()->getConnet(false), sql);
+}
+
+inline std::string configText(const std::string& sql) {
+  return firstText(DataBaseService::getInstance()->getConnet(true), sql);
+}
+
 inline void runSave(const std::string& sql) {
   ASSERT_TRUE(DataBaseService::getInstance()->execSql(sql, false, false, false)) << sql;
 }

@@ -9,24 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "Dao/EconomyTestSupport.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerService.h"
 
 namespace {
 
-std::string configText(const std::string& sql) {
-  sqlite3* db = DataBaseService::getInstance()->getConnet(true);
-  sqlite3_stmt* statement = nullptr;
-  std::string answer = "<none>";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-      sqlite3_step(statement) == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(statement, 0);
-    answer = text ? reinterpret_cast<const char*>(text) : "<null>";
-  }
-  sqlite3_finalize(statement);
-  return answer;
-}
+using economy_test::configText;
 
 void runConfig(const std::string& sql) {
   ASSERT_TRUE(DataBaseService::getInstance()->execSql(sql, false, true, false)) << sql;

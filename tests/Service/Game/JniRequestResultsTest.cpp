@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/EconomyTestSupport.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
@@ -24,19 +25,9 @@ namespace {
 using engine::jni::JniHelper;
 using engine::jni::JniValue;
 
-constexpr int kDiamondPack = 5;  // pay type of the sample's PayInfo row 1
+using economy_test::saveInt;
 
-int saveInt(const std::string& sql) {
-  sqlite3* db = DataBaseService::getInstance()->getConnet(false);
-  sqlite3_stmt* statement = nullptr;
-  int answer = -1;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-      sqlite3_step(statement) == SQLITE_ROW) {
-    answer = sqlite3_column_int(statement, 0);
-  }
-  sqlite3_finalize(statement);
-  return answer;
-}
+constexpr int kDiamondPack = 5;  // pay type of the sample's PayInfo row 1
 
 int savedPurchases(int payType) {
   return saveInt("SELECT value FROM NavicatDictionary WHERE key = 'payInfoNum_" +

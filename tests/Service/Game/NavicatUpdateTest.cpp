@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "Dao/EconomyTestSupport.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/JniService.h"
 #include "engine/jni/NativeRegistry.h"
@@ -16,18 +17,7 @@
 
 namespace {
 
-std::string saveText(const std::string& sql) {
-  sqlite3* db = DataBaseService::getInstance()->getConnet(false);
-  sqlite3_stmt* statement = nullptr;
-  std::string answer = "<none>";
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-      sqlite3_step(statement) == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(statement, 0);
-    answer = text ? reinterpret_cast<const char*>(text) : "<null>";
-  }
-  sqlite3_finalize(statement);
-  return answer;
-}
+using economy_test::saveText;
 
 std::string dictionary(const std::string& key) {
   return saveText("SELECT value FROM NavicatDictionary WHERE key = '" + key + "'");

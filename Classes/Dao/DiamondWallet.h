@@ -1,7 +1,7 @@
-// The player's diamond balance as the rules see it: whether it covers a price, a change of it,
-// and a fresh reading after a step that wrote it was rolled back. The game services implement
-// it with the player's balance and its shortage message; `AppDelegate` registers it at
-// start-up. With no wallet registered nothing is covered and nothing can be paid.
+// The player's diamond balance as the rules change it: a change of it, and a fresh reading after
+// a step that wrote it was rolled back (whether it covers a price is `PriceCheck`'s). The game
+// services implement it with the player's balance; `AppDelegate` registers it at start-up.
+// With no wallet registered nothing can be paid.
 //
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
@@ -12,9 +12,6 @@ class DiamondWallet : public RegisteredPresenter<DiamondWallet> {
  public:
   virtual ~DiamondWallet() = default;
 
-  // A price is a negative amount: true when amount >= 0 or the diamonds held are at least
-  // -amount; otherwise false, after the shortage message when `message` is set.
-  virtual bool covers(int amount, bool message) = 0;
   // Adds the amount (a spend is negative; the balance never goes below 0), written at once or
   // with the next commit; false when the save refused it, and then nothing changed.
   [[nodiscard]] virtual bool add(int amount, bool now) = 0;

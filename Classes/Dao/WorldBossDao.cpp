@@ -10,6 +10,7 @@
 #include "Dao/DiamondWallet.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/NewsPresenter.h"
+#include "Dao/PriceCheck.h"
 #include "Dao/RankDao.h"
 #include "Dao/SwitchsDao.h"
 #include "Dao/WorldBossScores.h"
@@ -318,7 +319,7 @@ int WorldBossDao::getLastCheckTime() {
 
 bool WorldBossDao::cleanCD(int amount) {
   DiamondWallet* wallet = DiamondWallet::registered();
-  if (amount >= 1 || !wallet || !wallet->covers(amount, true))
+  if (amount >= 1 || !wallet || !PriceCheck::diamondsCover(-amount, true))
     return false;
   SaveTransaction transaction;
   if (!dictionary()->setValue(0, kCoolDownKey, true)) {

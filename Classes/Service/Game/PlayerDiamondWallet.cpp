@@ -7,10 +7,6 @@ PlayerDiamondWallet* PlayerDiamondWallet::getInstance() {
   return instance;
 }
 
-bool PlayerDiamondWallet::covers(int amount, bool message) {
-  return PlayerService::getInstance()->isMoreDiamond(amount, message);
-}
-
 bool PlayerDiamondWallet::add(int amount, bool now) {
   return PlayerService::getInstance()->addDiamond(amount, now);
 }

@@ -1,5 +1,5 @@
-// The rules' diamond wallet kept by the player service: `covers` is `isMoreDiamond`, `add` is
-// `addDiamond`, `reload` re-reads the balances from the save (`PlayerService::init`).
+// The rules' diamond wallet kept by the player service: `add` is `addDiamond`, `reload`
+// re-reads the balances from the save (`PlayerService::init`).
 //
 // One process-wide instance, never destroyed; the start-up registers it as the diamond wallet.
 // GL thread only.
@@ -11,7 +11,6 @@ class PlayerDiamondWallet : public DiamondWallet {
  public:
   static PlayerDiamondWallet* getInstance();
 
-  bool covers(int amount, bool message) override;
   [[nodiscard]] bool add(int amount, bool now) override;
   void reload() override;
 

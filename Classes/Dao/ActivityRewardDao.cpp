@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Dao/AnalyticsReporter.h"
+#include "Dao/AnalyticsVocabulary.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/GoodsPresenter.h"
@@ -27,8 +28,7 @@ constexpr int kClaimable = 1;
 constexpr int kClaimed = 2;
 constexpr int kChanceItem = 4;
 constexpr int kChanceScale = 10000;
-// The analytics of a claimed chest: its event (task chests only) and its diamonds' sources.
-constexpr int kTaskChestEvent = 401000;
+// The sources under which a claimed chest's diamonds are reported.
 constexpr int kTaskDiamondSource = 3;
 constexpr int kOtherDiamondSource = 9;
 constexpr int kMonday = 1;
@@ -215,7 +215,7 @@ bool ActivityRewardDao::getActivityReward(PlayerActive* chest) {
   if (!granted.empty() && GoodsPresenter::registered())
     GoodsPresenter::registered()->presentGoodsList(granted);
   if (taskChest)
-    AnalyticsReporter::event(kTaskChestEvent, "activity_task", std::to_string(info->getTarget()),
-                             "", "");
+    AnalyticsReporter::event(analytics_event::kActivityTask, "activity_task",
+                             std::to_string(info->getTarget()), "", "");
   return true;
 }

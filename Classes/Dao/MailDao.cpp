@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Dao/AnalyticsReporter.h"
+#include "Dao/AnalyticsVocabulary.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
 #include "Model/Config/GiftBagInfo.h"
@@ -26,11 +27,8 @@
 namespace {
 
 constexpr int kGiftBagSlots = 7;
-// The analytics of a mail's goods taken: the reward event and the source of its diamonds.
-constexpr int kMailRewardEvent = 395000;
+// The source under which a mail's diamonds are reported.
 constexpr int kMailDiamondSource = 10;
-// The analytics of a feedback sent.
-constexpr int kFeedbackEvent = 396000;
 constexpr const char* kCarriesGoods =
     "giftId != 0 OR itemId1 != 0 OR itemId2 != 0 OR itemId3 != 0 OR itemId4 != 0";
 
@@ -135,7 +133,7 @@ bool MailDao::commitMail(const std::string& contact, const std::string& text) {
       "addAdvice", advice.get(), [this](ModelBase* reply) { responseMailCallback(reply); }, nullptr,
       false, false);
   CommandService::getInstance()->httpCommand(request.get());
-  AnalyticsReporter::event(kFeedbackEvent, "mail_send", "0", "", "");
+  AnalyticsReporter::event(analytics_event::kFeedbackSent, "mail_send", "0", "", "");
   return true;
 }
 
@@ -203,6 +201,6 @@ bool MailDao::claim(Mail* mail, const Goods& goods) {
   }
   if (diamonds > 0)
     AnalyticsReporter::diamondsGained(kMailDiamondSource, diamonds);
-  AnalyticsReporter::event(kMailRewardEvent, "mail_reward", contentLabel, "", "");
+  AnalyticsReporter::event(analytics_event::kMailReward, "mail_reward", contentLabel, "", "");
   return true;
 }

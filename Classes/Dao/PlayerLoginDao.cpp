@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Dao/AnalyticsReporter.h"
+#include "Dao/AnalyticsVocabulary.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kSignInEvent = 320000;
 constexpr int kBuQianCostReason = 750000;
 constexpr int kRewardDiamondSource = 9;
 constexpr int kSecondListOffset = 1000;
@@ -263,7 +263,8 @@ void PlayerLoginDao::payReward(const LoginRewordsInfo* row) {
   if (GoodsDao::getInstance()->addGoods(row->getGoodsId(), count, true).empty())
     LOG_ERROR("sign-in reward %d: goods %d x %d not credited", row->getId(), row->getGoodsId(),
               count);
-  AnalyticsReporter::event(kSignInEvent, "sign_in_type", std::to_string(alreadyGetCount()), "", "");
+  AnalyticsReporter::event(analytics_event::kSignIn[0], "sign_in_type",
+                           std::to_string(alreadyGetCount()), "", "");
   if (row->getGoodsId() == GoodsDao::kDiamond)
     AnalyticsReporter::diamondsGained(kRewardDiamondSource, count);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Dao/AnalyticsVocabulary.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
@@ -24,13 +25,8 @@
 
 namespace {
 
-constexpr int kGoldGainEvent = 900001;
-constexpr int kGoldLossEvent = 910001;
-constexpr int kDiamondGainEvent = 900002;
-constexpr int kDiamondLossEvent = 910002;
 constexpr int kGoldAchievement = 14;
 constexpr int kDiamondAchievement = 15;
-constexpr int kVipRiseEvent = 700000;
 
 DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
@@ -85,7 +81,7 @@ bool PlayerService::addMoney(const int& amount, bool now) {
     LOG_ERROR("the gold balance %d is not saved; it stays %d", balance, money_);
     return false;
   }
-  reportChange(amount, kGoldGainEvent, kGoldLossEvent, "1");
+  reportChange(amount, analytics_event::kGoldGained, analytics_event::kGoldLost, "1");
   money_ = balance;
   if (!battleRunsUnpaused()) {
     postCurrencyChanged();
@@ -101,7 +97,7 @@ bool PlayerService::addDiamond(int amount, bool now) {
     LOG_ERROR("the diamond balance %d is not saved; it stays %d", balance, diamond_);
     return false;
   }
-  reportChange(amount, kDiamondGainEvent, kDiamondLossEvent, "2");
+  reportChange(amount, analytics_event::kDiamondsGained, analytics_event::kDiamondsLost, "2");
   diamond_ = balance;
   if (!battleRunsUnpaused()) {
     postCurrencyChanged();
@@ -202,5 +198,6 @@ void PlayerService::celebrateVipRise(int before, int after) {
       LOG_ERROR("the VIP-boss challenges of VIP level %d are not renewed", level + 1);
   }
   VipUpPresenter::show();
-  JniService::onEventOneByOne(kVipRiseEvent, "vip_level", std::to_string(after), "", "");
+  JniService::onEventOneByOne(analytics_event::kVipLevel, "vip_level", std::to_string(after), "",
+                              "");
 }

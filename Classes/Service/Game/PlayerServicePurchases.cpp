@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Dao/AnalyticsVocabulary.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/GoodsPresenter.h"
@@ -46,8 +47,7 @@
 
 namespace {
 
-constexpr int kPurchaseEvent = 100000;
-constexpr int kGiftBagEvent = 100001;
+constexpr int kGiftBagEvent = analytics_event::kGiftPacks[0];
 constexpr int kDiamondGoods = 2;
 constexpr int kFirstGiftPayInfo = 25;
 constexpr int kSecondGiftPayInfo = 26;
@@ -185,7 +185,8 @@ bool PlayerService::setSuccess(int payType) {
     LOG_WARNING("info->getId() == -1, type = %d: nothing is booked", payType);
     return false;
   }
-  JniService::onEventOneByOne(kPurchaseEvent, "payId", std::to_string(pay->getId()), "", "");
+  JniService::onEventOneByOne(analytics_event::kRealMoneyPurchase, "payId",
+                              std::to_string(pay->getId()), "", "");
   const float price = pay->getPrice();
   int diamonds = 0;
   const KeptValues kept = keepPurchaseValues(payType, false);
@@ -298,7 +299,8 @@ int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
   post("update_gift_button");
   lastBuyDiamond_ = 0;
   lastBuyPrice_ = 0.0f;
-  JniService::onEventOneByOne(kPurchaseEvent, "payId", std::to_string(pay->getId()), "", "");
+  JniService::onEventOneByOne(analytics_event::kRealMoneyPurchase, "payId",
+                              std::to_string(pay->getId()), "", "");
   JniService::onEventRMBCost(price);
   return 1;
 }

@@ -22,9 +22,9 @@
 // retains it). GL thread only.
 #pragma once
 
+#include "Dao/AnalyticsVocabulary.h"
 #include "GameUI/Layer/Screen.h"
 #include "Model/Base/ModelBase.h"
-#include "Service/Game/AnalyticsVocabulary.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ProgressTimer.h"

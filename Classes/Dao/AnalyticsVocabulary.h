@@ -1,6 +1,6 @@
 // The names the Java side's analytics know: the page names of `JniService::onUMPage` and the
 // event families of `JniService::onEventOneByOne` (six-digit numbers; a raiser adds its own
-// step or result digit where its family has several). The screens and services that report
+// step or result digit where its family has several). The screens, services and rules that report
 // take their name or number from here, so the reports match what the analytics back end
 // expects. Constant data: any thread.
 #pragma once

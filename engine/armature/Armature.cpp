@@ -59,6 +59,7 @@ Armature* Armature::create(const std::string& name) {
 Armature::Armature() = default;
 
 Armature::~Armature() {
+  ArmatureTicker::getInstance()->remove(this);
   for (const RefPtr<Bone>& bone : bones_) bone->detach();
 }
 

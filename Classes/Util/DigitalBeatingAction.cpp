@@ -20,15 +20,14 @@ void DigitalBeatingAction::startWithTarget(engine::Node* target) {
   if (!label)
     LOG_NOTE("a number count runs on a node that is not a label");
   start_ = label ? leadingNumber(label->getString()) : 0;
-  current_ = start_;
 }
 
 void DigitalBeatingAction::update(float progress) {
   auto* label = dynamic_cast<engine::Label*>(getTarget());
   if (!label)
     return;
-  current_ = start_ + (static_cast<double>(final_) - start_) * progress;
-  label->setString(std::to_string(static_cast<long long>(current_)));
+  const double current = start_ + (static_cast<double>(final_) - start_) * progress;
+  label->setString(std::to_string(static_cast<long long>(current)));
 }
 
 int DigitalBeatingAction::leadingNumber(const std::string& text) {

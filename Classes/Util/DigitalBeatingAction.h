@@ -24,5 +24,4 @@ class DigitalBeatingAction : public engine::ActionInterval {
  private:
   int start_ = 0;
   int final_;
-  double current_ = 0.0;
 };

@@ -28,8 +28,9 @@ void NumberAction::update(float progress) {
 std::string NumberAction::textOf(float value, bool timeMode) {
   char text[64];
   if (timeMode) {
-    // Whole seconds, within the range an int holds.
-    const double seconds = std::trunc(std::fmax(std::fmin(value, 2.0e9f), -2.0e9f));
+    // Whole seconds, within the range an int holds (no number counts as 0).
+    const float held = std::isnan(value) ? 0.0f : std::fmax(std::fmin(value, 2.0e9f), -2.0e9f);
+    const double seconds = std::trunc(held);
     const int whole = static_cast<int>(seconds);
     std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, whole % 60);
   } else {

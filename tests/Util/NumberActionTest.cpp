@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/Node.h"
 #include "engine/support/RunningScene.h"
 #include "engine/ui/Label.h"
@@ -46,6 +48,8 @@ TEST(NumberActionText, TimeModeShowsMinutesAndSecondsOfTheWholeSeconds) {
   EXPECT_EQ(NumberAction::textOf(0.0f, true), "00:00");
   EXPECT_EQ(NumberAction::textOf(59.9f, true), "00:59");
   EXPECT_EQ(NumberAction::textOf(3725.0f, true), "62:05");
+  EXPECT_EQ(NumberAction::textOf(1.0e30f, true), "33333333:20");  // held to 2e9 seconds
+  EXPECT_EQ(NumberAction::textOf(std::nanf(""), true), "00:00");
   EXPECT_EQ(NumberAction::textOf(1.5f, false), "2");
   EXPECT_EQ(NumberAction::textOf(-3.0f, false), "-3.0");
 }

@@ -57,8 +57,8 @@ void loadArmatureFiles(const std::vector<std::string>& files) {
 }
 
 // The node that shows the armature `name` under the parent: the child with the tag when
-// there is one (a negative tag: always a new child), else a new child. It stands for the
-// armature node until the armature facility is used here; it carries the armature's name.
+// there is one (a negative tag: always a new child), else a new child. It is a plain node
+// that carries the armature's name; every armature of these effects is made here.
 engine::Node* showArmature(engine::Node* parent, const std::string& name, int tag) {
   engine::Node* shown = tag >= 0 ? parent->getChildByTag(tag) : nullptr;
   if (!shown) {

@@ -116,6 +116,7 @@ void GetDialog::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeL
   screen->nodeScaleAdjust(middleNode_.get(), false);
   for (engine::Node* inner : {middleNode1_.get(), middleNode4_.get(), middleNode5_.get()})
     screen->nodeScaleAdjust(inner, true);
+  screen->setLabelOutLine(determineControl_.get());
 }
 
 void GetDialog::onEnter() {

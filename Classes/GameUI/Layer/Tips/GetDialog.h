@@ -12,7 +12,8 @@
 // After loading, the dialog is never fitted by its base: "middleNode" (the frame) gets the
 // big-screen factors and "middleNode1", "middleNode4", "middleNode5" the small-screen ones.
 // It lies on the running scene as the overlay "GetDialog" until "onDetermine" (the OK button,
-// "determineControl") closes it; its touch barrier swallows every other touch.
+// "determineControl", its title outlined) closes it; its touch barrier swallows every other
+// touch.
 //
 // Owned through reference counting; the running scene holds it while it is shown. GL thread
 // only.

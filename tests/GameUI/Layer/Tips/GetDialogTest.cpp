@@ -78,8 +78,10 @@ TEST_F(GetDialogTest, ReadsItsMembersAndFitsItsFrameAndContentOnItsOwn) {
     EXPECT_FLOAT_EQ(node->getScaleX(), 0.625f) << inner;
     EXPECT_FLOAT_EQ(node->getScaleY(), 0.625f) << inner;
   }
-  EXPECT_NE(dynamic_cast<engine::ControlButton*>(dialog->getNodeFromMap("determineControl")),
-            nullptr);
+  auto* ok = dynamic_cast<engine::ControlButton*>(dialog->getNodeFromMap("determineControl"));
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(ok->getTitleLabel(), nullptr);
+  EXPECT_EQ(ok->getTitleLabel()->getOutlineWidth(), 2) << "the OK title is outlined";
 }
 
 TEST_F(GetDialogTest, RunsTheTimelineOfTheCountAndFillsTheSlotsInAscendingIds) {

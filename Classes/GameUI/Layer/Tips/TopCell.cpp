@@ -6,6 +6,7 @@
 #include "GameUI/Layer/Tips/MallShortcut.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/UiService.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace {
@@ -69,6 +70,10 @@ void TopCell::initTitle(int title) {
 void TopCell::updateGoldAndDiamond(engine::Ref* /*sender*/) {
   setNumber(moneyLabel_.get(), PlayerService::getInstance()->getMoney());
   setNumber(diamondsLabel_.get(), PlayerService::getInstance()->getDiamond());
+}
+
+void TopCell::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
+  UiService::getInstance()->addGoldDiamondLight(moneySprite_.get(), diamondsSprite_.get());
 }
 
 void TopCell::onEnter() {

@@ -60,6 +60,8 @@ class TopCell : public Screen<TopCell> {
   // Writes the player's gold and diamonds into the labels.
   void updateGoldAndDiamond(engine::Ref* sender);
 
+  // Adds the gold and diamond glows.
+  void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
   void onEnter() override;
   void onExit() override;
 

@@ -1,6 +1,6 @@
-// The title bar read from the package: its title pictures, the back button that shuts the bar
-// until it is opened again, the gold and diamond counts that follow their notice only while the
-// bar is shown, and the mall pages its buttons open.
+// The title bar read from the package: its members and currency glows, its title pictures,
+// the back button that shuts the bar until it is opened again, the gold and diamond counts
+// that follow their notice only while the bar is shown, and the mall pages its buttons open.
 #include "GameUI/Layer/Tips/TopCell.h"
 
 #include <gtest/gtest.h>
@@ -70,13 +70,15 @@ class TopCellTest : public engine_testing::ScreenFileFixture {
   engine::RefPtr<TopCell> bar;
 };
 
-TEST_F(TopCellTest, ReadsItsMembersFromTheScreenFile) {
+TEST_F(TopCellTest, ReadsItsMembersAndGivesTheCurrencyIconsTheirGlow) {
   ASSERT_NE(showBar(), nullptr);
   EXPECT_EQ(bar->getTag(), 5000);
   for (const char* name : {"diamondsLabel", "moneyLabel", "moneySprite", "diamondsSprite",
                            "titleSprite", "backControl"}) {
     EXPECT_NE(bar->getNodeFromMap(name), nullptr) << name;
   }
+  EXPECT_NE(bar->getNodeFromMap("moneySprite")->getChildByName("FKqian_fg"), nullptr);
+  EXPECT_NE(bar->getNodeFromMap("diamondsSprite")->getChildByName("FKzhuan_fg"), nullptr);
 }
 
 TEST_F(TopCellTest, TitlesOfTheTableChangeThePictureAndOthersKeepTheFilesOne) {

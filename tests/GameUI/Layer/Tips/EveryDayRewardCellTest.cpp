@@ -11,7 +11,9 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Util/GameClock.h"
 #include "engine/base/RefPtr.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/screenfile/ScreenFileFixture.h"
+#include "engine/ui/ScrollView.h"
 #include "support/LocalTime.h"
 
 namespace {
@@ -170,6 +172,30 @@ TEST_F(EveryDayRewardCellTest, SignInRowsShowTheirCountAndTheirVipBadge) {
   }
   cell->initCell(static_cast<const LoginRewordsInfo*>(nullptr));
   EXPECT_EQ(cell->getItemId(), 501) << "no row changes nothing";
+}
+
+TEST_F(EveryDayRewardCellTest, InAScrollViewTheButtonTakesTouchesOnlyInsideTheViewsBox) {
+  // A 300 x 100 view at (100, 100); the 96 x 96 cell at the top of its container sticks out
+  // of the view's box by half.
+  engine::ScrollView* view = show(engine::ScrollView::create(engine::Size(300, 100)));
+  view->setPosition(100, 100);
+  view->setContainerSize(engine::Size(300, 400));
+  cell->removeFromParent();
+  cell->setPosition(50, 52);
+  view->getContainer()->addChild(cell.get());
+  cell->setScrollView(view);
+  frame();
+  auto* button = dynamic_cast<engine::ControlButton*>(member("clickControl"));
+  engine::EventDispatcher* input = director->getEventDispatcher();
+
+  input->dispatchTouchBegan(1, engine::Vec2(200, 230));  // on the cell, above the view
+  EXPECT_FALSE(button->isHighlighted());
+  input->dispatchTouchEnded(1, engine::Vec2(200, 230));
+  input->dispatchTouchBegan(2, engine::Vec2(200, 180));  // on the cell, inside the view
+  EXPECT_TRUE(button->isHighlighted());
+  input->dispatchTouchMoved(2, engine::Vec2(200, 160));
+  input->dispatchTouchEnded(2, engine::Vec2(200, 160));
+  EXPECT_EQ(view->getContentOffset(), engine::Vec2(0, -20)) << "the drag reaches the view";
 }
 
 class EveryDayRewardCellSignInTest : public EveryDayRewardCellTest {

@@ -37,6 +37,7 @@ constexpr int kLastClaimableDay = 30;
 const char* const kVipBadgeTextKey = "VIP_QIANDAO";
 constexpr int kVipBadgeLabelTag = 1;
 constexpr int kNumberOutlineWidth = 1;
+constexpr std::size_t kBadgeTextBytes = 64;
 
 bool contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -139,7 +140,7 @@ void EveryDayRewardCell::initCell(const LoginRewordsInfo* reward) {
     if (text) {
       const std::string pattern =
           DictionaryDao::getInstance()->findInfoStringValue(kVipBadgeTextKey);
-      text->setString(ConfigFormat::format(pattern, 64, vipLevel));
+      text->setString(ConfigFormat::format(pattern, kBadgeTextBytes, vipLevel));
     }
     setVipLevel(vipLevel);
   } else {

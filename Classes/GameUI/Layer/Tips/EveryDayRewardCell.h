@@ -7,7 +7,8 @@
 // child with tag 101) and its received stamp.
 //
 // Pictures by kind (the first rule that the picture name matches):
-//   "lj_" a wingman: its figure, named "WingmanBase", on the background;
+//   "lj_" a wingman: its picture as its figure (named "WingmanBase", at 0.8 of the wingman's
+//   configured scale) on the background;
 //   "qiang_" a gun, "jinzhan_251" / "jinzhan_252" the two special knives, "jinzhan_" any other
 //   knife: the picture in the gun, special-knife or knife node, the sparkle on;
 //   anything else: the background's "icon" sprite (made on first use), at 0.45 for the

@@ -1,6 +1,7 @@
 #include "GameUI/Layer/Tips/MarketCell.h"
 
 #include <functional>
+#include <utility>
 
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/MallShortcut.h"
@@ -46,14 +47,14 @@ void MarketCell::onMarket(engine::Ref* /*sender*/, engine::Control::EventType /*
     engine::RefPtr<MarketCell> strip(this);
     afterClose = [strip] { strip->setExtrasEnabled(true); };
   }
-  // The buttons stay alive until the pop step has shown them again, even when the host is
-  // torn down with the mall still open.
   std::function<void()> popTopBar = UiService::getInstance()->setUpNodeButton(
       moneyButton_.get(), diamondButton_.get(), marketButton_.get(), returnButton_.get(),
       std::move(afterClose));
-  engine::RefPtr<engine::ControlButton> kept[] = {moneyButton_, diamondButton_, marketButton_,
-                                                  returnButton_};
-  mall->setCloseCallback([popTopBar, kept] { popTopBar(); });
+  // The close callback holds the buttons the pop step shows again, so that they are still
+  // there when the mall goes with a host torn down while it is open.
+  engine::RefPtr<engine::ControlButton> keptForPop[] = {moneyButton_, diamondButton_, marketButton_,
+                                                        returnButton_};
+  mall->setCloseCallback([popTopBar, keptForPop] { popTopBar(); });
 }
 
 void MarketCell::setExtrasEnabled(bool enabled) {

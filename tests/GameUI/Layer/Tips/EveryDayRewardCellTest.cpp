@@ -134,7 +134,7 @@ TEST_F(EveryDayRewardCellTest, TheCountShowsFromTwoAndTheFrameFollowsTheQuality)
   EXPECT_EQ(cell->getQuality(), 4);
 }
 
-TEST_F(EveryDayRewardCellTest, TheGoodsTextsAreTranslatedForThePopup) {
+TEST_F(EveryDayRewardCellTest, TheGoodsTextsAreKeptTranslatedForTheDetails) {
   cell->initCellOfOnline(2, 30);
   EXPECT_EQ(cell->getPicture(), "ui/common/icon_diamond.png");
   EXPECT_NE(cell->getNameText(), "GOODS_DIAMOND");

@@ -22,8 +22,8 @@ namespace {
 
 // Where the bar's buttons lie on the 800 x 480 screen (the bar at the origin).
 const engine::Vec2 kBack(58, 32);
-const engine::Vec2 kMoney(415, 32);
-const engine::Vec2 kDiamond(575, 32);
+const engine::Vec2 kMoney(460, 32);
+const engine::Vec2 kDiamond(640, 32);
 const engine::Vec2 kMall(740, 32);
 
 class TopCellTest : public engine_testing::ScreenFileFixture {

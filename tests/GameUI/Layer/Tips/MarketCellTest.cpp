@@ -109,7 +109,7 @@ TEST_F(MarketCellTest, WithoutTheFirstExtraButtonNoExtraIsDisabled) {
 }
 
 TEST_F(MarketCellTest, AHostTornDownWithTheMallOpenLeavesTheStackEmpty) {
-  give(true);
+  give(false);  // nothing else keeps the strip alive until the mall goes
   tapStrip();
   ASSERT_NE(mall(), nullptr);
   host->removeFromParent();

@@ -108,8 +108,13 @@ void TopCell::onBack(engine::Ref* /*sender*/, engine::Control::EventType /*event
   if (!beginClick())
     return;
   playClick();
-  if (backCallback_)
-    backCallback_();
+  if (!backCallback_)
+    return;
+  // The callback usually takes the bar's screen away: the bar and the callback live until it
+  // returns.
+  engine::RefPtr<TopCell> keptWhileBack(this);
+  std::function<void()> callback = backCallback_;
+  callback();
 }
 
 void TopCell::openShop(int page) {

@@ -118,6 +118,19 @@ TEST_F(TopCellTest, BackRunsOnceUntilTheBarIsOpenedAgain) {
   EXPECT_EQ(backs, 2);
 }
 
+TEST_F(TopCellTest, ABackCallbackMayTakeTheBarAway) {
+  ASSERT_NE(showBar(), nullptr);
+  bool ran = false;
+  bar->setBackCallback([this, &ran] {
+    bar->removeFromParent();
+    bar.reset();
+    ran = true;
+  });
+  tap(kBack);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(TopCellTest, BackWithoutACallbackStillShutsTheBar) {
   ASSERT_NE(showBar(), nullptr);
   tap(kBack);

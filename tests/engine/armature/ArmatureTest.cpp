@@ -142,6 +142,19 @@ TEST_F(ArmatureTest, AChildArmatureDisplayPlaysOnItsOwn) {
   EXPECT_EQ(frameEvents[0].event, "step");
 }
 
+TEST_F(ArmatureTest, OpacityAndTintReachTheDisplays) {
+  Armature* soldier = showSoldier();
+  ASSERT_NE(soldier, nullptr);
+  soldier->setOpacity(128);
+  soldier->setColor(engine::Color3B(255, 0, 0));
+  const engine::Sprite* gun = shownSprite(soldier, "gun");
+  EXPECT_EQ(gun->getDisplayedOpacity(), 128);
+  EXPECT_EQ(gun->getDisplayedColor(), engine::Color3B(255, 0, 0));
+  // A display shown later takes them as well.
+  soldier->getBone("gun")->changeDisplayWithIndex(1, false);
+  EXPECT_EQ(shownSprite(soldier, "gun")->getDisplayedOpacity(), 128);
+}
+
 TEST_F(ArmatureTest, DrawsItsDisplaysOrALabelledBox) {
   writeFile("armature/bare.ExportJson",
             R"({"armatures": [{"name": "bare", "bones": [{"name": "root"}]}]})");

@@ -168,7 +168,11 @@ Bone* Armature::getBoneOfTimeline(const MovementData* movement, std::size_t inde
 }
 
 void Armature::advance(float dt) {
-  animation_->update(dt);
+  animation_->advance(dt);
+  // Posed every frame, not only while a movement runs, so that what code sets on the bones
+  // (an aimed arm on a finished pose) reaches their displays and colliders.
+  updatePose();
+  animation_->raiseGatheredEvents();
 }
 
 void Armature::updatePose() {

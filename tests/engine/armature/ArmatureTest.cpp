@@ -88,6 +88,20 @@ TEST_F(ArmatureTest, ARotationSetFromCodeHoldsAgainstTheMovement) {
   EXPECT_NEAR(gun.y, 60.0f - 20.0f * std::sin(30.0f * kDegrees), 1e-3);
 }
 
+TEST_F(ArmatureTest, ACodeRotationReachesTheCollidersWhenNothingPlays) {
+  Armature* soldier = showSoldier();
+  ASSERT_NE(soldier, nullptr);
+  soldier->getAnimation()->play("attack");
+  frames(30);
+  ASSERT_TRUE(soldier->getAnimation()->isComplete());
+  soldier->getBone("arm")->setRotation(-90.0f);  // with the movement's 90: straight again
+  frame();
+  const engine::Rect collider =
+      soldier->getBone("arm")->getColliderDetector()->getColliderBodyList()[0].getBoundingBox();
+  EXPECT_NEAR(collider.getMaxX(), 30.0f, 1e-3);
+  EXPECT_NEAR(collider.getMinY(), 57.0f, 1e-3);
+}
+
 TEST_F(ArmatureTest, WorldSkewCarriesTheTurnsOfEveryParent) {
   Armature* soldier = showSoldier();
   ASSERT_NE(soldier, nullptr);

@@ -8,6 +8,7 @@
 
 #include "engine/armature/ArmatureFixture.h"
 #include "engine/render/NodeRenderer.h"
+#include "engine/ui/ParticleSystemQuad.h"
 #include "engine/ui/Sprite.h"
 
 namespace {
@@ -154,6 +155,22 @@ TEST_F(ArmatureTest, AChildArmatureDisplayPlaysOnItsOwn) {
   frames(4);
   ASSERT_EQ(frameEvents.size(), 1u);
   EXPECT_EQ(frameEvents[0].event, "step");
+}
+
+TEST_F(ArmatureTest, AParticleDisplayIsTheParticleSystemOfItsFile) {
+  writeFile("armature/sparks.plist",
+            "<plist><dict><key>maxParticles</key><integer>12</integer></dict></plist>");
+  writeFile("armature/torch.ExportJson", R"({"armatures": [{"name": "torch", "bones": [
+      {"name": "flame", "y": 30,
+       "displays": [{"type": "particle", "name": "armature/sparks.plist"}]}]}]})");
+  ASSERT_TRUE(manager()->addArmatureFileInfo("armature/torch.ExportJson"));
+  Armature* torch = show(Armature::create("torch"));
+  ASSERT_NE(torch, nullptr);
+  auto* flame =
+      dynamic_cast<engine::ParticleSystemQuad*>(torch->getBone("flame")->getDisplayRenderNode());
+  ASSERT_NE(flame, nullptr);
+  EXPECT_EQ(flame->getTotalParticles(), 12);
+  EXPECT_TRUE(flame->isRunning());
 }
 
 TEST_F(ArmatureTest, OpacityAndTintReachTheDisplays) {

@@ -38,7 +38,11 @@ namespace engine {
 
 class Armature : public Node, public Drawable {
  public:
-  // Null (logged as an error) when no armature of that name was loaded.
+  // Child armatures shown as displays nest at most this deep.
+  static constexpr int kMaxNesting = 8;
+
+  // Null (logged as an error) when no armature of that name was loaded. A child armature
+  // display nested deeper than `kMaxNesting` is not made (logged; its bone shows nothing).
   static Armature* create(const std::string& name);
   ~Armature() override;
 

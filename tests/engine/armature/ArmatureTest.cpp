@@ -157,6 +157,22 @@ TEST_F(ArmatureTest, AChildArmatureDisplayPlaysOnItsOwn) {
   EXPECT_EQ(frameEvents[0].event, "step");
 }
 
+// A description that shows itself as a child armature stops at the nesting cap instead of
+// making armatures until the stack runs out.
+TEST_F(ArmatureTest, AnArmatureShowingItselfStopsAtTheNestingCap) {
+  writeFile("armature/mirror.ExportJson", R"({"armatures": [{"name": "mirror", "bones": [
+      {"name": "glass", "displays": [{"type": "armature", "name": "mirror"}]}]}]})");
+  ASSERT_TRUE(manager()->addArmatureFileInfo("armature/mirror.ExportJson"));
+  testing_support::expectErrorLog("nests child armatures deeper than 8");
+  Armature* mirror = show(Armature::create("mirror"));
+  ASSERT_NE(mirror, nullptr);
+  int depth = 0;
+  for (Armature* level = mirror; level; level = level->getBone("glass")->getChildArmature())
+    ++depth;
+  EXPECT_EQ(depth, Armature::kMaxNesting);
+  frame();
+}
+
 TEST_F(ArmatureTest, AParticleDisplayIsTheParticleSystemOfItsFile) {
   writeFile("armature/sparks.plist",
             "<plist><dict><key>maxParticles</key><integer>12</integer></dict></plist>");

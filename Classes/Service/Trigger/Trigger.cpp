@@ -20,6 +20,10 @@ int targetIdOf(GameEvent* event) {
 }  // namespace
 
 Trigger* Trigger::create(TriggerInfo* info) {
+  if (!info) {
+    LOG_ERROR("Trigger: no trigger row");
+    return nullptr;
+  }
   auto* trigger = new Trigger(info);
   trigger->autorelease();
   return trigger;

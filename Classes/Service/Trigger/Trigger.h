@@ -21,7 +21,7 @@ class GameEvent;
 
 class Trigger : public engine::Ref {
  public:
-  // A new trigger over the row (not null), autoreleased.
+  // A new trigger over the row, autoreleased; null (logged) without a row.
   static Trigger* create(TriggerInfo* info);
 
   int getEventType() const { return info_->getEventType(); }

@@ -126,7 +126,9 @@ Trigger* TriggerService::getTrigger(TriggerInfo* info) const {
 void TriggerService::dispatchEvent(GameEvent* event) {
   if (!event)
     return;
+  // The event and its target stay alive while actions run, even when one removes the target.
   const engine::RefPtr<GameEvent> held(event);
+  const engine::RefPtr<engine::Node> heldTarget(event->getTarget());
   auto found = triggers_.find(event->getEventType());
   if (found == triggers_.end()) {
     event->giveBack();

@@ -11,9 +11,10 @@
 // trigger unless its priority is below the best priority kept so far for its action name (the
 // best starts at 0, so a negative priority never runs; different action names never compete),
 // runs the kept ones in ascending priority (equal priorities in registration order) through
-// `Trigger::onEvent`, and gives the event back to its pool. An action may raise and dispatch
-// events of its own: dispatch nests, each level with its own choice; past kMaxDepth levels an
-// event is refused with a logged stop. A steady dispatch allocates nothing.
+// `Trigger::onEvent`, and gives the event back to its pool. The event's target is held while
+// the actions run, so an action that removes it leaves the later ones a live object. An action may
+// raise and dispatch events of its own: dispatch nests, each level with its own choice; past
+// kMaxDepth levels an event is refused with a logged stop. A steady dispatch allocates nothing.
 //
 // Ownership: the lists and the named-object table hold one reference on each entry, so an
 // entry never outlives what it names; a sprite leaving the battle is removed with `removeObj`,

@@ -52,6 +52,31 @@ class TestRaiseAction : public TriggerAction {
 };
 IMPLEMENT_CLASS(TestRaiseAction)
 
+// What the battle holds of an event's target; TestDropTargetAction lets go of it, as an action
+// that removes the target from the battle does.
+engine::RefPtr<ProbeSprite>& battleHeldTarget() {
+  static engine::RefPtr<ProbeSprite> held;
+  return held;
+}
+
+class TestDropTargetAction : public TriggerAction {
+  DECLARE_CLASS(TestDropTargetAction)
+ public:
+  void exec(GameEvent*) override { battleHeldTarget().reset(); }
+};
+IMPLEMENT_CLASS(TestDropTargetAction)
+
+// Records the target's "hp".
+class TestReadTargetAction : public TriggerAction {
+  DECLARE_CLASS(TestReadTargetAction)
+ public:
+  void exec(GameEvent* event) override {
+    auto* target = dynamic_cast<ReflectBase*>(event->getTarget());
+    runs().push_back(target ? target->getCondition("hp")->getValue<int>() : -1);
+  }
+};
+IMPLEMENT_CLASS(TestReadTargetAction)
+
 class TriggerServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -192,6 +217,17 @@ TEST_F(TriggerServiceTest, AnActionMayDispatchAnEventWhileItsOwnDispatchRuns) {
   // The inner event ran between the outer event's two triggers; the outer event kept its own
   // data (the second trigger saw its own row).
   EXPECT_EQ(runs(), (std::vector<int>{1, 3, 2}));
+}
+
+TEST_F(TriggerServiceTest, ATargetAnActionRemovesStaysAliveForTheLaterActions) {
+  battleHeldTarget() = engine::makeRef<ProbeSprite>();
+  battleHeldTarget()->hp = 42;
+  add(makeRow(1, 9055, "hp = 42", "TestDropTargetAction", 0));
+  add(makeRow(2, 9055, "hp = 42", "TestReadTargetAction", 1));
+  ProbeSprite* target = battleHeldTarget().get();
+  dispatch(9055, target);
+  EXPECT_EQ(runs(), std::vector<int>{42});
+  EXPECT_EQ(battleHeldTarget(), nullptr);
 }
 
 TEST_F(TriggerServiceTest, AnActionRaisingItsOwnEventStopsAtTheDepthCap) {

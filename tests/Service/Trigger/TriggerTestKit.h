@@ -25,6 +25,13 @@ class ProbeSprite : public engine::Node, public ReflectBase {
     sprite->autorelease();
     return sprite;
   }
+  ProbeSprite() {
+    setProperty("id", DataType::INT, &id);
+    setProperty("hp", DataType::INT, &hp);
+    setProperty("name", DataType::STRING, &name);
+    setProperty("charged", DataType::BOOL, &charged);
+    setProperty("info", DataType::MODEL, &info);
+  }
   ~ProbeSprite() override {
     if (info)
       info->release();
@@ -35,15 +42,6 @@ class ProbeSprite : public engine::Node, public ReflectBase {
   std::string name;
   bool charged = false;
   ModelBase* info = nullptr;
-
- private:
-  ProbeSprite() {
-    setProperty("id", DataType::INT, &id);
-    setProperty("hp", DataType::INT, &hp);
-    setProperty("name", DataType::STRING, &name);
-    setProperty("charged", DataType::BOOL, &charged);
-    setProperty("info", DataType::MODEL, &info);
-  }
 };
 
 // A trigger row, autoreleased.

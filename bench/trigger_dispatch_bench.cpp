@@ -74,6 +74,9 @@ class BenchEnemy : public engine::Node, public ReflectBase {
   IntEnc hp = 3;
 };
 
+}  // namespace
+
+// Counts its runs. Registered by name, so outside the unnamed namespace.
 class BenchCountAction : public TriggerAction {
   DECLARE_CLASS(BenchCountAction)
  public:
@@ -82,6 +85,8 @@ class BenchCountAction : public TriggerAction {
 };
 long BenchCountAction::runs = 0;
 IMPLEMENT_CLASS(BenchCountAction)
+
+namespace {
 
 std::string conditionOf(int index) {
   char text[96];

@@ -40,6 +40,8 @@ std::vector<std::string>& preloads() {
   return asked;
 }
 
+}  // namespace
+
 class ProbeMoveAction : public SpriteAction {
   DECLARE_CLASS(ProbeMoveAction)
  public:
@@ -54,6 +56,8 @@ class ProbeMoveAction : public SpriteAction {
   }
 };
 IMPLEMENT_CLASS(ProbeMoveAction)
+
+namespace {
 
 TriggerInfo* makeRow(int id, int eventType, int actionId, int targetId = -1) {
   auto* row = ClassFactory::getInstance()->getClassByName<TriggerInfo>(TriggerInfo::CLAZZ);

@@ -32,6 +32,8 @@ int runningTriggerId(GameEvent* event) {
   return row ? row->getId() : 0;
 }
 
+}  // namespace
+
 // Records the id of the trigger row it runs for.
 class TestRecordAction : public TriggerAction {
   DECLARE_CLASS(TestRecordAction)
@@ -52,12 +54,16 @@ class TestRaiseAction : public TriggerAction {
 };
 IMPLEMENT_CLASS(TestRaiseAction)
 
+namespace {
+
 // What the battle holds of an event's target; TestDropTargetAction lets go of it, as an action
 // that removes the target from the battle does.
 engine::RefPtr<ProbeSprite>& battleHeldTarget() {
   static engine::RefPtr<ProbeSprite> held;
   return held;
 }
+
+}  // namespace
 
 class TestDropTargetAction : public TriggerAction {
   DECLARE_CLASS(TestDropTargetAction)
@@ -76,6 +82,8 @@ class TestReadTargetAction : public TriggerAction {
   }
 };
 IMPLEMENT_CLASS(TestReadTargetAction)
+
+namespace {
 
 class TriggerServiceTest : public ::testing::Test {
  protected:

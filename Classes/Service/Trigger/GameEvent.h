@@ -1,6 +1,6 @@
 // The message by which the battle tells the level scripts that something happened: an event
-// type, the battle object it is about (its target, or none) and named data, each a Condition
-// that points at a variable of the raiser, the dispatcher or a trigger.
+// type (GameEventType.h), the battle object it is about (its target, or none) and named data, each
+// a Condition that points at a variable of the raiser, the dispatcher or a trigger.
 //
 // A raiser takes an event from the pool with `create`, attaches its data with `addData` and
 // hands it at once to `TriggerService::dispatchEvent`, which gives it back to the pool before it
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Model/Base/Condition.h"
+#include "Service/Trigger/GameEventType.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
@@ -32,8 +33,6 @@ class ModelBase;
 namespace engine {
 class Node;
 }
-
-using GameEventType = int;
 
 class GameEvent : public engine::Ref {
  public:

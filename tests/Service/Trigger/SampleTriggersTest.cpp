@@ -9,6 +9,7 @@
 #include "Model/Config/GoodsDropInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
+#include "Service/Trigger/GameEventType.h"
 #include "Service/Trigger/TriggerService.h"
 #include "Service/Trigger/TriggerTestKit.h"
 #include "engine/base/AutoreleasePool.h"
@@ -70,6 +71,18 @@ class SampleTriggersTest : public ::testing::Test {
   TriggerService* service_ = nullptr;
   EventValues values_;
 };
+
+TEST_F(SampleTriggersTest, EveryTriggerRowListensToAnEventTypeTheBattleRaises) {
+  ModelArray rows = DataBaseService::getInstance()->findAll(TriggerInfo::CLAZZ);
+  ASSERT_FALSE(rows.empty());
+  for (ModelBase* record : rows) {
+    auto* trigger = static_cast<TriggerInfo*>(record);
+    EXPECT_TRUE(GameEventTypes::isKnown(trigger->getEventType()))
+        << trigger->getId() << " listens to " << trigger->getEventType();
+    EXPECT_FALSE(trigger->getConditionLambda().empty()) << trigger->getId() << " never passes";
+  }
+  EXPECT_FALSE(GameEventTypes::isKnown(210));
+}
 
 TEST_F(SampleTriggersTest, TheStagesTriggersLoadForTheirBattle) {
   for (int stageId : {1, 11}) {

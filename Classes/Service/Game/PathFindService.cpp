@@ -130,66 +130,71 @@ engine::RefPtr<Path> PathFindService::search(const PathWalker& walker, Graph& gr
   bands_.start(lands_, walker.bodyHeight);
   open_.clear();
   openNode(start.get());
-  int closed = 0;
-  int looked = 0;
+  SearchCount count;
   while (Path* current = takeBestOpen()) {
-    if (closed >= kMaxSearchNodes || looked >= kMaxSearchEdges) {
+    if (count.closed >= kMaxSearchNodes || count.looked >= kMaxSearchEdges) {
       if (!capReported_)
         LOG_WARNING("a path search of kind %d stopped at its bound", walker.kind);
       capReported_ = true;
       break;
     }
     current->setSearchMark(Path::SearchMark::CLOSED);
-    ++closed;
+    ++count.closed;
     const PathInfo& at = *current->getPathInfo();
-    const CollisionShape* on = landingShape(*current);
-    if (!on)
-      continue;
     if (at.getLand2Id() == goalLand &&
         bands_.canPass(*goalLandOf->getShape(), at.getLand2X(), goalX)) {
       goal->setLastPath(current);
       break;
     }
-    const auto leaving = graph.find(at.getLand2Id());
-    if (leaving == graph.end())
-      continue;
-    const WalkingBands::Platform platform = bands_.platform(*on);
-    const int arrivalX = at.getLand2X();
-    for (const auto& next : leaving->second) {
-      ++looked;
-      if (next->getSearchMark() == Path::SearchMark::CLOSED ||
-          !platform.canPass(arrivalX, next->getPathInfo()->getLand1X()))
-        continue;
-      const int step = getDistance(*current, *next);
-      const int estimate = getDistance(*next, *goal);
-      if (step < 0 || estimate < 0)
-        continue;
-      const int g = sumToInt(current->getG(), step);
-      const int f = sumToInt(g, estimate);
-      if (next->getSearchMark() == Path::SearchMark::OPEN && next->getF() <= f)
-        continue;
-      next->setF(f);
-      next->setG(g);
-      next->setH(estimate);
-      next->setLastPath(current);
-      openNode(next.get());
-    }
+    openStepsFrom(*current, graph, *goal, count);
   }
 
-  // The step whose parent is the start; every node on the way has a parent, and the way back
-  // is no longer than the nodes closed.
-  Path* first = goal->getLastPath() ? goal.get() : nullptr;
-  for (int back = 0; first && first->getLastPath() != start.get(); ++back)
-    first = back < closed ? first->getLastPath() : nullptr;
-  engine::RefPtr<Path> answer = first;
+  engine::RefPtr<Path> first = firstStep(*start, *goal, count.closed);
   clearSearch(graph);
   goal->setLastPath(nullptr);
-  if (!answer)
+  if (!first)
     return nullptr;
-  const int takeOff = answer->getPathInfo()->getLand1X();
+  const int takeOff = first->getPathInfo()->getLand1X();
   if (std::abs(static_cast<long long>(startX) - takeOff) < kTakeOffReach)
-    return answer;
+    return first;
   return walkNode(startLand, startX, takeOff);
+}
+
+void PathFindService::openStepsFrom(Path& current, const Graph& graph, const Path& goal,
+                                    SearchCount& count) {
+  const CollisionShape* on = landingShape(current);
+  const auto leaving = graph.find(current.getPathInfo()->getLand2Id());
+  if (!on || leaving == graph.end())
+    return;
+  const WalkingBands::Platform platform = bands_.platform(*on);
+  const int arrivalX = current.getPathInfo()->getLand2X();
+  for (const auto& next : leaving->second) {
+    ++count.looked;
+    if (next->getSearchMark() == Path::SearchMark::CLOSED ||
+        !platform.canPass(arrivalX, next->getPathInfo()->getLand1X()))
+      continue;
+    const int step = getDistance(current, *next);
+    const int estimate = getDistance(*next, goal);
+    if (step < 0 || estimate < 0)
+      continue;
+    const int g = sumToInt(current.getG(), step);
+    const int f = sumToInt(g, estimate);
+    if (next->getSearchMark() == Path::SearchMark::OPEN && next->getF() <= f)
+      continue;
+    next->setF(f);
+    next->setG(g);
+    next->setH(estimate);
+    next->setLastPath(&current);
+    openNode(next.get());
+  }
+}
+
+Path* PathFindService::firstStep(const Path& start, Path& goal, int closed) {
+  // Every node on the way back has a parent, and the way is no longer than the nodes closed.
+  Path* first = goal.getLastPath() ? &goal : nullptr;
+  for (int back = 0; first && first->getLastPath() != &start; ++back)
+    first = back < closed ? first->getLastPath() : nullptr;
+  return first;
 }
 
 engine::RefPtr<Path> PathFindService::walkNode(int landId, int x1, int x2) const {
@@ -246,13 +251,9 @@ void PathFindService::clearSearch(Graph& graph) {
 
 bool PathFindService::canPass(const PathWalker& walker, const CollisionShape& shape, int x1,
                               int x2) const {
-  const engine::Rect band = WalkingBands::band(shape, x1, x2, walker.bodyHeight);
-  for (const auto& [id, land] : lands_) {
-    const CollisionShape* other = land->getShape();
-    if (other != &shape && other->getBoundingBox().intersectsRect(band))
-      return false;
-  }
-  return true;
+  WalkingBands bands;
+  bands.start(lands_, walker.bodyHeight);
+  return bands.canPass(shape, x1, x2);
 }
 
 int PathFindService::getDistance(const Path& a, const Path& b) const {

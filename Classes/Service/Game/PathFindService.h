@@ -96,6 +96,16 @@ class PathFindService : public engine::Ref {
   };
   static bool worse(const OpenEntry& a, const OpenEntry& b) { return a.isWorseThan(b); }
 
+  struct SearchCount {
+    int closed = 0;
+    int looked = 0;
+  };
+  // Opens every step leaving current's landing land that can be walked to and is not closed,
+  // unless it is open already at an F no higher.
+  void openStepsFrom(Path& current, const Graph& graph, const Path& goal, SearchCount& count);
+  // The node on the way back from the goal whose parent is the start; null when the search did
+  // not reach the goal.
+  static Path* firstStep(const Path& start, Path& goal, int closed);
   // Puts the node into the open set with its F.
   void openNode(Path* node);
   // The open node of the lowest F, the first made among equal ones, taken out of the open set;

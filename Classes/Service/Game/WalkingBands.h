@@ -19,9 +19,6 @@ class CollisionShape;
 
 class WalkingBands {
  public:
-  // The band above the shape's top between x1 and x2 (from its left side), height high.
-  static engine::Rect band(const CollisionShape& shape, int x1, int x2, float height);
-
   // Starts a search of a walker that needs `height` above a platform, over these lands.
   void start(const std::map<int, engine::RefPtr<Land>>& lands, float height);
   // One platform's band during the search.
@@ -48,6 +45,8 @@ class WalkingBands {
   }
 
  private:
+  // The band above the shape's top between x1 and x2 (from its left side), height high.
+  static engine::Rect band(const CollisionShape& shape, int x1, int x2, float height);
   const std::vector<engine::Rect>& blockersOf(const CollisionShape& shape);
 
   // The lands' shapes of the search, in order of land id.

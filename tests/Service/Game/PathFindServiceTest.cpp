@@ -206,10 +206,11 @@ TEST_F(PathFindServiceTest, AShapeCrossingTheWalkingBandStopsAWalk) {
   for (const Case& c : cases) {
     terrain->clear();
     finder->destroy();
-    add(1, 0, 0, 2000, 50);
+    CollisionShape* ground = add(1, 0, 0, 2000, 50);
     add(2, 800, c.shapeY, 40, c.shapeHeight);
     engine::RefPtr<Path> step = finder->pathFind(walker(false), *terrain, 1, 100, 1, c.goalX);
     EXPECT_EQ(step != nullptr, c.reached) << c.what;
+    EXPECT_EQ(finder->canPass(walker(false), *ground, c.goalX, 100), c.reached) << c.what;
   }
 }
 

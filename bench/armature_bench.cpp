@@ -25,52 +25,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/BenchSupport.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-__attribute__((noinline)) void* allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size))
-    return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
+#include "support/CountingNew.h"
 
 namespace {
 
@@ -137,13 +92,13 @@ void BM_ArmatureFrame(benchmark::State& state) {
     scene->addChild(armature);
   }
   for (int i = 0; i < 120; ++i) director->mainLoop(kFrame);  // warm up: lists reach their size
-  const long before = allocations.load();
+  const long before = counting_new::allocations.load();
   long frames = 0;
   for (auto _ : state) {
     director->mainLoop(kFrame);
     ++frames;
   }
-  const long allocated = allocations.load() - before;
+  const long allocated = counting_new::allocations.load() - before;
   state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
   if (allocated != 0)
     state.SkipWithError("a steady armature frame allocated");

@@ -22,38 +22,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Node.h"
 #include "support/BenchSupport.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-__attribute__((noinline)) void* allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size))
-    return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return allocate(size);
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
+#include "support/CountingNew.h"
 
 namespace {
 
@@ -126,10 +95,10 @@ void BM_Dispatch(benchmark::State& state) {
     engine::AutoreleasePool::getInstance()->clear();  // the end of the frame
   };
   dispatchOne();  // the pools and buffers grow once
-  const long before = allocations.load();
+  const long before = counting_new::allocations.load();
   for (auto _ : state) dispatchOne();
-  const double perDispatch =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  const double perDispatch = static_cast<double>(counting_new::allocations.load() - before) /
+                             static_cast<double>(state.iterations());
   state.counters["allocs/dispatch"] = perDispatch;
   if (perDispatch > worstAllocationsPerDispatch)
     worstAllocationsPerDispatch = perDispatch;

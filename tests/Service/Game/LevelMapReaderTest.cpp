@@ -118,12 +118,12 @@ TEST_P(LevelMapStageTest, ReadsTheGroupsOfTheStageKind) {
 }
 
 // monster1 + monster2 = 706; monster3 = 563; monster4 (one 1003) = 81; wanted (one 2001) = 801;
-// monsterH (two 1002, no + 1) = 320; monsterS (two 1003, no + 1) = 160.
+// monsterH (2001 and 1002, no + 1) = 960; monsterS (two 1003, no + 1) = 160.
 INSTANTIATE_TEST_SUITE_P(Kinds, LevelMapStageTest,
                          ::testing::Values(StageCase{"Story", 1, 0, 3, 10, 0, 1269.0f},
                                            StageCase{"Wanted", 5, 0, 3, 11, 0, 2070.0f},
-                                           StageCase{"HardStory", 1, 1, 4, 9, 0, 1107.0f},
-                                           StageCase{"HardGuard", 4, 1, 4, 11, 2, 1267.0f},
+                                           StageCase{"HardStory", 1, 1, 4, 9, 0, 1747.0f},
+                                           StageCase{"HardGuard", 4, 1, 4, 11, 2, 1907.0f},
                                            StageCase{"GuardNotHard", 4, 0, 4, 7, 0, 787.0f},
                                            StageCase{"MissingGroupSkipped", 1, 0, 9, 6, 0, 706.0f}),
                          [](const auto& info) { return std::string(info.param.name); });

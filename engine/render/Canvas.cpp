@@ -4,6 +4,7 @@
 
 #include "engine/render/BitmapFont.h"
 #include "engine/render/PixelRounding.h"
+#include "engine/render/ShaderProgram.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,8 @@ void Canvas::drawImage(const AffineTransform& nodeToCanvas, const Rect& rect, co
     int py =
         std::clamp(saturatingInt(sy), saturatingInt(part.getMinY()), ceilToInt(part.getMaxY()) - 1);
     Color4B texel = source.getPixel(px, py);
+    if (paint.grayscale)
+      texel = toGrayscale(texel);
     *out = Color4B(scaleChannel(texel.r, paint.tint.r), scaleChannel(texel.g, paint.tint.g),
                    scaleChannel(texel.b, paint.tint.b), scaleChannel(texel.a, paint.opacity));
     return out->a > 0;

@@ -32,6 +32,8 @@ struct ImagePaint {
   bool flipY = false;
   Color3B tint = Color3B::WHITE;
   std::uint8_t opacity = 255;
+  // Texels turned to grey before the tint (the grey-scale shader program).
+  bool grayscale = false;
 };
 
 class Canvas {

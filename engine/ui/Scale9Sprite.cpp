@@ -168,6 +168,7 @@ void Scale9Sprite::draw(Canvas& canvas, const AffineTransform& nodeToCanvas) con
   paint.rotated = frame_->isRotated();
   paint.tint = getDisplayedColor();
   paint.opacity = getDisplayedOpacity();
+  paint.grayscale = isGrayscale();
   for (std::size_t row = 0; row < 3; ++row) {
     for (std::size_t column = 0; column < 3; ++column) {
       if (fromX[column].length <= 0.0f || fromDown[row].length <= 0.0f)

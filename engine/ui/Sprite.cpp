@@ -180,6 +180,7 @@ void Sprite::draw(Canvas& canvas, const AffineTransform& nodeToCanvas) const {
   paint.flipY = flippedY_;
   paint.tint = getDisplayedColor();
   paint.opacity = opacity;
+  paint.grayscale = isGrayscale();
   canvas.drawImage(nodeToCanvas, Rect(origin, rect.size), frame_->getTexture()->getImage(), paint);
 }
 

@@ -29,6 +29,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ParticleSystemQuad.h"
+#include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -218,6 +219,59 @@ void UiService::nodeScaleAdjustWithWidth(engine::Node* node) {
     return;
   const float f = glX * winW / kLayoutWidth;
   node->setScale(f / glX, f / glY);
+}
+
+void UiService::nodeScaleAdjustWithHeight(engine::Node* node) {
+  float glX, glY, winW, winH;
+  if (!node || !readScreen(glX, glY, winW, winH))
+    return;
+  const float f = glY * winH / kLayoutHeight;
+  node->setScale(f / glX, f / glY);
+}
+
+void UiService::nodeScaleAdjustWithCustom(engine::Node* node, float extraWidth, float extraHeight,
+                                          bool both) {
+  if (!node || (extraWidth == 0.0f && extraHeight == 0.0f))
+    return;
+  const bool byWidth = extraWidth != 0.0f;
+  const engine::Size& size = node->getContentSize();
+  const float side = byWidth ? size.width : size.height;
+  if (side <= 0.0f) {
+    LOG_NOTE("a node of no %s cannot grow by a share of it", byWidth ? "width" : "height");
+    return;
+  }
+  const float f = (byWidth ? extraWidth : extraHeight) / side;
+  if (both || byWidth)
+    node->setScaleX(node->getScaleX() + f);
+  if (both || !byWidth)
+    node->setScaleY(node->getScaleY() + f);
+}
+
+// The content height that spans the window under the small pair.
+float UiService::fullHeightOf(float height) {
+  return height * engine::Director::getInstance()->getWinSize().height /
+         (getSmallScreenScale()[1] * kLayoutHeight);
+}
+
+void UiService::nodeScaleToFullHeight(engine::Node* node) {
+  if (!node)
+    return;
+  const engine::Size& size = node->getContentSize();
+  node->setContentSize(engine::Size(size.width, fullHeightOf(size.height)));
+}
+
+void UiService::nodeScaleToFullHeight(engine::Scale9Sprite* sprite) {
+  if (!sprite)
+    return;
+  const engine::Size& size = sprite->getPreferredSize();
+  sprite->setPreferredSize(engine::Size(size.width, fullHeightOf(size.height)));
+}
+
+void UiService::battleScaleAdjust(engine::Node* node) {
+  float glX, glY, winW, winH;
+  if (!node || !readScreen(glX, glY, winW, winH))
+    return;
+  node->setScaleY(glX / glY);
 }
 
 void UiService::showSSEffect(engine::ParticleSystemQuad* particle, int level, bool on) {

@@ -23,11 +23,16 @@
 #include <vector>
 
 #include "Service/Game/GiftDialogPresenter.h"
+#include "engine/base/Geometry.h"
+#include "engine/ui/ProgressTimer.h"
 
 namespace engine {
+class ControlButton;
 class EventCustom;
 class Node;
 class ParticleSystemQuad;
+class Scale9Sprite;
+class Sprite;
 }  // namespace engine
 
 class UiService {
@@ -79,11 +84,60 @@ class UiService {
   // f = glX * winW / 1280, scale (f / glX, f / glY). A null node, or no usable view (logged),
   // leaves the scale as it is.
   void nodeScaleAdjustWithWidth(engine::Node* node);
+  // The same with the layout's 720 height spanning the window's height: f = glY * winH / 720.
+  void nodeScaleAdjustWithHeight(engine::Node* node);
+  // Grows the node by an extra size (target size minus current size): with `extraWidth` not
+  // 0, f = extraWidth / content width is added to the x scale; else with `extraHeight` not 0,
+  // f = extraHeight / content height to the y scale; `both` adds f to both scales. Nothing
+  // for two zeros, a null node, or an empty content side (logged).
+  void nodeScaleAdjustWithCustom(engine::Node* node, float extraWidth, float extraHeight,
+                                 bool both);
+  // Stretches the content height to the window's under the small pair: height becomes
+  // height * winH / (small y * 720), the width stays; the nine-patch form sets its preferred
+  // size so. A null node is ignored.
+  void nodeScaleToFullHeight(engine::Node* node);
+  void nodeScaleToFullHeight(engine::Scale9Sprite* sprite);
+  // Undoes the vertical stretch of a battle node: y scale = glX / glY.
+  void battleScaleAdjust(engine::Node* node);
 
   // The strengthening-level effect around a weapon: with `on` false it stops the particle
   // system; otherwise it starts the system anew with the colour of the level (`SSLevelColor`)
   // as both its start and end colour. A null system is ignored (logged).
   void showSSEffect(engine::ParticleSystemQuad* particle, int level, bool on);
+
+  // Grey or normal look: a push button's disabled, normal and highlighted backgrounds, any
+  // other drawing node itself, get the grey-scale shader program (`normal` false) or the
+  // default textured one. A null node is ignored.
+  void setNodeToGray(engine::Node* node, bool normal);
+  // The weapon reveal under the node, as its child with tag 101 (reused when there is one):
+  // a gun's armature "wuqi_qiang_<id>_<stage>" (stage 1 up to level 2, 2 for 3 and 4, 3 from
+  // 5), a knife's "wuqi_jinzhan_<id>", read from its folder under "armature/UIWeapon/".
+  // Answers the node that shows it; null for a null node (logged).
+  engine::Node* showWeaponAnimation(engine::Node* node, int weaponId, int level, bool gun);
+  static constexpr int kWeaponAnimationTag = 101;
+  // Four nine-patch sprites of the image become the normal, highlighted, selected and
+  // disabled backgrounds. A null button or an empty file is ignored (logged).
+  void setControlButtonBG(engine::ControlButton* button, const std::string& imageFile);
+  // The glows of the currency icons: "FKqian_fg" (armature file of the resource key
+  // "UIPROP1") on the gold sprite, "FKzhuan_fg" ("UIPROP2") on the diamond sprite; a null
+  // sprite gets none.
+  void addGoldDiamondLight(engine::Sprite* gold, engine::Sprite* diamond);
+  // Puts a progress bar made from a screen file's sprite in the sprite's place: the bar takes
+  // the sprite's anchor point, position and z-order and the given type, midpoint, change rate
+  // and percentage, and replaces the sprite in its parent. Answers the bar (not added when the
+  // sprite has no parent); null for a null sprite (logged).
+  engine::ProgressTimer* createProgressTimerWithCCBSprite(engine::Sprite* sprite,
+                                                          engine::ProgressTimer::Type type,
+                                                          const engine::Vec2& midpoint,
+                                                          const engine::Vec2& barChangeRate,
+                                                          float percentage);
+  // The floating motion, forever as the node's action tag 1000 unless that runs already: up
+  // 10 (sine out), down 10 (sine in), down 10 (out), up 10 (in), 0.5 s each.
+  void runFloatAction(engine::Node* node);
+  static constexpr int kFloatActionTag = 1000;
+  // Every label among the button's children gets a black outline 2 wide; a label behind the
+  // background (negative z-order) is brought to z-order 1. A null button is ignored.
+  void setLabelOutLine(engine::ControlButton* button);
 
   // Gift offers. The guide and gift pack kinds: the `SwitchsInfo` switches 1 and 2.
   int getGuidePackageType();
@@ -159,6 +213,8 @@ class UiService {
 
   // Writes the seconds under the save key at once (logged when refused).
   static void storeTime(const char* key, int64_t seconds);
+  // The content height that spans the window under the small pair.
+  float fullHeightOf(float height);
 
   int64_t netTime_ = 0;
   int year_ = 0;

@@ -38,7 +38,8 @@ TEST_F(UiServiceSSEffectTest, TheLevelChoosesTheStartAndEndColour) {
   const struct {
     int level;
     Color4F colour;
-  } cases[] = {{-1, kWhite}, {3, kWhite}, {4, kGreen}, {15, kPurple}, {16, kGold}, {40, kGold}};
+  } cases[] = {{-1, kWhite},  {3, kWhite}, {4, kGreen}, {12, kPurple},
+               {15, kPurple}, {16, kGold}, {20, kGold}, {40, kGold}};
   for (const auto& levelCase : cases) {
     UiService::getInstance()->showSSEffect(particle_, levelCase.level, true);
     EXPECT_EQ(particle_->getStartColor(), levelCase.colour) << levelCase.level;

@@ -62,7 +62,7 @@ TEST_F(TipsDialogTest, ANewMessageReplacesTheOneShownAndDropsItsCallback) {
   EXPECT_EQ(secondDone, 1) << "the second message ran its course";
   EXPECT_EQ(toast->getParent(), nullptr);
   toast->showMessage("");
-  EXPECT_EQ(toast->getText(), "second") << "an empty text shows the previous one";
+  EXPECT_EQ(toast->getParent(), nullptr) << "an empty text shows nothing";
 }
 
 TEST_F(TipsDialogTest, AMessageWaitingForItsDelayIsGoneWithTheOneThatReplacesItOrWithDestroy) {

@@ -1,0 +1,135 @@
+#include "Service/Game/Terrain.h"
+
+#include <algorithm>
+
+#include "Util/UtilMath.h"
+
+Terrain* Terrain::create() {
+  auto* terrain = new Terrain();
+  terrain->autorelease();
+  return terrain;
+}
+
+Terrain::~Terrain() {
+  clear();
+}
+
+void Terrain::addShape(CollisionShape* shape) {
+  if (!shape)
+    return;
+  shapes_.emplace_back(shape);
+  if (minimap_ && shape->getScaleMapNode())
+    minimap_->addChild(shape->getScaleMapNode());
+}
+
+void Terrain::removeShape(CollisionShape* shape) {
+  const auto found = std::find(shapes_.begin(), shapes_.end(), shape);
+  if (found == shapes_.end())
+    return;
+  const engine::RefPtr<CollisionShape> leaving = *found;
+  shapes_.erase(found);
+  leaveShape(leaving.get());
+}
+
+void Terrain::clear() {
+  std::vector<engine::RefPtr<CollisionShape>> leaving;
+  leaving.swap(shapes_);
+  for (const auto& shape : leaving) leaveShape(shape.get());
+}
+
+void Terrain::leaveShape(CollisionShape* shape) {
+  if (engine::DrawNode* marker = shape->getScaleMapNode())
+    marker->removeFromParent();
+}
+
+void Terrain::setMinimap(engine::Node* minimap) {
+  for (const auto& shape : shapes_) {
+    engine::DrawNode* marker = shape->getScaleMapNode();
+    if (!marker)
+      continue;
+    if (marker->getParent())
+      marker->removeFromParent();
+    if (minimap)
+      minimap->addChild(marker);
+  }
+  minimap_ = minimap;
+}
+
+void Terrain::move(float dt) {
+  for (const auto& shape : shapes_) shape->move(dt);
+}
+
+bool Terrain::overlapsShape(const engine::Rect& rect, const CollisionShape& shape) {
+  if (shape.getType() == CollisionShape::kBox)
+    return rect.intersectsRect(shape.getBoundingBox());
+  return shape.isSlope() && shape.slopeHoldsAt(rect, rect.getMidX());
+}
+
+bool Terrain::overlapsAnyShape(const engine::Rect& rect) const {
+  return firstShapeOverlapping(rect) != nullptr;
+}
+
+CollisionShape* Terrain::firstShapeOverlapping(const engine::Rect& rect) const {
+  for (const auto& shape : shapes_) {
+    if (overlapsShape(rect, *shape))
+      return shape.get();
+  }
+  return nullptr;
+}
+
+bool Terrain::segmentCrossesShape(const engine::Vec2& from, const engine::Vec2& to) const {
+  for (const auto& shape : shapes_) {
+    if (UtilMath::intersectWithRectOrRT(from, to, shape->getBoundingBox(), shape->getType()))
+      return true;
+  }
+  return false;
+}
+
+bool Terrain::touchesShape(TerrainContact& contact, const CollisionShape& shape) {
+  if (shape.getType() == CollisionShape::kBox)
+    return touchesBox(contact, shape.getBoundingBox());
+  if (!shape.isSlope())
+    return false;
+  // The uphill edge of the character's box is the one that meets the surface first.
+  const engine::Rect& body = contact.box;
+  return shape.slopeHoldsAt(
+      body, shape.getType() == CollisionShape::kSlopeHighLeft ? body.getMinX() : body.getMaxX());
+}
+
+bool Terrain::touchesBox(TerrainContact& contact, const engine::Rect& box) {
+  const engine::Rect& body = contact.box;
+  if (!body.intersectsRect(box))
+    return false;
+  const engine::Rect feet(body.origin, engine::Size(body.size.width, kFeetHeight));
+  if (feet.intersectsRect(box) && feet.getMinY() <= box.getMaxY() &&
+      feet.getMaxY() > box.getMaxY() && contact.directionY == TerrainContact::kFalling)
+    return true;
+  if (body.getMaxX() > box.getMinX() && body.getMinX() < box.getMinX()) {
+    contact.collidingTypeX = TerrainContact::kBlockedRight;
+  } else if (body.getMinX() < box.getMaxX() && body.getMaxX() > box.getMaxX()) {
+    contact.collidingTypeX = TerrainContact::kBlockedLeft;
+  } else if (body.getMaxY() >= box.getMinY() && body.getMinY() < box.getMinY() &&
+             contact.collidingTypeY == TerrainContact::kInAir) {
+    contact.collidingTypeY = TerrainContact::kCeiling;
+  }
+  return false;
+}
+
+void Terrain::resolveContact(TerrainContact& contact) const {
+  contact.collidingTypeX = TerrainContact::kFree;
+  CollisionShape* lastShape = nullptr;
+  CollisionShape* lastSlope = nullptr;
+  for (const auto& shape : shapes_) {
+    if (!touchesShape(contact, *shape))
+      continue;
+    lastShape = shape.get();
+    if (shape->isSlope())
+      lastSlope = shape.get();
+  }
+  if (lastShape) {
+    contact.nowOnShape = lastSlope ? lastSlope : lastShape;
+    contact.collidingTypeY = TerrainContact::kStanding;
+  } else if (contact.collidingTypeY != TerrainContact::kCeiling) {
+    contact.collidingTypeY = TerrainContact::kInAir;
+  }
+}

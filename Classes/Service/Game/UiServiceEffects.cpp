@@ -1,0 +1,191 @@
+// The shared visual effects of UiService: grey look, the weapon reveal, button backgrounds,
+// currency glows, a progress bar from a sprite, the floating motion and label outlines.
+#include <string>
+#include <vector>
+
+#include "Dao/DictionaryDao.h"
+#include "Service/Game/UiService.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrameCache.h"
+
+namespace {
+
+const char* const kWeaponFolder = "armature/UIWeapon/";
+const char* const kGoldLight = "FKqian_fg";
+const char* const kDiamondLight = "FKzhuan_fg";
+const char* const kGoldLightKey = "UIPROP1";
+const char* const kDiamondLightKey = "UIPROP2";
+
+constexpr float kFloatRise = 10.0f;
+constexpr float kFloatSeconds = 0.5f;
+constexpr float kFloatEaseRate = 2.0f;
+
+const engine::Color4B kOutlineColour(0, 0, 0, 255);
+constexpr int kOutlineWidth = 2;
+constexpr int kLabelFrontZOrder = 1;
+
+bool isSpriteSheet(const std::string& file) {
+  static const std::string kSheetSuffix = ".plist";
+  return file.size() >= kSheetSuffix.size() &&
+         file.compare(file.size() - kSheetSuffix.size(), kSheetSuffix.size(), kSheetSuffix) == 0;
+}
+
+// The files an armature is read from: sprite sheets (".plist") go into the frame cache, the
+// armature file must be in the package. A file the package lacks is noted, not an error: the
+// reveal then shows without its pictures.
+void loadArmatureFiles(const std::vector<std::string>& files) {
+  engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
+  for (const std::string& file : files) {
+    if (file.empty() || !fileUtils->isFileExist(file)) {
+      LOG_NOTE("the armature file %s is not in the package", file.c_str());
+      continue;
+    }
+    if (isSpriteSheet(file))
+      engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
+  }
+}
+
+// The node that shows the armature `name` under the parent: the child with the tag when
+// there is one (a negative tag: always a new child), else a new child. It is a plain node
+// that carries the armature's name; every armature of these effects is made here.
+engine::Node* showArmature(engine::Node* parent, const std::string& name, int tag) {
+  engine::Node* shown = tag >= 0 ? parent->getChildByTag(tag) : nullptr;
+  if (!shown) {
+    shown = engine::Node::create();
+    if (tag >= 0)
+      shown->setTag(tag);
+    parent->addChild(shown);
+  }
+  shown->setName(name);
+  return shown;
+}
+
+// The visual stage of a gun's reveal by its level.
+int gunStage(int level) {
+  if (level <= 2)
+    return 1;
+  return level <= 4 ? 2 : 3;
+}
+
+void addLight(engine::Sprite* sprite, const char* armature, const char* pathKey) {
+  if (!sprite)
+    return;
+  loadArmatureFiles({DictionaryDao::getInstance()->findInfoPathValue(pathKey)});
+  showArmature(sprite, armature, engine::Node::INVALID_TAG);
+}
+
+}  // namespace
+
+void UiService::setNodeToGray(engine::Node* node, bool normal) {
+  if (!node)
+    return;
+  const engine::ShaderProgram program =
+      normal ? engine::ShaderProgram::DEFAULT_TEXTURED : engine::ShaderProgram::GRAYSCALE;
+  if (auto* button = dynamic_cast<engine::ControlButton*>(node)) {
+    using State = engine::Control::State;
+    for (State state : {State::DISABLED, State::NORMAL, State::HIGH_LIGHTED}) {
+      if (engine::Scale9Sprite* background = button->getBackgroundSpriteForState(state))
+        background->setShaderProgram(program);
+    }
+    return;
+  }
+  if (auto* drawable = dynamic_cast<engine::Drawable*>(node))
+    drawable->setShaderProgram(program);
+}
+
+engine::Node* UiService::showWeaponAnimation(engine::Node* node, int weaponId, int level,
+                                             bool gun) {
+  if (!node) {
+    LOG_NOTE("no node to show the weapon %d on", weaponId);
+    return nullptr;
+  }
+  const std::string id = std::to_string(weaponId);
+  std::string name;
+  if (gun) {
+    const std::string folder = kWeaponFolder + ("wuqi_qiang_" + id) + "/";
+    name = "wuqi_qiang_" + id + "_" + std::to_string(gunStage(level));
+    loadArmatureFiles({folder + "wuqi_qiang_" + id + "_gx.plist", folder + name + ".plist",
+                       folder + name + ".ExportJson"});
+  } else {
+    name = "wuqi_jinzhan_" + id;
+    loadArmatureFiles({kWeaponFolder + name + "/" + name + ".ExportJson"});
+  }
+  return showArmature(node, name, kWeaponAnimationTag);
+}
+
+void UiService::setControlButtonBG(engine::ControlButton* button, const std::string& imageFile) {
+  if (!button || imageFile.empty()) {
+    LOG_NOTE("no button or no image for a button background");
+    return;
+  }
+  using State = engine::Control::State;
+  for (State state : {State::NORMAL, State::HIGH_LIGHTED, State::SELECTED, State::DISABLED})
+    button->setBackgroundSpriteForState(engine::Scale9Sprite::create(imageFile), state);
+}
+
+void UiService::addGoldDiamondLight(engine::Sprite* gold, engine::Sprite* diamond) {
+  addLight(gold, kGoldLight, kGoldLightKey);
+  addLight(diamond, kDiamondLight, kDiamondLightKey);
+}
+
+engine::ProgressTimer* UiService::createProgressTimerWithCCBSprite(
+    engine::Sprite* sprite, engine::ProgressTimer::Type type, const engine::Vec2& midpoint,
+    const engine::Vec2& barChangeRate, float percentage) {
+  engine::ProgressTimer* bar = engine::ProgressTimer::create(sprite);
+  if (!bar)
+    return nullptr;
+  bar->setAnchorPoint(sprite->getAnchorPoint());
+  bar->setPosition(sprite->getPosition());
+  bar->setType(type);
+  bar->setMidpoint(midpoint);
+  bar->setBarChangeRate(barChangeRate);
+  bar->setPercentage(percentage);
+  if (engine::Node* parent = sprite->getParent()) {
+    const int zOrder = sprite->getLocalZOrder();
+    // The bar holds the sprite, so taking it out of the parent does not free it.
+    sprite->removeFromParent();
+    parent->addChild(bar, zOrder);
+  }
+  return bar;
+}
+
+void UiService::runFloatAction(engine::Node* node) {
+  if (!node || node->getActionByTag(kFloatActionTag))
+    return;
+  const engine::Vec2 up(0.0f, kFloatRise);
+  const engine::Vec2 down(0.0f, -kFloatRise);
+  auto* motion = engine::Sequence::create(
+      engine::ActionEase::createSineOut(engine::MoveBy::create(kFloatSeconds, up)),
+      engine::ActionEase::createSineIn(engine::MoveBy::create(kFloatSeconds, down)),
+      engine::ActionEase::createOut(engine::MoveBy::create(kFloatSeconds, down), kFloatEaseRate),
+      engine::ActionEase::createIn(engine::MoveBy::create(kFloatSeconds, up), kFloatEaseRate));
+  engine::RepeatForever* forever = engine::RepeatForever::create(motion);
+  forever->setTag(kFloatActionTag);
+  node->runAction(forever);
+}
+
+void UiService::setLabelOutLine(engine::ControlButton* button) {
+  if (!button)
+    return;
+  // A copy: reordering a label changes the list of children.
+  const std::vector<engine::Node*> children = button->getChildren();
+  for (engine::Node* child : children) {
+    auto* label = dynamic_cast<engine::Label*>(child);
+    if (!label)
+      continue;
+    label->enableOutline(kOutlineColour, kOutlineWidth);
+    if (label->getLocalZOrder() < 0)
+      label->setLocalZOrder(kLabelFrontZOrder);
+  }
+}

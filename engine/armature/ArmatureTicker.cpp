@@ -1,0 +1,64 @@
+#include "engine/armature/ArmatureTicker.h"
+
+#include "engine/armature/Armature.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+ArmatureTicker* ArmatureTicker::getInstance() {
+  static ArmatureTicker* instance = new ArmatureTicker();
+  return instance;
+}
+
+ArmatureTicker::ArmatureTicker() {
+  Director::getInstance()->getScheduler()->scheduleUpdate(this, Scheduler::PRIORITY_SYSTEM, false,
+                                                          [this](float dt) { update(dt); });
+}
+
+void ArmatureTicker::add(Armature* armature) {
+  if (!armature || slotOf_.count(armature))
+    return;
+  slotOf_.emplace(armature, armatures_.size());
+  armatures_.push_back(armature);
+}
+
+void ArmatureTicker::remove(Armature* armature) {
+  auto found = slotOf_.find(armature);
+  if (found == slotOf_.end())
+    return;
+  armatures_[found->second] = nullptr;
+  slotOf_.erase(found);
+  ++holes_;
+  if (!updating_ && holes_ > slotOf_.size())
+    compact();
+}
+
+void ArmatureTicker::update(float dt) {
+  updating_ = true;
+  const Scheduler* scheduler = Director::getInstance()->getScheduler();
+  // By index over the armatures there when the frame starts: an event may add or remove some.
+  const std::size_t count = armatures_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Armature* armature = armatures_[i];
+    if (armature && !scheduler->isTargetPaused(armature))
+      armature->advance(dt);
+  }
+  updating_ = false;
+  if (holes_ > 0)
+    compact();
+}
+
+void ArmatureTicker::compact() {
+  std::size_t kept = 0;
+  for (Armature* armature : armatures_) {
+    if (!armature)
+      continue;
+    slotOf_[armature] = kept;
+    armatures_[kept++] = armature;
+  }
+  armatures_.resize(kept);
+  holes_ = 0;
+}
+
+}  // namespace engine

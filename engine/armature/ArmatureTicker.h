@@ -1,0 +1,43 @@
+// The process-wide driver of armatures: every frame (a per-frame update on the director's
+// scheduler at `Scheduler::PRIORITY_SYSTEM`, as the action manager has) it advances each
+// running armature that the scheduler does not report paused, in the order they entered.
+//
+// Armatures join when they enter the running scene and leave when they exit; the ticker does
+// not retain them. An armature that joins during a frame is first advanced in the next one; one
+// that leaves is not advanced again, not even later in the same frame. Leaving costs the same
+// at any count (the slot is cleared and the list compacted after the frame), and a steady frame
+// allocates nothing.
+//
+// Thread: GL thread only.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Armature;
+
+class ArmatureTicker {
+ public:
+  static ArmatureTicker* getInstance();
+
+  void add(Armature* armature);
+  void remove(Armature* armature);
+  std::size_t getCount() const { return slotOf_.size(); }
+
+  // One frame: advances the armatures by dt seconds. Called by the scheduler.
+  void update(float dt);
+
+ private:
+  ArmatureTicker();
+  void compact();
+
+  std::vector<Armature*> armatures_;  // null where one left
+  std::unordered_map<const Armature*, std::size_t> slotOf_;
+  std::size_t holes_ = 0;
+  bool updating_ = false;
+};
+
+}  // namespace engine

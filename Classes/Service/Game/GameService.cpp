@@ -26,6 +26,17 @@ engine::Scene* overlayScene() {
   return scene ? scene : director->getTopScene();
 }
 
+// The collision shape of a terrain spec, with its edges and boss index.
+CollisionShape* shapeOf(const LevelShapeSpec& spec) {
+  CollisionShape* shape = CollisionShape::create(spec.id, spec.x, spec.y, spec.width, spec.height,
+                                                 spec.type, spec.fill);
+  shape->setLeftEdge(spec.leftEdge);
+  shape->setRightEdge(spec.rightEdge);
+  if (spec.boss != 0)
+    shape->setBossIndex(spec.boss);
+  return shape;
+}
+
 }  // namespace
 
 GameService* GameService::getInstance() {
@@ -152,6 +163,16 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
   if (!LevelMapReader::read(*map, levelMapSettings(), &content))
     return false;
   levelMap_ = std::move(content);
+  if (terrain_)
+    terrain_->clear();
+  terrain_ = Terrain::create();
+  bossShapes_.clear();
+  for (const LevelShapeSpec& spec : levelMap_.shapes) {
+    CollisionShape* shape = shapeOf(spec);
+    terrain_->addShape(shape);
+    if (spec.boss != 0)
+      bossShapes_.emplace_back(shape);
+  }
   spawner_ = std::make_unique<LevelSpawner>(BattleActors::registered(), this);
   spawner_->begin(spawnStage(), std::move(levelMap_.waitingEnemies),
                   std::move(levelMap_.obstacles));

@@ -9,10 +9,11 @@
 // writes, and the end of the battle commits them unless a tutorial step still holds the queue.
 //
 // The level map of the section in play: `initMapData` reads a section's object groups (see
-// LevelMapReader) and starts its spawning; the frame loop runs `addEnemyWithMap` and
-// `addObstaclesWithMap` every frame with the frame's view. Enemies and obstacles are made by
-// the registered `BattleActors`. The service hears the stop markers (LevelStopListener): the
-// boss marker pauses the battle without a full stop; reached and cleared stops are logged.
+// LevelMapReader), builds its terrain from them and starts its spawning; the frame loop runs
+// `addEnemyWithMap` and `addObstaclesWithMap` every frame with the frame's view. Enemies and
+// obstacles are made by the registered `BattleActors`. The service hears the stop markers
+// (LevelStopListener): the boss marker pauses the battle without a full stop; reached and cleared
+// stops are logged.
 //
 // Ownership: the service holds one reference on the stage records and the character it is
 // given, until they are replaced. A singleton created on first use that lives until the process
@@ -21,10 +22,12 @@
 
 #include <memory>
 
+#include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
 #include "Service/Game/LevelMapReader.h"
 #include "Service/Game/LevelSpawner.h"
 #include "Service/Game/LevelStopListener.h"
+#include "Service/Game/Terrain.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -98,6 +101,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   const LevelMapContent& getLevelMap() const { return levelMap_; }
   // The section's spawning, or null before a map was read.
   LevelSpawner* getLevelSpawner() const { return spawner_.get(); }
+  // The section's terrain (`collisionShapeArray`), or null before a map was read; the shapes
+  // that belong to the boss fight (`bossShapeArray`) and the last boss index of the shapes.
+  Terrain* getTerrain() const { return terrain_.get(); }
+  const std::vector<engine::RefPtr<CollisionShape>>& getBossShapes() const { return bossShapes_; }
+  int getBossIndex() const { return levelMap_.bossIndex; }
 
   void bossMarkerReached(float bossX) override;
   void stopReached(int stop, const engine::ValueMap& properties) override;
@@ -130,4 +138,6 @@ class GameService : public engine::Ref, public LevelStopListener {
   bool portalUsed_ = false;
   LevelMapContent levelMap_;
   std::unique_ptr<LevelSpawner> spawner_;
+  engine::RefPtr<Terrain> terrain_;
+  std::vector<engine::RefPtr<CollisionShape>> bossShapes_;
 };

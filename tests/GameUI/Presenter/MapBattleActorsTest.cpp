@@ -89,8 +89,18 @@ TEST_F(MapBattleActorsTest, TheStartSpawnsWhatIsNearAndWhatIgnoresDistance) {
   const RefPtr<engine::TMXTiledMap> map = stageMap();
   ASSERT_TRUE(map);
   ASSERT_TRUE(game()->initMapData(map.get()));
-  EXPECT_EQ(game()->getLevelMap().shapes.size(), 7u);
+  ASSERT_NE(game()->getTerrain(), nullptr);
+  const auto& shapes = game()->getTerrain()->getShapes();
+  ASSERT_EQ(shapes.size(), 7u);
+  EXPECT_EQ(shapes[2]->getType(), CollisionShape::kSlopeHighRight);
+  EXPECT_EQ(shapes[2]->getBoundingBox(), engine::Rect(1024, 64, 128, 96));
+  EXPECT_EQ(shapes[0]->getLeftEdge(), 1);
+  ASSERT_EQ(game()->getBossShapes().size(), 1u);
+  EXPECT_EQ(game()->getBossShapes()[0]->getId(), 7);
+  EXPECT_EQ(game()->getBossIndex(), 1);
+  // The role starts standing on the ground box.
   EXPECT_EQ(game()->getLevelMap().startPoint, engine::Vec2(120, 64));
+  EXPECT_TRUE(game()->getTerrain()->overlapsAnyShape(engine::Rect(100, 60, 40, 80)));
   step(120);
   // 1001 at 520 and 1002 at 700 are near; the respawning 1001 at 980 is not; 1001 at 2450 has
   // initType 1. The crate at 900 is within reach and the lift has initType 1.
@@ -138,6 +148,7 @@ TEST_F(MapBattleActorsTest, ABrokenSectionMapLeavesTheSectionInPlay) {
   ASSERT_TRUE(game()->initMapData(map.get()));
   step(120);
   LevelSpawner* spawner = game()->getLevelSpawner();
+  Terrain* terrain = game()->getTerrain();
   const std::size_t waiting = spawner->getWaitingEnemies().size();
 
   testing_support::expectErrorLog("has no object group \"role\"");
@@ -151,7 +162,8 @@ TEST_F(MapBattleActorsTest, ABrokenSectionMapLeavesTheSectionInPlay) {
   EXPECT_FALSE(game()->initMapData(nullptr));
   EXPECT_EQ(game()->getLevelSpawner(), spawner);
   EXPECT_EQ(spawner->getWaitingEnemies().size(), waiting);
-  EXPECT_EQ(game()->getLevelMap().shapes.size(), 7u);
+  EXPECT_EQ(game()->getTerrain(), terrain);
+  EXPECT_EQ(terrain->getShapes().size(), 7u);
   EXPECT_EQ(game()->getLevelMap().startPoint, engine::Vec2(120, 64));
 }
 

@@ -8,7 +8,6 @@
 #include "Model/Data/PlayerCross.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/BattleActors.h"
 #include "Service/Game/LevelPreloader.h"
 #include "Service/Game/SoundService.h"
 #include "Util/SceneManager.h"
@@ -173,7 +172,7 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
     if (spec.boss != 0)
       bossShapes_.emplace_back(shape);
   }
-  spawner_ = std::make_unique<LevelSpawner>(BattleActors::registered(), this);
+  spawner_ = std::make_unique<LevelSpawner>(this);
   spawner_->begin(spawnStage(), std::move(levelMap_.waitingEnemies),
                   std::move(levelMap_.obstacles));
   levelMap_.waitingEnemies.clear();

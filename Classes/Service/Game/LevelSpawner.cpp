@@ -28,14 +28,17 @@ bool isShowcase(int obstacleId) {
   return (obstacleId >= 30 && obstacleId <= 38) || (obstacleId >= 9901 && obstacleId <= 9905);
 }
 
+BattleActors* actors() {
+  return BattleActors::registered();
+}
+
 bool respawns(int type) {
   return type == 1 || type == 2 || type < 0;
 }
 
 }  // namespace
 
-LevelSpawner::LevelSpawner(BattleActors* actors, LevelStopListener* listener)
-    : actors_(actors), listener_(listener) {}
+LevelSpawner::LevelSpawner(LevelStopListener* listener) : listener_(listener) {}
 
 void LevelSpawner::begin(const Stage& stage, std::vector<engine::RefPtr<EnemyMapInfo>> placements,
                          engine::ValueVector obstacles) {
@@ -71,7 +74,8 @@ bool LevelSpawner::isItsStop(const EnemyMapInfo& placement) const {
 bool LevelSpawner::isWaitingToRespawn(const EnemyMapInfo& placement, const Frame& frame) const {
   if (placement.getType() >= 0)
     return false;
-  if (actors_ && actors_->isEnemyAlive(-placement.getType()))
+  BattleActors* battle = actors();
+  if (battle && battle->isEnemyAlive(-placement.getType()))
     return true;
   const int64_t wait = stage_.crossType == kPoisonStage ? kPoisonRespawnMillis : kRespawnMillis;
   return frame.nowMillis - placement.getAddTime() < wait;
@@ -89,7 +93,8 @@ LevelSpawner::Outcome LevelSpawner::trySpawn(EnemyMapInfo& placement, const Fram
     return Outcome::Wait;
   if (placement.getId() == kSpecialEnemy && !specialEnemyAppears())
     return Outcome::Drop;
-  const std::optional<int> spriteIndex = actors_ ? actors_->spawnEnemy(&placement) : std::nullopt;
+  BattleActors* battle = actors();
+  const std::optional<int> spriteIndex = battle ? battle->spawnEnemy(&placement) : std::nullopt;
   if (!spriteIndex || !respawns(placement.getType()))
     return Outcome::Drop;
   placement.setType(-*spriteIndex);
@@ -98,6 +103,8 @@ LevelSpawner::Outcome LevelSpawner::trySpawn(EnemyMapInfo& placement, const Fram
 }
 
 void LevelSpawner::addEnemyWithMap(const Frame& frame) {
+  if (!actors())
+    return;
   const unsigned section = section_;
   dropped_.clear();
   const std::size_t count = waiting_.size();
@@ -126,7 +133,8 @@ void LevelSpawner::countWaves() {
     if (placement->getType() < 0)
       ++respawning;
   }
-  const int alive = actors_ ? actors_->countEnemiesAtStop(stopNum_) : 0;
+  BattleActors* battle = actors();
+  const int alive = battle ? battle->countEnemiesAtStop(stopNum_) : 0;
   if (mapEnd_ && alive == 0 && respawning == 0)
     ++stopWave_;
   if (stopWave_ > kLastWave && stopNum_ != kBossStop) {
@@ -141,6 +149,8 @@ void LevelSpawner::countWaves() {
 }
 
 void LevelSpawner::addObstaclesWithMap(const Frame& frame) {
+  if (!actors())
+    return;
   const unsigned section = section_;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < obstacles_.size(); ++i) {
@@ -187,9 +197,10 @@ void LevelSpawner::placeObstacle(const ValueMap& object, int obstacleId) const {
   if (isShowcase(obstacleId) &&
       (stage_.showGunId == 0 || stage_.showGunOwned || stage_.crossType == kEndlessStage))
     return;
-  if (obstacleId == 0 || !actors_)
+  BattleActors* battle = actors();
+  if (obstacleId == 0 || !battle)
     return;
-  (void)actors_->placeObstacle(obstacleId, object);
+  (void)battle->placeObstacle(obstacleId, object);
 }
 
 bool LevelSpawner::tryBossMarker(const ValueMap& object, float x, const Frame& frame) {

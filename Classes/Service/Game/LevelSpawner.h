@@ -17,8 +17,11 @@
 // placement during a frame is served from the next frame on, and a section begun from a
 // listener or an actor ends the walk of the old one.
 //
-// Ownership: it holds its placements and objects; it does not own the actors or the listener,
-// which must outlive it (either may be null: nothing spawns, nothing is told). GL thread only.
+// Actors: the `BattleActors` registered at the moment of each step; with none registered a step
+// does nothing and every placement, object and marker keeps waiting.
+//
+// Ownership: it holds its placements and objects; it does not own the listener, which must
+// outlive it (null: nothing is told). GL thread only.
 #pragma once
 
 #include <cstdint>
@@ -68,7 +71,7 @@ class LevelSpawner {
     int64_t nowMillis = 0;
   };
 
-  LevelSpawner(BattleActors* actors, LevelStopListener* listener);
+  explicit LevelSpawner(LevelStopListener* listener);
 
   // Starts a section: takes its placements and obstacle objects and resets the stop state
   // (no stop, wave 1, no map end, boss x 0).
@@ -106,7 +109,6 @@ class LevelSpawner {
   bool tryBossMarker(const engine::ValueMap& object, float x, const Frame& frame);
   bool tryStopMarker(const engine::ValueMap& object, int stop, float x, const Frame& frame);
 
-  BattleActors* actors_;
   LevelStopListener* listener_;
   Stage stage_;
   std::vector<engine::RefPtr<EnemyMapInfo>> waiting_;

@@ -86,7 +86,11 @@ Value obstacleObject(int id, float x, std::map<std::string, int> extra = {}) {
 
 class LevelSpawnerTest : public ::testing::Test {
  protected:
-  void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
+  void SetUp() override { BattleActors::registerPresenter(&actors); }
+  void TearDown() override {
+    BattleActors::registerPresenter(nullptr);
+    engine::AutoreleasePool::getInstance()->clear();
+  }
 
   void begin(std::vector<ValueMap> enemies, engine::ValueVector obstacles,
              LevelSpawner::Stage stage = story()) {
@@ -119,7 +123,7 @@ class LevelSpawnerTest : public ::testing::Test {
 
   FakeActors actors;
   FakeListener listener;
-  LevelSpawner spawner{&actors, &listener};
+  LevelSpawner spawner{&listener};
   int64_t now = 100000;
 };
 
@@ -135,6 +139,20 @@ TEST_F(LevelSpawnerTest, NearPlacementsWithoutAStopSpawnOnceAndFarOnesWait) {
   steps(300, 3);
   EXPECT_EQ(actors.spawned.size(), 3u);
   EXPECT_TRUE(spawner.getWaitingEnemies().empty());
+}
+
+TEST_F(LevelSpawnerTest, WithoutActorsEverythingKeepsWaiting) {
+  begin({enemyObject(1001, 300)}, {obstacleObject(1, 300), obstacleObject(0, 400, {{"stop", 2}})});
+  BattleActors::registerPresenter(nullptr);
+  steps(200, 3);
+  EXPECT_EQ(spawner.getWaitingEnemies().size(), 1u);
+  EXPECT_EQ(spawner.getObstacles().size(), 2u);
+  EXPECT_TRUE(listener.calls.empty());
+  BattleActors::registerPresenter(&actors);
+  step(200);
+  EXPECT_EQ(actors.spawned, (std::vector<int>{1001}));
+  EXPECT_EQ(actors.placed, (std::vector<int>{1}));
+  EXPECT_EQ(listener.calls, (std::vector<std::string>{"reached 2"}));
 }
 
 TEST_F(LevelSpawnerTest, AnEnemyThatCannotBeMadeIsDropped) {
@@ -383,7 +401,7 @@ class SectionChangingListener : public FakeListener {
 
 TEST_F(LevelSpawnerTest, ASectionBegunByTheListenerEndsTheOldWalk) {
   SectionChangingListener changer;
-  LevelSpawner changing(&actors, &changer);
+  LevelSpawner changing(&changer);
   changer.spawner = &changing;
   engine::ValueVector obstacles = {obstacleObject(0, 300, {{"stop", 4}}), obstacleObject(2, 320),
                                    obstacleObject(3, 340)};

@@ -40,3 +40,8 @@ if(TARGET engine_tests)
                              GRIMWARDEN_ENCIPHERED_DIR="${GRIMWARDEN_ENCIPHERED_DIR}"
                              GRIMWARDEN_CIPHER_KEY="${GRIMWARDEN_CIPHER_KEY}")
 endif()
+
+if(TARGET tools_tests)
+  add_dependencies(tools_tests filecipher)
+  target_compile_definitions(tools_tests PRIVATE GRIMWARDEN_FILECIPHER_PATH="$<TARGET_FILE:filecipher>")
+endif()

@@ -10,6 +10,7 @@
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -44,6 +45,7 @@ void GameService::destroy(bool /*full*/) {
   const bool wasRunning = gameing_;
   gameing_ = false;
   engine::log("battle: ended");
+  removeArray_.clear();
   if (wasRunning)
     saveQueuedWrites();
 }
@@ -101,6 +103,11 @@ void GameService::setPlayerCrossInfo(PlayerCross* playerCross) {
 
 void GameService::setUserRole(UserRole* userRole) {
   userRole_ = userRole;
+}
+
+void GameService::removeScaleMapGround(engine::Node* node) {
+  if (node)
+    node->removeFromParent();
 }
 
 void GameService::addProp(int /*kind*/) {

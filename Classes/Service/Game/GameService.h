@@ -15,11 +15,16 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
 
 class CrossInfo;
 class CrossmapInfo;
 class PlayerCross;
 class UserRole;
+
+namespace engine {
+class Node;
+}
 
 class GameService : public engine::Ref {
  public:
@@ -64,6 +69,12 @@ class GameService : public engine::Ref {
   bool getIsMianFei() const { return isMianFei_; }
   void setIsMianFei(bool isMianFei) { isMianFei_ = isMianFei; }
 
+  // The objects to take out of every battle list at the next frame (a fighter queues the
+  // collision shapes it replaces here). The list is emptied when the battle ends.
+  engine::Vector<engine::Ref*>& getRemoveArray() { return removeArray_; }
+  // Takes a node off the minimap (its parent there); null or a node on nothing is ignored.
+  void removeScaleMapGround(engine::Node* node);
+
   // Refreshes the battle screen's counter of a kind (1 blood bags, 2 big-skill charges, 3
   // grenades, 4 gold); without a battle screen there is nothing to refresh.
   void addProp(int kind);
@@ -86,4 +97,5 @@ class GameService : public engine::Ref {
   engine::RefPtr<UserRole> userRole_;
   int endlessNum_ = 0;
   bool isMianFei_ = false;
+  engine::Vector<engine::Ref*> removeArray_;
 };

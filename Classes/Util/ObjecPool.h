@@ -67,20 +67,25 @@ class ObjecPool {
 
  private:
   using Stock = engine::Vector<T*>;
+  // The pool's record of an object holding its reference: the idle stock of its name (null
+  // until it is first needed, or after that stock was dropped) and whether it lies in it.
+  struct Booking {
+    Stock* stock = nullptr;
+    bool idle = false;
+  };
 
-  // A new object of the name with the pool's reference on it, entered in the books as in use;
+  // A new object of the name with the pool's reference on it, booked as in use in the stock;
   // null when the creator cannot make it.
-  T* createObject(const std::string& className);
+  T* createObject(const std::string& className, Stock& stock);
   // Frees the last idle object of the stock.
   void dropLast(Stock& stock);
-  // Frees every idle object of the stock.
+  // Frees every idle object of the stock and unhooks the objects in use from it.
   void dropAll(Stock& stock);
 
   Creator creator_;
   std::map<std::string, Stock> idleObjects_;
   std::map<std::string, int> wantedCounts_;
-  // Every object that holds the pool's reference, with whether it is idle.
-  std::unordered_map<T*, bool> books_;
+  std::unordered_map<T*, Booking> books_;
 };
 
 template <class T>
@@ -88,7 +93,7 @@ ObjecPool<T>::~ObjecPool() {
   releasePool();
   std::vector<T*> inUse;
   inUse.reserve(books_.size());
-  for (const auto& entry : books_) inUse.push_back(entry.first);
+  for (const auto& booked : books_) inUse.push_back(booked.first);
   books_.clear();
   for (T* object : inUse) object->release();
 }
@@ -98,14 +103,14 @@ T* ObjecPool<T>::getObjecForPool(std::string className) {
   auto entry = idleObjects_.try_emplace(std::move(className)).first;
   Stock& stock = entry->second;
   if (stock.empty()) {
-    T* made = createObject(entry->first);
+    T* made = createObject(entry->first, stock);
     if (!made)
       LOG_ERROR("getClassByName error %s", entry->first.c_str());
     return made;
   }
   T* object = stock.back();
   stock.popBack();  // the pool's own reference keeps it alive
-  books_[object] = false;
+  books_.find(object)->second.idle = false;
   return object;
 }
 
@@ -116,13 +121,15 @@ void ObjecPool<T>::putObjecToPool(T* object) {
   auto booked = books_.find(object);
   if (booked == books_.end()) {
     object->retain();
-    booked = books_.emplace(object, false).first;
+    booked = books_.emplace(object, Booking()).first;
   }
-  Stock& stock = idleObjects_[object->getClassName()];
-  if (booked->second)
-    stock.eraseObject(object);  // idle already: it moves to the top, still once
-  stock.pushBack(object);
-  booked->second = true;
+  Booking& booking = booked->second;
+  if (!booking.stock)
+    booking.stock = &idleObjects_[object->getClassName()];
+  if (booking.idle)
+    booking.stock->eraseObject(object);  // idle already: it moves to the top, still once
+  booking.stock->pushBack(object);
+  booking.idle = true;
 }
 
 template <class T>
@@ -134,13 +141,13 @@ void ObjecPool<T>::initPool() {
     Stock& stock = idleObjects_[name];
     while (stock.size() > wanted) dropLast(stock);
     while (stock.size() < wanted) {
-      T* made = createObject(name);
+      T* made = createObject(name, stock);
       if (!made) {
         LOG_ERROR("getClassByName error %s", name.c_str());
         break;
       }
       stock.pushBack(made);
-      books_[made] = true;
+      books_[made].idle = true;
     }
   }
   for (auto entry = idleObjects_.begin(); entry != idleObjects_.end();) {
@@ -166,12 +173,12 @@ std::ptrdiff_t ObjecPool<T>::getIdleCount(const std::string& className) const {
 }
 
 template <class T>
-T* ObjecPool<T>::createObject(const std::string& className) {
+T* ObjecPool<T>::createObject(const std::string& className, Stock& stock) {
   T* made = creator_ ? creator_(className) : nullptr;
   if (!made)
     return nullptr;
   made->retain();
-  books_[made] = false;
+  books_[made] = Booking{&stock, false};
   return made;
 }
 
@@ -190,4 +197,8 @@ void ObjecPool<T>::dropAll(Stock& stock) {
     object->release();  // the stock's own reference keeps it until the clear
   }
   stock.clear();
+  for (auto& booked : books_) {
+    if (booked.second.stock == &stock)
+      booked.second.stock = nullptr;
+  }
 }

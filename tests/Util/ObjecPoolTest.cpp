@@ -159,6 +159,20 @@ TEST_F(ObjecPoolTest, AnObjectInUseOutlivesReleasePoolAndCanComeBack) {
   pool.putObjecToPool(inUse);
 }
 
+TEST_F(ObjecPoolTest, AnObjectInUseWhoseNameIsNoLongerWantedReturnsToAFreshEntry) {
+  stock("Ball_2", 2);
+  Ball* inUse = pool.getObjecForPool("Ball_2");
+  drain();
+  pool.setWantedCounts({{"Ball_1", 1}});
+  pool.initPool();
+  EXPECT_EQ(pool.getIdleCount("Ball_2"), -1);
+  EXPECT_EQ(inUse->getReferenceCount(), 1u) << "in use, so the pool kept it";
+  pool.putObjecToPool(inUse);
+  EXPECT_EQ(pool.getIdleCount("Ball_2"), 1);
+  EXPECT_EQ(pool.getObjecForPool("Ball_2"), inUse);
+  pool.putObjecToPool(inUse);
+}
+
 TEST_F(ObjecPoolTest, AnObjectThePoolDidNotMakeIsNeverFreedUnderItsOwner) {
   engine::RefPtr<Ball> foreign = engine::makeRef<Ball>("Ball_2");
   pool.putObjecToPool(foreign.get());

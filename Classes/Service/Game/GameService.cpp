@@ -13,6 +13,7 @@
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/TMXTiledMap.h"
 
@@ -59,6 +60,7 @@ void GameService::destroy(bool /*full*/) {
   const bool wasRunning = gameing_;
   gameing_ = false;
   engine::log("battle: ended");
+  removeArray_.clear();
   if (wasRunning)
     saveQueuedWrites();
 }
@@ -116,6 +118,11 @@ void GameService::setPlayerCrossInfo(PlayerCross* playerCross) {
 
 void GameService::setUserRole(UserRole* userRole) {
   userRole_ = userRole;
+}
+
+void GameService::removeScaleMapGround(engine::Node* node) {
+  if (node)
+    node->removeFromParent();
 }
 
 void GameService::addProp(int /*kind*/) {

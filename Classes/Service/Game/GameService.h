@@ -30,6 +30,7 @@
 #include "Service/Game/Terrain.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
 
 class CrossInfo;
 class CrossmapInfo;
@@ -37,8 +38,9 @@ class PlayerCross;
 class UserRole;
 
 namespace engine {
+class Node;
 class TMXTiledMap;
-}
+}  // namespace engine
 
 class GameService : public engine::Ref, public LevelStopListener {
  public:
@@ -111,6 +113,12 @@ class GameService : public engine::Ref, public LevelStopListener {
   void stopReached(int stop, const engine::ValueMap& properties) override;
   void stopCleared(int stop, const engine::ValueMap& properties) override;
 
+  // The objects to take out of every battle list at the next frame (a fighter queues the
+  // collision shapes it replaces here). The list is emptied when the battle ends.
+  engine::Vector<engine::Ref*>& getRemoveArray() { return removeArray_; }
+  // Takes a node off the minimap (its parent there); null or a node on nothing is ignored.
+  void removeScaleMapGround(engine::Node* node);
+
   // Refreshes the battle screen's counter of a kind (1 blood bags, 2 big-skill charges, 3
   // grenades, 4 gold); without a battle screen there is nothing to refresh.
   void addProp(int kind);
@@ -140,4 +148,5 @@ class GameService : public engine::Ref, public LevelStopListener {
   std::unique_ptr<LevelSpawner> spawner_;
   engine::RefPtr<Terrain> terrain_;
   std::vector<engine::RefPtr<CollisionShape>> bossShapes_;
+  engine::Vector<engine::Ref*> removeArray_;
 };

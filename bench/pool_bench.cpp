@@ -13,55 +13,10 @@
 #include "GameUI/Sprite/SpriteBase.h"
 #include "Model/Base/ClassFactory.h"
 #include "Util/ObjecPool.h"
-#include "bench/support/BenchSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-__attribute__((noinline)) void* allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size))
-    return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
+#include "support/BenchSupport.h"
+#include "support/CountingNew.h"
 
 namespace {
 
@@ -108,14 +63,15 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
   pool.setWantedCounts({{kName, 32}, {"Bullet_8", 32}, {"Enemy_3", 8}});
   pool.initPool();
   engine::AutoreleasePool::getInstance()->clear();
-  const long before = allocations.load();
+  const long before = counting_new::allocations.load();
   for (auto _ : state) {
     PooledSprite* sprite = pool.getObjecForPool(kName);
     benchmark::DoNotOptimize(sprite);
     pool.putObjecToPool(sprite);
   }
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(counting_new::allocations.load() - before),
+                         benchmark::Counter::kAvgIterations);
   pool.releasePool();
 }
 BENCHMARK(BM_PoolTakeAndReturn);

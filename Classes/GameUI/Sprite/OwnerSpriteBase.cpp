@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "Service/Game/GameService.h"
+#include "Service/Game/PathFindService.h"
 
 namespace {
 
@@ -66,11 +66,9 @@ const engine::Vector<CollisionShape*>& OwnerSpriteBase::getCollisionShapes() {
 
 void OwnerSpriteBase::giveUpShapes() {
   engine::Vector<engine::Ref*>& removals = GameService::getInstance()->getRemoveArray();
-  const ShapeRemover& remover = pathShapeRemover();
   for (CollisionShape* shape : collisionShapes_) {
     removals.pushBack(shape);
-    if (remover)
-      remover(shape);
+    PathFindService::getInstance()->deleteShape(shape);
   }
   collisionShapes_.clear();
 }
@@ -105,13 +103,4 @@ void OwnerSpriteBase::setScaleMapNode(engine::Node* node) {
   if (!node && scaleMapNode_)
     GameService::getInstance()->removeScaleMapGround(scaleMapNode_.get());
   scaleMapNode_ = node;
-}
-
-void OwnerSpriteBase::setPathShapeRemover(ShapeRemover remover) {
-  pathShapeRemover() = std::move(remover);
-}
-
-OwnerSpriteBase::ShapeRemover& OwnerSpriteBase::pathShapeRemover() {
-  static ShapeRemover remover;
-  return remover;
 }

@@ -10,15 +10,14 @@
 // armature's bones whose names contain "_collisionShape", placed by the logical position and
 // mirrored inside the content width while the sprite faces left (x scale below 0). The list is
 // built on the first call and kept until a subclass clears `setInitCollision`; rebuilding first
-// queues the old shapes in the battle's removal list and hands each to the path-finder hook
-// (`setPathShapeRemover`), so no land stays built on a shape that is gone. Shape ids come from
+// queues the old shapes in the battle's removal list and takes each out of the path finder, so
+// no land stays built on a shape that is gone. Shape ids come from
 // one process-wide counter that starts at 10000.
 //
 // Ownership: holds one reference on its buff table, its shapes, its armature and its minimap
 // node; the destructor takes the minimap node off the minimap. GL thread only.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "GameUI/Sprite/SpriteBase.h"
@@ -31,10 +30,6 @@
 
 class OwnerSpriteBase : public SpriteBase {
  public:
-  // Told of every collision shape a fighter gives up, so that the path finder drops the land
-  // it built on that shape.
-  using ShapeRemover = std::function<void(CollisionShape* shape)>;
-
   // The id the first collision rectangle of the process gets.
   static constexpr int kFirstShapeId = 10000;
   // The word that marks the bones whose colliders become collision rectangles.
@@ -98,9 +93,6 @@ class OwnerSpriteBase : public SpriteBase {
   // Holds the new minimap node; null takes the one held off the minimap first.
   void setScaleMapNode(engine::Node* node);
 
-  // Installs the path-finder hook (an empty function removes it).
-  static void setPathShapeRemover(ShapeRemover remover);
-
  protected:
   OwnerSpriteBase();
 
@@ -108,7 +100,6 @@ class OwnerSpriteBase : public SpriteBase {
   void setAttDirection(float degrees) { attDirection_ = degrees; }
 
  private:
-  static ShapeRemover& pathShapeRemover();
   // Queues the shapes held for removal from the battle and the path finder, and forgets them.
   void giveUpShapes();
   // The shape of one collider body: its box in the armature's space, mirrored when the

@@ -1,7 +1,6 @@
 #include "GameUI/Sprite/SpriteBase.h"
 
-#include <utility>
-
+#include "Service/Trigger/TriggerService.h"
 #include "Util/CheckMemory.h"
 
 SpriteBase::SpriteBase() {
@@ -15,8 +14,7 @@ SpriteBase::~SpriteBase() {
 void SpriteBase::playAnimation(const std::string& /*name*/) {}
 
 SpriteBase* SpriteBase::getTargetByName(const std::string& name) {
-  const TargetLookup& lookup = targetLookup();
-  return lookup ? lookup(name) : nullptr;
+  return dynamic_cast<SpriteBase*>(TriggerService::getInstance()->getObjByName(name));
 }
 
 engine::Rect SpriteBase::getBoundingBox() const {
@@ -24,13 +22,4 @@ engine::Rect SpriteBase::getBoundingBox() const {
   if (!isIgnoreAnchorPointForPosition())
     corner -= getAnchorPointInPoints();
   return engine::Rect(corner, getContentSize());
-}
-
-void SpriteBase::setTargetLookup(TargetLookup lookup) {
-  targetLookup() = std::move(lookup);
-}
-
-SpriteBase::TargetLookup& SpriteBase::targetLookup() {
-  static TargetLookup lookup;
-  return lookup;
 }

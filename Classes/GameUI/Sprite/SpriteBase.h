@@ -7,16 +7,14 @@
 // updates and copies to the node. Its bounding box is its own rule (see `getBoundingBox`), and
 // every hit test and visibility test of the battle uses it.
 //
-// Script targets: `getTargetByName` answers the sprite the level scripts registered under a
-// name, through the lookup the script system installs with `setTargetLookup`; without one
-// installed every name answers null.
+// Script targets: `getTargetByName` answers the battle sprite the level scripts registered
+// under a name (`TriggerService::addObj`), or null.
 //
 // Every battle sprite is entered in the live-object register (`CheckMemory`) while it lives.
 //
 // Ownership: reference counted like every node. GL thread only.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Model/Base/ReflectBase.h"
@@ -25,9 +23,6 @@
 
 class SpriteBase : public engine::Layer, public ReflectBase {
  public:
-  // The sprite registered for the level scripts under a name, or null.
-  using TargetLookup = std::function<SpriteBase*(const std::string& name)>;
-
   ~SpriteBase() override;
 
   // Logical position; 0, 0 until the movement code sets it.
@@ -49,15 +44,10 @@ class SpriteBase : public engine::Layer, public ReflectBase {
   // left out on purpose: the battle tests the unturned box at the logical place.
   engine::Rect getBoundingBox() const override;
 
-  // Installs the lookup of script targets (an empty function removes it).
-  static void setTargetLookup(TargetLookup lookup);
-
  protected:
   SpriteBase();
 
  private:
-  static TargetLookup& targetLookup();
-
   float x_ = 0.0f;
   float y_ = 0.0f;
   engine::Vec2 origin_;

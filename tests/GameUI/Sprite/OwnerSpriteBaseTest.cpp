@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Service/Game/GameService.h"
+#include "Service/Game/PathFindService.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
@@ -43,6 +44,7 @@ class OwnerSpriteBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::FileUtils* files = engine::FileUtils::getInstance();
+    packagePaths_ = files->getSearchPaths();
     files->setSearchPaths({testing_support::writableDir()});
     ASSERT_TRUE(files->createDirectory(testing_support::writableDir() + "armature"));
     ASSERT_TRUE(files->writeStringToFile(
@@ -51,9 +53,10 @@ class OwnerSpriteBaseTest : public ::testing::Test {
         "armature/platform.ExportJson"));
   }
   void TearDown() override {
-    OwnerSpriteBase::setPathShapeRemover(nullptr);
+    PathFindService::getInstance()->destroy();
     GameService::getInstance()->getRemoveArray().clear();
     engine::AutoreleasePool::getInstance()->clear();
+    engine::FileUtils::getInstance()->setSearchPaths(packagePaths_);
   }
 
   // A platform fighter at the logical position (100, 200), 120 wide.
@@ -75,6 +78,9 @@ class OwnerSpriteBaseTest : public ::testing::Test {
     EXPECT_EQ(shape->getType(), CollisionShape::kBox);
     EXPECT_EQ(shape->getBossIndex(), 0);
   }
+
+ private:
+  std::vector<std::string> packagePaths_;
 };
 
 TEST_F(OwnerSpriteBaseTest, StartsWithZeroFiguresAndAnEmptyBuffTable) {
@@ -175,19 +181,20 @@ TEST_F(OwnerSpriteBaseTest, ShapeIdsCountUpAcrossFighters) {
 }
 
 TEST_F(OwnerSpriteBaseTest, ARebuildGivesTheOldShapesToTheBattleAndThePathFinder) {
-  std::vector<int> removedFromPaths;
-  OwnerSpriteBase::setPathShapeRemover(
-      [&](CollisionShape* shape) { removedFromPaths.push_back(shape->getId()); });
   engine::RefPtr<Fighter> fighter = platform();
   const engine::Vector<CollisionShape*>& shapes = fighter->getCollisionShapes();
   const std::vector<int> oldIds = {shapes.at(0)->getId(), shapes.at(1)->getId()};
   engine::RefPtr<CollisionShape> oldShape = shapes.at(0);
+  PathFindService* paths = PathFindService::getInstance();
+  for (CollisionShape* shape : shapes) paths->addShape(shape);
+  ASSERT_NE(paths->getLandById(oldIds[0]), nullptr);
 
   fighter->setInitCollision(false);
   fighter->setX(0);
   const engine::Vector<CollisionShape*>& rebuilt = fighter->getCollisionShapes();
 
-  EXPECT_EQ(removedFromPaths, oldIds);
+  EXPECT_EQ(paths->getLandById(oldIds[0]), nullptr) << "its land left the path finder";
+  EXPECT_EQ(paths->getLandById(oldIds[1]), nullptr);
   engine::Vector<engine::Ref*>& removals = GameService::getInstance()->getRemoveArray();
   ASSERT_EQ(removals.size(), 2);
   EXPECT_EQ(removals.at(0), oldShape.get());

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Service/Trigger/TriggerService.h"
 #include "Util/CheckMemory.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -19,10 +20,7 @@ class PlainSprite : public SpriteBase {
 
 class SpriteBaseTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    SpriteBase::setTargetLookup(nullptr);
-    engine::AutoreleasePool::getInstance()->clear();
-  }
+  void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 };
 
 TEST_F(SpriteBaseTest, BoundingBoxIsPositionLessAnchorWithContentSizeOnly) {
@@ -55,15 +53,18 @@ TEST_F(SpriteBaseTest, BoundingBoxIsPositionLessAnchorWithContentSizeOnly) {
   }
 }
 
-TEST_F(SpriteBaseTest, ScriptTargetsComeFromTheInstalledLookup) {
+TEST_F(SpriteBaseTest, ScriptTargetsAreTheSpritesTheScriptsRegistered) {
   engine::RefPtr<PlainSprite> boss = engine::makeRef<PlainSprite>();
   engine::RefPtr<PlainSprite> asker = engine::makeRef<PlainSprite>();
-  EXPECT_EQ(asker->getTargetByName("boss"), nullptr) << "no lookup installed";
-  SpriteBase::setTargetLookup([&](const std::string& name) -> SpriteBase* {
-    return name == "boss" ? boss.get() : nullptr;
-  });
+  engine::RefPtr<engine::Node> plainNode = engine::Node::create();
+  EXPECT_EQ(asker->getTargetByName("boss"), nullptr) << "nothing registered yet";
+  TriggerService::getInstance()->addObj("boss", boss.get());
+  TriggerService::getInstance()->addObj("marker", plainNode.get());
   EXPECT_EQ(asker->getTargetByName("boss"), boss.get());
+  EXPECT_EQ(asker->getTargetByName("marker"), nullptr) << "a node that is no battle sprite";
   EXPECT_EQ(asker->getTargetByName("nobody registered this"), nullptr);
+  TriggerService::getInstance()->removeObj(boss.get());
+  TriggerService::getInstance()->removeObj(plainNode.get());
 }
 
 TEST_F(SpriteBaseTest, ASpriteIsInTheLiveObjectRegisterWhileItLives) {

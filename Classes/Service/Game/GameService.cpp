@@ -106,3 +106,11 @@ void GameService::setUserRole(UserRole* userRole) {
 void GameService::addProp(int /*kind*/) {
   // The battle screen that shows the counters does not exist yet.
 }
+
+int GameService::getBCross() const {
+  return crossInfo_ ? crossInfo_->getBcrossId() : 0;
+}
+
+void GameService::createBossHpBar() {
+  // The battle screen that shows the boss's health bar does not exist yet.
+}

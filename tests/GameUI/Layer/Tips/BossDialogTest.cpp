@@ -11,9 +11,11 @@
 #include "Service/Game/GameService.h"
 #include "Util/GameClock.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -21,6 +23,13 @@ class BossDialogTest : public engine_testing::ScreenFileFixture {
  protected:
   void SetUp() override {
     ScreenFileFixture::SetUp();
+    // The sample package holds no boss sounds; the writable folder is searched first.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    ASSERT_TRUE(files->createDirectory(testing_support::writableDir() + "soundeffect"));
+    for (const char* name : {"cx_boss", "BOSS_1_app", "BOSS_2_app", "BOSS_4_app"}) {
+      ASSERT_TRUE(files->writeStringToFile(
+          "OggS", testing_support::writableDir() + "soundeffect/" + name + ".ogg"));
+    }
     GameClock::setFixedMillis(1800000000000);
     engine::AudioEngine::getInstance()->setListener([this](const engine::AudioEvent& event) {
       if (event.kind == engine::AudioEventKind::Started)

@@ -39,6 +39,10 @@ class LoadingLayer : public Screen<LoadingLayer> {
   static const Members& members();
 
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
+  // Only the engine layer's entry and exit: the screen has no controls, so it neither clears the
+  // control lock nor sets the push buttons' push-down flag again.
+  void onEnter() override { enterAsLayer(); }
+  void onExit() override { exitAsLayer(); }
 
   // Sets the bar (0 to 100); the screen's own fill does not wait for it.
   void setPercentage(float percentage);

@@ -214,3 +214,11 @@ void GameService::stopReached(int stop, const engine::ValueMap& /*properties*/) 
 void GameService::stopCleared(int stop, const engine::ValueMap& /*properties*/) {
   engine::log("battle: stop %d cleared", stop);
 }
+
+int GameService::getBCross() const {
+  return crossInfo_ ? crossInfo_->getBcrossId() : 0;
+}
+
+void GameService::createBossHpBar() {
+  // The battle screen that shows the boss's health bar does not exist yet.
+}

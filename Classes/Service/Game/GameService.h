@@ -123,6 +123,13 @@ class GameService : public engine::Ref, public LevelStopListener {
   // grenades, 4 gold); without a battle screen there is nothing to refresh.
   void addProp(int kind);
 
+  // What the boss warning asks of the battle. The chapter of the stage in play (its
+  // `bcrossId`), 0 before any stage was chosen: it chooses the boss's entry sound.
+  int getBCross() const;
+  // Has the battle screen show the boss's health bar; without a battle screen there is no bar
+  // to show.
+  void createBossHpBar();
+
  private:
   GameService() = default;
   ~GameService() override;

@@ -27,6 +27,7 @@
 #include "engine/ui/ProgressTimer.h"
 
 namespace engine {
+class Armature;
 class ControlButton;
 class EventCustom;
 class Node;
@@ -109,18 +110,22 @@ class UiService {
   // other drawing node itself, get the grey-scale shader program (`normal` false) or the
   // default textured one. A null node is ignored.
   void setNodeToGray(engine::Node* node, bool normal);
-  // The weapon reveal under the node, as its child with tag 101 (reused when there is one):
-  // a gun's armature "wuqi_qiang_<id>_<stage>" (stage 1 up to level 2, 2 for 3 and 4, 3 from
-  // 5), a knife's "wuqi_jinzhan_<id>", read from its folder under "armature/UIWeapon/".
-  // Answers the node that shows it; null for a null node (logged).
-  engine::Node* showWeaponAnimation(engine::Node* node, int weaponId, int level, bool gun);
+  // The weapon reveal under the node, as its armature child with tag 101: a gun's armature
+  // "wuqi_qiang_<id>_<stage>" (stage 1 up to level 2, 2 for 3 and 4, 3 from 5) with the
+  // sheets "wuqi_qiang_<id>_gx.plist" and "wuqi_qiang_<id>_<stage>.plist", a knife's
+  // "wuqi_jinzhan_<id>", read from its folder under "armature/UIWeapon/". The tag-101
+  // armature is reused when it shows that weapon and replaced in its place otherwise; the
+  // first movement plays with its own loop setting. Answers the armature; null for a null
+  // node or a reveal the package lacks (noted; an earlier reveal is taken away then).
+  engine::Armature* showWeaponAnimation(engine::Node* node, int weaponId, int level, bool gun);
   static constexpr int kWeaponAnimationTag = 101;
   // Four nine-patch sprites of the image become the normal, highlighted, selected and
   // disabled backgrounds. A null button or an empty file is ignored (logged).
   void setControlButtonBG(engine::ControlButton* button, const std::string& imageFile);
-  // The glows of the currency icons: "FKqian_fg" (armature file of the resource key
-  // "UIPROP1") on the gold sprite, "FKzhuan_fg" ("UIPROP2") on the diamond sprite; a null
-  // sprite gets none.
+  // The glows of the currency icons, added as children playing their first movement:
+  // the armature "FKqian_fg" (armature file of the resource key "UIPROP1") on the gold
+  // sprite, "FKzhuan_fg" ("UIPROP2") on the diamond sprite; a null sprite, or a glow the
+  // package lacks (noted), gets none.
   void addGoldDiamondLight(engine::Sprite* gold, engine::Sprite* diamond);
   // Puts a progress bar made from a screen file's sprite in the sprite's place: the bar takes
   // the sprite's anchor point, position and z-order and the given type, midpoint, change rate

@@ -2,7 +2,7 @@
 // rules key on, the factors that fit the screen files (drawn for 1280 x 720) to the device, and
 // the colour of the strengthening-level effect; the gift-pack offers and the screen that follows
 // a pack; the stack of top-bar buttons that a full-screen dialog hides and gives back; the
-// placement of the item-details popup; the lobby's task-bubble timer and the retry timer of
+// item-details popup; the lobby's task-bubble timer and the retry timer of
 // the waiting orders; the name filter; and the "buttonEnable" event that frees the buttons
 // after a drag that ended outside its scroll view.
 //
@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "Service/Game/DetailsPresenter.h"
 #include "Service/Game/GiftDialogPresenter.h"
 #include "engine/base/Geometry.h"
 #include "engine/ui/ProgressTimer.h"
@@ -187,6 +188,21 @@ class UiService {
   void cleanUIData();
   std::size_t topBarDepth() const { return callbackList_.size(); }
 
+  // The details popup, one per running scene (its child with tag 10001, the overlay
+  // "ItemDetails"): with `show` false each hides the panel when there is one; otherwise it
+  // makes the panel when the scene has none (through the details presenter), fills it with a
+  // goods item, a skill or a styled text, shows it and places it next to the anchor. Nothing
+  // without a registered presenter.
+  void showGoodsDetails(bool show, engine::Node* anchor, const std::string& iconPath,
+                        const std::string& name, const std::string& description, int quality,
+                        int goodsId);
+  void showSkillDetails(bool show, engine::Node* anchor, int unlocked, int stars,
+                        const std::string& name, const std::string& description);
+  void showColorDesc(bool show, engine::Node* anchor, const std::string& text);
+  static constexpr int kDetailsTag = 10001;
+  // Borrowed; null unregisters.
+  void setDetailsPresenter(DetailsPresenter* presenter) { detailsPresenter_ = presenter; }
+
   // Places the popup next to the anchor on the 800 x 480 design screen: above it when it fits
   // below the top, extending to the side away from the nearer edge; else below it when the
   // anchor's bottom lies above 0; else it stays where it is.
@@ -216,6 +232,11 @@ class UiService {
   void init();
   static void releasePushDownOutside(engine::EventCustom* event);
 
+  // The running scene's details panel to fill: made when absent and `show` is set; hidden,
+  // and null, when `show` is not set. Null without a presenter.
+  engine::Node* detailsToShow(bool show);
+  static void placeDetails(engine::Node* panel, engine::Node* anchor);
+
   // Writes the seconds under the save key at once (logged when refused).
   static void storeTime(const char* key, int64_t seconds);
   // The content height that spans the window under the small pair.
@@ -235,6 +256,7 @@ class UiService {
   EM_AFTER_GOTO_LAYER afterLayer_ = AFTER_GOTO_NONE;
   engine::Node* dialogToShow_ = nullptr;
   GiftDialogPresenter* giftPresenter_ = nullptr;
+  DetailsPresenter* detailsPresenter_ = nullptr;
 
   void popTopBar();
   std::vector<engine::Node*> moneyBtnList_;

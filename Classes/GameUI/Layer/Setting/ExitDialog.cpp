@@ -121,9 +121,11 @@ void ExitDialog::initData() {
   int tag = 1;
   for (const auto& [goodsId, count] : rewards) {
     EveryDayRewardCell* cell = rewardCell(tag++);
+    if (!cell)
+      break;  // more goods than cells: the lowest ids are shown
     GoodsInfo* goods = GoodsDao::getInstance()->findById(goodsId);
-    if (!cell || !goods)
-      break;
+    if (!goods)
+      continue;
     cell->initCell(goods->getGoodPath(), goods->getGoodsName(), goods->getDesc(), goods->getLevel(),
                    count, goods->getId());
   }

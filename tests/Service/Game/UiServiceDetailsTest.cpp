@@ -100,7 +100,10 @@ TEST_F(UiServiceDetailsTest, ANewSceneGetsItsOwnPanel) {
   director->replaceScene(next);
   frame();
   ASSERT_EQ(director->getRunningScene(), next);
-  ui->showColorDesc(true, anchor, "text");
+  // The old scene and its nodes are gone; the anchor is one of the new scene.
+  engine::Node* nextAnchor = engine::Node::create();
+  next->addChild(nextAnchor);
+  ui->showColorDesc(true, nextAnchor, "text");
   EXPECT_NE(next->getChildByTag(UiService::kDetailsTag), nullptr);
   EXPECT_EQ(details.made, 2);
 }

@@ -3,6 +3,7 @@
 #include "Dao/RankList.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
+#include "GameUI/Presenter/ItemDetailsPresenter.h"
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/ClaimServicesBridge.h"
@@ -12,6 +13,7 @@
 #include "Service/Game/PlayerDiamondWallet.h"
 #include "Service/Game/PlayerServiceStrength.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -26,7 +28,7 @@ namespace {
 // The screens that present what the rules report, the bridge that takes their analytics, the
 // game services their claims use, the player's diamond balance they pay from and the social
 // leaderboard that takes the scores and the player service that tells them the player's
-// strength.
+// strength, and the panel of the details popup.
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
@@ -35,6 +37,7 @@ void registerPresenters() {
   DiamondWallet::registerPresenter(PlayerDiamondWallet::getInstance());
   ScoreReporter::registerPresenter(JniService::getInstance());
   PlayerStrength::registerPresenter(PlayerServiceStrength::getInstance());
+  UiService::getInstance()->setDetailsPresenter(ItemDetailsPresenter::getInstance());
 }
 
 }  // namespace

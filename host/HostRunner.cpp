@@ -162,6 +162,10 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kRequest:
       request(event.arguments);
       break;
+    case InputScript::Command::kScreen:
+      if (!gallery_.open(event.arguments.front()))
+        log_.write("host: the screen " + event.arguments.front() + " could not be opened");
+      break;
   }
 }
 

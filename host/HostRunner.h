@@ -20,6 +20,7 @@
 #include "HostOptions.h"
 #include "InputScript.h"
 #include "SceneSnapshots.h"
+#include "ScreenGallery.h"
 #include "SoundLog.h"
 #include "engine/base/RefPtr.h"
 
@@ -75,5 +76,6 @@ class HostRunner {
   SoundLog soundLog_{log_};
   AppDelegate app_;
   SceneSnapshots snapshots_;
+  ScreenGallery gallery_;
   engine::RefPtr<engine::Scene> shownScene_;
 };

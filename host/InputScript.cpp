@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "HostOptions.h"
+#include "ScreenGallery.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -26,6 +27,7 @@ const CommandForm kCommands[] = {
     {"snapshot", InputScript::Command::kSnapshot, 0},
     {"native", InputScript::Command::kNative, 1, false, true},
     {"request", InputScript::Command::kRequest, 1, false, true},
+    {"screen", InputScript::Command::kScreen, 1},
 };
 
 // The requests a buy, video or share button makes, and the battle's ammunition offer, with
@@ -55,6 +57,16 @@ std::string requestProblem(const std::vector<std::string>& arguments) {
     return "";
   }
   return "request takes pay SDK_ID PAY_TYPE, video, share or ammo";
+}
+
+// Why a screen's name is not one of the gallery's, or "" when it is.
+std::string screenProblem(const std::string& name) {
+  if (ScreenGallery::knows(name))
+    return "";
+  std::string known;
+  for (const std::string& each : ScreenGallery::names())
+    known += (known.empty() ? "" : ", ") + each;
+  return "screen takes one of " + known;
 }
 
 // A decimal number such as "400", "-3" or "12.5", nothing else: no exponent, no hexadecimal,
@@ -232,12 +244,12 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
       error = where + form->name + " takes decimal numbers such as 400 or 12.5";
       return false;
     }
-    if (form->command == Command::kRequest) {
-      const std::string problem = requestProblem(event.arguments);
-      if (!problem.empty()) {
-        error = where + problem;
-        return false;
-      }
+    const std::string problem = form->command == Command::kRequest ? requestProblem(event.arguments)
+                                : form->command == Command::kScreen ? screenProblem(fields[2])
+                                                                    : std::string();
+    if (!problem.empty()) {
+      error = where + problem;
+      return false;
     }
     events_.push_back(std::move(event));
   }

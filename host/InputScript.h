@@ -15,7 +15,16 @@
 
 class InputScript {
  public:
-  enum class Command { kBackground, kForeground, kBack, kTap, kSnapshot, kNative, kRequest };
+  enum class Command {
+    kBackground,
+    kForeground,
+    kBack,
+    kTap,
+    kSnapshot,
+    kNative,
+    kRequest,
+    kScreen
+  };
 
   struct Event {
     long frame = 0;

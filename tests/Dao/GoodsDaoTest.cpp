@@ -31,6 +31,7 @@
 #include "Service/Game/StatisticsService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Util/GameRandom.h"
+#include "engine/armature/Armature.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/TestEnvironment.h"
 
@@ -46,7 +47,9 @@ const std::vector<std::string> kNotices = {
 
 // The name of the weapon armature a reveal shows (its display node's child with tag 101).
 std::string revealedWeapon(GetWeaponsDialog* reveal) {
-  engine::Node* weapon = reveal->getGunNode() ? reveal->getGunNode()->getChildByTag(101) : nullptr;
+  auto* weapon = reveal->getGunNode()
+                     ? dynamic_cast<engine::Armature*>(reveal->getGunNode()->getChildByTag(101))
+                     : nullptr;
   return weapon ? weapon->getName() : "<no weapon shown>";
 }
 

@@ -184,7 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"PayWithoutAPayType", "4 request pay 3\n",
                       "1: request pay takes 2 argument(s)"},
         BadScriptCase{"PayWithText", "4 request pay 3 five\n",
-                      "1: request pay takes whole numbers"}),
+                      "1: request pay takes whole numbers"},
+        BadScriptCase{"ScreenNotInTheGallery", "1 screen MainLayer\n",
+                      "1: screen takes one of TopCell, MarketCell, LoadingNetDialog, TipsPoint, "
+                      "ItemDetails, none"},
+        BadScriptCase{"ScreenAsAPath", "1 screen ../ui/ccb/TopCell.ccbi\n",
+                      "1: screen takes one of"},
+        BadScriptCase{"ScreenWithoutName", "1 screen\n", "1: screen takes 1 argument(s)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
@@ -192,7 +198,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   EXPECT_EQ(run.status, 0);
   for (const char* part :
        {"--frames", "--package", "--writable", "--script", "--clock", "--seed", "--help",
-        "background", "foreground", "native NAME", "request pay", "Exit status"}) {
+        "background", "foreground", "native NAME", "request pay", "screen NAME", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
 }
@@ -285,6 +291,27 @@ TEST(HostTest, TapsTakeDecimalNumbersAndTextMayBeUtf8) {
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(contains(run.output, "[frame 1] host: tap 12.5 -3")) << run.output;
   EXPECT_TRUE(contains(run.output, "[frame 2] host: tap 0.25 400")) << run.output;
+}
+
+// A gallery screen lies on the running scene until the next one or "none" takes it away.
+TEST(HostTest, TheGalleryOpensOneScreenAtATimeOverTheRunningScene) {
+  const struct {
+    const char* script;
+    const char* scene;
+  } cases[] = {
+      {"1 screen TopCell\n", "running scene: LogoLayer, Gallery"},
+      {"1 screen TopCell\n2 screen TipsPoint\n", "running scene: LogoLayer, Gallery"},
+      {"1 screen ItemDetails\n2 screen none\n", "running scene: LogoLayer, (unnamed)"},
+      {"1 screen MarketCell\n2 screen none\n", "running scene: LogoLayer\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::string script = writeFile("gallery.txt", c.script);
+    const HostRun run = runHost(runArguments({"--script", script, "--frames", "4"}));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(contains(run.output, c.scene)) << run.output;
+    EXPECT_FALSE(contains(run.output, "could not be opened")) << run.output;
+  }
 }
 
 TEST(HostTest, EventsPastTheLastFrameAreReported) {
@@ -481,6 +508,15 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "host: tap 496 280",
                                    "host: request ammo",
                                    "host: the ammo request succeeded",
+                                   "host: native getGoods 1",
+                                   "payInfoId = 1",
+                                   "host: tap 400 122",
+                                   "host: screen TopCell",
+                                   "host: screen MarketCell",
+                                   "host: screen LoadingNetDialog",
+                                   "host: screen TipsPoint",
+                                   "host: screen ItemDetails",
+                                   "host: screen none",
                                    "host: back",
                                    "exit: the quit dialog is shown",
                                    "host: tap",
@@ -492,9 +528,12 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "running scene: MainLayer"}))
       << run.output;
   EXPECT_FALSE(contains(run.output, "battle: started")) << run.output;
+  EXPECT_FALSE(contains(run.output, "could not be opened")) << run.output;
   for (const char* mark :
        {"mark-000330.png", "mark-000360.png", "mark-000380.png", "mark-000530.png",
-        "mark-000540.png", "mark-000570.png", "mark-000600.png", "mark-000630.png"}) {
+        "mark-000540.png", "mark-000546.png", "mark-000570.png", "mark-000579.png",
+        "mark-000610.png", "mark-000630.png", "mark-000660.png", "mark-000680.png",
+        "mark-000700.png", "mark-000740.png", "mark-000770.png", "mark-000800.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/" + mark)) << mark;
   }
 }

@@ -2,7 +2,7 @@
 // rules key on, the factors that fit the screen files (drawn for 1280 x 720) to the device, and
 // the colour of the strengthening-level effect; the gift-pack offers and the screen that follows
 // a pack; the stack of top-bar buttons that a full-screen dialog hides and gives back; the
-// placement of the item-details popup; the lobby's task-bubble timer and the retry timer of
+// item-details popup; the lobby's task-bubble timer and the retry timer of
 // the waiting orders; the name filter; and the "buttonEnable" event that frees the buttons
 // after a drag that ended outside its scroll view.
 //
@@ -22,11 +22,13 @@
 #include <utility>
 #include <vector>
 
+#include "Service/Game/DetailsPresenter.h"
 #include "Service/Game/GiftDialogPresenter.h"
 #include "engine/base/Geometry.h"
 #include "engine/ui/ProgressTimer.h"
 
 namespace engine {
+class Armature;
 class ControlButton;
 class EventCustom;
 class Node;
@@ -109,18 +111,22 @@ class UiService {
   // other drawing node itself, get the grey-scale shader program (`normal` false) or the
   // default textured one. A null node is ignored.
   void setNodeToGray(engine::Node* node, bool normal);
-  // The weapon reveal under the node, as its child with tag 101 (reused when there is one):
-  // a gun's armature "wuqi_qiang_<id>_<stage>" (stage 1 up to level 2, 2 for 3 and 4, 3 from
-  // 5), a knife's "wuqi_jinzhan_<id>", read from its folder under "armature/UIWeapon/".
-  // Answers the node that shows it; null for a null node (logged).
-  engine::Node* showWeaponAnimation(engine::Node* node, int weaponId, int level, bool gun);
+  // The weapon reveal under the node, as its armature child with tag 101: a gun's armature
+  // "wuqi_qiang_<id>_<stage>" (stage 1 up to level 2, 2 for 3 and 4, 3 from 5) with the
+  // sheets "wuqi_qiang_<id>_gx.plist" and "wuqi_qiang_<id>_<stage>.plist", a knife's
+  // "wuqi_jinzhan_<id>", read from its folder under "armature/UIWeapon/". The tag-101
+  // armature is reused when it shows that weapon and replaced in its place otherwise; the
+  // first movement plays with its own loop setting. Answers the armature; null for a null
+  // node or a reveal the package lacks (noted; an earlier reveal is taken away then).
+  engine::Armature* showWeaponAnimation(engine::Node* node, int weaponId, int level, bool gun);
   static constexpr int kWeaponAnimationTag = 101;
   // Four nine-patch sprites of the image become the normal, highlighted, selected and
   // disabled backgrounds. A null button or an empty file is ignored (logged).
   void setControlButtonBG(engine::ControlButton* button, const std::string& imageFile);
-  // The glows of the currency icons: "FKqian_fg" (armature file of the resource key
-  // "UIPROP1") on the gold sprite, "FKzhuan_fg" ("UIPROP2") on the diamond sprite; a null
-  // sprite gets none.
+  // The glows of the currency icons, added as children playing their first movement:
+  // the armature "FKqian_fg" (armature file of the resource key "UIPROP1") on the gold
+  // sprite, "FKzhuan_fg" ("UIPROP2") on the diamond sprite; a null sprite, or a glow the
+  // package lacks (noted), gets none.
   void addGoldDiamondLight(engine::Sprite* gold, engine::Sprite* diamond);
   // Puts a progress bar made from a screen file's sprite in the sprite's place: the bar takes
   // the sprite's anchor point, position and z-order and the given type, midpoint, change rate
@@ -182,6 +188,21 @@ class UiService {
   void cleanUIData();
   std::size_t topBarDepth() const { return callbackList_.size(); }
 
+  // The details popup, one per running scene (its child with tag 10001, the overlay
+  // "ItemDetails"): with `show` false each hides the panel when there is one; otherwise it
+  // makes the panel when the scene has none (through the details presenter), fills it with a
+  // goods item, a skill or a styled text, shows it and places it next to the anchor. Nothing
+  // without a registered presenter.
+  void showGoodsDetails(bool show, engine::Node* anchor, const std::string& iconPath,
+                        const std::string& name, const std::string& description, int quality,
+                        int goodsId);
+  void showSkillDetails(bool show, engine::Node* anchor, int unlocked, int stars,
+                        const std::string& name, const std::string& description);
+  void showColorDesc(bool show, engine::Node* anchor, const std::string& text);
+  static constexpr int kDetailsTag = 10001;
+  // Borrowed; null unregisters.
+  void setDetailsPresenter(DetailsPresenter* presenter) { detailsPresenter_ = presenter; }
+
   // Places the popup next to the anchor on the 800 x 480 design screen: above it when it fits
   // below the top, extending to the side away from the nearer edge; else below it when the
   // anchor's bottom lies above 0; else it stays where it is.
@@ -211,6 +232,11 @@ class UiService {
   void init();
   static void releasePushDownOutside(engine::EventCustom* event);
 
+  // The running scene's details panel to fill: made when absent and `show` is set; hidden,
+  // and null, when `show` is not set. Null without a presenter.
+  engine::Node* detailsToShow(bool show);
+  static void placeDetails(engine::Node* panel, engine::Node* anchor);
+
   // Writes the seconds under the save key at once (logged when refused).
   static void storeTime(const char* key, int64_t seconds);
   // The content height that spans the window under the small pair.
@@ -230,6 +256,7 @@ class UiService {
   EM_AFTER_GOTO_LAYER afterLayer_ = AFTER_GOTO_NONE;
   engine::Node* dialogToShow_ = nullptr;
   GiftDialogPresenter* giftPresenter_ = nullptr;
+  DetailsPresenter* detailsPresenter_ = nullptr;
 
   void popTopBar();
   std::vector<engine::Node*> moneyBtnList_;

@@ -9,6 +9,8 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/Drawable.h"
@@ -35,39 +37,67 @@ const engine::Color4B kOutlineColour(0, 0, 0, 255);
 constexpr int kOutlineWidth = 2;
 constexpr int kLabelFrontZOrder = 1;
 
-bool isSpriteSheet(const std::string& file) {
-  static const std::string kSheetSuffix = ".plist";
-  return file.size() >= kSheetSuffix.size() &&
-         file.compare(file.size() - kSheetSuffix.size(), kSheetSuffix.size(), kSheetSuffix) == 0;
-}
-
-// The files an armature is read from: sprite sheets (".plist") go into the frame cache, the
-// armature file must be in the package. A file the package lacks is noted, not an error: the
-// reveal then shows without its pictures.
-void loadArmatureFiles(const std::vector<std::string>& files) {
+// Reads an armature's files: the sprite sheets (".plist") into the frame cache, then the
+// armature file. The sample package does not hold every weapon's reveal, so a file it lacks
+// is a note; answers whether the armature of that name is loaded afterwards (noted when not).
+bool loadArmature(const std::vector<std::string>& sheets, const std::string& file,
+                  const std::string& name) {
   engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
-  for (const std::string& file : files) {
-    if (file.empty() || !fileUtils->isFileExist(file)) {
-      LOG_NOTE("the armature file %s is not in the package", file.c_str());
-      continue;
-    }
-    if (isSpriteSheet(file))
-      engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
+  for (const std::string& sheet : sheets) {
+    if (fileUtils->isFileExist(sheet))
+      engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    else
+      LOG_NOTE("the sprite sheet %s is not in the package", sheet.c_str());
   }
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  if (file.empty() || !fileUtils->isFileExist(file))
+    LOG_NOTE("the armature file %s is not in the package", file.c_str());
+  else if (!armatures->isFileLoaded(file))
+    (void)armatures->addArmatureFileInfo(file);  // a malformed file logs its own error
+  if (armatures->hasArmatureData(name))
+    return true;
+  LOG_NOTE("no armature %s is loaded; it is not shown", name.c_str());
+  return false;
 }
 
-// The node that shows the armature `name` under the parent: the child with the tag when
-// there is one (a negative tag: always a new child), else a new child. It is a plain node
-// that carries the armature's name; every armature of these effects is made here.
-engine::Node* showArmature(engine::Node* parent, const std::string& name, int tag) {
-  engine::Node* shown = tag >= 0 ? parent->getChildByTag(tag) : nullptr;
-  if (!shown) {
-    shown = engine::Node::create();
-    if (tag >= 0)
-      shown->setTag(tag);
-    parent->addChild(shown);
+// Plays the armature's first movement with the movement's own loop setting.
+void playFirstMovement(engine::Armature* armature) {
+  if (armature->getAnimation()->getMovementCount() > 0)
+    armature->getAnimation()->playWithIndex(0);
+}
+
+// A new armature of that name under the parent, playing its first movement; null when it
+// cannot be made.
+engine::Armature* addArmature(engine::Node* parent, const std::string& name) {
+  engine::Armature* armature = engine::Armature::create(name);
+  if (!armature)
+    return nullptr;
+  parent->addChild(armature);
+  playFirstMovement(armature);
+  return armature;
+}
+
+// The armature `name` as the parent's child with the tag: the armature there already when it
+// shows that name, played again from its start; otherwise a new one, which takes the place,
+// position and z-order of an armature of another name. When `name` is not loaded the old
+// armature goes too, so that no other weapon stays on show.
+engine::Armature* showTaggedArmature(engine::Node* parent, const std::string& name, int tag,
+                                     bool loaded) {
+  auto* old = dynamic_cast<engine::Armature*>(parent->getChildByTag(tag));
+  if (old && loaded && old->getName() == name) {
+    playFirstMovement(old);
+    return old;
   }
-  shown->setName(name);
+  engine::Armature* shown = loaded ? addArmature(parent, name) : nullptr;
+  if (old) {
+    if (shown) {
+      shown->setPosition(old->getPosition());
+      shown->setLocalZOrder(old->getLocalZOrder());
+    }
+    old->removeFromParent();
+  }
+  if (shown)
+    shown->setTag(tag);
   return shown;
 }
 
@@ -81,8 +111,9 @@ int gunStage(int level) {
 void addLight(engine::Sprite* sprite, const char* armature, const char* pathKey) {
   if (!sprite)
     return;
-  loadArmatureFiles({DictionaryDao::getInstance()->findInfoPathValue(pathKey)});
-  showArmature(sprite, armature, engine::Node::INVALID_TAG);
+  const std::string file = DictionaryDao::getInstance()->findInfoPathValue(pathKey);
+  if (loadArmature({}, file, armature))
+    addArmature(sprite, armature);
 }
 
 }  // namespace
@@ -104,24 +135,25 @@ void UiService::setNodeToGray(engine::Node* node, bool normal) {
     drawable->setShaderProgram(program);
 }
 
-engine::Node* UiService::showWeaponAnimation(engine::Node* node, int weaponId, int level,
-                                             bool gun) {
+engine::Armature* UiService::showWeaponAnimation(engine::Node* node, int weaponId, int level,
+                                                 bool gun) {
   if (!node) {
     LOG_NOTE("no node to show the weapon %d on", weaponId);
     return nullptr;
   }
   const std::string id = std::to_string(weaponId);
   std::string name;
+  bool loaded = false;
   if (gun) {
     const std::string folder = kWeaponFolder + ("wuqi_qiang_" + id) + "/";
     name = "wuqi_qiang_" + id + "_" + std::to_string(gunStage(level));
-    loadArmatureFiles({folder + "wuqi_qiang_" + id + "_gx.plist", folder + name + ".plist",
-                       folder + name + ".ExportJson"});
+    loaded = loadArmature({folder + "wuqi_qiang_" + id + "_gx.plist", folder + name + ".plist"},
+                          folder + name + ".ExportJson", name);
   } else {
     name = "wuqi_jinzhan_" + id;
-    loadArmatureFiles({kWeaponFolder + name + "/" + name + ".ExportJson"});
+    loaded = loadArmature({}, kWeaponFolder + name + "/" + name + ".ExportJson", name);
   }
-  return showArmature(node, name, kWeaponAnimationTag);
+  return showTaggedArmature(node, name, kWeaponAnimationTag, loaded);
 }
 
 void UiService::setControlButtonBG(engine::ControlButton* button, const std::string& imageFile) {

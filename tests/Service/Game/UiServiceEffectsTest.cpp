@@ -1,11 +1,12 @@
-// The shared effects: the grey look in the drawn picture, the weapon reveal node reused by
-// its tag, button backgrounds, currency glows, a progress bar in a sprite's place, the float
+// The shared effects: the grey look in the drawn picture, the weapon reveal armature reused
+// by its tag, button backgrounds, currency glows, a progress bar in a sprite's place, the float
 // motion started once, and button label outlines.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Service/Game/UiService.h"
+#include "engine/armature/Armature.h"
 #include "engine/base/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/NodeRenderer.h"
@@ -93,39 +94,46 @@ TEST_F(UiServiceEffectsTest, ButtonBackgroundsOfEveryStateComeFromTheImage) {
   EXPECT_TRUE(log.contains("no button or no image"));
 }
 
-TEST_F(UiServiceEffectsTest, WeaponRevealNamesTheArmatureByKindAndStageAndIsReused) {
+TEST_F(UiServiceEffectsTest, WeaponRevealShowsTheArmatureOfKindAndStageReusingTag101) {
   const struct {
     int weaponId;
     int level;
     bool gun;
     const char* armature;
-    const char* file;  // the armature file read for it
+    bool sameAsBefore;  // the tag-101 armature of the case before is reused
   } cases[] = {
-      {12, 2, true, "wuqi_qiang_12_1",
-       "armature/UIWeapon/wuqi_qiang_12/wuqi_qiang_12_1.ExportJson"},
-      {12, 3, true, "wuqi_qiang_12_2",
-       "armature/UIWeapon/wuqi_qiang_12/wuqi_qiang_12_2.ExportJson"},
-      {12, 4, true, "wuqi_qiang_12_2", "armature/UIWeapon/wuqi_qiang_12/wuqi_qiang_12_2.plist"},
-      {12, 5, true, "wuqi_qiang_12_3", "armature/UIWeapon/wuqi_qiang_12/wuqi_qiang_12_gx.plist"},
-      {30, 9, false, "wuqi_jinzhan_30",
-       "armature/UIWeapon/wuqi_jinzhan_30/wuqi_jinzhan_30.ExportJson"},
+      {10, 2, true, "wuqi_qiang_10_1", false}, {10, 2, true, "wuqi_qiang_10_1", true},
+      {10, 3, true, "wuqi_qiang_10_2", false}, {10, 4, true, "wuqi_qiang_10_2", true},
+      {10, 5, true, "wuqi_qiang_10_3", false}, {210, 9, false, "wuqi_jinzhan_210", false},
   };
   Node* holder = show(Node::create());
-  Node* first = nullptr;
+  Node* before = nullptr;
   for (const auto& c : cases) {
-    testing_support::LogCapture log;
-    Node* shown = ui->showWeaponAnimation(holder, c.weaponId, c.level, c.gun);
+    SCOPED_TRACE(c.armature);
+    engine::Armature* shown = ui->showWeaponAnimation(holder, c.weaponId, c.level, c.gun);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getName(), c.armature);
-    EXPECT_EQ(shown->getTag(), UiService::kWeaponAnimationTag);
-    // The sample package has no weapon armatures: each missing file is a note.
-    EXPECT_TRUE(log.contains(c.file)) << c.file;
-    if (!first)
-      first = shown;
-    EXPECT_EQ(shown, first);
+    EXPECT_EQ(holder->getChildByTag(UiService::kWeaponAnimationTag), shown);
+    EXPECT_EQ(holder->getChildrenCount(), 1u);
+    EXPECT_EQ(shown == before, c.sameAsBefore);
+    // The first movement plays, looping as its file says.
+    EXPECT_TRUE(shown->getAnimation()->isPlaying());
+    EXPECT_EQ(shown->getAnimation()->getCurrentMovementID(), "play");
+    before = shown;
   }
-  EXPECT_EQ(holder->getChildrenCount(), 1u);
-  EXPECT_EQ(ui->showWeaponAnimation(nullptr, 12, 1, true), nullptr);
+  EXPECT_EQ(ui->showWeaponAnimation(nullptr, 10, 1, true), nullptr);
+}
+
+TEST_F(UiServiceEffectsTest, AWeaponRevealThePackageLacksIsNotedAndTakesTheOldOneAway) {
+  Node* holder = show(Node::create());
+  ASSERT_NE(ui->showWeaponAnimation(holder, 10, 1, true), nullptr);
+  testing_support::LogCapture log;
+  EXPECT_EQ(ui->showWeaponAnimation(holder, 12, 3, true), nullptr);
+  EXPECT_TRUE(log.contains("armature/UIWeapon/wuqi_qiang_12/wuqi_qiang_12_2.ExportJson"));
+  EXPECT_TRUE(log.contains("armature/UIWeapon/wuqi_qiang_12/wuqi_qiang_12_gx.plist"));
+  EXPECT_EQ(holder->getChildrenCount(), 0u) << "no other weapon stays on show";
+  EXPECT_EQ(ui->showWeaponAnimation(holder, 30, 1, false), nullptr);
+  EXPECT_TRUE(log.contains("armature/UIWeapon/wuqi_jinzhan_30/wuqi_jinzhan_30.ExportJson"));
 }
 
 TEST_F(UiServiceEffectsTest, CurrencyGlowsGoOnTheSpritesGiven) {
@@ -135,8 +143,16 @@ TEST_F(UiServiceEffectsTest, CurrencyGlowsGoOnTheSpritesGiven) {
   ui->addGoldDiamondLight(nullptr, diamond);
   ASSERT_EQ(gold->getChildrenCount(), 1u);
   ASSERT_EQ(diamond->getChildrenCount(), 1u);
-  EXPECT_EQ(gold->getChildren()[0]->getName(), "FKqian_fg");
-  EXPECT_EQ(diamond->getChildren()[0]->getName(), "FKzhuan_fg");
+  const struct {
+    engine::Sprite* sprite;
+    const char* armature;
+  } glows[] = {{gold, "FKqian_fg"}, {diamond, "FKzhuan_fg"}};
+  for (const auto& glow : glows) {
+    auto* armature = dynamic_cast<engine::Armature*>(glow.sprite->getChildren()[0]);
+    ASSERT_NE(armature, nullptr) << glow.armature;
+    EXPECT_EQ(armature->getName(), glow.armature);
+    EXPECT_TRUE(armature->getAnimation()->isPlaying()) << glow.armature;
+  }
 }
 
 TEST_F(UiServiceEffectsTest, ProgressBarTakesTheSpritesPlace) {

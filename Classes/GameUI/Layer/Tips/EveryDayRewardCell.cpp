@@ -67,6 +67,20 @@ const EveryDayRewardCell::Members& EveryDayRewardCell::members() {
   return table;
 }
 
+const EveryDayRewardCell::Selectors& EveryDayRewardCell::selectors() {
+  static const Selectors table = {{"onClick", &EveryDayRewardCell::onClick}};
+  return table;
+}
+
+void EveryDayRewardCell::onClick(engine::Ref* /*sender*/, engine::Control::EventType event) {
+  using Event = engine::Control::EventType;
+  UiService* ui = UiService::getInstance();
+  if (event == Event::TOUCH_DOWN || event == Event::DRAG_ENTER)
+    ui->showGoodsDetails(true, this, picture_, nameText_, descText_, quality_, itemId_);
+  else
+    ui->showGoodsDetails(false, this, "", "", "", 0, 0);
+}
+
 void EveryDayRewardCell::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*loader*/) {
   setShown(vipLabel_.get(), false);
   if (numberLabel_)

@@ -3,8 +3,8 @@
 // ("x2"; none below 2), a VIP badge for sign-in rewards that a VIP level doubles, and a sparkle
 // for weapons and special goods. It keeps the goods' picture, translated name and description,
 // quality and id for the details popup of its button ("clickControl", the area a finger
-// holds). The sign-in calendar also uses its highlight (an eight-frame animation on the cell's
-// child with tag 101) and its received stamp.
+// holds, see `onClick`). The sign-in calendar also uses its highlight (an eight-frame animation on
+// the cell's child with tag 101) and its received stamp.
 //
 // Pictures by kind (the first rule that the picture name matches):
 //   "lj_" a wingman: its picture as its figure (named "WingmanBase", at 0.8 of the wingman's
@@ -56,6 +56,7 @@ class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
 
   CREATE_FUNC(EveryDayRewardCell)
   static const Members& members();
+  static const Selectors& selectors();
 
   virtual int getVipLevel() const { return vipLevel_; }
   virtual void setVipLevel(int level) { vipLevel_ = level; }
@@ -91,6 +92,11 @@ class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
   void setShowTips(bool show);
   bool getShowTips() const;
   void runParticleSystem();
+
+  // The button's press and hold ("onClick"): a touch coming down or dragged back in shows the
+  // goods' details next to the cell (`UiService::showGoodsDetails`); every other event (up
+  // inside or outside, dragged out, cancelled) hides them.
+  void onClick(engine::Ref* sender, engine::Control::EventType event);
 
   const std::string& getPicture() const { return picture_; }
   const std::string& getNameText() const { return nameText_; }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Dao/GoodsDao.h"
+#include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
@@ -12,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -36,6 +36,10 @@ const GetDialog::Members& GetDialog::members() {
 const GetDialog::Selectors& GetDialog::selectors() {
   static const Selectors table = {{"onDetermine", &GetDialog::onDetermine}};
   return table;
+}
+
+std::vector<ScreenLoaderPair> GetDialog::screenLoaders() {
+  return {EveryDayRewardCell::ownLoader(), ownLoader()};
 }
 
 GetDialog* GetDialog::showGetDialog(const Goods& goods) {
@@ -94,15 +98,20 @@ engine::Node* GetDialog::getSlot(int number) const {
   return slots[number - 1]->get();
 }
 
+EveryDayRewardCell* GetDialog::iconCellOf(engine::Node* slot) {
+  return slot ? dynamic_cast<EveryDayRewardCell*>(slot->getChildByTag(kIconTag)) : nullptr;
+}
+
 void GetDialog::fillSlot(engine::Node* slot, GoodsInfo* info, int count) {
   if (!slot || !info)
     return;
-  if (auto* icon = dynamic_cast<engine::Sprite*>(slot->getChildByTag(kIconTag)))
-    icon->setTexture(info->getGoodPath());
+  if (EveryDayRewardCell* icon = iconCellOf(slot))
+    icon->initCell(info->getGoodPath(), info->getGoodsName(), info->getDesc(), info->getLevel(),
+                   count, info->getId());
+  else
+    LOG_NOTE("a slot of the goods dialog has no icon cell");
   if (auto* name = dynamic_cast<engine::Label*>(slot->getChildByTag(kNameTag)))
     name->setString(LanguageService::getInstance()->getInternationString(info->getGoodsName()));
-  if (auto* amount = dynamic_cast<engine::Label*>(slot->getChildByTag(kCountTag)))
-    amount->setString("x" + std::to_string(count));
 }
 
 void GetDialog::onDetermine(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {

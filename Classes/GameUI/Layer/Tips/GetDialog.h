@@ -5,8 +5,9 @@
 //
 // `initWithItemId` runs the timeline of the number of goods ("tlOne" to "tlFour"; one goods,
 // none or more than four run "tlOne") and fills the slots "propSprite1".."propSprite4" in
-// ascending goods id: child tag 1 shows the goods' picture, tag 2 its localised name, tag 3
-// its count ("x5"). Slots beyond the goods keep what the file draws; the timeline hides them.
+// ascending goods id: child tag 1, an embedded reward icon cell (class "Activity_sign_2Dialog"),
+// shows the goods with its count, and tag 2 its localised name. Slots beyond the goods keep
+// what the file draws; the timeline hides them.
 // Goods beyond the fourth have no slot and are left out (logged).
 //
 // After loading, the dialog is never fitted by its base: "middleNode" (the frame) gets the
@@ -20,6 +21,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "GameUI/Layer/DialogLayer.h"
 #include "GameUI/Layer/Screen.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/ControlButton.h"
 
 class GoodsInfo;
+class EveryDayRewardCell;
 
 class GetDialog : public Screen<GetDialog, DialogLayer> {
  public:
@@ -41,11 +44,11 @@ class GetDialog : public Screen<GetDialog, DialogLayer> {
   // The children of a goods slot.
   static constexpr int kIconTag = 1;
   static constexpr int kNameTag = 2;
-  static constexpr int kCountTag = 3;
 
   CREATE_FUNC(GetDialog)
   static const Members& members();
   static const Selectors& selectors();
+  static std::vector<ScreenLoaderPair> screenLoaders();
 
   // Reads, fills and adds the dialog at (0, 0) of the running scene; answers it (null, logged,
   // when its file cannot be read).
@@ -72,6 +75,8 @@ class GetDialog : public Screen<GetDialog, DialogLayer> {
 
  private:
   static void fillSlot(engine::Node* slot, GoodsInfo* info, int count);
+  // The reward icon cell of a slot; null when the slot has none.
+  static EveryDayRewardCell* iconCellOf(engine::Node* slot);
 
   Goods goods_;
   engine::RefPtr<engine::Node> middleNode_;

@@ -58,17 +58,25 @@ const ItemDetails::Members& ItemDetails::members() {
   return table;
 }
 
+std::vector<ScreenLoaderPair> ItemDetails::screenLoaders() {
+  return {EveryDayRewardCell::ownLoader(), ownLoader()};
+}
+
 void ItemDetails::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
   UiService::getInstance()->nodeScaleAdjust(this, true);
+  // The panel is the details; its icon offers none of its own.
+  if (iconCCB_)
+    iconCCB_->setShowTips(false);
   if (bgScale9_)
     baseHeight_ = bgScale9_->getPreferredSize().height;
 }
 
 void ItemDetails::showDetails(const std::string& iconPath, const std::string& name,
-                              const std::string& description, int quality, int /*goodsId*/) {
+                              const std::string& description, int quality, int goodsId) {
   runTimeline("TLItem");
+  // Count 0: the panel shows no amount.
   if (iconCCB_)
-    iconCCB_->setTexture(iconPath);
+    iconCCB_->initCell(iconPath, name, description, quality, 0, goodsId);
   if (nameLabel_)
     nameLabel_->setString(name);
   if (detailsLabel_)

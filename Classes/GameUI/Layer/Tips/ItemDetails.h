@@ -6,7 +6,8 @@
 // panel, replaces what the panel showed before, and fits the height: the background
 // "bgScale9" and the panel take the height of the content (widths kept) and "rootNode", which
 // holds the content anchored at its top-left corner, goes to the panel's top edge.
-//   - item: the icon "iconCCB", the name "nameLabel" coloured by quality 1 to 5 (other
+//   - item: the icon "iconCCB" (an embedded reward icon cell, class "Activity_sign_2Dialog",
+//     without its own details button), the name "nameLabel" coloured by quality 1 to 5 (other
 //     qualities keep its colour) and the description "detailsLabel"; the panel keeps its
 //     loaded height unless the description ends less than 24 points above the panel's bottom,
 //     then it grows until that margin is 24;
@@ -20,14 +21,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "GameUI/Layer/CCBLayer.h"
 #include "GameUI/Layer/Screen.h"
+#include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Scale9Sprite.h"
-#include "engine/ui/Sprite.h"
 
 class ItemDetails : public Screen<ItemDetails> {
  public:
@@ -40,6 +42,7 @@ class ItemDetails : public Screen<ItemDetails> {
 
   CREATE_FUNC(ItemDetails)
   static const Members& members();
+  static std::vector<ScreenLoaderPair> screenLoaders();
 
   // Item variant; the texts are shown as given.
   void showDetails(const std::string& iconPath, const std::string& name,
@@ -70,7 +73,7 @@ class ItemDetails : public Screen<ItemDetails> {
   engine::RefPtr<engine::Node> skillNode_;
   engine::RefPtr<engine::Node> contentNode_;
   engine::RefPtr<engine::Scale9Sprite> bgScale9_;
-  engine::RefPtr<engine::Sprite> iconCCB_;
+  engine::RefPtr<EveryDayRewardCell> iconCCB_;
   engine::RefPtr<engine::Label> nameLabel_;
   engine::RefPtr<engine::Label> detailsLabel_;
   float baseHeight_ = 0.0f;

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "Dao/DictionaryDao.h"
+#include "GameUI/Layer/Shop/MallDialog.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
 #include "engine/screenfile/CCBAnimationManager.h"
@@ -153,6 +155,12 @@ const char* PublicDialog::kindTimeline() const {
   }
 }
 
+void PublicDialog::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
+  UiService* ui = UiService::getInstance();
+  for (engine::ControlButton* button : {buyControl_.get(), leftControl_.get(), rightControl_.get()})
+    ui->setLabelOutLine(button);
+}
+
 void PublicDialog::onEnter() {
   DialogLayer::onEnter();
   show();
@@ -190,12 +198,21 @@ void PublicDialog::onBuy(engine::Ref* /*sender*/, engine::Control::EventType /*e
     return;
   }
   PlayerService* player = PlayerService::getInstance();
-  if (!player->isMoreDiamond(-price_, true))
+  if (!player->isMoreDiamond(-price_, true)) {
+    openDiamondMall();
     return;
+  }
   if (!player->addDiamond(-price_, true))
     return;
   reportPayment();
   completePurchase();
+}
+
+void PublicDialog::openDiamondMall() {
+  const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
+  if (codeType == 3 || codeType == 6)
+    return;
+  MallDialog::showMallDialog(MALL_DIAMOND, nullptr, {}, false);
 }
 
 void PublicDialog::reportPayment() const {

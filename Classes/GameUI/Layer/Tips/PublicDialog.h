@@ -10,13 +10,15 @@
 // "buyControl", "leftControl", "rightControl", "playControl" (push buttons), "closeNode" (node).
 // Handlers: "onClose", "onBuy", "onLeft", "onRight", "onPlay". The file opens on the buy layout
 // (text, buy and close buttons); "tlBuy_Play" adds the video button, "tlSure" is the one-button
-// layout, "tlPower" the two-button one. A tap outside the panel does not close the prompt.
+// layout, "tlPower" the two-button one. The titles of the buy, left and right buttons are
+// outlined once the file is read. A tap outside the panel does not close the prompt.
 //
 // One purchase at most: the first of pay, a watched video, a choice or close ends the prompt,
 // and every later press or video answer does nothing; the video button takes no second press
 // until its video fails. A prompt that left the running scene (a change of scene) spends
 // nothing and runs none of its callbacks. Paying needs the price in diamonds; short of it the
-// economy service's message shows and the prompt stays open. A payment the save refuses buys
+// economy service's message shows, the prompt stays open and the mall opens over it on its
+// diamonds page (not for "code_type" 3 or 6). A payment the save refuses buys
 // nothing (the service logs it) and leaves the prompt open.
 //
 // Owned through reference counting; the running scene holds it while it is shown. A video
@@ -85,6 +87,7 @@ class PublicDialog : public Screen<PublicDialog, DialogLayer> {
   int getAmount() const { return amount_; }
 
   void onEnter() override;
+  void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
 
   void onClose(engine::Ref* sender, engine::Control::EventType event);
   void onBuy(engine::Ref* sender, engine::Control::EventType event);
@@ -106,6 +109,8 @@ class PublicDialog : public Screen<PublicDialog, DialogLayer> {
   // Runs a choice's callback, then closes (the battle stays as it is).
   void choose(const Callback& choice);
   static void resumeBattle();
+  // The mall on its diamonds page over the running scene, where the channel sells diamonds.
+  static void openDiamondMall();
   // The analytics of a diamond payment of this kind.
   void reportPayment() const;
   std::string kindText() const;

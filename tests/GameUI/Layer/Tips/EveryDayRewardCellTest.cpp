@@ -1,14 +1,17 @@
 // The reward icon cell read from the package: the picture by goods kind (and what a re-fill
-// leaves of the kind before), the count, the sign-in rows with their VIP badge, and the
-// sign-in highlight and stamp of this month's claims.
+// leaves of the kind before), the count, the sign-in rows with their VIP badge, the
+// press-and-hold details, and the sign-in highlight and stamp of this month's claims.
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "GameUI/Layer/Tips/ItemDetails.h"
+#include "GameUI/Presenter/ItemDetailsPresenter.h"
 #include "Model/Config/LoginRewordsInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
@@ -196,6 +199,49 @@ TEST_F(EveryDayRewardCellTest, InAScrollViewTheButtonTakesTouchesOnlyInsideTheVi
   input->dispatchTouchMoved(2, engine::Vec2(200, 160));
   input->dispatchTouchEnded(2, engine::Vec2(200, 160));
   EXPECT_EQ(view->getContentOffset(), engine::Vec2(0, -20)) << "the drag reaches the view";
+}
+
+TEST_F(EveryDayRewardCellTest, PressingShowsTheGoodsDetailsAndEveryWayOfLettingGoHidesThem) {
+  UiService::getInstance()->setDetailsPresenter(ItemDetailsPresenter::getInstance());
+  cell->initCell("ui/common/icon_diamond.png", "Diamonds", "Diamonds_desc", 2, 60, 2);
+  cell->setPosition(300, 100);
+  auto panel = [this]() -> ItemDetails* {
+    return dynamic_cast<ItemDetails*>(scene->getChildByTag(UiService::kDetailsTag));
+  };
+  auto panelShown = [&panel] { return panel() && panel()->isVisible(); };
+  engine::EventDispatcher* input = director->getEventDispatcher();
+  const engine::Vec2 onCell(348, 148);
+  const engine::Vec2 offCell(500, 400);
+  struct Step {
+    const char* what;
+    void (engine::EventDispatcher::*touch)(int, const engine::Vec2&);
+    bool onTheCell;
+    bool shown;
+  };
+  const Step steps[] = {
+      {"a finger comes down", &engine::EventDispatcher::dispatchTouchBegan, true, true},
+      {"lifted on the cell", &engine::EventDispatcher::dispatchTouchEnded, true, false},
+      {"down again", &engine::EventDispatcher::dispatchTouchBegan, true, true},
+      {"dragged off", &engine::EventDispatcher::dispatchTouchMoved, false, false},
+      {"dragged back", &engine::EventDispatcher::dispatchTouchMoved, true, true},
+      {"dragged off again", &engine::EventDispatcher::dispatchTouchMoved, false, false},
+      {"lifted off the cell", &engine::EventDispatcher::dispatchTouchEnded, false, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    (input->*step.touch)(1, step.onTheCell ? onCell : offCell);
+    EXPECT_EQ(panelShown(), step.shown);
+  }
+  ASSERT_NE(panel(), nullptr);
+  auto* icon = dynamic_cast<EveryDayRewardCell*>(panel()->getNodeFromMap("iconCCB"));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->getItemId(), 2) << "the panel shows the pressed goods";
+  EXPECT_EQ(icon->getQuality(), 2);
+  auto* name = dynamic_cast<engine::Label*>(panel()->getNodeFromMap("nameLabel"));
+  EXPECT_EQ(name->getString(), cell->getNameText());
+  // Above the cell's top centre (348, 196), opening to the right in the left half.
+  EXPECT_EQ(panel()->getPosition(), engine::Vec2(348, 196));
+  UiService::getInstance()->setDetailsPresenter(nullptr);
 }
 
 class EveryDayRewardCellSignInTest : public EveryDayRewardCellTest {

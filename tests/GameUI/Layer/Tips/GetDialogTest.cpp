@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/AutoreleasePool.h"
@@ -33,7 +34,14 @@ class GetDialogTest : public engine_testing::RunningScene {
     LanguageService::getInstance()->setLanguage(kEnglish);
   }
 
-  // What slot 1 to 4 shows: its name and count, or "-" when hidden.
+  // The reward icon cell of slot 1 to 4.
+  static EveryDayRewardCell* iconCell(const GetDialog* dialog, int number) {
+    engine::Node* slot = dialog->getSlot(number);
+    return slot ? dynamic_cast<EveryDayRewardCell*>(slot->getChildByTag(GetDialog::kIconTag))
+                : nullptr;
+  }
+  // What slot 1 to 4 shows: its name and the count its icon cell shows (none below 2), or
+  // "-" when hidden.
   static std::string slotText(const GetDialog* dialog, int number) {
     engine::Node* slot = dialog->getSlot(number);
     if (!slot)
@@ -41,12 +49,14 @@ class GetDialogTest : public engine_testing::RunningScene {
     if (!slot->isVisible())
       return "-";
     auto* name = dynamic_cast<engine::Label*>(slot->getChildByTag(GetDialog::kNameTag));
-    auto* count = dynamic_cast<engine::Label*>(slot->getChildByTag(GetDialog::kCountTag));
+    EveryDayRewardCell* cell = iconCell(dialog, number);
+    auto* count =
+        cell ? dynamic_cast<engine::Label*>(cell->getNodeFromMap("numberLabel")) : nullptr;
     if (!name || !count)
       return "<no labels>";
     if (name->getString().empty() && count->getString().empty())
       return "(empty)";
-    return name->getString() + " " + count->getString();
+    return name->getString() + (count->getString().empty() ? "" : " " + count->getString());
   }
   static std::string slotsText(const GetDialog* dialog) {
     std::string text;
@@ -97,11 +107,11 @@ TEST_F(GetDialogTest, RunsTheTimelineOfTheCountAndFillsTheSlotsInAscendingIds) {
       {{{501, 3}, {1, 5000}}, "tlTwo", "Gold x5000 | Strengthening stone I x3 | - | -", gold},
       {{{501, 1}, {2, 10}, {1, 100}},
        "tlThree",
-       "Gold x100 | Diamonds x10 | Strengthening stone I x1 | -",
+       "Gold x100 | Diamonds x10 | Strengthening stone I | -",
        gold},
       {{{4, 1}, {3, 2}, {2, 3}, {1, 4}},
        "tlFour",
-       "Gold x4 | Diamonds x3 | Grenade x2 | Blood bag x1",
+       "Gold x4 | Diamonds x3 | Grenade x2 | Blood bag",
        gold},
   };
   for (const Case& c : cases) {
@@ -111,7 +121,18 @@ TEST_F(GetDialogTest, RunsTheTimelineOfTheCountAndFillsTheSlotsInAscendingIds) {
     EXPECT_EQ(dialog->getGoods(), c.goods);
     EXPECT_EQ(timeline(dialog), c.timeline);
     EXPECT_EQ(slotsText(dialog), c.slots);
-    auto* icon = dynamic_cast<engine::Sprite*>(dialog->getSlot(1)->getChildByTag(1));
+    // Each slot's icon cell holds its goods, with the details its popup shows.
+    int number = 1;
+    for (const auto& [goodsId, count] : c.goods) {
+      EveryDayRewardCell* cell = iconCell(dialog, number++);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->getItemId(), goodsId);
+      EXPECT_FALSE(cell->getNameText().empty());
+      EXPECT_TRUE(cell->getShowTips()) << "the goods offer their details";
+    }
+    EXPECT_EQ(iconCell(dialog, 1)->getPicture(), c.firstIcon);
+    auto* icon = dynamic_cast<engine::Sprite*>(
+        iconCell(dialog, 1)->getChildByTag(1)->getChildByName("icon"));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getResourceName(), c.firstIcon);
     dialog->removeFromParent();
@@ -129,7 +150,7 @@ TEST_F(GetDialogTest, ThePairFormSkipsEmptyIdsAndAddsEqualOnes) {
       {{0, 1, 0, 2, 0, 3, 0, 4}, {}, "(empty) | - | - | -"},
       {{501, 1, 2, 10, 1, 100, 0, 0},
        {{1, 100}, {2, 10}, {501, 1}},
-       "Gold x100 | Diamonds x10 | Strengthening stone I x1 | -"},
+       "Gold x100 | Diamonds x10 | Strengthening stone I | -"},
   };
   for (const Case& c : cases) {
     const int* p = c.pairs;
@@ -149,7 +170,7 @@ TEST_F(GetDialogTest, GoodsBeyondTheFourthAreLeftOut) {
   GetDialog* dialog = GetDialog::showGetDialog({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {501, 5}});
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(timeline(dialog), "tlOne");
-  EXPECT_EQ(slotText(dialog, 1), "Gold x1");
+  EXPECT_EQ(slotText(dialog, 1), "Gold");
   EXPECT_TRUE(log.contains("the goods dialog shows 4 goods of 5"));
 }
 

@@ -12,6 +12,7 @@
 #include "Service/Game/GiftDialogPresenter.h"
 #include "Service/Game/UiService.h"
 #include "Util/SceneManager.h"
+#include "engine/armature/Armature.h"
 #include "engine/base/RefPtr.h"
 #include "engine/support/RunningScene.h"
 
@@ -128,9 +129,11 @@ TEST_F(GetWeaponsDialogTest, AWeaponIsRevealedAsAGunOrByTypeThreeAsAKnife) {
     GetWeaponsDialog* reveal = addReveal({});
     ASSERT_NE(reveal, nullptr);
     reveal->showWeapon(c.weaponId, c.weaponType);
-    engine::Node* weapon = reveal->getGunNode()->getChildByTag(UiService::kWeaponAnimationTag);
-    ASSERT_NE(weapon, nullptr);
+    auto* weapon = dynamic_cast<engine::Armature*>(
+        reveal->getGunNode()->getChildByTag(UiService::kWeaponAnimationTag));
+    ASSERT_NE(weapon, nullptr) << "the reveal is an armature";
     EXPECT_EQ(weapon->getName(), c.armature);
+    EXPECT_TRUE(weapon->getAnimation()->isPlaying());
   }
 }
 

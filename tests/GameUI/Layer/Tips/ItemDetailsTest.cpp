@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/RefPtr.h"
 #include "engine/screenfile/CCBAnimationManager.h"
@@ -66,6 +67,30 @@ TEST_F(ItemDetailsTest, IsFittedToTheScreenAndKeepsItsLoadedHeight) {
   EXPECT_FLOAT_EQ(details->getScaleX(), 0.625f);
   EXPECT_FLOAT_EQ(details->getScaleY(), 0.625f);
   EXPECT_EQ(details->getBaseHeight(), kBaseHeight);
+}
+
+TEST_F(ItemDetailsTest, TheItemIconIsARewardCellWithoutAmountOrDetailsOfItsOwn) {
+  auto* icon = dynamic_cast<EveryDayRewardCell*>(details->getNodeFromMap("iconCCB"));
+  ASSERT_NE(icon, nullptr) << "the icon is the embedded reward cell";
+  EXPECT_FALSE(icon->getShowTips()) << "a details panel offers no details of its icon";
+  const struct {
+    const char* picture;
+    int quality;
+    int goodsId;
+  } items[] = {{"ui/common/icon_gold_2.png", 1, 1}, {"ui/props/box_1.png", 3, 810}};
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.goodsId);
+    details->showDetails(item.picture, "Name", "Description.", item.quality, item.goodsId);
+    EXPECT_EQ(icon->getItemId(), item.goodsId);
+    EXPECT_EQ(icon->getPicture(), item.picture);
+    EXPECT_EQ(icon->getQuality(), item.quality);
+    EXPECT_TRUE(shown("iconCCB"));
+    auto* count = dynamic_cast<engine::Label*>(icon->getNodeFromMap("numberLabel"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "") << "the panel shows no amount";
+  }
+  details->showSkill(1, 0, "Skill", "Burns.");
+  EXPECT_FALSE(shown("iconCCB")) << "a skill shows no goods icon";
 }
 
 TEST_F(ItemDetailsTest, AnItemDescriptionEndingUnder24PointsAboveTheBottomGrowsThePanel) {

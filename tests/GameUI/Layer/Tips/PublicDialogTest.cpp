@@ -1,14 +1,17 @@
 // The prompt read from the package: the text and layout of each kind, the buy offers paid with
-// diamonds or a video (in battle and out of it), the choices, and the guards that keep a prompt
+// diamonds or a video (in battle and out of it), the mall short of diamonds, the outlined
+// button titles, the choices, and the guards that keep a prompt
 // from buying twice or after it has gone.
 #include "GameUI/Layer/Tips/PublicDialog.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/WriteFixtures.h"
@@ -17,6 +20,7 @@
 #include "Service/Game/PlayerService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/SceneManager.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/NativeRegistry.h"
@@ -353,6 +357,74 @@ TEST_F(PublicDialogTest, ShortOfDiamondsThePromptStaysWithTheMessageAndNothingIs
   EXPECT_EQ(PopUpDialog::getInstance()->getText(),
             DictionaryDao::getInstance()->findInfoStringValue("NEEDMEDAL"));
 }
+
+TEST_F(PublicDialogTest, TheTitlesOfTheBuyAndChoiceButtonsAreOutlinedButNotTheVideos) {
+  PublicDialog* dialog = showBuy(EM_PUBLICDIALOG_TYPE_GRENADE, 5, 20);
+  ASSERT_NE(dialog, nullptr);
+  const struct {
+    const char* button;
+    bool outlined;
+  } cases[] = {
+      {"buyControl", true}, {"leftControl", true}, {"rightControl", true}, {"playControl", false}};
+  for (const auto& c : cases) {
+    auto* button = dynamic_cast<engine::ControlButton*>(dialog->getNodeFromMap(c.button));
+    ASSERT_NE(button, nullptr) << c.button;
+    ASSERT_NE(button->getTitleLabel(), nullptr) << c.button;
+    EXPECT_EQ(button->getTitleLabel()->getOutlineWidth() == 2, c.outlined) << c.button;
+  }
+}
+
+// Short of diamonds the mall opens over the prompt on its diamonds page, except in the
+// channels that sell no diamonds.
+struct ShortOfDiamondsCase {
+  const char* name;
+  int codeType;
+  bool mallOpens;
+};
+
+class PublicDialogShortOfDiamondsTest : public PublicDialogTest,
+                                        public ::testing::WithParamInterface<ShortOfDiamondsCase> {
+ protected:
+  void SetUp() override {
+    // The properties file the game reads first, before anything has read the package's.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        "code_type=" + std::to_string(GetParam().codeType) + "\nplayVedio=1\n",
+        testing_support::writableDir() + "property.properties"));
+    PublicDialogTest::SetUp();
+  }
+};
+
+TEST_P(PublicDialogShortOfDiamondsTest, TheMallOpensOnItsDiamondsPageAboveTheOpenPrompt) {
+  PlayerService* player = PlayerService::getInstance();
+  ASSERT_TRUE(player->addDiamond(-player->getDiamond() + 19, true));
+  PublicDialog* dialog = showBuy(EM_PUBLICDIALOG_TYPE_GRENADE, 5, 20);
+  ASSERT_NE(dialog, nullptr);
+  press(dialog, "buyControl");
+  auto* mall = dynamic_cast<MallDialog*>(scene->getChildByName(MallDialog::kOverlayName));
+  EXPECT_EQ(dialog->getParent(), scene) << "the prompt stays";
+  EXPECT_TRUE(bought.empty());
+  if (!GetParam().mallOpens) {
+    EXPECT_EQ(mall, nullptr);
+    return;
+  }
+  ASSERT_NE(mall, nullptr);
+  EXPECT_EQ(mall->getPage(), MALL_DIAMOND);
+  EXPECT_FALSE(mall->getOfferGift());
+  // Added later at the same z-order: drawn above the prompt.
+  EXPECT_EQ(mall->getLocalZOrder(), dialog->getLocalZOrder());
+  const auto& children = scene->getChildren();
+  const auto at = [&children](engine::Node* node) {
+    return std::find(children.begin(), children.end(), node) - children.begin();
+  };
+  EXPECT_GT(at(mall), at(dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(CodeTypes, PublicDialogShortOfDiamondsTest,
+                         ::testing::Values(ShortOfDiamondsCase{"Ordinary", 0, true},
+                                           ShortOfDiamondsCase{"Channel3", 3, false},
+                                           ShortOfDiamondsCase{"Channel5", 5, true},
+                                           ShortOfDiamondsCase{"Channel6", 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PublicDialogTest, APaymentTheSaveRefusesBuysNothingAndKeepsThePrompt) {
   testing_support::expectErrorLog("SQL step failed");

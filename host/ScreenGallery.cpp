@@ -1,0 +1,85 @@
+#include "ScreenGallery.h"
+
+#include <algorithm>
+
+#include "GameUI/Layer/Tips/EveryDayRewardCell.h"
+#include "GameUI/Layer/Tips/LoadingNetDialog.h"
+#include "GameUI/Layer/Tips/MarketCell.h"
+#include "GameUI/Layer/Tips/TipsPoint.h"
+#include "GameUI/Layer/Tips/TopCell.h"
+#include "Service/Game/UiService.h"
+#include "Util/SceneManager.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+constexpr const char* kNone = "none";
+// The overlay name of every gallery screen (no registered z-order: above the screen beneath).
+constexpr const char* kOverlayName = "Gallery";
+// The goods the held reward cell shows: 60 diamonds.
+constexpr int kDiamonds = 2;
+constexpr int kDiamondCount = 60;
+
+// Places the node over the running scene and answers it (null when it could not be made).
+engine::Node* overlay(engine::Node* node, const engine::Vec2& position) {
+  if (!node)
+    return nullptr;
+  node->setName(kOverlayName);
+  SceneManager::getInstance()->addNodeToScene(kOverlayName, node, position);
+  return node;
+}
+
+}  // namespace
+
+ScreenGallery::ScreenGallery() = default;
+
+ScreenGallery::~ScreenGallery() = default;
+
+const std::vector<std::string>& ScreenGallery::names() {
+  static const std::vector<std::string> list = {"TopCell",   "MarketCell",  "LoadingNetDialog",
+                                                "TipsPoint", "ItemDetails", kNone};
+  return list;
+}
+
+bool ScreenGallery::knows(const std::string& name) {
+  const std::vector<std::string>& list = names();
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+bool ScreenGallery::open(const std::string& name) {
+  if (!knows(name))
+    return false;
+  close();
+  if (name == kNone)
+    return true;
+  if (name == "LoadingNetDialog") {
+    waitShown_ = LoadingNetDialog::showLoading(0, {}) != nullptr;
+    return waitShown_;
+  }
+  if (name == "TopCell") {
+    shown_ = overlay(TopCell::createInstance(), engine::Vec2(0, 416));
+  } else if (name == "MarketCell") {
+    shown_ = overlay(MarketCell::createInstance(), engine::Vec2(345, 216));
+  } else if (name == "TipsPoint") {
+    shown_ = overlay(TipsPoint::createInstance(), engine::Vec2(400, 240));
+  } else if (EveryDayRewardCell* cell = EveryDayRewardCell::createInstance()) {
+    shown_ = overlay(cell, engine::Vec2(352, 140));
+    cell->initCellOfOnline(kDiamonds, kDiamondCount);
+    // As a finger held on the cell shows it.
+    cell->onClick(nullptr, engine::Control::EventType::TOUCH_DOWN);
+    detailsShown_ = true;
+  }
+  return shown_ != nullptr;
+}
+
+void ScreenGallery::close() {
+  if (waitShown_)
+    LoadingNetDialog::hideLoading();
+  if (detailsShown_ && shown_)
+    UiService::getInstance()->showGoodsDetails(false, shown_.get(), "", "", "", 0, 0);
+  if (shown_)
+    shown_->removeFromParent();
+  shown_.reset();
+  waitShown_ = false;
+  detailsShown_ = false;
+}

@@ -1,0 +1,48 @@
+// The host's gallery: the cells and dialogs that no game screen opens yet, opened by name from
+// the input script ("screen NAME") so that a snapshot can show them. Only the names of a fixed
+// list are known, each a screen class of the game opened over the running scene the way its
+// users show it:
+//   TopCell           the title bar with the gold and diamond counts, at the top;
+//   MarketCell        the currency strip's mall button, in the middle;
+//   LoadingNetDialog  the network wait, shown 0.1 s after it is asked for;
+//   TipsPoint         the red dot, playing its timeline, in the middle;
+//   ItemDetails       a reward cell of diamonds in the middle, held down: the details popup
+//                     above it;
+//   none              no gallery screen.
+// One gallery screen at a time: opening one takes the one before away. Each lies on the
+// running scene under the name "Gallery" (the network wait under its own).
+//
+// Owns what it opened until it is taken away; the running scene shows it. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+class Node;
+}
+
+class ScreenGallery {
+ public:
+  ScreenGallery();
+  ~ScreenGallery();
+  ScreenGallery(const ScreenGallery&) = delete;
+  ScreenGallery& operator=(const ScreenGallery&) = delete;
+
+  // The names the script may give, in the order above.
+  static const std::vector<std::string>& names();
+  static bool knows(const std::string& name);
+
+  // Takes the screen shown before away, then opens the named one; false when the name is not
+  // known or the screen could not be made.
+  [[nodiscard]] bool open(const std::string& name);
+
+ private:
+  void close();
+
+  engine::RefPtr<engine::Node> shown_;
+  bool waitShown_ = false;
+  bool detailsShown_ = false;
+};

@@ -108,6 +108,8 @@ void AppDelegate::readProperties() {
     files->setEncryptedImageReading(true);
   if (properties->getIntDataForKey("useEncMap") != 0)
     files->setEncryptedMapReading(true);
+  // The key of the enciphered files is a setting; without one the loader keeps its default.
+  files->setCipherKey(properties->getDataForKey("encKey"));
 }
 
 void AppDelegate::askTheJavaSide() {

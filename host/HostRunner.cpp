@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "GameUI/Layer/Tips/PublicDialog.h"
+#include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
+#include "Util/SceneManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/jni/NativeRegistry.h"
@@ -14,6 +17,9 @@
 #include "engine/scene/Scene.h"
 
 namespace {
+
+// The diamonds of the battle's ammunition offer.
+constexpr int kAmmoPrice = 20;
 
 // The engine takes relative search paths from the package root, so the folders it is given
 // must not depend on the working folder.
@@ -174,9 +180,24 @@ void HostRunner::request(const std::vector<std::string>& arguments) {
                       result("failed"));
   } else if (kind == "video") {
     JniService::playVideo(result("succeeded"), result("failed"));
+  } else if (kind == "ammo") {
+    openAmmoPrompt(result("succeeded"));
   } else {
     JniService::share(0, "", "grimwarden", "", result("succeeded"), result("failed"));
   }
+}
+
+void HostRunner::openAmmoPrompt(const std::function<void()>& bought) {
+  // As a gun with no bullets left does it: the battle pauses and the offer opens.
+  GameService::getInstance()->setPause(true, true);
+  PublicDialog* prompt = PublicDialog::createInstance();
+  if (!prompt) {
+    log_.write("host: the ammo prompt could not be made");
+    return;
+  }
+  prompt->showBuy(EM_PUBLICDIALOG_TYPE_BULLET, 0, kAmmoPrice, [bought](int) { bought(); });
+  SceneManager::getInstance()->addNodeToScene(PublicDialog::kOverlayName, prompt,
+                                              engine::Vec2(0, 0));
 }
 
 void HostRunner::pressBackKey() {

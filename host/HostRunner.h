@@ -11,6 +11,7 @@
 // Owns the game's application object for the run. Main thread (the game's GL thread) only.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,11 @@ class HostRunner {
   // as texts. It runs at the start of the frame's step.
   static void deliverNative(const std::vector<std::string>& arguments);
   // Makes the request a buy, video or share button makes ("pay SDK_ID PAY_TYPE", "video",
-  // "share"); its result, when the Java side answers, is written to the log.
+  // "share"); its result, when the Java side answers, is written to the log. "ammo" opens the
+  // buy prompt that a gun out of bullets opens in battle; a purchase through it is logged.
   void request(const std::vector<std::string>& arguments);
+  // The battle's ammunition offer on the running scene; `bought` runs when it is bought.
+  void openAmmoPrompt(const std::function<void()>& bought);
   // A touch that goes down and up at one point of the design screen.
   static void tap(float x, float y);
   void reportSceneChange();

@@ -28,13 +28,14 @@ const CommandForm kCommands[] = {
     {"request", InputScript::Command::kRequest, 1, false, true},
 };
 
-// The requests a buy, video or share button makes, with their numbers of arguments.
+// The requests a buy, video or share button makes, and the battle's ammunition offer, with
+// their numbers of arguments.
 struct RequestForm {
   const char* kind;
   std::size_t arguments;
 };
 
-const RequestForm kRequests[] = {{"pay", 2}, {"video", 0}, {"share", 0}};
+const RequestForm kRequests[] = {{"pay", 2}, {"video", 0}, {"share", 0}, {"ammo", 0}};
 
 // Why a request's arguments are not a button's request, or "" when they are.
 std::string requestProblem(const std::vector<std::string>& arguments) {
@@ -53,7 +54,7 @@ std::string requestProblem(const std::vector<std::string>& arguments) {
     }
     return "";
   }
-  return "request takes pay SDK_ID PAY_TYPE, video or share";
+  return "request takes pay SDK_ID PAY_TYPE, video, share or ammo";
 }
 
 // A decimal number such as "400", "-3" or "12.5", nothing else: no exponent, no hexadecimal,

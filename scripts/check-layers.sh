@@ -30,7 +30,7 @@ place() {
       rank=3 layer=Service/DataBase ;;
     Classes/Dao/*) rank=4 layer=Dao ;;
     Classes/Service/Game/* | Classes/Service/Trigger/*) rank=5 layer=Service/Game ;;
-    Classes/GameUI/*) rank=6 layer=GameUI ;;
+    Classes/GameUI/* | Classes/Action/*) rank=6 layer=GameUI ;;
     Classes/AppDelegate.*) rank=7 layer=AppDelegate ;;
     host/*) rank=8 layer=host ;;
   esac

@@ -42,13 +42,24 @@ BoneTransformData mix(const BoneTransformData& from, const BoneTransformData& to
 }  // namespace
 
 Armature* Armature::create(const std::string& name) {
+  // Child armature displays make their armatures while their parent is made; a description
+  // that shows itself, directly or through others, would never end.
+  static int nesting = 0;
+  if (nesting >= kMaxNesting) {
+    LOG_ERROR("armature %s nests child armatures deeper than %d; not made", name.c_str(),
+              kMaxNesting);
+    return nullptr;
+  }
   std::shared_ptr<const ArmatureData> data = ArmatureDataManager::getInstance()->findData(name);
   if (!data) {
     LOG_ERROR("no armature named %s is loaded", name.c_str());
     return nullptr;
   }
   Armature* armature = new (std::nothrow) Armature();
-  if (armature && armature->initWithData(std::move(data))) {
+  ++nesting;
+  const bool made = armature && armature->initWithData(std::move(data));
+  --nesting;
+  if (made) {
     armature->autorelease();
     return armature;
   }
@@ -168,7 +179,11 @@ Bone* Armature::getBoneOfTimeline(const MovementData* movement, std::size_t inde
 }
 
 void Armature::advance(float dt) {
-  animation_->update(dt);
+  animation_->advance(dt);
+  // Posed every frame, not only while a movement runs, so that what code sets on the bones
+  // (an aimed arm on a finished pose) reaches their displays and colliders.
+  updatePose();
+  animation_->raiseGatheredEvents();
 }
 
 void Armature::updatePose() {

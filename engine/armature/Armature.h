@@ -9,10 +9,11 @@
 // does for any node. Collider vertices are given in this space.
 //
 // Frames: while the armature runs (it is in the running scene), the process-wide armature
-// ticker updates it once per frame from the director's loop: the playback moves and raises its
-// events, then every bone is posed (parents first) and places its display and colliders.
-// Pausing the node (`pause`) holds the updates, as it holds its actions. A child armature shown
-// as a display is a node of the tree and is updated in the same way.
+// ticker updates it once per frame from the director's loop: the playback moves, every bone is
+// posed (parents first) and places its display and colliders, then the playback raises its
+// events. Bones are posed every frame, also when nothing plays, so a rotation set from code
+// shows in the next frame. Pausing the node (`pause`) holds the updates, as it holds its actions. A
+// child armature shown as a display is a node of the tree and is updated in the same way.
 //
 // Drawing: the displays are children of the armature and draw themselves; an armature with
 // nothing shown draws a box labelled with its name.
@@ -37,7 +38,11 @@ namespace engine {
 
 class Armature : public Node, public Drawable {
  public:
-  // Null (logged as an error) when no armature of that name was loaded.
+  // Child armatures shown as displays nest at most this deep.
+  static constexpr int kMaxNesting = 8;
+
+  // Null (logged as an error) when no armature of that name was loaded. A child armature
+  // display nested deeper than `kMaxNesting` is not made (logged; its bone shows nothing).
   static Armature* create(const std::string& name);
   ~Armature() override;
 
@@ -59,7 +64,8 @@ class Armature : public Node, public Drawable {
   // when a movement starts, so that its first key frames switch displays again.
   void bindMovement(const MovementData* movement);
 
-  // One frame of playback and pose; called by the ticker.
+  // One frame: playback, the pose of every bone, then the playback's events. Called by the
+  // ticker.
   void advance(float dt);
   // Sets every bone's pose for the playhead as it stands (no events).
   void updatePose();

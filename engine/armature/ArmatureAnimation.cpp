@@ -101,7 +101,7 @@ void ArmatureAnimation::setFrameEventCallFunc(FrameEventCallback callback) {
   frameCallback_ = callback ? std::make_shared<FrameEventCallback>(std::move(callback)) : nullptr;
 }
 
-void ArmatureAnimation::update(float dt) {
+void ArmatureAnimation::advance(float dt) {
   if (!movement_ || !running_ || paused_)
     return;
   if (startPending_) {
@@ -110,11 +110,8 @@ void ArmatureAnimation::update(float dt) {
   }
   const float duration = static_cast<float>(movement_->duration);
   const float step = dt * kFramesPerSecond * speedScale_ * movement_->speed;
-  if (step > 0.0f && std::isfinite(step)) {
+  if (step > 0.0f && std::isfinite(step))
     advancePlayhead(playhead_ + step, duration);
-    armature_->updatePose();
-  }
-  raiseGatheredEvents();
 }
 
 void ArmatureAnimation::advancePlayhead(float target, float duration) {

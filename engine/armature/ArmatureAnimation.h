@@ -81,8 +81,10 @@ class ArmatureAnimation {
   void setMovementEventCallFunc(MovementEventCallback callback);
   void setFrameEventCallFunc(FrameEventCallback callback);
 
-  // Used by the armature: one frame of playback, then the gathered events.
-  void update(float dt);
+  // Used by the armature's frame: moves the playhead by dt seconds and gathers the events on
+  // the way; once the armature has posed its bones, `raiseGatheredEvents` raises them.
+  void advance(float dt);
+  void raiseGatheredEvents();
   // The playhead in frames (fractional).
   float getPlayhead() const { return playhead_; }
   const MovementData* getCurrentMovement() const { return movement_; }
@@ -104,7 +106,6 @@ class ArmatureAnimation {
   // Gathers the frame events of the key frames between the two frames.
   void gatherFrameEvents(float from, float to, bool includeFrom, bool includeTo);
   void gatherMovementEvent(MovementEventType type);
-  void raiseGatheredEvents();
 
   Armature* armature_;  // owns this playback
   const MovementData* movement_ = nullptr;

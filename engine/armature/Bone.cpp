@@ -49,7 +49,11 @@ Bone* Bone::create(const std::string& name) {
   return bone;
 }
 
-Bone::Bone(const std::string& name) : name_(name), slot_(Node::create()) {}
+Bone::Bone(const std::string& name) : name_(name), slot_(Node::create()) {
+  // The armature's opacity and tint reach the displays through the slot.
+  slot_->setCascadeOpacityEnabled(true);
+  slot_->setCascadeColorEnabled(true);
+}
 
 Bone::~Bone() {
   detach();

@@ -16,11 +16,16 @@ void AutoreleasePool::addObject(Ref* object) {
 }
 
 void AutoreleasePool::clear() {
+  // The drained list's buffer becomes the next spare one, so a steady frame allocates nothing.
   std::vector<Ref*> draining;
+  draining.swap(spare_);
   draining.swap(objects_);
   for (Ref* object : draining) {
     object->release();
   }
+  draining.clear();
+  if (draining.capacity() > spare_.capacity())
+    spare_.swap(draining);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -23,6 +23,8 @@ class AutoreleasePool {
  private:
   AutoreleasePool() = default;
   std::vector<Ref*> objects_;
+  // An empty buffer that the next clear hands to objects_ (its capacity is kept).
+  std::vector<Ref*> spare_;
 };
 
 }  // namespace engine

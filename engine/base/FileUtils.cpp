@@ -1,5 +1,6 @@
 #include "engine/base/FileUtils.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <new>
 #include <system_error>
 
+#include "engine/base/FileCipher.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -64,6 +66,26 @@ bool appendAll(std::FILE* file, std::string& content, std::string& error) {
   return true;
 }
 
+bool endsWith(const std::string& name, const char* suffix) {
+  const std::size_t length = std::strlen(suffix);
+  if (name.size() < length)
+    return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char letter = name[name.size() - length + i];
+    if (std::tolower(static_cast<unsigned char>(letter)) != suffix[i])
+      return false;
+  }
+  return true;
+}
+
+bool isImageName(const std::string& name) {
+  return endsWith(name, ".png") || endsWith(name, ".jpg") || endsWith(name, ".jpeg");
+}
+
+bool isMapName(const std::string& name) {
+  return endsWith(name, ".tmx") || endsWith(name, ".tsx");
+}
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -71,7 +93,32 @@ FileUtils* FileUtils::getInstance() {
   return instance;
 }
 
-FileUtils::FileUtils() : packageRoot_("./"), searchPaths_{"Resources/"} {}
+FileUtils::FileUtils()
+    : packageRoot_("./"), searchPaths_{"Resources/"}, cipherKey_(FileCipher::kDefaultKey) {}
+
+void FileUtils::setCipherKey(const std::string& key) {
+  cipherKey_ = key.empty() ? FileCipher::kDefaultKey : key;
+}
+
+std::string FileUtils::readContent(const std::string& fullPath) const {
+  std::string content = readOrWarn(fullPath);
+  const bool image = isImageName(fullPath);
+  const bool map = isMapName(fullPath);
+  if ((!image && !map) || !FileCipher::isEnciphered(content))
+    return content;
+  if (!(image ? encryptedImages_ : encryptedMaps_)) {
+    LOG_WARNING("%s is enciphered but the reading of enciphered %s is off", fullPath.c_str(),
+                image ? "images" : "maps");
+    return content;
+  }
+  std::string plain;
+  std::string error;
+  if (!FileCipher::decipher(content, cipherKey_, &plain, &error)) {
+    LOG_WARNING("cannot decipher %s: %s", fullPath.c_str(), error.c_str());
+    return "";
+  }
+  return plain;
+}
 
 void FileUtils::setPackageRoot(const std::string& path) {
   packageRoot_ = withTrailingSlash(path);
@@ -119,11 +166,11 @@ bool FileUtils::isFileExist(const std::string& filename) const {
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
-  return readOrWarn(fullPathForFilename(filename));
+  return readContent(fullPathForFilename(filename));
 }
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const {
-  const std::string content = readOrWarn(fullPathForFilename(filename));
+  const std::string content = readContent(fullPathForFilename(filename));
   return std::vector<unsigned char>(content.begin(), content.end());
 }
 

@@ -48,22 +48,33 @@ class FileUtils {
   [[nodiscard]] bool removeFile(const std::string& fullPath) const;
   [[nodiscard]] bool renameFile(const std::string& from, const std::string& to) const;
 
-  // The loader's switches for enciphered images and maps. The sample package ships plain
-  // files, so the switches are recorded and read back but change no read.
+  // The loader's switches for enciphered images and maps (the form is in FileCipher.h). With
+  // a kind's switch on, `getStringFromFile` and `getDataFromFile` answer the plain content of
+  // an enciphered file of that kind, and a plain file as it stands; one enciphered under
+  // another key answers empty with a warning. With the switch off an enciphered file is
+  // answered as it stands (a warning says so; its reader then refuses it). Images are the
+  // names ending in ".png", ".jpg" or ".jpeg", maps those ending in ".tmx" or ".tsx".
   void setEncryptedImageReading(bool on) { encryptedImages_ = on; }
   bool isEncryptedImageReading() const { return encryptedImages_; }
   void setEncryptedMapReading(bool on) { encryptedMaps_ = on; }
   bool isEncryptedMapReading() const { return encryptedMaps_; }
+  // The key of the enciphered files: a setting, not a secret. FileCipher::kDefaultKey until
+  // set; an empty key puts the default back.
+  void setCipherKey(const std::string& key);
+  const std::string& getCipherKey() const { return cipherKey_; }
 
  private:
   FileUtils();
   std::string resolveSearchPath(const std::string& entry) const;
+  // The content of the file at a full path, deciphered when its kind's switch asks for it.
+  std::string readContent(const std::string& fullPath) const;
 
   std::string packageRoot_;
   std::string writablePath_;
   std::vector<std::string> searchPaths_;
   bool encryptedImages_ = false;
   bool encryptedMaps_ = false;
+  std::string cipherKey_;
 };
 
 }  // namespace engine

@@ -132,8 +132,9 @@ class Node : public Ref {
   // The same, with node points measured from the anchor point.
   Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
   Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
-  // The content rectangle in the parent's space.
-  Rect getBoundingBox() const;
+  // The content rectangle in the parent's space. Virtual: a kind of node may answer a box of
+  // its own rule (the battle's sprites leave scale and rotation out).
+  virtual Rect getBoundingBox() const;
 
   // Appearance.
   virtual void setVisible(bool visible) { visible_ = visible; }

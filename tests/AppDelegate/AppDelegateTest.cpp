@@ -17,6 +17,7 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
+#include "engine/base/FileCipher.h"
 #include "engine/base/FileUtils.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/platform/GLView.h"
@@ -211,6 +212,17 @@ TEST_P(AppDelegateEncipherTest, SwitchesTheLoader) {
   launch();
   EXPECT_EQ(FileUtils::getInstance()->isEncryptedImageReading(), GetParam().images);
   EXPECT_EQ(FileUtils::getInstance()->isEncryptedMapReading(), GetParam().maps);
+}
+
+TEST_F(AppDelegateTest, CipherKeyStaysTheDefaultWithoutAProperty) {
+  launch();
+  EXPECT_EQ(FileUtils::getInstance()->getCipherKey(), engine::FileCipher::kDefaultKey);
+}
+
+TEST_F(AppDelegateTest, CipherKeyComesFromTheProperties) {
+  writeWritableProperties("useEncMap=1\nencKey=other key\n");
+  launch();
+  EXPECT_EQ(FileUtils::getInstance()->getCipherKey(), "other key");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -44,6 +44,12 @@ const std::vector<std::string> kNotices = {
     "update_diamond_gold", "check_tips",  "update_stone",   "update_piece",      "weapon_update",
     "wingman_update",      "skin_update", "check_function", "update_achievement"};
 
+// The name of the weapon armature a reveal shows (its display node's child with tag 101).
+std::string revealedWeapon(GetWeaponsDialog* reveal) {
+  engine::Node* weapon = reveal->getGunNode() ? reveal->getGunNode()->getChildByTag(101) : nullptr;
+  return weapon ? weapon->getName() : "<no weapon shown>";
+}
+
 class GoodsDaoTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -152,8 +158,7 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
          EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 110"), 1);
          const auto reveals = scene.find<GetWeaponsDialog>();
          ASSERT_EQ(reveals.size(), 1u);
-         EXPECT_EQ(reveals[0]->getWeaponId(), 110);
-         EXPECT_TRUE(reveals[0]->isGun());
+         EXPECT_EQ(revealedWeapon(reveals[0]), "wuqi_qiang_110_1") << "a gun";
        }},
       {"a gun owned turns into pieces, shown even without show",
        10,
@@ -188,8 +193,7 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
          EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 211"), 1);
          const auto reveals = scene.find<GetWeaponsDialog>();
          ASSERT_EQ(reveals.size(), 1u);
-         EXPECT_EQ(reveals[0]->getWeaponId(), 211);
-         EXPECT_FALSE(reveals[0]->isGun());
+         EXPECT_EQ(revealedWeapon(reveals[0]), "wuqi_jinzhan_211") << "a knife";
        }},
       {"a new wingman opens the wingman feature",
        301,
@@ -205,8 +209,9 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
          EXPECT_EQ(scene.message(), notOpen6);
          const auto reveals = scene.find<GetWeaponsDialog>();
          ASSERT_EQ(reveals.size(), 1u);
-         EXPECT_EQ(reveals[0]->getWingmanId(), 301);
-         EXPECT_FLOAT_EQ(reveals[0]->getWingmanScale(), 2.5f);
+         engine::Node* shown = reveals[0]->getGunNode();
+         ASSERT_EQ(shown->getChildrenCount(), 1u);
+         EXPECT_FLOAT_EQ(shown->getChildren().front()->getScale(), 2.5f);
        }},
       {"a treasure box takes a slot",
        810,

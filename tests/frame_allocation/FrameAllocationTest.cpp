@@ -23,82 +23,7 @@
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-// Kept out of line: inlined into the replaced operators, the optimiser would pair the malloc it
-// sees with the operator delete the compiler emits for a throwing constructor and report a
-// mismatch that is none (both sides are this file's, over malloc and free).
-__attribute__((noinline)) void* allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size))
-    return memory;
-  throw std::bad_alloc();
-}
-
-__attribute__((noinline)) void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  auto align = static_cast<std::size_t>(alignment);
-  std::size_t rounded = (size + align - 1) / align * align;
-  if (void* memory = std::aligned_alloc(align, rounded == 0 ? align : rounded))
-    return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  return allocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-  return allocateAligned(size, alignment);
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::align_val_t) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-  std::free(memory);
-}
+#include "support/CountingNew.h"
 
 namespace {
 
@@ -143,9 +68,9 @@ TEST(FrameAllocationTest, ASteadyStateFrameAllocatesNothing) {
   for (int i = 0; i < 60; ++i) director->mainLoop(1.0f / 60.0f);
 
   const int frames = 120;
-  long before = allocations.load();
+  long before = counting_new::allocations.load();
   for (int i = 0; i < frames; ++i) director->mainLoop(1.0f / 60.0f);
-  long made = allocations.load() - before;
+  long made = counting_new::allocations.load() - before;
 
   RecordProperty("allocations_per_frame", std::to_string(made / frames));
   EXPECT_EQ(made, 0) << made << " allocations in " << frames << " frames";
@@ -193,12 +118,12 @@ TEST(FrameAllocationTest, DeliveringAnEventAllocatesNothingOnceWarm) {
     dispatcher->dispatchTouchMoved(1, Vec2(2, 2));
   }
 
-  long before = allocations.load();
+  long before = counting_new::allocations.load();
   for (int i = 0; i < 50; ++i) deliver();
-  long made = allocations.load() - before;
-  before = allocations.load();
+  long made = counting_new::allocations.load() - before;
+  before = counting_new::allocations.load();
   for (int i = 0; i < 50; ++i) dispatcher->dispatchTouchMoved(1, Vec2(3, 3));
-  long madeByMoves = allocations.load() - before;
+  long madeByMoves = counting_new::allocations.load() - before;
 
   EXPECT_EQ(made, 0);
   EXPECT_EQ(madeByMoves, 0);

@@ -179,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"UnknownEscape", "4 native receiveReward \"1\\n\"\n",
                       "1: a quoted field needs its closing quote"},
         BadScriptCase{"UnknownRequest", "4 request dance\n", "1: request takes pay SDK_ID"},
+        BadScriptCase{"AmmoWithAnArgument", "4 request ammo 3\n",
+                      "1: request ammo takes 0 argument(s)"},
         BadScriptCase{"PayWithoutAPayType", "4 request pay 3\n",
                       "1: request pay takes 2 argument(s)"},
         BadScriptCase{"PayWithText", "4 request pay 3 five\n",
@@ -467,18 +469,32 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
       runHost(runArguments({"--script", testing_support::sourceDir() + "/host/scripts/tour.txt",
                             "--snapshot", snapshots}));
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(inOrder(
-      run.output,
-      {"host: scene LogoLayer", "start: the start screen is shown", "host: scene FirstBgLayer",
-       "start: loading is done", "host: snapshot " + snapshots + "/mark-000330.png", "host: tap",
-       "start: the lobby opens", "lobby: the lobby is shown", "host: scene MainLayer", "host: back",
-       "exit: the quit dialog is shown", "host: tap", "exit: the quit dialog closes", "host: back",
-       "exit: the quit dialog is shown", "host: tap 288 146",
-       "host: the game asked the Java side to end the app", "running scene: MainLayer"}))
+  EXPECT_TRUE(inOrder(run.output, {"host: scene LogoLayer",
+                                   "start: the start screen is shown",
+                                   "host: scene FirstBgLayer",
+                                   "start: loading is done",
+                                   "host: snapshot " + snapshots + "/mark-000330.png",
+                                   "host: tap",
+                                   "start: the lobby opens",
+                                   "lobby: the lobby is shown",
+                                   "host: scene MainLayer",
+                                   "host: tap 496 280",
+                                   "host: request ammo",
+                                   "host: the ammo request succeeded",
+                                   "host: back",
+                                   "exit: the quit dialog is shown",
+                                   "host: tap",
+                                   "exit: the quit dialog closes",
+                                   "host: back",
+                                   "exit: the quit dialog is shown",
+                                   "host: tap 288 146",
+                                   "host: the game asked the Java side to end the app",
+                                   "running scene: MainLayer"}))
       << run.output;
   EXPECT_FALSE(contains(run.output, "battle: started")) << run.output;
-  for (const char* mark : {"mark-000330.png", "mark-000360.png", "mark-000390.png",
-                           "mark-000420.png", "mark-000450.png"}) {
+  for (const char* mark :
+       {"mark-000330.png", "mark-000360.png", "mark-000380.png", "mark-000530.png",
+        "mark-000540.png", "mark-000570.png", "mark-000600.png", "mark-000630.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/" + mark)) << mark;
   }
 }

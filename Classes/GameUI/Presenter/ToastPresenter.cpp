@@ -8,5 +8,6 @@ ToastPresenter* ToastPresenter::getInstance() {
 }
 
 void ToastPresenter::presentMessage(const std::string& text) {
-  PopUpDialog::getInstance()->showMessage(text);
+  if (PopUpDialog* toast = PopUpDialog::getInstance())
+    toast->showMessage(text);
 }

@@ -122,3 +122,43 @@ Condition* Condition::compute(const std::string& op, Condition* right) {
   }
   return ConditionOperators::apply(op, this, right);
 }
+
+Condition* Condition::computeInto(const std::string& op, Condition* right, Condition* result) {
+  if (!right || !result) {
+    LOG_WARNING("Condition::computeInto: no right operand or result for \"%s\"", op.c_str());
+    return this;
+  }
+  return ConditionOperators::applyInto(op, this, right, result);
+}
+
+bool Condition::mayAssign() const {
+  if (value_ == nullptr || value_ == &ownedBool_ || value_ == &ownedInt_ ||
+      value_ == &ownedFloat_ || value_ == &ownedText_)
+    return true;
+  LOG_ERROR("Condition::assign: \"%s\" points into its owner", name_.c_str());
+  return false;
+}
+
+void Condition::assign(bool value) {
+  if (!mayAssign())
+    return;
+  type_ = DataType::BOOL;
+  ownedBool_ = value;
+  value_ = &ownedBool_;
+}
+
+void Condition::assign(int value) {
+  if (!mayAssign())
+    return;
+  type_ = DataType::INT;
+  ownedInt_ = value;
+  value_ = &ownedInt_;
+}
+
+void Condition::assign(float value) {
+  if (!mayAssign())
+    return;
+  type_ = DataType::FLOAT;
+  ownedFloat_ = value;
+  value_ = &ownedFloat_;
+}

@@ -56,11 +56,23 @@ class Condition : public engine::Ref {
   // numbers (integers or floats); otherwise it answers this value and logs. Integer division by
   // zero answers 0; INT_MIN / -1 wraps to INT_MIN. Comparisons and logic answer a boolean.
   Condition* compute(const std::string& op, Condition* right);
+  // The same, with the result written into `result` (a value that owns its storage, made by
+  // createByValue or from literal text) instead of a new value: answers `result`, or this value
+  // where `compute` answers it. Lets an evaluator reuse one value per step.
+  Condition* computeInto(const std::string& op, Condition* right, Condition* result);
+
+  // Makes a value that owns its storage hold a boolean, integer or float of its own; refused
+  // (logged) on a value that points into another object, whose field must not change kind.
+  void assign(bool value);
+  void assign(int value);
+  void assign(float value);
 
  private:
   Condition() = default;
   static Condition* makeAutoreleased();
   bool holds(DataType type) const { return type_ == type && value_ != nullptr; }
+  // True for a value that owns its storage; logs the refusal otherwise.
+  bool mayAssign() const;
 
   std::string name_;
   std::string generic_;

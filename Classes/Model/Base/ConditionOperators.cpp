@@ -5,12 +5,16 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <variant>
 
 #include "Model/Base/Condition.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 
 namespace {
+
+// The result of one operator: a boolean, an integer or a float.
+using Result = std::variant<bool, int, float>;
 
 enum class Operator {
   kPower,
@@ -165,21 +169,24 @@ int wrap(std::int64_t value) {
 }
 
 int divide(int left, int right) {
-  if (right == 0)
-    return 0;  // level data may divide by zero; the quotient is then 0
+  if (right == 0) {
+    // Level data may divide by zero: the quotient is then 0, and the designer sees why.
+    LOG_ERROR("Condition::compute: integer division of %d by zero answers 0", left);
+    return 0;
+  }
   if (left == std::numeric_limits<int>::min() && right == -1)
     return left;
   return left / right;
 }
 
-Condition* arithmetic(Operator op, Condition* left, Condition* right) {
+Result arithmetic(Operator op, Condition* left, Condition* right) {
   if (op == Operator::kPower) {
     if (eitherFloat(left, right)) {
-      return Condition::createByValue(std::pow(left->getValue<float>(), right->getValue<float>()));
+      return std::pow(left->getValue<float>(), right->getValue<float>());
     }
     double power = std::pow(static_cast<double>(left->getValue<int>()),
                             static_cast<double>(right->getValue<int>()));
-    return Condition::createByValue(engine::clampToFloat(power));
+    return engine::clampToFloat(power);
   }
   bool useFloat = op == Operator::kAdd || op == Operator::kSubtract
                       ? !(has(left, DataType::INT) && has(right, DataType::INT))
@@ -189,26 +196,26 @@ Condition* arithmetic(Operator op, Condition* left, Condition* right) {
     float b = right->getValue<float>();
     switch (op) {
       case Operator::kMultiply:
-        return Condition::createByValue(a * b);
+        return a * b;
       case Operator::kDivide:
-        return Condition::createByValue(a / b);
+        return a / b;
       case Operator::kAdd:
-        return Condition::createByValue(a + b);
+        return a + b;
       default:
-        return Condition::createByValue(a - b);
+        return a - b;
     }
   }
   std::int64_t a = left->getValue<int>();
   std::int64_t b = right->getValue<int>();
   switch (op) {
     case Operator::kMultiply:
-      return Condition::createByValue(wrap(a * b));
+      return wrap(a * b);
     case Operator::kDivide:
-      return Condition::createByValue(divide(static_cast<int>(a), static_cast<int>(b)));
+      return divide(static_cast<int>(a), static_cast<int>(b));
     case Operator::kAdd:
-      return Condition::createByValue(wrap(a + b));
+      return wrap(a + b);
     default:
-      return Condition::createByValue(wrap(a - b));
+      return wrap(a - b);
   }
 }
 
@@ -244,18 +251,35 @@ bool isArithmetic(Operator op) {
   return op <= Operator::kSubtract;
 }
 
-}  // namespace
-
-Condition* ConditionOperators::apply(const std::string& op, Condition* left, Condition* right) {
+// The result of the operator, or nothing where the operator answers its left operand.
+std::optional<Result> evaluate(const std::string& op, Condition* left, Condition* right) {
   std::optional<Operator> found = operatorOf(op);
   if (!found)
-    return left;
+    return std::nullopt;
   if (!isArithmetic(*found))
-    return Condition::createByValue(compare(*found, left, right));
+    return Result(compare(*found, left, right));
   if (!isNumber(left) || !isNumber(right)) {
     LOG_WARNING("Condition::compute: \"%s\" needs two numbers (kinds %d and %d)", op.c_str(),
                 static_cast<int>(left->getType()), static_cast<int>(right->getType()));
-    return left;
+    return std::nullopt;
   }
   return arithmetic(*found, left, right);
+}
+
+}  // namespace
+
+Condition* ConditionOperators::apply(const std::string& op, Condition* left, Condition* right) {
+  std::optional<Result> result = evaluate(op, left, right);
+  if (!result)
+    return left;
+  return std::visit([](auto value) { return Condition::createByValue(value); }, *result);
+}
+
+Condition* ConditionOperators::applyInto(const std::string& op, Condition* left, Condition* right,
+                                         Condition* into) {
+  std::optional<Result> result = evaluate(op, left, right);
+  if (!result)
+    return left;
+  std::visit([into](auto value) { into->assign(value); }, *result);
+  return into;
 }

@@ -12,4 +12,8 @@ class ConditionOperators {
   // `left` itself for an operator text that is not one of the sixteen and for arithmetic on
   // anything other than two numbers (logged).
   static Condition* apply(const std::string& op, Condition* left, Condition* right);
+  // The same with the result written into `into` (a value owning its storage, see
+  // Condition::assign), which is answered in place of a new value.
+  static Condition* applyInto(const std::string& op, Condition* left, Condition* right,
+                              Condition* into);
 };

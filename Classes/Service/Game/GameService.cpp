@@ -1,16 +1,21 @@
 #include "Service/Game/GameService.h"
 
+#include "Dao/WeaponsDao.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/PlayerCross.h"
+#include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/LevelPreloader.h"
 #include "Service/Game/SoundService.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/tilemap/TMXTiledMap.h"
 
 namespace {
 
@@ -19,6 +24,17 @@ engine::Scene* overlayScene() {
   engine::Director* director = engine::Director::getInstance();
   engine::Scene* scene = director->getRunningScene();
   return scene ? scene : director->getTopScene();
+}
+
+// The collision shape of a terrain spec, with its edges and boss index.
+CollisionShape* shapeOf(const LevelShapeSpec& spec) {
+  CollisionShape* shape = CollisionShape::create(spec.id, spec.x, spec.y, spec.width, spec.height,
+                                                 spec.type, spec.fill);
+  shape->setLeftEdge(spec.leftEdge);
+  shape->setRightEdge(spec.rightEdge);
+  if (spec.boss != 0)
+    shape->setBossIndex(spec.boss);
+  return shape;
 }
 
 }  // namespace
@@ -44,6 +60,7 @@ void GameService::destroy(bool /*full*/) {
   const bool wasRunning = gameing_;
   gameing_ = false;
   engine::log("battle: ended");
+  removeArray_.clear();
   if (wasRunning)
     saveQueuedWrites();
 }
@@ -103,6 +120,97 @@ void GameService::setUserRole(UserRole* userRole) {
   userRole_ = userRole;
 }
 
+void GameService::removeScaleMapGround(engine::Node* node) {
+  if (node)
+    node->removeFromParent();
+}
+
 void GameService::addProp(int /*kind*/) {
   // The battle screen that shows the counters does not exist yet.
+}
+
+LevelMapSettings GameService::levelMapSettings() const {
+  LevelMapSettings settings;
+  settings.gameModel = gameModel_;
+  if (crossInfo_) {
+    settings.crossType = crossInfo_->getCrossType();
+    settings.hpCoefficient = crossInfo_->getHpCoefficient();
+  }
+  if (crossmapInfo_) {
+    settings.mapName = LevelPreloader::mapFileName(crossmapInfo_->getMap());
+    settings.sectionEnemy = crossmapInfo_->getEnemy();
+  }
+  return settings;
+}
+
+LevelSpawner::Stage GameService::spawnStage() const {
+  LevelSpawner::Stage stage;
+  stage.endlessNum = endlessNum_;
+  stage.isPortal = isPortal_;
+  stage.portalUsed = portalUsed_;
+  if (crossInfo_) {
+    stage.crossType = crossInfo_->getCrossType();
+    stage.chapter = crossInfo_->getBcrossId();
+  }
+  if (crossmapInfo_ && crossmapInfo_->getShowGunId() != 0) {
+    stage.showGunId = crossmapInfo_->getShowGunId();
+    const PlayerWeapons* gun = WeaponsDao::getInstance()->findPlayerWeaponsById(stage.showGunId);
+    stage.showGunOwned = gun && gun->getStatus() == 1;
+  }
+  return stage;
+}
+
+bool GameService::initMapData(engine::TMXTiledMap* map) {
+  if (!map) {
+    LOG_ERROR("battle: no level map to read");
+    return false;
+  }
+  LevelMapContent content;
+  if (!LevelMapReader::read(*map, levelMapSettings(), &content))
+    return false;
+  levelMap_ = std::move(content);
+  if (terrain_)
+    terrain_->clear();
+  terrain_ = Terrain::create();
+  bossShapes_.clear();
+  for (const LevelShapeSpec& spec : levelMap_.shapes) {
+    CollisionShape* shape = shapeOf(spec);
+    terrain_->addShape(shape);
+    if (spec.boss != 0)
+      bossShapes_.emplace_back(shape);
+  }
+  spawner_ = std::make_unique<LevelSpawner>(this);
+  spawner_->begin(spawnStage(), std::move(levelMap_.waitingEnemies),
+                  std::move(levelMap_.obstacles));
+  levelMap_.waitingEnemies.clear();
+  levelMap_.obstacles.clear();
+  return true;
+}
+
+void GameService::addEnemyWithMap(const LevelSpawner::Frame& frame) {
+  if (spawner_)
+    spawner_->addEnemyWithMap(frame);
+}
+
+void GameService::addObstaclesWithMap(const LevelSpawner::Frame& frame) {
+  if (spawner_)
+    spawner_->addObstaclesWithMap(frame);
+}
+
+void GameService::addEnemy(EnemyMapInfo* placement) {
+  if (spawner_)
+    spawner_->addEnemy(placement);
+}
+
+void GameService::bossMarkerReached(float bossX) {
+  engine::log("battle: the boss marker at x %.0f is reached", bossX);
+  setPause(true, false);
+}
+
+void GameService::stopReached(int stop, const engine::ValueMap& /*properties*/) {
+  engine::log("battle: stop %d reached", stop);
+}
+
+void GameService::stopCleared(int stop, const engine::ValueMap& /*properties*/) {
+  engine::log("battle: stop %d cleared", stop);
 }

@@ -8,20 +8,41 @@
 // the database layer's write queue (`DataBaseService::setWritesQueued`): the rules queue their
 // writes, and the end of the battle commits them unless a tutorial step still holds the queue.
 //
+// The level map of the section in play: `initMapData` reads a section's object groups (see
+// LevelMapReader), builds its terrain from them and starts its spawning; the frame loop runs
+// `addEnemyWithMap` and `addObstaclesWithMap` every frame with the frame's view. Enemies and
+// obstacles are made by the registered `BattleActors`. The service hears the stop markers
+// (LevelStopListener): the boss marker pauses the battle without a full stop; reached and cleared
+// stops are logged.
+//
 // Ownership: the service holds one reference on the stage records and the character it is
 // given, until they are replaced. A singleton created on first use that lives until the process
 // ends. GL thread only.
 #pragma once
 
+#include <memory>
+
+#include "Service/Game/CollisionShape.h"
+#include "Service/Game/LevelMapContent.h"
+#include "Service/Game/LevelMapReader.h"
+#include "Service/Game/LevelSpawner.h"
+#include "Service/Game/LevelStopListener.h"
+#include "Service/Game/Terrain.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
 
 class CrossInfo;
 class CrossmapInfo;
 class PlayerCross;
 class UserRole;
 
-class GameService : public engine::Ref {
+namespace engine {
+class Node;
+class TMXTiledMap;
+}  // namespace engine
+
+class GameService : public engine::Ref, public LevelStopListener {
  public:
   static GameService* getInstance();
 
@@ -64,6 +85,40 @@ class GameService : public engine::Ref {
   bool getIsMianFei() const { return isMianFei_; }
   void setIsMianFei(bool isMianFei) { isMianFei_ = isMianFei; }
 
+  // Whether the portal section was entered in this battle already.
+  bool getPortalUsed() const { return portalUsed_; }
+  void setPortalUsed(bool portalUsed) { portalUsed_ = portalUsed; }
+
+  // Reads the level map of the section in play and starts its spawning. False (logged) when
+  // the map is null or lacks a needed group: the section in play is left as it was.
+  [[nodiscard]] bool initMapData(engine::TMXTiledMap* map);
+  // Per-frame spawning of the section in play; nothing before a map was read.
+  void addEnemyWithMap(const LevelSpawner::Frame& frame);
+  void addObstaclesWithMap(const LevelSpawner::Frame& frame);
+  // Appends a placement to the waiting enemies (summoned enemies); nothing before a map.
+  void addEnemy(EnemyMapInfo* placement);
+  void addEnemyToMap(EnemyMapInfo* placement) { addEnemy(placement); }
+  // The section's content as read: shapes, start point, friendly character, pool counts and
+  // totals (its placements and obstacles live on in the spawner).
+  const LevelMapContent& getLevelMap() const { return levelMap_; }
+  // The section's spawning, or null before a map was read.
+  LevelSpawner* getLevelSpawner() const { return spawner_.get(); }
+  // The section's terrain (`collisionShapeArray`), or null before a map was read; the shapes
+  // that belong to the boss fight (`bossShapeArray`) and the last boss index of the shapes.
+  Terrain* getTerrain() const { return terrain_.get(); }
+  const std::vector<engine::RefPtr<CollisionShape>>& getBossShapes() const { return bossShapes_; }
+  int getBossIndex() const { return levelMap_.bossIndex; }
+
+  void bossMarkerReached(float bossX) override;
+  void stopReached(int stop, const engine::ValueMap& properties) override;
+  void stopCleared(int stop, const engine::ValueMap& properties) override;
+
+  // The objects to take out of every battle list at the next frame (a fighter queues the
+  // collision shapes it replaces here). The list is emptied when the battle ends.
+  engine::Vector<engine::Ref*>& getRemoveArray() { return removeArray_; }
+  // Takes a node off the minimap (its parent there); null or a node on nothing is ignored.
+  void removeScaleMapGround(engine::Node* node);
+
   // Refreshes the battle screen's counter of a kind (1 blood bags, 2 big-skill charges, 3
   // grenades, 4 gold); without a battle screen there is nothing to refresh.
   void addProp(int kind);
@@ -73,6 +128,8 @@ class GameService : public engine::Ref {
   ~GameService() override;
   // Adds the pause face of SetDialog to the scene when the scene has none.
   static void openPauseDialog();
+  LevelMapSettings levelMapSettings() const;
+  LevelSpawner::Stage spawnStage() const;
   // Frees the write queue of the battle and, unless a tutorial step holds it, commits it.
   static void saveQueuedWrites();
 
@@ -86,4 +143,10 @@ class GameService : public engine::Ref {
   engine::RefPtr<UserRole> userRole_;
   int endlessNum_ = 0;
   bool isMianFei_ = false;
+  bool portalUsed_ = false;
+  LevelMapContent levelMap_;
+  std::unique_ptr<LevelSpawner> spawner_;
+  engine::RefPtr<Terrain> terrain_;
+  std::vector<engine::RefPtr<CollisionShape>> bossShapes_;
+  engine::Vector<engine::Ref*> removeArray_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Service/Game/PathFindService.h"
 #include "Util/UtilMath.h"
 
 Terrain* Terrain::create() {
@@ -18,6 +19,7 @@ void Terrain::addShape(CollisionShape* shape) {
   if (!shape)
     return;
   shapes_.emplace_back(shape);
+  PathFindService::getInstance()->addShape(shape);
   if (minimap_ && shape->getScaleMapNode())
     minimap_->addChild(shape->getScaleMapNode());
 }
@@ -38,6 +40,7 @@ void Terrain::clear() {
 }
 
 void Terrain::leaveShape(CollisionShape* shape) {
+  PathFindService::getInstance()->deleteShape(shape);
   if (engine::DrawNode* marker = shape->getScaleMapNode())
     marker->removeFromParent();
 }

@@ -69,7 +69,7 @@ class Terrain : public engine::Ref {
 
  private:
   Terrain() = default;
-  // Takes the shape's marker off the minimap.
+  // Takes the shape's land off the path finder and its marker off the minimap.
   static void leaveShape(CollisionShape* shape);
   static bool touchesBox(TerrainContact& contact, const engine::Rect& box);
 

@@ -5,35 +5,36 @@
 -- bullet explosion 701, prop picked up 800, big skill 900, allied character death 1000, gun
 -- fired 1101, win 10001, one-second tick 10003, stop reached 10004, stop cleared 10005, bullet
 -- broken 10006.
+-- Every row has a condition: an empty condition never passes.
 
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100001, '', 'WinAction', 0, 1, 0, 10004, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100002, '', 'LostAction', 0, 1, 0, 401, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100003, '', 'AddStarAction', 0, 1, 0, 10003, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100004, '', 'WinAction', 0, 1, 0, 10005, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100005, '', 'ChangeTarget', 0, 1, 0, 301, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100006, '', 'DropProp', 1, 1, 0, 10001, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (310101, '', 'DropPropAddGoods', 0, 1, 0, 800, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200001, '', 'FiredBullets', 1, 1, 0, 1101, -1, '', 1);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200002, '', 'FiredBullets', 5, 1, 0, 302, -1, '', 1);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200003, '', 'FiredBullets', 2, 1, 0, 10006, -1, '', 1);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200004, '', 'AddEnemy', 1, 3, 0, 301, 1001, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200005, '', 'AddObstacles', 1, 1, 0, 10004, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200006, '', 'AddWarning', 1, 1, 0, 10004, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200007, '', 'AnimationPlay', 1, 1, 0, 200, -1, 'door', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200008, '', 'ChangeBone', 1, 1, 0, 307, 1501, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200009, '', 'Conveyer', 1, 1, 0, 201, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200010, '', 'ObstUnderAttack_break', 1, 1, 0, 202, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200011, '', 'EquipGun', 1, 1, 0, 307, 2001, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200012, '', 'EquipKnife', 1, 1, 0, 307, 2001, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200013, '', 'HurtRole', 1, 1, 0, 203, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200014, '', 'PlaySoundAction', 1, 1, 0, 10004, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200015, '', 'RandomAction', 1, 1, 0, 300, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200016, '', 'SetTargetValue', 1, 1, 0, 10003, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200017, '', 'SpeedOffset', 1, 1, 0, 204, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200018, '', 'SpriteMove', 1, 1, 0, 10004, -1, 'platform', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200019, '', 'HurtObst', 1, 1, 0, 205, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200020, '', 'AddEnemy', 2, 1, 0, 10004, -1, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200021, '', 'PlaySoundAction', 2, 1, 0, 10004, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100001, 'stop = 100', 'WinAction', 0, 1, 0, 10004, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100002, 'hp <= 0', 'LostAction', 0, 1, 0, 401, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100003, 'time = 60', 'AddStarAction', 0, 1, 0, 10003, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100004, 'stop = 3', 'WinAction', 0, 1, 0, 10005, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100005, 'frameEventId = "change"', 'ChangeTarget', 0, 1, 0, 301, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100006, 'time < 180', 'DropProp', 1, 1, 0, 10001, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (310101, 'dropInfo.count > 0', 'DropPropAddGoods', 0, 1, 0, 800, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200001, 'xuliFull = 0', 'FiredBullets', 1, 1, 0, 1101, -1, '', 1);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200002, 'FiredBulletsInfo.bulletId > 0', 'FiredBullets', 5, 1, 0, 302, -1, '', 1);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200003, 'FiredBulletsInfo.bulletId > 0', 'FiredBullets', 2, 1, 0, 10006, -1, '', 1);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200004, 'frameEventId = "call"', 'AddEnemy', 1, 3, 0, 301, 1001, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200005, 'stop = 4', 'AddObstacles', 1, 1, 0, 10004, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200006, 'stop = 6', 'AddWarning', 1, 1, 0, 10004, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200007, 'id > 0', 'AnimationPlay', 1, 1, 0, 200, -1, 'door', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200008, 'hp > 0', 'ChangeBone', 1, 1, 0, 307, 1501, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200009, 'speedRatio > 0', 'Conveyer', 1, 1, 0, 201, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200010, 'weaponType >= 0', 'ObstUnderAttack_break', 1, 1, 0, 202, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200011, 'hp > 0', 'EquipGun', 1, 1, 0, 307, 2001, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200012, 'hp > 0', 'EquipKnife', 1, 1, 0, 307, 2001, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200013, 'hp <= 0', 'HurtRole', 1, 1, 0, 203, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200014, 'stop = 1', 'PlaySoundAction', 1, 1, 0, 10004, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200015, 'hp <= 0', 'RandomAction', 1, 1, 0, 300, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200016, 'time = 30', 'SetTargetValue', 1, 1, 0, 10003, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200017, 'speedRatio > 0', 'SpeedOffset', 1, 1, 0, 204, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200018, 'stop = 2', 'SpriteMove', 1, 1, 0, 10004, -1, 'platform', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200019, 'speedRatio > 0', 'HurtObst', 1, 1, 0, 205, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200020, 'stop > 0', 'AddEnemy', 2, 1, 0, 10004, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200021, 'stop > 0', 'PlaySoundAction', 2, 1, 0, 10004, -1, '', 0);
 
 INSERT INTO "AddEnemyInfo" ("id", "enemyId", "x", "y", "count", "hp", "att", "end", "wave", "move", "warnRep", "moveRep", "appear", "nature", "type") VALUES (1, 1001, 120.5, 0, 2, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0);
 INSERT INTO "AddEnemyInfo" ("id", "enemyId", "x", "y", "count", "hp", "att", "end", "wave", "move", "warnRep", "moveRep", "appear", "nature", "type") VALUES (2, 1002, -200, 50, 1, 300, 20, 2, 1, 1, 500, 200, 2, 1, 10);

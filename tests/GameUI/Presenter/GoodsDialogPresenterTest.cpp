@@ -1,5 +1,5 @@
 // The goods presenter opens the goods-received dialog with the one pair it is given, and the
-// reveal of a weapon (a gun or a knife by its type) or a wingman as the "GetWeaponsDialog"
+// reveal of a weapon or a wingman, shown on its display node, as the "GetWeaponsDialog"
 // overlay at the origin of the running scene.
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 
@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kRevealZOrder = 90;
+constexpr int kWeaponRevealTag = 101;
 
 class GoodsDialogPresenterTest : public ::testing::Test {
  protected:
@@ -52,23 +53,22 @@ TEST_F(GoodsDialogPresenterTest, RevealsLieAtTheOriginAsTheRevealOverlay) {
   struct Case {
     const char* what;
     void (*present)(GoodsDialogPresenter*);
-    int weaponId;
-    bool gun;
-    int wingmanId;
+    const char* weaponShown;  // the reveal armature's name; "" when none
   };
   const Case cases[] = {
-      {"a gun", [](GoodsDialogPresenter* p) { p->presentWeapon(110, 2); }, 110, true, 0},
-      {"a knife", [](GoodsDialogPresenter* p) { p->presentWeapon(211, 3); }, 211, false, 0},
-      {"a wingman", [](GoodsDialogPresenter* p) { p->presentWingman(301); }, 0, false, 301},
+      {"a gun", [](GoodsDialogPresenter* p) { p->presentWeapon(110, 2); }, "wuqi_qiang_110_1"},
+      {"a knife", [](GoodsDialogPresenter* p) { p->presentWeapon(211, 3); }, "wuqi_jinzhan_211"},
+      {"a wingman", [](GoodsDialogPresenter* p) { p->presentWingman(301); }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.present(presenter);
     GetWeaponsDialog* reveal = onlyChild<GetWeaponsDialog>();
     ASSERT_NE(reveal, nullptr);
-    EXPECT_EQ(reveal->getWeaponId(), c.weaponId);
-    EXPECT_EQ(reveal->isGun(), c.gun);
-    EXPECT_EQ(reveal->getWingmanId(), c.wingmanId);
+    ASSERT_NE(reveal->getGunNode(), nullptr);
+    EXPECT_EQ(reveal->getGunNode()->getChildrenCount(), 1u);
+    engine::Node* weapon = reveal->getGunNode()->getChildByTag(kWeaponRevealTag);
+    EXPECT_EQ(weapon ? weapon->getName() : "", c.weaponShown);
     EXPECT_EQ(reveal->getLocalZOrder(), kRevealZOrder);
     EXPECT_EQ(reveal->getPosition(), engine::Vec2(0, 0));
     reveal->removeFromParent();

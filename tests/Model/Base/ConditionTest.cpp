@@ -177,6 +177,7 @@ TEST_F(ConditionTest, ComputeFollowsTheOperatorTable) {
       {"i7", "", "i2", "int 7"},
       {"i7", "===", "i7", "int 7"},
   };
+  testing_support::expectErrorLog("integer division of 7 by zero answers 0");
   for (const Case& c : cases) {
     Condition* result = operand(c.left)->compute(c.op, operand(c.right));
     EXPECT_EQ(describe(result), c.expected) << c.left << " " << c.op << " " << c.right;
@@ -240,3 +241,20 @@ TEST_F(ConditionTest, AReflectedValueReadsAndWritesTheMember) {
 }
 
 }  // namespace
+
+TEST_F(ConditionTest, ComputeIntoReusesTheResultValueAndNeverRetypesAField) {
+  Condition* result = Condition::create("");
+  Condition* seven = Condition::createByValue(7);
+  EXPECT_EQ(seven->computeInto("/", Condition::createByValue(2), result), result);
+  EXPECT_EQ(describe(result), "int 3");
+  EXPECT_EQ(seven->computeInto(">", Condition::createByValue(2.5f), result), result);
+  EXPECT_EQ(describe(result), "bool true");
+  EXPECT_EQ(seven->computeInto("%", seven, result), seven);
+
+  IntEnc field(5);
+  Condition* reference = Condition::create(DataType::INT, &field, "hp");
+  testing_support::expectErrorLog("\"hp\" points into its owner");
+  EXPECT_EQ(seven->computeInto("+", seven, reference), reference);
+  EXPECT_EQ(reference->getType(), DataType::INT);
+  EXPECT_EQ(field.getValue(), 5);
+}

@@ -8,6 +8,7 @@
 
 #include "engine/armature/ArmatureFixture.h"
 #include "engine/render/NodeRenderer.h"
+#include "engine/ui/ParticleSystemQuad.h"
 #include "engine/ui/Sprite.h"
 
 namespace {
@@ -88,6 +89,20 @@ TEST_F(ArmatureTest, ARotationSetFromCodeHoldsAgainstTheMovement) {
   EXPECT_NEAR(gun.y, 60.0f - 20.0f * std::sin(30.0f * kDegrees), 1e-3);
 }
 
+TEST_F(ArmatureTest, ACodeRotationReachesTheCollidersWhenNothingPlays) {
+  Armature* soldier = showSoldier();
+  ASSERT_NE(soldier, nullptr);
+  soldier->getAnimation()->play("attack");
+  frames(30);
+  ASSERT_TRUE(soldier->getAnimation()->isComplete());
+  soldier->getBone("arm")->setRotation(-90.0f);  // with the movement's 90: straight again
+  frame();
+  const engine::Rect collider =
+      soldier->getBone("arm")->getColliderDetector()->getColliderBodyList()[0].getBoundingBox();
+  EXPECT_NEAR(collider.getMaxX(), 30.0f, 1e-3);
+  EXPECT_NEAR(collider.getMinY(), 57.0f, 1e-3);
+}
+
 TEST_F(ArmatureTest, WorldSkewCarriesTheTurnsOfEveryParent) {
   Armature* soldier = showSoldier();
   ASSERT_NE(soldier, nullptr);
@@ -140,6 +155,51 @@ TEST_F(ArmatureTest, AChildArmatureDisplayPlaysOnItsOwn) {
   frames(4);
   ASSERT_EQ(frameEvents.size(), 1u);
   EXPECT_EQ(frameEvents[0].event, "step");
+}
+
+// A description that shows itself as a child armature stops at the nesting cap instead of
+// making armatures until the stack runs out.
+TEST_F(ArmatureTest, AnArmatureShowingItselfStopsAtTheNestingCap) {
+  writeFile("armature/mirror.ExportJson", R"({"armatures": [{"name": "mirror", "bones": [
+      {"name": "glass", "displays": [{"type": "armature", "name": "mirror"}]}]}]})");
+  ASSERT_TRUE(manager()->addArmatureFileInfo("armature/mirror.ExportJson"));
+  testing_support::expectErrorLog("nests child armatures deeper than 8");
+  Armature* mirror = show(Armature::create("mirror"));
+  ASSERT_NE(mirror, nullptr);
+  int depth = 0;
+  for (Armature* level = mirror; level; level = level->getBone("glass")->getChildArmature())
+    ++depth;
+  EXPECT_EQ(depth, Armature::kMaxNesting);
+  frame();
+}
+
+TEST_F(ArmatureTest, AParticleDisplayIsTheParticleSystemOfItsFile) {
+  writeFile("armature/sparks.plist",
+            "<plist><dict><key>maxParticles</key><integer>12</integer></dict></plist>");
+  writeFile("armature/torch.ExportJson", R"({"armatures": [{"name": "torch", "bones": [
+      {"name": "flame", "y": 30,
+       "displays": [{"type": "particle", "name": "armature/sparks.plist"}]}]}]})");
+  ASSERT_TRUE(manager()->addArmatureFileInfo("armature/torch.ExportJson"));
+  Armature* torch = show(Armature::create("torch"));
+  ASSERT_NE(torch, nullptr);
+  auto* flame =
+      dynamic_cast<engine::ParticleSystemQuad*>(torch->getBone("flame")->getDisplayRenderNode());
+  ASSERT_NE(flame, nullptr);
+  EXPECT_EQ(flame->getTotalParticles(), 12);
+  EXPECT_TRUE(flame->isRunning());
+}
+
+TEST_F(ArmatureTest, OpacityAndTintReachTheDisplays) {
+  Armature* soldier = showSoldier();
+  ASSERT_NE(soldier, nullptr);
+  soldier->setOpacity(128);
+  soldier->setColor(engine::Color3B(255, 0, 0));
+  const engine::Sprite* gun = shownSprite(soldier, "gun");
+  EXPECT_EQ(gun->getDisplayedOpacity(), 128);
+  EXPECT_EQ(gun->getDisplayedColor(), engine::Color3B(255, 0, 0));
+  // A display shown later takes them as well.
+  soldier->getBone("gun")->changeDisplayWithIndex(1, false);
+  EXPECT_EQ(shownSprite(soldier, "gun")->getDisplayedOpacity(), 128);
 }
 
 TEST_F(ArmatureTest, DrawsItsDisplaysOrALabelledBox) {

@@ -8,9 +8,12 @@
 #include "Dao/PlayerTaskDao.h"
 #include "Dao/VipDao.h"
 #include "GameUI/Layer/Main/LobbyTips.h"
+#include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/PlayerService.h"
+#include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Service/Language/LanguageService.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -37,6 +40,17 @@ void setChildVisible(engine::Node* control, int tag, bool visible) {
     return;
   if (engine::Node* child = control->getChildByTag(tag))
     child->setVisible(visible);
+}
+
+bool isLocked(const engine::Node* control) {
+  const engine::Node* lock = control ? control->getChildByTag(MainLayer::kLockTag) : nullptr;
+  return lock && lock->isVisible();
+}
+
+// The toast of a locked area: its localised text for the standard time.
+void showLockedToast(const char* textKey) {
+  if (PopUpDialog* toast = PopUpDialog::getInstance())
+    toast->showMessage(LanguageService::getInstance()->getInternationString(textKey));
 }
 
 void setNumber(engine::Label* label, int value) {
@@ -69,6 +83,11 @@ const MainLayer::Members& MainLayer::members() {
                                 {"settingControl", &MainLayer::settingControl_},
                                 {"plotControl", &MainLayer::plotControl_},
                                 {"mallControl", &MainLayer::mallControl_}};
+  return table;
+}
+
+const MainLayer::Selectors& MainLayer::selectors() {
+  static const Selectors table = {{"onBattle", &MainLayer::onBattle}};
   return table;
 }
 
@@ -155,6 +174,18 @@ void MainLayer::checkTips() {
   setChildVisible(taskControl_.get(), kTipsTag, LobbyTips::tasks());
   setChildVisible(achievementControl_.get(), kTipsTag, LobbyTips::achievements());
   setChildVisible(activityControl_.get(), kTipsTag, LobbyTips::activity());
+}
+
+void MainLayer::onBattle(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
+  if (!beginClick())
+    return;
+  SoundService::getInstance()->playEffect("zy_button", false);
+  if (isLocked(battleControl_.get())) {
+    showLockedToast("not_open4");
+  } else {
+    LOG_NOTE("lobby: the arena screen is not available");
+  }
+  setClickEnable(kClickDelay);
 }
 
 void MainLayer::addVipLabel() {

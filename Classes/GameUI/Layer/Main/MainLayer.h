@@ -9,6 +9,8 @@
 // "treasureControl", "taskControl", "achievementControl", "activityControl", "vipControl",
 // "battleControl", "endlessControl", "mailControl", "rankControl", "roleControl",
 // "settingControl", "plotControl", "mallControl". A member the file leaves out is skipped.
+// Handlers: "onBattle" (the arena button: while the arena is locked it shows the toast
+// "not_open4").
 //
 // Each entry takes the network time and runs the day's checks before the locks and red dots
 // are drawn. The labels follow "update_diamond_gold", "update_vip_level" and "update_name" while
@@ -37,6 +39,7 @@ class MainLayer : public Screen<MainLayer> {
 
   CREATE_FUNC(MainLayer)
   static const Members& members();
+  static const Selectors& selectors();
   ~MainLayer() override;
 
   // The screen layer's set-up; the lobby is named after its class.
@@ -58,6 +61,8 @@ class MainLayer : public Screen<MainLayer> {
   void checkFunction();
   // The red dots of the areas where something waits for the player.
   void checkTips();
+
+  void onBattle(engine::Ref* sender, engine::Control::EventType event);
 
  protected:
   MainLayer() = default;

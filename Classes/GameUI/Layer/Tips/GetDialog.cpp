@@ -1,9 +1,36 @@
 #include "GameUI/Layer/Tips/GetDialog.h"
 
-#include "Util/SceneManager.h"
+#include <string>
+#include <utility>
 
-GetDialog* GetDialog::createInstance() {
-  return create();
+#include "Dao/GoodsDao.h"
+#include "Model/Config/GoodsInfo.h"
+#include "Service/Game/SoundService.h"
+#include "Service/Game/UiService.h"
+#include "Service/Language/LanguageService.h"
+#include "Util/SceneManager.h"
+#include "engine/base/Log.h"
+#include "engine/screenfile/CCBAnimationManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+constexpr const char* kButtonSound = "zy_button";
+
+}  // namespace
+
+const GetDialog::Members& GetDialog::members() {
+  static const Members table = {{"middleNode", &GetDialog::middleNode_},
+                                {"middleNode1", &GetDialog::middleNode1_},
+                                {"middleNode4", &GetDialog::middleNode4_},
+                                {"middleNode5", &GetDialog::middleNode5_},
+                                {"determineControl", &GetDialog::determineControl_},
+                                {"propSprite1", &GetDialog::propSprite1_},
+                                {"propSprite2", &GetDialog::propSprite2_},
+                                {"propSprite3", &GetDialog::propSprite3_},
+                                {"propSprite4", &GetDialog::propSprite4_}};
+  return table;
 }
 
 const GetDialog::Selectors& GetDialog::selectors() {
@@ -16,7 +43,7 @@ GetDialog* GetDialog::showGetDialog(const Goods& goods) {
   if (!dialog)
     return nullptr;
   dialog->initWithItemId(goods);
-  SceneManager::getInstance()->addNodeToScene("GetDialog", dialog, engine::Vec2(0, 0));
+  SceneManager::getInstance()->addNodeToScene(kOverlayName, dialog, engine::Vec2(0, 0));
   return dialog;
 }
 
@@ -32,8 +59,64 @@ GetDialog* GetDialog::showGetDialog(const int& id1, const int& count1, const int
   return showGetDialog(goods);
 }
 
+const char* GetDialog::timelineFor(std::size_t goodsCount) {
+  switch (goodsCount) {
+    case 4:
+      return "tlFour";
+    case 3:
+      return "tlThree";
+    case 2:
+      return "tlTwo";
+    default:
+      return "tlOne";
+  }
+}
+
+void GetDialog::initWithItemId(const Goods& goods) {
+  goods_ = goods;
+  if (engine::CCBAnimationManager* manager = getCCBAnimationManager())
+    manager->runAnimationsForSequenceNamed(timelineFor(goods.size()));
+  if (goods.size() > kSlotCount)
+    LOG_WARNING("the goods dialog shows %d goods of %zu", kSlotCount, goods.size());
+  int number = 1;
+  for (const auto& [goodsId, count] : goods) {
+    if (number > kSlotCount)
+      break;
+    fillSlot(getSlot(number++), GoodsDao::getInstance()->findById(goodsId), count);
+  }
+}
+
+engine::Node* GetDialog::getSlot(int number) const {
+  const engine::RefPtr<engine::Node>* slots[] = {&propSprite1_, &propSprite2_, &propSprite3_,
+                                                 &propSprite4_};
+  if (number < 1 || number > kSlotCount)
+    return nullptr;
+  return slots[number - 1]->get();
+}
+
+void GetDialog::fillSlot(engine::Node* slot, GoodsInfo* info, int count) {
+  if (!slot || !info)
+    return;
+  if (auto* icon = dynamic_cast<engine::Sprite*>(slot->getChildByTag(kIconTag)))
+    icon->setTexture(info->getGoodPath());
+  if (auto* name = dynamic_cast<engine::Label*>(slot->getChildByTag(kNameTag)))
+    name->setString(LanguageService::getInstance()->getInternationString(info->getGoodsName()));
+  if (auto* amount = dynamic_cast<engine::Label*>(slot->getChildByTag(kCountTag)))
+    amount->setString("x" + std::to_string(count));
+}
+
 void GetDialog::onDetermine(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
+  SoundService::getInstance()->playEffect(kButtonSound, false);
   removeSelf();
+}
+
+void GetDialog::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
+  setAdjust(false);
+  UiService* screen = UiService::getInstance();
+  screen->nodeScaleAdjust(middleNode_.get(), false);
+  for (engine::Node* inner : {middleNode1_.get(), middleNode4_.get(), middleNode5_.get()})
+    screen->nodeScaleAdjust(inner, true);
+  screen->setLabelOutLine(determineControl_.get());
 }
 
 void GetDialog::onEnter() {

@@ -1,39 +1,72 @@
 #include "GameUI/Layer/Tips/GetWeaponsDialog.h"
 
+#include <cstring>
+
+#include "Dao/GoodsDao.h"
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
+#include "Model/Config/GoodsInfo.h"
 #include "Model/Config/WingmanInfo.h"
+#include "Service/Game/UiService.h"
+#include "engine/base/Log.h"
+#include "engine/screenfile/CCBAnimationManager.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
 constexpr int kKnifeType = 3;
-constexpr float kWingmanDisplayFactor = 2.5f;
 
 }  // namespace
 
-GetWeaponsDialog* GetWeaponsDialog::createInstance() {
-  return create();
+const GetWeaponsDialog::Members& GetWeaponsDialog::members() {
+  static const Members table = {{"particle", &GetWeaponsDialog::particle_},
+                                {"gunNode", &GetWeaponsDialog::gunNode_}};
+  return table;
 }
 
 void GetWeaponsDialog::showWeapon(int weaponId, int weaponType) {
-  weaponId_ = weaponId;
-  gun_ = weaponType != kKnifeType;
+  UiService::getInstance()->showWeaponAnimation(gunNode_.get(), weaponId, 0,
+                                                weaponType != kKnifeType);
 }
 
 void GetWeaponsDialog::showWingman(int wingmanId) {
-  wingmanId_ = wingmanId;
   WingmanInfo* info = WingmanDao::getInstance()->findWingmanData(wingmanId);
-  wingmanScale_ =
-      info ? static_cast<float>(info->getScale()) / 100.0f * kWingmanDisplayFactor : 0.0f;
+  if (!gunNode_ || !info || info->getId() != wingmanId) {
+    LOG_NOTE("the reveal has no wingman %d to show", wingmanId);
+    return;
+  }
+  // The wingman's picture stands for its armature.
+  engine::Sprite* display = engine::Sprite::create();
+  if (!display)
+    return;
+  display->setTexture(GoodsDao::getInstance()->findById(wingmanId)->getGoodPath());
+  display->setScale(static_cast<float>(info->getScale()) / 100.0f * kWingmanDisplayFactor);
+  gunNode_->addChild(display);
 }
 
-void GetWeaponsDialog::closeReveal() {
-  if (!afterShowItems_.empty())
-    GetDialog::showGetDialog(afterShowItems_);
+void GetWeaponsDialog::completedAnimationSequenceNamed(const char* name) {
+  if (std::strcmp(name, kIntoTimeline) != 0)
+    return;
+  if (!afterShowItems_.empty()) {
+    if (GetDialog* goods = GetDialog::showGetDialog(afterShowItems_))
+      goods->setCloseCallback([] { UiService::getInstance()->showAfterLayer(); });
+  }
   removeSelf();
+}
+
+void GetWeaponsDialog::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
+  resetParticles(particle_.get());
 }
 
 void GetWeaponsDialog::onEnter() {
   DialogLayer::onEnter();
   show();
+  if (engine::CCBAnimationManager* manager = getCCBAnimationManager())
+    manager->setDelegate(this);
+}
+
+void GetWeaponsDialog::onExit() {
+  DialogLayer::onExit();
+  if (engine::CCBAnimationManager* manager = getCCBAnimationManager())
+    manager->setDelegate(nullptr);
 }

@@ -1,49 +1,60 @@
-// The reveal of a newly owned weapon or wingman. The caller makes it, says what to reveal
-// (`showWeapon` or `showWingman`) and adds it to the running scene as the overlay
-// "GetWeaponsDialog"; goods queued with `setAfterShowItem` follow in a goods dialog when the
-// reveal closes (`closeReveal`).
+// The reveal of a newly owned weapon or wingman, read from "GetLayer" (root class "GetLayer").
+// The caller reads it, says what to reveal (`showWeapon` or `showWingman`, shown on the node
+// "gunNode") and adds it to the running scene as the overlay "GetWeaponsDialog". The file plays
+// its opening "tlInto" on load; when "tlInto" ends the reveal takes itself away, and goods
+// queued with `setAfterShowItem` open a goods dialog at that moment whose closing leads to
+// `UiService::showAfterLayer` (the remembered dialog or the screen a gift pack asked for).
+// Without queued goods nothing else happens. The particle system "particle" restarts once the
+// file is read.
 //
-// The dialog keeps what it reveals (the weapon and whether it is a gun, or the wingman and its
-// display scale). It is made in code (`createInstance` reads no screen file).
+// A wingman is shown as its goods picture at its configured scale / 100 x 2.5.
 //
-// Owned through reference counting; the running scene holds it while it is shown. GL thread
-// only.
+// Owned through reference counting; the running scene holds it while it is shown. It is its
+// animation manager's delegate only while it is in a scene. GL thread only.
 #pragma once
 
 #include <map>
 
 #include "GameUI/Layer/DialogLayer.h"
 #include "GameUI/Layer/Screen.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "engine/screenfile/CCBAnimationManagerDelegate.h"
+#include "engine/ui/ParticleSystemQuad.h"
 
-class GetWeaponsDialog : public Screen<GetWeaponsDialog, DialogLayer> {
+class GetWeaponsDialog : public Screen<GetWeaponsDialog, DialogLayer>,
+                         public engine::CCBAnimationManagerDelegate {
  public:
-  CREATE_FUNC(GetWeaponsDialog)
-  // A new dialog, not yet told what to reveal nor added.
-  static GetWeaponsDialog* createInstance();
+  static constexpr const char* kFileName = "GetLayer";
+  static constexpr const char* kClassName = "GetLayer";
+  // The overlay name of the reveal on the running scene.
+  static constexpr const char* kOverlayName = "GetWeaponsDialog";
+  // The opening reveal; its end closes the dialog.
+  static constexpr const char* kIntoTimeline = "tlInto";
+  static constexpr float kWingmanDisplayFactor = 2.5f;
 
-  // A gun for every weapon type but 3 (a knife).
+  CREATE_FUNC(GetWeaponsDialog)
+  static const Members& members();
+
+  // The weapon's reveal armature on "gunNode": a gun for every weapon type but 3 (a knife).
   void showWeapon(int weaponId, int weaponType);
-  // The wingman at its configured scale / 100 x 2.5.
+  // The wingman on "gunNode"; nothing (logged) for an id without a configuration row.
   void showWingman(int wingmanId);
+  // Replaces the queued goods with these.
   void setAfterShowItem(const std::map<int, int>& goods) { afterShowItems_ = goods; }
 
-  // The end of the reveal: the queued goods (if any) open a goods dialog; the reveal goes.
-  void closeReveal();
+  engine::Node* getGunNode() const { return gunNode_.get(); }
 
-  int getWeaponId() const { return weaponId_; }
-  bool isGun() const { return gun_; }
-  int getWingmanId() const { return wingmanId_; }
-  float getWingmanScale() const { return wingmanScale_; }
-
+  void completedAnimationSequenceNamed(const char* name) override;
+  void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
   void onEnter() override;
+  void onExit() override;
 
  protected:
   GetWeaponsDialog() = default;
 
  private:
-  int weaponId_ = 0;
-  bool gun_ = false;
-  int wingmanId_ = 0;
-  float wingmanScale_ = 0.0f;
+  engine::RefPtr<engine::ParticleSystemQuad> particle_;
+  engine::RefPtr<engine::Node> gunNode_;
   std::map<int, int> afterShowItems_;
 };

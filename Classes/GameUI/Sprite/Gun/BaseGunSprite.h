@@ -6,12 +6,12 @@
 // only.
 #pragma once
 
+#include "GameUI/Sprite/SpriteBase.h"
 #include "engine/base/RefPtr.h"
-#include "engine/scene/Node.h"
 
 class BuffHelper;
 
-class BaseGunSprite : public engine::Node {
+class BaseGunSprite : public SpriteBase {
  public:
   // A new gun of that `GunInfo` id with an empty reserve, autoreleased.
   static BaseGunSprite* create(int gunId);

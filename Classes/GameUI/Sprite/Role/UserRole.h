@@ -4,11 +4,11 @@
 // Ownership: a node of the battle; its guns are its children, so it holds them. GL thread only.
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "GameUI/Sprite/Role/RoleBaseSprite.h"
 
 class BaseGunSprite;
 
-class UserRole : public engine::Node {
+class UserRole : public RoleBaseSprite {
  public:
   // The amount `resetBullet` adds to every gun's reserve.
   static constexpr int kRefillBullets = 999;

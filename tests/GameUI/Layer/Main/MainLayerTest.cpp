@@ -10,11 +10,14 @@
 #include "Dao/PlayerLoginDao.h"
 #include "Dao/VipDao.h"
 #include "Dao/WeaponsDao.h"
+#include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Service/Game/PlayerService.h"
+#include "Service/Language/LanguageService.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/support/RunningScene.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "support/TestEnvironment.h"
 
@@ -110,6 +113,26 @@ TEST_F(MainLayerTest, ANewPlayersLobbyShowsTheDotsOfWhatWaitsAtTheStart) {
   EXPECT_FALSE(childShown("taskControl", MainLayer::kTipsTag)) << "no task is done yet";
   EXPECT_FALSE(childShown("achievementControl", MainLayer::kTipsTag));
   EXPECT_FALSE(childShown("treasureControl", MainLayer::kTipsTag)) << "no box is held";
+}
+
+// The arena button while the arena is locked shows its toast, once for two quick taps.
+TEST_F(MainLayerTest, TheLockedArenaButtonShowsItsToast) {
+  save("isPvpOpen", 0);
+  post("check_function");
+  auto* arena = dynamic_cast<engine::ControlButton*>(lobby_->getNodeFromMap("battleControl"));
+  ASSERT_NE(arena, nullptr);
+  PopUpDialog* toast = PopUpDialog::getInstance();
+  ASSERT_NE(toast, nullptr);
+  arena->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+  EXPECT_EQ(toast->getParent(), scene);
+  EXPECT_EQ(toast->getText(), LanguageService::getInstance()->getInternationString("not_open4"));
+  toast->destroy();
+  arena->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+  EXPECT_EQ(toast->getParent(), nullptr) << "the second tap falls within the click guard";
+  frames(10);
+  arena->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+  EXPECT_EQ(toast->getParent(), scene);
+  toast->destroy();
 }
 
 }  // namespace

@@ -1,16 +1,173 @@
-// The goods dialogs and the message toast as the grants use them: what they were asked to
-// show, where they lie, and a message replacing another.
+// The goods-received dialog read from the package: the timeline and the slots by the number
+// and ids of the goods, the pair form, the fit and the OK button; and the message toast as the
+// grants use it: a message replacing another.
 #include "GameUI/Layer/Tips/GetDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "Service/Language/LanguageService.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/screenfile/CCBAnimationManager.h"
+#include "engine/support/RunningScene.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// The language whose texts the sample package writes in English.
+constexpr int kEnglish = 2;
+
+class GetDialogTest : public engine_testing::RunningScene {
+ protected:
+  void SetUp() override {
+    RunningScene::SetUp();
+    LanguageService::getInstance()->setLanguage(kEnglish);
+  }
+
+  // What slot 1 to 4 shows: its name and count, or "-" when hidden.
+  static std::string slotText(const GetDialog* dialog, int number) {
+    engine::Node* slot = dialog->getSlot(number);
+    if (!slot)
+      return "<no slot>";
+    if (!slot->isVisible())
+      return "-";
+    auto* name = dynamic_cast<engine::Label*>(slot->getChildByTag(GetDialog::kNameTag));
+    auto* count = dynamic_cast<engine::Label*>(slot->getChildByTag(GetDialog::kCountTag));
+    if (!name || !count)
+      return "<no labels>";
+    if (name->getString().empty() && count->getString().empty())
+      return "(empty)";
+    return name->getString() + " " + count->getString();
+  }
+  static std::string slotsText(const GetDialog* dialog) {
+    std::string text;
+    for (int number = 1; number <= GetDialog::kSlotCount; ++number)
+      text += (number > 1 ? " | " : "") + slotText(dialog, number);
+    return text;
+  }
+  static std::string timeline(GetDialog* dialog) {
+    engine::CCBAnimationManager* manager = dialog->getCCBAnimationManager();
+    return manager ? manager->getRunningSequenceName() : "<no manager>";
+  }
+};
+
+TEST_F(GetDialogTest, ReadsItsMembersAndFitsItsFrameAndContentOnItsOwn) {
+  GetDialog* dialog = GetDialog::showGetDialog({{1, 10}});
+  ASSERT_NE(dialog, nullptr);
+  frame();
+  EXPECT_EQ(dialog->getTag(), 5000);
+  EXPECT_FALSE(dialog->getAdjust());
+  EXPECT_EQ(dialog->getLocalZOrder(), 91);
+  EXPECT_EQ(dialog->getPosition(), engine::Vec2(0, 0));
+  // On 800 x 480 the frame fills the height (480 / 720) and the content fits (800 / 1280).
+  engine::Node* frameNode = dialog->getNodeFromMap("middleNode");
+  ASSERT_NE(frameNode, nullptr);
+  EXPECT_FLOAT_EQ(frameNode->getScaleX(), 480.0f / 720.0f);
+  for (const char* inner : {"middleNode1", "middleNode4", "middleNode5"}) {
+    engine::Node* node = dialog->getNodeFromMap(inner);
+    ASSERT_NE(node, nullptr) << inner;
+    EXPECT_FLOAT_EQ(node->getScaleX(), 0.625f) << inner;
+    EXPECT_FLOAT_EQ(node->getScaleY(), 0.625f) << inner;
+  }
+  auto* ok = dynamic_cast<engine::ControlButton*>(dialog->getNodeFromMap("determineControl"));
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(ok->getTitleLabel(), nullptr);
+  EXPECT_EQ(ok->getTitleLabel()->getOutlineWidth(), 2) << "the OK title is outlined";
+}
+
+TEST_F(GetDialogTest, RunsTheTimelineOfTheCountAndFillsTheSlotsInAscendingIds) {
+  struct Case {
+    std::map<int, int> goods;
+    const char* timeline;
+    const char* slots;
+    const char* firstIcon;
+  };
+  const char* gold = "ui/common/icon_gold_2.png";
+  const Case cases[] = {
+      {{{2, 60}}, "tlOne", "Diamonds x60 | - | - | -", "ui/common/icon_diamond.png"},
+      {{{501, 3}, {1, 5000}}, "tlTwo", "Gold x5000 | Strengthening stone I x3 | - | -", gold},
+      {{{501, 1}, {2, 10}, {1, 100}},
+       "tlThree",
+       "Gold x100 | Diamonds x10 | Strengthening stone I x1 | -",
+       gold},
+      {{{4, 1}, {3, 2}, {2, 3}, {1, 4}},
+       "tlFour",
+       "Gold x4 | Diamonds x3 | Grenade x2 | Blood bag x1",
+       gold},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.timeline);
+    GetDialog* dialog = GetDialog::showGetDialog(c.goods);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getGoods(), c.goods);
+    EXPECT_EQ(timeline(dialog), c.timeline);
+    EXPECT_EQ(slotsText(dialog), c.slots);
+    auto* icon = dynamic_cast<engine::Sprite*>(dialog->getSlot(1)->getChildByTag(1));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getResourceName(), c.firstIcon);
+    dialog->removeFromParent();
+  }
+}
+
+TEST_F(GetDialogTest, ThePairFormSkipsEmptyIdsAndAddsEqualOnes) {
+  struct Case {
+    int pairs[8];
+    std::map<int, int> goods;
+    const char* slots;
+  };
+  const Case cases[] = {
+      {{2, 2, 2, 5, 0, 9, 0, 0}, {{2, 7}}, "Diamonds x7 | - | - | -"},
+      {{0, 1, 0, 2, 0, 3, 0, 4}, {}, "(empty) | - | - | -"},
+      {{501, 1, 2, 10, 1, 100, 0, 0},
+       {{1, 100}, {2, 10}, {501, 1}},
+       "Gold x100 | Diamonds x10 | Strengthening stone I x1 | -"},
+  };
+  for (const Case& c : cases) {
+    const int* p = c.pairs;
+    GetDialog* dialog = GetDialog::showGetDialog(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getGoods(), c.goods);
+    EXPECT_EQ(timeline(dialog), c.goods.size() == 3 ? "tlThree" : "tlOne");
+    EXPECT_EQ(slotsText(dialog), c.slots) << "an empty map fills no slot";
+    EXPECT_EQ(dialog->getParent(), scene);
+    dialog->onDetermine(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(dialog->getParent(), nullptr) << "the OK button closes it";
+  }
+}
+
+TEST_F(GetDialogTest, GoodsBeyondTheFourthAreLeftOut) {
+  testing_support::LogCapture log;
+  GetDialog* dialog = GetDialog::showGetDialog({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {501, 5}});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(timeline(dialog), "tlOne");
+  EXPECT_EQ(slotText(dialog, 1), "Gold x1");
+  EXPECT_TRUE(log.contains("the goods dialog shows 4 goods of 5"));
+}
+
+TEST_F(GetDialogTest, TheOkButtonClosesItAndItsCloseCallbackRunsOnceItIsGone) {
+  GetDialog* dialog = GetDialog::showGetDialog({{1, 100}});
+  ASSERT_NE(dialog, nullptr);
+  int closed = 0;
+  dialog->setCloseCallback([&closed] { ++closed; });
+  frame();
+  auto* ok = dynamic_cast<engine::ControlButton*>(dialog->getNodeFromMap("determineControl"));
+  ASSERT_NE(ok, nullptr);
+  ok->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+  EXPECT_EQ(scene->getChildrenCount(), 0u);
+  frame();
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
 
 namespace {
 
@@ -27,28 +184,6 @@ class TipsDialogTest : public ::testing::Test {
   engine::RefPtr<engine::Scene> scene;
 };
 
-TEST_F(TipsDialogTest, ThePairFormSkipsEmptyIdsAndAddsEqualOnes) {
-  struct Case {
-    int pairs[8];
-    std::map<int, int> goods;
-  };
-  const Case cases[] = {
-      {{3, 2, 3, 5, 0, 9, 0, 0}, {{3, 7}}},
-      {{0, 1, 0, 2, 0, 3, 0, 4}, {}},
-      {{501, 1, 2, 10, 1, 100, 0, 0}, {{1, 100}, {2, 10}, {501, 1}}},
-  };
-  for (const Case& c : cases) {
-    const int* p = c.pairs;
-    GetDialog* dialog = GetDialog::showGetDialog(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getGoods(), c.goods);
-    EXPECT_EQ(dialog->getParent(), scene.get());
-    EXPECT_EQ(dialog->getPosition(), engine::Vec2(0, 0));
-    dialog->onDetermine(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(dialog->getParent(), nullptr) << "the OK button closes it";
-  }
-}
-
 TEST_F(TipsDialogTest, ANewMessageReplacesTheOneShownAndDropsItsCallback) {
   int firstDone = 0;
   int secondDone = 0;
@@ -62,7 +197,7 @@ TEST_F(TipsDialogTest, ANewMessageReplacesTheOneShownAndDropsItsCallback) {
   EXPECT_EQ(secondDone, 1) << "the second message ran its course";
   EXPECT_EQ(toast->getParent(), nullptr);
   toast->showMessage("");
-  EXPECT_EQ(toast->getText(), "second") << "an empty text shows the previous one";
+  EXPECT_EQ(toast->getParent(), nullptr) << "an empty text shows nothing";
 }
 
 TEST_F(TipsDialogTest, AMessageWaitingForItsDelayIsGoneWithTheOneThatReplacesItOrWithDestroy) {

@@ -1,0 +1,52 @@
+// The base of every trigger action: reading the action's parameter row and laying a map
+// object's properties over it.
+//
+// Creation contract: an action class registers itself by name (DECLARE_CLASS /
+// IMPLEMENT_CLASS, its name is the trigger rows' `actionName`); the trigger creates it through
+// ClassFactory, calls `init` with the name once, and keeps it for its own life. An action
+// object is shared by every event its trigger runs it for, so it keeps no state of an event.
+//
+// Parameter row: the row of the action's table (the table of its own stem: AddEnemy reads
+// AddEnemyInfo) whose `id` is the trigger row's `actionId`, the trigger row being the event's
+// datum "triggerInfo"; read through the record cache. A missing row comes back as a fresh row
+// with id -1, whose defaults the action then runs with.
+//
+// Override: when the event carries "valueMap", the action works on a copy of the row with the
+// map's "<Table>.<column>" entries laid over it (ConfigRowOverlay: non-zero numbers, non-empty
+// texts); the cached row itself never changes. Preloading: `loadTex` (TriggerAction), asked by
+// the loaders through TriggerPreloader. GL thread only.
+#pragma once
+
+#include <string>
+
+#include "Model/Base/ModelBase.h"
+#include "Model/Config/TriggerInfo.h"
+#include "Service/Trigger/TriggerAction.h"
+#include "engine/base/Value.h"
+
+class GameEvent;
+
+class SpriteAction : public TriggerAction {
+ public:
+  // The event's "valueMap" laid over a copy of the row (autoreleased), or the row itself when
+  // the event carries none.
+  static ModelBase* getObjectWithMapInfo(GameEvent* event, ModelBase* row);
+  // The map laid over a copy of the row (autoreleased).
+  static ModelBase* getObjectWithMapInfo(const engine::ValueMap& valueMap, ModelBase* row);
+
+  // The trigger row the event carries under "triggerInfo", or null (logged).
+  static TriggerInfo* getTriggerInfo(GameEvent* event);
+  // The row of the table `tableClass` whose id is `actionId` (cached); null only when the
+  // database cannot be read.
+  static ModelBase* getParameterRow(const std::string& tableClass, int actionId);
+  // The parameter row of the event's trigger in `Row`'s table, with the event's value map laid
+  // over it; null without a trigger row.
+  template <typename Row>
+  static Row* getEventRow(GameEvent* event) {
+    TriggerInfo* trigger = getTriggerInfo(event);
+    if (!trigger)
+      return nullptr;
+    return static_cast<Row*>(
+        getObjectWithMapInfo(event, getParameterRow(Row::CLAZZ, trigger->getActionId())));
+  }
+};

@@ -1,0 +1,136 @@
+// The icon cell that shows any goods of the game, read from "Activity_sign_2Dialog.ccbi" (root
+// class "Activity_sign_2Dialog"): the goods picture by kind, its quality frame, the count
+// ("x2"; none below 2), a VIP badge for sign-in rewards that a VIP level doubles, and a sparkle
+// for weapons and special goods. It keeps the goods' picture, translated name and description,
+// quality and id for the details popup of its button ("clickControl", the area a finger
+// holds). The sign-in calendar also uses its highlight (an eight-frame animation on the cell's
+// child with tag 101) and its received stamp.
+//
+// Pictures by kind (the first rule that the picture name matches):
+//   "lj_" a wingman: its picture as its figure (named "WingmanBase", at 0.8 of the wingman's
+//   configured scale) on the background;
+//   "qiang_" a gun, "jinzhan_251" / "jinzhan_252" the two special knives, "jinzhan_" any other
+//   knife: the picture in the gun, special-knife or knife node, the sparkle on;
+//   anything else: the background's "icon" sprite (made on first use), at 0.45 for the
+//   treasure boxes 810 to 813.
+// Re-filling a cell removes the wingman figure and hides the nodes of the other kinds.
+//
+// The background is the cell's child with tag 1. Screens embed the cell under the class name
+// "Activity_sign_2Dialog" or make it with `createInstance`; a cell inside a scroll view gets
+// the view with `setScrollView`, so that its button takes touches only inside the view.
+//
+// Bound members: "numberLabel" (label), "vipLabel" (sprite whose tag-1 child is a label),
+// "outSprite", "receiveSprite" (sprites), "weaponNode1" to "weaponNode3" (nodes),
+// "clickControl" (push button), "particleFX" (particle system).
+//
+// Owned through reference counting; the screen that shows it holds it. GL thread only.
+#pragma once
+
+#include <string>
+
+#include "GameUI/Layer/Screen.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleSystemQuad.h"
+#include "engine/ui/Sprite.h"
+
+class LoginRewordsInfo;
+class RouletteInfo;
+
+namespace engine {
+class ScrollView;
+}
+
+class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
+ public:
+  static constexpr const char* kFileName = "Activity_sign_2Dialog.ccbi";
+  static constexpr const char* kClassName = "Activity_sign_2Dialog";
+  static constexpr int kBackgroundTag = 1;
+  static constexpr int kHighlightTag = 101;
+  // The action tag of the running highlight.
+  static constexpr int kHighlightActionTag = 1;
+  static constexpr const char* kIconName = "icon";
+  static constexpr const char* kWingmanName = "WingmanBase";
+
+  CREATE_FUNC(EveryDayRewardCell)
+  static const Members& members();
+
+  virtual int getVipLevel() const { return vipLevel_; }
+  virtual void setVipLevel(int level) { vipLevel_ = level; }
+  virtual int getItemId() const { return itemId_; }
+  virtual void setItemId(int id) { itemId_ = id; }
+
+  // Shows a goods: its picture (the kind follows from the name), the translations of the name
+  // and description keys for the details, the quality frame and the count.
+  void initCell(const std::string& picture, const std::string& nameKey, const std::string& descKey,
+                int quality, int count, int goodsId);
+  // A roulette slot: its goods from the catalogue, with the slot's count.
+  void initCell(const RouletteInfo* slot);
+  // A goods of the catalogue by id, with a count.
+  void initCellOfOnline(int goodsId, int count);
+  // A sign-in reward: the goods with the row's count ("x%d" above 1), the VIP badge when the
+  // row names a VIP level, the sparkle for stones and pieces. Nothing for null.
+  void initCell(const LoginRewordsInfo* reward);
+
+  // The sign-in highlight: made once, on the background's centre; played (the frames of the
+  // resource key "GX_DG" in a loop) unless it already plays; stopped and removed.
+  void initAnimation();
+  void playAnima();
+  void stopAnimathion();
+  // The received stamp, without the highlight.
+  void setToRewarded();
+  // Shows this month's sign-in state: the stamp once a day is claimed, and the highlight
+  // afresh while today is still to claim (up to the 30th claim).
+  void refreshUI();
+
+  void setScrollView(engine::ScrollView* view);
+  void setSwallow(bool swallow);
+  // Whether the cell offers its details (its button shown).
+  void setShowTips(bool show);
+  bool getShowTips() const;
+  void runParticleSystem();
+
+  const std::string& getPicture() const { return picture_; }
+  const std::string& getNameText() const { return nameText_; }
+  const std::string& getDescText() const { return descText_; }
+  int getQuality() const { return quality_; }
+
+  void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
+  void onEnter() override;
+
+ protected:
+  EveryDayRewardCell() = default;
+
+ private:
+  enum class Kind { kWingman, kGun, kSpecialKnife, kKnife, kOther };
+  static Kind kindOf(const std::string& picture);
+
+  engine::Node* background() const { return getChildByTag(kBackgroundTag); }
+  engine::Vec2 centre() const;
+  // Shows the picture on its kind's place and hides the others'; answers whether the kind
+  // sparkles.
+  bool showPicture(Kind kind, const std::string& picture, int goodsId);
+  void showWingman(const std::string& picture, int goodsId);
+  void showWeapon(engine::Node* place, const std::string& picture);
+  void showIcon(const std::string& picture, int goodsId);
+  void setCount(int count);
+  void setSparkle(bool on);
+
+  engine::RefPtr<engine::Label> numberLabel_;
+  engine::RefPtr<engine::Sprite> vipLabel_;
+  engine::RefPtr<engine::Sprite> outSprite_;
+  engine::RefPtr<engine::Sprite> receiveSprite_;
+  engine::RefPtr<engine::Node> weaponNode1_;
+  engine::RefPtr<engine::Node> weaponNode2_;
+  engine::RefPtr<engine::Node> weaponNode3_;
+  engine::RefPtr<engine::ControlButton> clickControl_;
+  engine::RefPtr<engine::ParticleSystemQuad> particleFX_;
+  int vipLevel_ = 0;
+  int itemId_ = 0;
+  std::string picture_;
+  std::string nameText_;
+  std::string descText_;
+  int quality_ = 0;
+};

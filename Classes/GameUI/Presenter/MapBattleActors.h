@@ -1,0 +1,42 @@
+// The battle's enemies and obstacles on its map layer, as the level map spawns them: it makes
+// `Enemy` and `ObstaclesBase` sprites, adds them to the map layer and keeps the live enemy and
+// obstacle lists that respawns and stops are counted from. The battle registers it
+// (`BattleActors::registerPresenter`) while its map layer lives.
+//
+// Preloading checks that each kind a map names has its configuration row (the sprites have no
+// pictures or trigger actions to load). Ownership: it holds the map layer and the sprites it
+// made. GL thread only.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "GameUI/Sprite/Enemy/Enemy.h"
+#include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
+#include "Service/Game/BattleActors.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+
+class MapBattleActors : public BattleActors {
+ public:
+  explicit MapBattleActors(engine::Node* mapLayer);
+
+  std::optional<int> spawnEnemy(EnemyMapInfo* placement) override;
+  bool isEnemyAlive(int spriteIndex) const override;
+  int countEnemiesAtStop(int stop) const override;
+  bool placeObstacle(int obstacleId, const engine::ValueMap& properties) override;
+  void preloadEnemyObjects(const engine::ValueVector& objects) override;
+  void preloadObstacleObjects(const engine::ValueVector& objects) override;
+  void preloadEnemy(int enemyId) override;
+  void preloadObstacle(int obstacleId) override;
+
+  // Takes an enemy out of the live list and off the map (its death or removal).
+  void removeEnemy(Enemy* enemy);
+  const std::vector<engine::RefPtr<Enemy>>& getEnemies() const { return enemies_; }
+  const std::vector<engine::RefPtr<ObstaclesBase>>& getObstacles() const { return obstacles_; }
+
+ private:
+  engine::RefPtr<engine::Node> mapLayer_;
+  std::vector<engine::RefPtr<Enemy>> enemies_;
+  std::vector<engine::RefPtr<ObstaclesBase>> obstacles_;
+};

@@ -1,0 +1,117 @@
+#include "GameUI/Sprite/OwnerSpriteBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "Service/Game/GameService.h"
+
+namespace {
+
+// The next collision rectangle id of the process.
+int nextShapeId() {
+  static int next = OwnerSpriteBase::kFirstShapeId;
+  return next++;
+}
+
+}  // namespace
+
+OwnerSpriteBase::OwnerSpriteBase() : buffHelper_(BuffHelper::create()) {}
+
+OwnerSpriteBase::~OwnerSpriteBase() {
+  if (scaleMapNode_)
+    GameService::getInstance()->removeScaleMapGround(scaleMapNode_.get());
+}
+
+float OwnerSpriteBase::getHitChance(OwnerSpriteBase* target, AttackNature::WeaponType /*type*/) {
+  const int dodge = target ? target->getDodge() : 0;
+  return static_cast<float>(getHitRate()) / (static_cast<float>(getHitRate() + dodge) + 0.1f);
+}
+
+float OwnerSpriteBase::getCritChance(OwnerSpriteBase* /*target*/,
+                                     AttackNature::WeaponType /*type*/) {
+  return critChance_;
+}
+
+void OwnerSpriteBase::underAttack(int /*damage*/, OwnerSpriteBase* /*attacker*/,
+                                  const AttackNature& /*nature*/, int /*bombBodyLevel*/,
+                                  int /*flyBodyLevel*/, float /*angle*/) {}
+
+void OwnerSpriteBase::animationEvent(engine::Armature* /*armature*/,
+                                     engine::MovementEventType /*type*/,
+                                     const std::string& /*movementId*/) {}
+
+void OwnerSpriteBase::onFrameEvent(engine::Bone* /*bone*/, const std::string& /*event*/,
+                                   int /*originFrame*/, int /*currentFrame*/) {}
+
+const engine::Vector<CollisionShape*>& OwnerSpriteBase::getCollisionShapes() {
+  if (initCollision_)
+    return collisionShapes_;
+  initCollision_ = true;
+  giveUpShapes();
+  if (!armature_)
+    return collisionShapes_;
+  for (const engine::RefPtr<engine::Bone>& bone : armature_->getBones()) {
+    const engine::ColliderDetector* colliders = bone->getColliderDetector();
+    if (!colliders || bone->getName().find(kCollisionShapeBone) == std::string::npos)
+      continue;
+    for (const engine::ColliderBody& body : colliders->getColliderBodyList()) {
+      if (!body.getCalculatedVertexList().empty())
+        collisionShapes_.pushBack(makeShape(body));
+    }
+  }
+  return collisionShapes_;
+}
+
+void OwnerSpriteBase::giveUpShapes() {
+  engine::Vector<engine::Ref*>& removals = GameService::getInstance()->getRemoveArray();
+  const ShapeRemover& remover = pathShapeRemover();
+  for (CollisionShape* shape : collisionShapes_) {
+    removals.pushBack(shape);
+    if (remover)
+      remover(shape);
+  }
+  collisionShapes_.clear();
+}
+
+CollisionShape* OwnerSpriteBase::makeShape(const engine::ColliderBody& body) const {
+  const std::vector<engine::Vec2>& vertices = body.getCalculatedVertexList();
+  float left = vertices.front().x;
+  float right = left;
+  float bottom = vertices.front().y;
+  float top = bottom;
+  for (const engine::Vec2& vertex : vertices) {
+    left = std::min(left, vertex.x);
+    right = std::max(right, vertex.x);
+    bottom = std::min(bottom, vertex.y);
+    top = std::max(top, vertex.y);
+  }
+  if (getScaleX() < 0) {
+    const float width = getContentSize().width;
+    const float mirroredLeft = width - right;
+    right = std::trunc(width - left);
+    left = mirroredLeft;
+  }
+  return CollisionShape::create(nextShapeId(), left + getX(), bottom + getY(), right - left,
+                                top - bottom, CollisionShape::kBox, 0);
+}
+
+engine::Bone* OwnerSpriteBase::getMainBone(const std::string& name) const {
+  return armature_ ? armature_->getBone(name) : nullptr;
+}
+
+void OwnerSpriteBase::setScaleMapNode(engine::Node* node) {
+  if (!node && scaleMapNode_)
+    GameService::getInstance()->removeScaleMapGround(scaleMapNode_.get());
+  scaleMapNode_ = node;
+}
+
+void OwnerSpriteBase::setPathShapeRemover(ShapeRemover remover) {
+  pathShapeRemover() = std::move(remover);
+}
+
+OwnerSpriteBase::ShapeRemover& OwnerSpriteBase::pathShapeRemover() {
+  static ShapeRemover remover;
+  return remover;
+}

@@ -1,0 +1,181 @@
+#include "Service/Game/LevelMapReader.h"
+
+#include <utility>
+
+#include "Model/Config/EnemyClassName.h"
+#include "Model/Config/EnemyInfo.h"
+#include "Model/Config/GunInfo.h"
+#include "Model/Data/PVPDataObj.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "engine/base/Log.h"
+#include "engine/tilemap/TMXTiledMap.h"
+
+namespace {
+
+using engine::TMXObjectGroup;
+using engine::ValueMap;
+
+constexpr const char* kShapeGroup = "collisionShape";
+constexpr const char* kObstacleGroup = "obstacles";
+constexpr const char* kRoleGroup = "role";
+constexpr const char* kHardGroup = "monsterH";
+constexpr const char* kGuardGroup = "monsterS";
+
+// The drop pools every section starts with.
+const std::map<std::string, int>& dropPoolCounts() {
+  static const std::map<std::string, int> counts = {{"Prop_3001", 10},
+                                                    {"Prop_3002", 10},
+                                                    {"Prop_3003", 10},
+                                                    {"ElementShellSprite", 10},
+                                                    {"ElementBloodSprite_beiji_xue_1", 10},
+                                                    {"ElementBloodSprite_beiji_xue_2", 10},
+                                                    {"ElementBodySprite_Element_Body", 50}};
+  return counts;
+}
+
+int intOf(const ValueMap& object, const char* key) {
+  return TMXObjectGroup::valueOf(object, key).asInt();
+}
+
+float floatOf(const ValueMap& object, const char* key) {
+  return TMXObjectGroup::valueOf(object, key).asFloat();
+}
+
+template <typename Record>
+Record* configRecord(const std::string& className, int id) {
+  auto* record = dynamic_cast<Record*>(
+      DataBaseService::getInstance()->findUniqueByProperty(className, "id", id, nullptr, true));
+  return record && record->getId() == id ? record : nullptr;
+}
+
+LevelShapeSpec shapeOf(const ValueMap& object) {
+  LevelShapeSpec shape;
+  shape.id = intOf(object, "id");
+  shape.x = floatOf(object, "x");
+  shape.y = floatOf(object, "y");
+  shape.width = floatOf(object, "width");
+  shape.height = floatOf(object, "height");
+  shape.type = intOf(object, "type");
+  shape.boss = intOf(object, "boss");
+  shape.leftEdge = intOf(object, "leftEdge");
+  shape.rightEdge = intOf(object, "rightEdge");
+  shape.fill = intOf(object, "fill");
+  return shape;
+}
+
+void readShapes(const TMXObjectGroup& group, LevelMapContent& content) {
+  for (const engine::Value& object : group.getObjects()) {
+    const LevelShapeSpec shape = shapeOf(object.asValueMap());
+    if (shape.boss != 0)
+      content.bossIndex = shape.boss;
+    content.shapes.push_back(shape);
+  }
+}
+
+// Adds the group's enemy objects as placements; `plusOne` adds 1 to the stage's health sum
+// for each counted enemy, as the ordinary groups do.
+void addPlacements(const engine::ValueVector& objects, const LevelMapSettings& settings,
+                   bool plusOne, LevelMapContent& content) {
+  for (const engine::Value& value : objects) {
+    const ValueMap& object = value.asValueMap();
+    const int enemyId = intOf(object, "name");
+    if (enemyId <= 0)
+      continue;
+    content.waitingEnemies.emplace_back(EnemyMapInfo::create(object));
+    ++content.enemyPoolCounts[enemyClassNameOf(enemyId)];
+    const EnemyInfo* kind = configRecord<EnemyInfo>(EnemyInfo::CLAZZ, enemyId);
+    if (!kind) {
+      LOG_WARNING("map %s places enemy %d, which has no EnemyInfo row", settings.mapName.c_str(),
+                  enemyId);
+      continue;
+    }
+    if (kind->getEnemyType() != 1) {
+      content.allEnemyHp +=
+          static_cast<float>(kind->getHp() * settings.hpCoefficient) / 100.0f + (plusOne ? 1 : 0);
+    }
+  }
+}
+
+void readRole(const TMXObjectGroup& group, LevelMapContent& content) {
+  for (const engine::Value& value : group.getObjects()) {
+    const ValueMap& object = value.asValueMap();
+    const int enemyId = intOf(object, "name");
+    const float x = floatOf(object, "x");
+    const float y = floatOf(object, "y");
+    if (enemyId != 0) {
+      content.npcPlacement =
+          EnemyMapInfo::create(x, y, enemyId, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    } else {
+      content.startPoint = engine::Vec2(x, y);
+    }
+  }
+}
+
+const TMXObjectGroup* neededGroup(const engine::TMXTiledMap& map, const char* name,
+                                  const LevelMapSettings& settings) {
+  const TMXObjectGroup* group = map.getObjectGroup(name);
+  if (!group)
+    LOG_ERROR("level map %s has no object group \"%s\"", settings.mapName.c_str(), name);
+  return group;
+}
+
+}  // namespace
+
+std::vector<std::string> LevelMapReader::enemyGroupNames(const LevelMapSettings& settings) {
+  std::vector<std::string> names = {"monster1", "monster2",
+                                    "monster" + std::to_string(settings.sectionEnemy)};
+  if (settings.crossType == kWantedStage)
+    names.push_back("wanted");
+  return names;
+}
+
+engine::ValueVector LevelMapReader::enemyObjects(const engine::TMXTiledMap& map,
+                                                 const std::string& group,
+                                                 const LevelMapSettings& settings) {
+  const TMXObjectGroup* objects = map.getObjectGroup(group);
+  if (!objects)
+    return engine::ValueVector();
+  engine::ValueVector copy = objects->getObjects();
+  if (settings.crossType == kPvpStage && settings.pvp) {
+    for (engine::Value& object : copy) rewriteForPvp(object.asValueMap(), *settings.pvp);
+  }
+  return copy;
+}
+
+void LevelMapReader::rewriteForPvp(ValueMap& object, const PVPDataObj& opponent) {
+  const GunInfo* gun = configRecord<GunInfo>(GunInfo::CLAZZ, opponent.getGunId());
+  const int heroAction = gun ? gun->getHeroAction() : 0;
+  const int knife = opponent.getKnifeId() > 250 ? opponent.getKnifeId() - 249 : 1;
+  object["EquipGunInfo.gunId"] = engine::Value(opponent.getGunId());
+  object["EquipGunInfo.level"] = engine::Value(opponent.getGunLevel());
+  object["EquipGunInfo.skinId"] = engine::Value(opponent.getSkinId());
+  object["att"] = engine::Value(opponent.getGunAtt());
+  object["hp"] = engine::Value(opponent.getHp());
+  object["name"] = engine::Value(5000000 + 100 * opponent.getSkinId() + 10 * heroAction + knife);
+}
+
+bool LevelMapReader::read(const engine::TMXTiledMap& map, const LevelMapSettings& settings,
+                          LevelMapContent* content) {
+  const TMXObjectGroup* shapes = neededGroup(map, kShapeGroup, settings);
+  const TMXObjectGroup* obstacles = neededGroup(map, kObstacleGroup, settings);
+  const TMXObjectGroup* role = neededGroup(map, kRoleGroup, settings);
+  if (!shapes || !obstacles || !role)
+    return false;
+  LevelMapContent read;
+  readShapes(*shapes, read);
+  for (const std::string& group : enemyGroupNames(settings))
+    addPlacements(enemyObjects(map, group, settings), settings, true, read);
+  if (settings.gameModel == kHardMode) {
+    addPlacements(enemyObjects(map, kHardGroup, settings), settings, false, read);
+    if (settings.crossType == kGuardStage) {
+      const engine::ValueVector guards = enemyObjects(map, kGuardGroup, settings);
+      addPlacements(guards, settings, false, read);
+      read.shouWeiNum = static_cast<int>(guards.size());
+    }
+  }
+  read.obstacles = obstacles->getObjects();
+  readRole(*role, read);
+  read.dropPoolCounts = dropPoolCounts();
+  *content = std::move(read);
+  return true;
+}

@@ -1,0 +1,93 @@
+// The message by which the battle tells the level scripts that something happened: an event
+// type (GameEventType.h), the battle object it is about (its target, or none) and named data, each
+// a Condition that points at a variable of the raiser, the dispatcher or a trigger.
+//
+// A raiser takes an event from the pool with `create`, attaches its data with `addData` and
+// hands it at once to `TriggerService::dispatchEvent`, which gives it back to the pool before it
+// returns. The data are therefore valid only while that dispatch runs: an action that needs a
+// value later copies the value, never the Condition or the event.
+//
+// How object data are read (the conditions and actions rely on it): a datum of kind MODEL
+// points at a variable holding the object pointer. A battle object (the target, "userRole",
+// "triggerRole", "attacker" ...) is held in an `engine::Node*` variable; a record ("triggerInfo",
+// "dropInfo", "FiredBulletsInfo") in a `ModelBase*` variable and carries the record's class name
+// as its generic; "valueMap" points at the value map itself and carries kValueMapGeneric.
+// `objectDatum`, `recordDatum` and `valueMapDatum` make data of these shapes.
+//
+// Pool: one process-wide list of idle events that holds one reference on each; it grows to the
+// largest number of events in use at once and is never trimmed, so it is never full. An event
+// from the pool has no data but the "target" datum. Ownership: the event holds one reference on
+// each datum; the target is not retained. GL thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Model/Base/Condition.h"
+#include "Service/Trigger/GameEventType.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Value.h"
+
+class ModelBase;
+namespace engine {
+class Node;
+}
+
+class GameEvent : public engine::Ref {
+ public:
+  // The generic of the "valueMap" datum: its address is the value map, not an object pointer.
+  static const char* const kValueMapGeneric;
+
+  // An idle event of the pool (a new one when the pool is empty), reset to the type and target,
+  // autoreleased.
+  static GameEvent* create(GameEventType type, engine::Node* target);
+  // The number of idle events in the pool.
+  static std::size_t idleCount();
+
+  // Data makers for raisers: an object datum over the variable, a record datum over the
+  // variable (generic: the class of the record it holds now), the value-map datum over the map.
+  // Each answers a new autoreleased Condition with an empty name.
+  static Condition* objectDatum(engine::Node** variable);
+  static Condition* recordDatum(ModelBase** variable);
+  static Condition* valueMapDatum(engine::ValueMap* map);
+
+  // Clears the data, sets type and target, and with a target adds the datum "target" over the
+  // event's own target field.
+  void resetState(GameEventType type, engine::Node* target);
+  // Retains the value and stores it under the name, releasing a value the name held before.
+  // A null value is ignored. Answers this event.
+  GameEvent* addData(const std::string& name, Condition* value);
+  // The datum of that name, or null.
+  Condition* getData(const std::string& name) const;
+  // Typed reads of data made by the makers above: the object, the record, the value map; null
+  // when the datum is missing or of another shape.
+  engine::Node* getObjectData(const std::string& name) const;
+  ModelBase* getRecordData(const std::string& name) const;
+  const engine::ValueMap* getValueMap() const;
+  // Into the pool, with the data cleared; nothing when the event is in the pool already.
+  void giveBack();
+
+  virtual GameEventType getEventType() const { return eventType_; }
+  virtual void setEventType(GameEventType type) { eventType_ = type; }
+  virtual engine::Node* getTarget() const { return target_; }
+  virtual void setTarget(engine::Node* target) { target_ = target; }
+
+ private:
+  struct Datum {
+    std::string name;
+    engine::RefPtr<Condition> value;
+  };
+
+  GameEvent();
+  static std::vector<GameEvent*>& caches();
+  void clearData();
+
+  GameEventType eventType_ = 0;
+  engine::Node* target_ = nullptr;
+  // The first `dataCount_` entries are the data; the others keep their name buffers for reuse.
+  std::vector<Datum> data_;
+  std::size_t dataCount_ = 0;
+  engine::RefPtr<Condition> targetDatum_;
+  bool inPool_ = false;
+};

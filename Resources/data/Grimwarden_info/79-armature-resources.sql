@@ -1,0 +1,14 @@
+-- Resource paths of the sample armatures. A key either names an armature file (loaded into the
+-- armature data) or, for the armatures the battle screen shows by name, the armature itself.
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (920, 'UIPROP1', 'armature/ui/FKqian_fg.ExportJson');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (921, 'UIPROP2', 'armature/ui/FKzhuan_fg.ExportJson');
+-- The battle's common effects, all in one file.
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (922, 'SHANHONG', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (923, 'BEIJI1', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (924, 'SHENGJI', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (925, 'ELEMENT_SHELL', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (926, 'COUNTDOWN', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (927, 'BUFF', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (928, 'COUNTDOWN_NAME', 'daojishi');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (929, 'FKSHANHONG', 'FKshanhong');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (930, 'FKSHENGLI', 'FKshengli');

@@ -1,0 +1,262 @@
+// The reward icon cell read from the package: the picture by goods kind (and what a re-fill
+// leaves of the kind before), the count, the sign-in rows with their VIP badge, and the
+// sign-in highlight and stamp of this month's claims.
+#include "GameUI/Layer/Tips/EveryDayRewardCell.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Model/Config/LoginRewordsInfo.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Util/GameClock.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/screenfile/ScreenFileFixture.h"
+#include "engine/ui/ScrollView.h"
+#include "support/LocalTime.h"
+
+namespace {
+
+using Cell = EveryDayRewardCell;
+
+class EveryDayRewardCellTest : public engine_testing::ScreenFileFixture {
+ protected:
+  void SetUp() override {
+    ScreenFileFixture::SetUp();
+    cell = Cell::createInstance();
+    ASSERT_NE(cell, nullptr);
+    show(cell.get());
+    frame();
+  }
+
+  engine::Node* background() const { return cell->getChildByTag(Cell::kBackgroundTag); }
+  engine::Node* icon() const { return background()->getChildByName(Cell::kIconName); }
+  engine::Node* figure() const { return background()->getChildByName(Cell::kWingmanName); }
+  engine::Node* member(const char* name) const { return cell->getNodeFromMap(name); }
+  bool shown(const char* name) const { return member(name) && member(name)->isVisible(); }
+  std::string count() const {
+    return dynamic_cast<engine::Label*>(member("numberLabel"))->getString();
+  }
+  bool sparkles() const {
+    return dynamic_cast<engine::ParticleSystemQuad*>(member("particleFX"))->isActive();
+  }
+  engine::Node* highlight() const { return cell->getChildByTag(Cell::kHighlightTag); }
+  bool highlightRuns() const {
+    return highlight() && highlight()->getActionByTag(Cell::kHighlightActionTag);
+  }
+  static LoginRewordsInfo* signInRow(int id) {
+    return static_cast<LoginRewordsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+        LoginRewordsInfo::CLAZZ, "id", id, nullptr, true));
+  }
+
+  engine::RefPtr<Cell> cell;
+};
+
+TEST_F(EveryDayRewardCellTest, AfterLoadingTheBadgeIsHiddenAndTheSparkleStopped) {
+  for (const char* name : {"numberLabel", "vipLabel", "outSprite", "receiveSprite", "weaponNode1",
+                           "weaponNode2", "weaponNode3", "clickControl", "particleFX"}) {
+    EXPECT_NE(member(name), nullptr) << name;
+  }
+  EXPECT_FALSE(shown("vipLabel"));
+  EXPECT_TRUE(dynamic_cast<engine::Label*>(member("numberLabel"))->isOutlineEnabled());
+  auto* sparkle = dynamic_cast<engine::ParticleSystemQuad*>(member("particleFX"));
+  EXPECT_FALSE(sparkle->isActive());
+  EXPECT_TRUE(sparkle->isVisible());
+  EXPECT_EQ(sparkle->getPositionType(), engine::ParticleSystemQuad::PositionType::GROUPED);
+  EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(member("clickControl"))->isSwallowTouches());
+}
+
+struct PictureCase {
+  const char* what;
+  const char* picture;
+  int goodsId;
+  // Which place shows the goods: "icon", "weaponNode1" to "weaponNode3" or "figure".
+  std::string place;
+  bool sparkles;
+  float scale;
+};
+
+TEST_F(EveryDayRewardCellTest, EachKindOfGoodsShowsOnItsOwnPlace) {
+  const PictureCase cases[] = {
+      {"a stone", "ui/props/stone_0.png", 501, "icon", false, 1.0f},
+      {"the first box", "ui/treasure/box_1.png", 810, "icon", false, 0.45f},
+      {"the last box", "ui/treasure/box_4.png", 813, "icon", false, 0.45f},
+      {"below the boxes", "ui/props/lucky.png", 809, "icon", false, 1.0f},
+      {"above the boxes", "ui/props/lucky.png", 814, "icon", false, 1.0f},
+      {"a gun", "ui/weapon/qiang_10.png", 10, "weaponNode1", true, 1.0f},
+      {"a special knife", "ui/weapon/jinzhan_251.png", 251, "weaponNode2", true, 1.0f},
+      {"a knife", "ui/weapon/jinzhan_210.png", 210, "weaponNode3", true, 1.0f},
+      {"a wingman", "ui/wingman/lj_331.png", 331, "figure", false, 0.72f},
+  };
+  for (const PictureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    cell->initCell(c.picture, "GOODS_GOLD", "GOODS_GOLD", 3, 1, c.goodsId);
+    EXPECT_EQ(cell->getItemId(), c.goodsId);
+    EXPECT_EQ(icon()->isVisible(), c.place == "icon");
+    for (const char* node : {"weaponNode1", "weaponNode2", "weaponNode3"})
+      EXPECT_EQ(shown(node), c.place == node) << node;
+    EXPECT_EQ(figure() != nullptr, c.place == "figure");
+    EXPECT_EQ(sparkles(), c.sparkles);
+    engine::Node* place = c.place == "icon"     ? icon()
+                          : c.place == "figure" ? figure()
+                                                : member(c.place.c_str())->getChildren().front();
+    EXPECT_FLOAT_EQ(place->getScaleX(), c.scale);
+    EXPECT_EQ(dynamic_cast<engine::Sprite*>(place)->getResourceName(), c.picture);
+  }
+}
+
+TEST_F(EveryDayRewardCellTest, ARefillLeavesNothingOfTheKindBefore) {
+  cell->initCell("ui/wingman/lj_331.png", "WINGMAN_331", "WINGMAN_331_DESC", 3, 1, 331);
+  ASSERT_NE(figure(), nullptr);
+  cell->initCell("ui/weapon/qiang_10.png", "GUN_10", "GUN_10_DESC", 1, 1, 10);
+  EXPECT_EQ(figure(), nullptr);
+  EXPECT_EQ(member("weaponNode1")->getChildrenCount(), 1u);
+  cell->initCell("ui/weapon/qiang_11.png", "GUN_11", "GUN_11_DESC", 2, 1, 11);
+  EXPECT_EQ(member("weaponNode1")->getChildrenCount(), 1u) << "the gun before is taken off";
+  cell->initCell("ui/props/stone_0.png", "GOODS_STONE_1", "GOODS_STONE_1", 3, 1, 501);
+  EXPECT_FALSE(shown("weaponNode1"));
+  EXPECT_TRUE(icon()->isVisible());
+  EXPECT_FALSE(sparkles());
+}
+
+TEST_F(EveryDayRewardCellTest, TheCountShowsFromTwoAndTheFrameFollowsTheQuality) {
+  const struct {
+    int count;
+    const char* text;
+  } cases[] = {{0, ""}, {1, ""}, {2, "x2"}, {250, "x250"}};
+  for (const auto& c : cases) {
+    cell->initCell("ui/props/stone_0.png", "GOODS_STONE_1", "GOODS_STONE_1", 4, c.count, 501);
+    EXPECT_EQ(count(), c.text) << c.count;
+  }
+  EXPECT_EQ(dynamic_cast<engine::Sprite*>(member("outSprite"))->getResourceName(),
+            "ui/huodong/huodong_wupinkuang_4.png");
+  EXPECT_EQ(cell->getQuality(), 4);
+}
+
+TEST_F(EveryDayRewardCellTest, TheGoodsTextsAreKeptTranslatedForTheDetails) {
+  cell->initCellOfOnline(2, 30);
+  EXPECT_EQ(cell->getPicture(), "ui/common/icon_diamond.png");
+  EXPECT_NE(cell->getNameText(), "GOODS_DIAMOND");
+  EXPECT_FALSE(cell->getNameText().empty());
+  EXPECT_EQ(count(), "x30");
+}
+
+TEST_F(EveryDayRewardCellTest, SignInRowsShowTheirCountAndTheirVipBadge) {
+  const struct {
+    int row;
+    const char* count;
+    int vipLevel;
+    const char* badge;
+    bool sparkles;
+  } cases[] = {{9, "x3", 0, nullptr, false},  // three grenades, no VIP doubling
+               {14, "x60", 3, "VIP3", false},
+               {15, "", 0, nullptr, false},    // one box
+               {12, "x6", 0, nullptr, true}};  // stones sparkle
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    LoginRewordsInfo* row = signInRow(c.row);
+    ASSERT_NE(row, nullptr);
+    cell->initCell(row);
+    EXPECT_EQ(cell->getItemId(), row->getGoodsId());
+    EXPECT_EQ(count(), c.count);
+    EXPECT_EQ(shown("vipLabel"), c.badge != nullptr);
+    if (c.badge) {
+      auto* text = dynamic_cast<engine::Label*>(member("vipLabel")->getChildByTag(1));
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->getString().rfind(c.badge, 0), 0u) << text->getString();
+      EXPECT_EQ(text->getString().find('%'), std::string::npos) << "the level is filled in";
+      EXPECT_EQ(cell->getVipLevel(), c.vipLevel);
+    }
+    EXPECT_EQ(sparkles(), c.sparkles);
+  }
+  cell->initCell(static_cast<const LoginRewordsInfo*>(nullptr));
+  EXPECT_EQ(cell->getItemId(), 501) << "no row changes nothing";
+}
+
+TEST_F(EveryDayRewardCellTest, InAScrollViewTheButtonTakesTouchesOnlyInsideTheViewsBox) {
+  // A 300 x 100 view at (100, 100); the 96 x 96 cell at the top of its container sticks out
+  // of the view's box by half.
+  engine::ScrollView* view = show(engine::ScrollView::create(engine::Size(300, 100)));
+  view->setPosition(100, 100);
+  view->setContainerSize(engine::Size(300, 400));
+  cell->removeFromParent();
+  cell->setPosition(50, 52);
+  view->getContainer()->addChild(cell.get());
+  cell->setScrollView(view);
+  frame();
+  auto* button = dynamic_cast<engine::ControlButton*>(member("clickControl"));
+  engine::EventDispatcher* input = director->getEventDispatcher();
+
+  input->dispatchTouchBegan(1, engine::Vec2(200, 230));  // on the cell, above the view
+  EXPECT_FALSE(button->isHighlighted());
+  input->dispatchTouchEnded(1, engine::Vec2(200, 230));
+  input->dispatchTouchBegan(2, engine::Vec2(200, 180));  // on the cell, inside the view
+  EXPECT_TRUE(button->isHighlighted());
+  input->dispatchTouchMoved(2, engine::Vec2(200, 160));
+  input->dispatchTouchEnded(2, engine::Vec2(200, 160));
+  EXPECT_EQ(view->getContentOffset(), engine::Vec2(0, -20)) << "the drag reaches the view";
+}
+
+class EveryDayRewardCellSignInTest : public EveryDayRewardCellTest {
+ protected:
+  void SetUp() override {
+    EveryDayRewardCellTest::SetUp();
+    GameClock::setFixedMillis(testing_support::localSeconds(2026, 3, 15, 12) * 1000);
+  }
+  // Claims of this month on the days given.
+  static void claimed(int days, int onDay) {
+    for (int i = 0; i < days; ++i) {
+      ASSERT_TRUE(DataBaseService::getInstance()->execSql(
+          "INSERT INTO PlayerLoginRewords (loginInfoId, year, month, day, gType) VALUES (" +
+              std::to_string(i + 1) + ", 2026, 3, " + std::to_string(onDay) + ", 0)",
+          false, false, false));
+    }
+  }
+
+  testing_support::ScopedTimeZone zone{"UTC0"};
+};
+
+TEST_F(EveryDayRewardCellSignInTest, NothingClaimedAndTodayOpenPlaysTheHighlight) {
+  cell->refreshUI();
+  EXPECT_TRUE(highlightRuns());
+  EXPECT_FALSE(shown("receiveSprite"));
+  frames(30);
+  EXPECT_TRUE(highlightRuns()) << "it loops";
+}
+
+TEST_F(EveryDayRewardCellSignInTest, TodayClaimedShowsTheStampWithoutHighlight) {
+  claimed(5, 15);
+  cell->initAnimation();
+  cell->playAnima();
+  cell->refreshUI();
+  EXPECT_TRUE(shown("receiveSprite"));
+  EXPECT_EQ(highlight(), nullptr);
+}
+
+TEST_F(EveryDayRewardCellSignInTest, PastTheThirtiethClaimNoHighlightStarts) {
+  claimed(31, 1);
+  cell->refreshUI();
+  EXPECT_TRUE(shown("receiveSprite"));
+  EXPECT_EQ(highlight(), nullptr);
+}
+
+TEST_F(EveryDayRewardCellSignInTest, AStampedCellStillHighlightsWhileTodayIsOpen) {
+  claimed(4, 1);
+  cell->refreshUI();
+  EXPECT_TRUE(shown("receiveSprite"));
+  EXPECT_TRUE(highlightRuns());
+}
+
+TEST_F(EveryDayRewardCellSignInTest, TheHighlightResumesWhenTheCellEntersAgain) {
+  cell->refreshUI();
+  ASSERT_TRUE(highlightRuns());
+  cell->removeFromParent();
+  EXPECT_FALSE(highlightRuns()) << "leaving the scene stops its actions";
+  show(cell.get());
+  EXPECT_TRUE(highlightRuns());
+  cell->playAnima();
+  EXPECT_EQ(highlight()->getNumberOfRunningActions(), 1u) << "a running highlight is kept";
+}
+
+}  // namespace

@@ -1,0 +1,392 @@
+#!/usr/bin/env python3
+"""Writes the sample package's armatures under Resources/armature/.
+
+Each armature file (engine/armature/FORMAT.md) gets a sprite sheet beside it: a small PNG of
+flat coloured boxes, one per display picture, and the property list that names them. The
+output is the same on every run; run it again after changing a description below and commit
+what it writes:
+
+    python3 tools/armaturegen/make_sample_armatures.py [package root, default: Resources]
+
+Only the standard library is used (json, struct, zlib).
+"""
+
+import json
+import os
+import struct
+import sys
+import zlib
+
+# ---------------------------------------------------------------------------------------------
+# Pictures
+
+
+def png_bytes(width, height, pixels):
+    """An RGBA PNG; pixels is a list of rows of (r, g, b, a)."""
+    raw = b"".join(b"\x00" + b"".join(struct.pack("4B", *p) for p in row) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def sheet(frames):
+    """Packs frames (name, width, height, colour) in one row, 1 pixel apart. Answers the
+    picture's size and pixels, and each frame's place."""
+    width = sum(f[1] for f in frames) + len(frames) - 1
+    height = max(f[2] for f in frames)
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    places = []
+    x = 0
+    for name, w, h, colour in frames:
+        edge = tuple(max(0, c - 70) for c in colour) + (255,)
+        for row in range(h):
+            for col in range(w):
+                border = row in (0, h - 1) or col in (0, w - 1)
+                pixels[row][x + col] = edge if border else tuple(colour) + (255,)
+        places.append((name, x, 0, w, h))
+        x += w + 1
+    return width, height, pixels, places
+
+
+def plist_text(places, texture):
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0"><dict>',
+             "  <key>frames</key><dict>"]
+    for name, x, y, w, h in places:
+        lines += [f"    <key>{name}</key><dict>",
+                  f"      <key>frame</key><string>{{{{{x},{y}}},{{{w},{h}}}}}</string>",
+                  "      <key>offset</key><string>{0,0}</string>",
+                  "      <key>rotated</key><false/>",
+                  f"      <key>sourceSize</key><string>{{{w},{h}}}</string>",
+                  "    </dict>"]
+    lines += ["  </dict>", "  <key>metadata</key><dict>",
+              "    <key>format</key><integer>2</integer>",
+              f"    <key>textureFileName</key><string>{texture}</string>",
+              "  </dict>", "</dict></plist>", ""]
+    return "\n".join(lines)
+
+
+# ---------------------------------------------------------------------------------------------
+# Descriptions: small helpers that keep the tables below short.
+
+
+def bone(name, parent="", x=0, y=0, z=0, pictures=(), colliders=(), display=None, **rest):
+    entry = {"name": name}
+    if parent:
+        entry["parent"] = parent
+    if x:
+        entry["x"] = x
+    if y:
+        entry["y"] = y
+    if z:
+        entry["z"] = z
+    entry.update(rest)
+    if pictures:
+        entry["displays"] = [{"type": "sprite", "name": p[0]} for p in pictures]
+    if display is not None:
+        entry["display"] = display
+    if colliders:
+        entry["colliders"] = [box_contour(*c) for c in colliders]
+    return entry
+
+
+def box_contour(left, bottom, width, height):
+    return [[left, bottom], [left + width, bottom], [left + width, bottom + height],
+            [left, bottom + height]]
+
+
+def picture(name, w, h, colour):
+    return (name, w, h, colour)
+
+
+def movement(name, duration, loop=False, bones=(), speed=None):
+    entry = {"name": name, "duration": duration, "loop": loop}
+    if speed is not None:
+        entry["speed"] = speed
+    if bones:
+        entry["bones"] = [{"name": b, "frames": f} for b, f in bones]
+    return entry
+
+
+def key(frame, **values):
+    entry = {"frame": frame}
+    entry.update(values)
+    return entry
+
+
+def swing(bone_name, duration, degrees, event_frame=None, event=None):
+    """A bone turning by `degrees` at mid-movement and back, with an optional event."""
+    middle = duration // 2
+    frames = [key(0), key(middle, rotation=degrees), key(duration)]
+    if event:
+        at = event_frame if event_frame is not None else middle
+        frames = [f for f in frames if f["frame"] != at]
+        frames.append(key(at, rotation=degrees if at == middle else 0, event=event))
+        frames.sort(key=lambda f: f["frame"])
+    return (bone_name, frames)
+
+
+def bob(bone_name, duration, dy):
+    return (bone_name, [key(0), key(duration // 2, y=dy), key(duration)])
+
+
+def effect(name, colour, size=(24, 24), frames=12, loop=False, count=1, extra=()):
+    """A one-bone effect: a picture that grows and fades out, `count` movements."""
+    pic = picture(f"{name}.png", size[0], size[1], colour)
+    moves = [movement(f"{name}_{i + 1}" if count > 1 else "play", frames, loop,
+                      [(f"{name}_gx", [key(0, scaleX=0.5, scaleY=0.5), key(frames)])])
+             for i in range(count)]
+    return {"name": name, "bones": [bone(f"{name}_gx", pictures=[pic])], "movements":
+            moves + list(extra)}, [pic]
+
+
+# ---------------------------------------------------------------------------------------------
+# The player's skin 1110: bones named as the character code looks them up (arm set, head,
+# shoulder, gun bone, knife bones); movements in sets of ten per gun pose (indices 0..49),
+# the poses played by number from 50, then the poses played by name.
+
+HERO_POSES = ["daiji", "sheji", "pao", "tiao", "jumpdown", "zhanli", "houtui", "wait",
+              "shouQiang", "chuQiang"]
+
+
+def hero_pose(pose, pose_set):
+    name = f"{pose}_{pose_set}"
+    if pose in ("daiji", "wait"):
+        return movement(name, 40, pose == "daiji", [bob("shenti", 40, 1)])
+    if pose == "pao":
+        return movement(name, 16, True, [swing("tui", 16, 25, 8, "playSound_zj_step"),
+                                         bob("shenti", 16, 2)])
+    if pose == "houtui":
+        return movement(name, 16, True, [swing("tui", 16, -20)])
+    if pose == "sheji":
+        return movement(name, 6, False, [swing("shou1", 6, -6)])
+    if pose == "tiao":
+        return movement(name, 20, False, [swing("tui", 20, 40, 0, "playSound_zj_jump")])
+    if pose == "shouQiang":
+        return movement(name, 10, False, [swing("shou1", 10, 60)])
+    if pose == "chuQiang":
+        return movement(name, 10, False, [swing("shou1", 10, -60)])
+    return movement(name, 12, False, [bob("shenti", 12, -2)])
+
+
+def hero():
+    pictures = [picture("hero_body.png", 18, 26, (70, 110, 160)),
+                picture("hero_head.png", 14, 14, (230, 190, 150)),
+                picture("hero_arm.png", 16, 6, (60, 90, 140)),
+                picture("hero_legs.png", 16, 20, (50, 60, 90))]
+    bones = [
+        bone("shenti", y=30, z=1, pictures=[pictures[0]], colliders=[(-9, -13, 18, 26)]),
+        bone("tui", "shenti", y=-20, z=0, pictures=[pictures[3]], colliders=[(-8, -10, 16, 20)]),
+        bone("tou", "shenti", y=20, z=2, pictures=[pictures[1]], colliders=[(-7, -7, 14, 14)]),
+        bone("jianbang1", "shenti", x=2, y=9, z=3, colliders=[(-3, -3, 6, 6)]),
+        bone("shou1", "jianbang1", z=4, pictures=[pictures[2]]),
+        bone("qiang", "shou1", x=14, z=5),
+        bone("shou2", "jianbang1", x=4, z=6),
+        bone("attack1100", "shenti", x=16, z=7),
+    ]
+    moves = [hero_pose(pose, pose_set) for pose_set in range(1, 6) for pose in HERO_POSES]
+    moves += [
+        movement("zhanliKQ_1", 10),                                   # 50
+        movement("xl_jgq_1", 30, True, [bob("shenti", 30, 1)]),       # 51
+        movement("fanshen_1", 24, False, [swing("shenti", 24, 360)]),  # 52 double-jump flip
+        movement("daiji_10", 30, False, [bob("shenti", 30, 4)]),      # 53 revival pose
+        movement("renglei_zhunbei", 20, True, [swing("shou2", 20, -30)]),  # 54 grenade hold
+        movement("jinzhan_55", 18, False, [swing("shou1", 18, 80, 9, "onCollision")]),  # 55
+        movement("jinzhan_1", 18, False, [swing("shou1", 18, 80, 9, "onCollision"),
+                                          ("shenti", [key(0), key(14, event="attComplete")])]),
+        movement("renglei", 18, False, [swing("shou2", 18, -90, 10, "attBullet")]),
+        movement("throwGrenade", 12, False, [swing("shou2", 12, -45)]),
+        movement("dazhao_1", 40, False, [("shenti", [key(0), key(20, event="bigSkill"),
+                                                     key(38, event="ActionComplete")])]),
+    ]
+    for win in (1, 2, 3):
+        moves.append(movement(f"tongguan_a{win}", 20, False, [swing("shou1", 20, -120)]))
+        moves.append(movement(f"tongguan_b{win}", 30, True, [bob("shenti", 30, 2)]))
+    return "role/hero_1110/hero_1110", [
+        {"name": "hero_1110", "bones": bones, "movements": moves}], pictures
+
+
+# ---------------------------------------------------------------------------------------------
+# One gun (id 10, skin look "gun_10"): its wait and attack movements by tier and strength.
+
+
+def gun():
+    pictures = [picture("gun_10_body.png", 20, 8, (90, 90, 100)),
+                picture("gun_10_mag.png", 5, 7, (60, 60, 70))]
+    bones = [bone("qiangshen", pictures=[pictures[0]], x=8),
+             bone("danjia", "qiangshen", x=-2, y=-5, pictures=[pictures[1]]),
+             bone("qiangkou", "qiangshen", x=10)]
+    moves = []
+    for tier, strong in ((1, 0), (2, 0), (3, 0), (3, 1)):
+        moves.append(movement(f"{tier}_{strong}_wait", 30, True))
+        moves.append(movement(f"{tier}_{strong}_attack", 6, False,
+                              [("qiangshen", [key(0), key(2, x=-3), key(6)])]))
+    return "gun/gun_10", [{"name": "gun_10", "bones": bones, "movements": moves}], pictures
+
+
+# ---------------------------------------------------------------------------------------------
+# Two enemies: the rifleman (enemy 1001) fires through "attBullet"; the heavy gunner (enemy
+# 1002) strikes with a blade whose collider is no hit box ("_attack_no") and holds an aimed
+# gun on its "hand" bone.
+
+ENEMY_DEATHS = ["dead_gun", "dead_knife", "dead_grenade", "dead_fire"]
+
+
+def enemy(name, colour, attack):
+    pictures = [picture(f"{name}_body.png", 18, 26, colour),
+                picture(f"{name}_head.png", 12, 12, (200, 170, 140)),
+                picture(f"{name}_arm.png", 16, 6, tuple(c - 30 for c in colour))]
+    bones = [bone("shenti", y=30, z=1, pictures=[pictures[0]], colliders=[(-9, -13, 18, 26)]),
+             bone("tou", "shenti", y=19, z=2, pictures=[pictures[1]], colliders=[(-6, -6, 12, 12)]),
+             bone("shou", "shenti", x=2, y=8, z=3, pictures=[pictures[2]]),
+             bone("hand", "shou", x=14, z=4)]
+    moves = [movement("wait", 40, True, [bob("shenti", 40, 1)]),
+             movement("walk", 20, True, [bob("shenti", 20, 2)]),
+             attack,
+             movement("jump", 16, False, [bob("shenti", 16, 6)]),
+             movement("jump2", 16, False, [swing("shenti", 16, 360)]),
+             movement("jingya", 20, False, [bob("tou", 20, 3)]),
+             movement("unattack", 10, False, [swing("shenti", 10, -10)])]
+    for death in ENEMY_DEATHS:
+        moves.append(movement(death, 24, False, [
+            ("shenti", [key(0), key(24, rotation=-90, y=-16, event="deadEnd")])]))
+    return bones, moves, pictures
+
+
+def rifleman():
+    bones, moves, pictures = enemy("enemy_soldier", (120, 140, 80), movement(
+        "shoot", 20, False, [swing("shou", 20, -5, 8, "attBullet")]))
+    return "role/enemy_soldier/enemy_soldier", [
+        {"name": "enemy_soldier", "bones": bones, "movements": moves}], pictures
+
+
+def gunner():
+    bones, moves, pictures = enemy("enemy_gunner", (150, 90, 70), movement(
+        "attack", 24, False, [swing("dao_attack_no", 24, 100, 12, "onCollision")]))
+    blade = picture("enemy_gunner_blade.png", 18, 4, (200, 200, 210))
+    bones.append(bone("dao_attack_no", "shou", x=10, z=5, pictures=[blade],
+                      colliders=[(0, -2, 18, 4)]))
+    return "role/enemy_gunner/enemy_gunner", [
+        {"name": "enemy_gunner", "bones": bones, "movements": moves}], pictures + [blade]
+
+
+# ---------------------------------------------------------------------------------------------
+# An obstacle: the crate (obstacle 1), a hit box and a top others can stand on.
+
+
+def crate():
+    pictures = [picture("crate.png", 30, 30, (160, 120, 70)),
+                picture("crate_broken.png", 30, 12, (120, 90, 50))]
+    bones = [bone("xiangzi", y=15, pictures=pictures, colliders=[(-15, -15, 30, 30)]),
+             bone("crate_collisionShape", y=29, colliders=[(-15, -1, 30, 2)])]
+    moves = [movement("wait", 30, True),
+             movement("unattack", 8, False, [swing("xiangzi", 8, 8)]),
+             movement("dead", 20, False, [("xiangzi", [key(0, display=1),
+                                                       key(10, event="broken"), key(20)])])]
+    return "Obstacles/crate/crate", [{"name": "crate", "bones": bones, "movements": moves}], \
+        pictures
+
+
+# ---------------------------------------------------------------------------------------------
+# Effects the battle loads and shows, and the lobby's reveal and glow armatures.
+
+
+def single(path, name, colour, size=(24, 24), frames=12, loop=False, count=1, extra=()):
+    description, pictures = effect(name, colour, size, frames, loop, count, extra)
+    return path, [description], pictures
+
+
+def battle_effects():
+    """The effects the battle reaches through resource keys, in one file."""
+    armatures = []
+    pictures = []
+    for name, colour, count in (("FKshanhong", (200, 30, 30), 1), ("FKbeiji", (255, 220, 80), 3),
+                                ("FKshengli", (250, 210, 60), 1), ("daojishi", (240, 240, 240), 1),
+                                ("FKbuff", (80, 200, 120), 1), ("FKshell", (200, 170, 60), 1)):
+        description, pics = effect(name, colour, count=count)
+        armatures.append(description)
+        pictures += pics
+    return "lighteffects/battle_effects/battle_effects", armatures, pictures
+
+
+def big_skill_button():
+    description, pictures = effect("bigSkillButton", (90, 160, 255), (40, 40), 20, True, extra=[])
+    description["movements"] = [movement("wait_1", 20, True, [bob("bigSkillButton_gx", 20, 2)]),
+                                movement("wait_2", 30, True, [bob("bigSkillButton_gx", 30, 1)])]
+    return "ui/bigSkillButton", [description], pictures
+
+
+def weapon_reveal(stage):
+    name = f"wuqi_qiang_10_{stage}"
+    description, pictures = effect(name, (120 + 40 * stage, 120, 200), (48, 20), 30, True)
+    return f"UIWeapon/wuqi_qiang_10/{name}", [description], pictures
+
+
+def knife_reveal():
+    description, pictures = effect("wuqi_jinzhan_210", (200, 200, 220), (40, 10), 30, True)
+    return "UIWeapon/wuqi_jinzhan_210/wuqi_jinzhan_210", [description], pictures
+
+
+SAMPLES = [
+    hero, gun, rifleman, gunner, crate, battle_effects, big_skill_button, knife_reveal,
+    lambda: weapon_reveal(1), lambda: weapon_reveal(2), lambda: weapon_reveal(3),
+    lambda: single("ui/ptgj", "ptgj", (255, 255, 255), (30, 30), 10),
+    lambda: single("ui/FKqian_fg", "FKqian_fg", (255, 215, 0), (20, 20), 40, True),
+    lambda: single("ui/FKzhuan_fg", "FKzhuan_fg", (120, 200, 255), (20, 20), 40, True),
+    lambda: single("Element/Element_Body", "Element_Body", (150, 60, 60), (10, 10), 30),
+    lambda: single("debris/beiji_xue_1/beiji_xue_1", "beiji_xue_1", (170, 0, 0), (12, 12)),
+    lambda: single("debris/beiji_xue_2/beiji_xue_2", "beiji_xue_2", (140, 0, 0), (16, 10)),
+    lambda: single("prop/diaoluo_999/diaoluo_999", "diaoluo_999", (255, 215, 0), (14, 14), 30,
+                   True),
+    lambda: single("prop/diaoluo_998/diaoluo_998", "diaoluo_998", (120, 200, 255), (14, 14), 30,
+                   True),
+    lambda: single("lighteffects/lj_320_gx2/lj_320_gx2", "lj_320_gx2", (120, 255, 255), (30, 8),
+                   20, True),
+    lambda: single("gun/js_huohuayan", "js_huohuayan", (255, 140, 0), (12, 12), 8),
+]
+
+# Sheets named otherwise than their armature file: the lobby loads the knife reveal's sheet by
+# the knife id followed by 0.
+SHEET_STEMS = {
+    "UIWeapon/wuqi_jinzhan_210/wuqi_jinzhan_210": "UIWeapon/wuqi_jinzhan_210/wuqi_jinzhan_2100",
+}
+
+# Sheets beside a reveal armature that the lobby loads by name as well.
+EXTRA_SHEETS = {
+    "UIWeapon/wuqi_qiang_10/wuqi_qiang_10_gx": [picture("wuqi_qiang_10_gx.png", 48, 20,
+                                                        (255, 255, 200))],
+}
+
+
+def write_sheet(root, stem, pictures):
+    folder, base = os.path.split(stem)
+    width, height, pixels, places = sheet(pictures)
+    with open(os.path.join(root, folder, base + ".png"), "wb") as out:
+        out.write(png_bytes(width, height, pixels))
+    with open(os.path.join(root, folder, base + ".plist"), "w") as out:
+        out.write(plist_text(places, base + ".png"))
+
+
+def main():
+    package = sys.argv[1] if len(sys.argv) > 1 else "Resources"
+    root = os.path.join(package, "armature")
+    for make in SAMPLES:
+        stem, armatures, pictures = make()
+        folder = os.path.dirname(stem)
+        sheet_stem = SHEET_STEMS.get(stem, stem)
+        os.makedirs(os.path.join(root, folder), exist_ok=True)
+        document = {"sheets": [os.path.basename(sheet_stem) + ".plist"], "armatures": armatures}
+        with open(os.path.join(root, stem + ".ExportJson"), "w") as out:
+            json.dump(document, out, separators=(",", ":"))
+            out.write("\n")
+        write_sheet(root, sheet_stem, pictures)
+    for stem, pictures in EXTRA_SHEETS.items():
+        write_sheet(root, stem, pictures)
+
+
+if __name__ == "__main__":
+    main()

@@ -35,7 +35,7 @@ class GoldEffectTest : public effects_testing::EffectFixture {
 
 TEST_F(GoldEffectTest, ACoinFliesToTheCounterAndLeavesWhenItHasPaid) {
   const int goldBefore = PlayerService::getInstance()->getMoney();
-  GoldEffect* coin = show(GoldEffect::create(500.0f, 100.0f));
+  engine::RefPtr<GoldEffect> coin = show(GoldEffect::create(500.0f, 100.0f));
   ASSERT_NE(coin, nullptr);
   run(0.3f);
   ASSERT_EQ(coin->getParent(), scene);

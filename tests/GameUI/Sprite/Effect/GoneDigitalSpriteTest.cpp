@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EffectFixture.h"
+#include "Util/CheckMemory.h"
 #include "engine/armature/Armature.h"
 #include "engine/ui/Label.h"
 
@@ -183,6 +184,37 @@ TEST_F(GoneDigitalSpriteTest, TheEndOfABattleForgetsTheCounters) {
   // Torn down with the battle screen, nothing is left to reach.
   scene->removeAllChildren();
   run(2.0f);
+}
+
+// The live sprites of this class counted by the live-object register.
+int liveSprites() {
+  CheckMemory* register_ = CheckMemory::getInstance();
+  register_->recordObjCount(0);
+  const auto& counts = register_->getCountsByClass();
+  auto found = counts.find("GoneDigitalSprite");
+  return found == counts.end() ? 0 : found->second[0];
+}
+
+TEST_F(GoneDigitalSpriteTest, EveryNumberAndCounterIsFreedOnceItEnds) {
+  const int before = liveSprites();
+  for (int i = 0; i < 5; ++i) {
+    for (GoneType type : {GONE_NONE, GONE_CRIT, GONE_HIT, GONE_HEADSHOT, GONE_EXECUTE}) {
+      hit(type, i % 2 == 0 ? 0 : 40 + i);
+    }
+    run(0.3f);
+  }
+  EXPECT_GT(liveSprites(), before);
+  run(2.0f);
+  EXPECT_TRUE(counters().empty());
+  EXPECT_EQ(liveSprites(), before);
+  // Counters still standing when the battle screen goes are freed by the end of the battle.
+  hit(GONE_HIT);
+  hit(GONE_HEADSHOT);
+  scene->removeAllChildren();
+  frame();
+  EXPECT_EQ(liveSprites(), before + 2);
+  GoneDigitalSprite::deleteDigital();
+  EXPECT_EQ(liveSprites(), before);
 }
 
 }  // namespace

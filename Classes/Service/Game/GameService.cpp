@@ -51,6 +51,7 @@ void GameService::startGame(bool /*popToRoot*/) {
     return;
   gameing_ = true;
   pause_ = false;
+  getMoney_ = 0;
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
   engine::log("battle: started");
 }
@@ -61,6 +62,7 @@ void GameService::destroy(bool /*full*/) {
   gameing_ = false;
   engine::log("battle: ended");
   removeArray_.clear();
+  releaseEffectsState();
   if (wasRunning)
     saveQueuedWrites();
 }
@@ -221,4 +223,47 @@ int GameService::getBCross() const {
 
 void GameService::createBossHpBar() {
   // The battle screen that shows the boss's health bar does not exist yet.
+}
+
+void GameService::setBattleLayers(engine::Node* screenLayer, engine::Node* mapLayer) {
+  screenLayer_ = screenLayer;
+  mapLayer_ = mapLayer;
+}
+
+void GameService::addChildToScene(engine::Node* node, int zOrder) {
+  if (!node)
+    return;
+  engine::Node* layer = screenLayer_ ? screenLayer_.get() : overlayScene();
+  if (!layer) {
+    LOG_NOTE("no battle screen to show a node on");
+    return;
+  }
+  layer->addChild(node, zOrder);
+}
+
+void GameService::addChildTobg(engine::Node* node) {
+  if (!node)
+    return;
+  if (!mapLayer_) {
+    LOG_NOTE("no battle map to show a node on");
+    return;
+  }
+  mapLayer_->addChild(node);
+}
+
+void GameService::setMapView(float nowMapX, float nowMapY, float mapScale) {
+  nowMapX_ = nowMapX;
+  nowMapY_ = nowMapY;
+  mapScale_ = mapScale;
+}
+
+void GameService::setGust(engine::Node* gust) {
+  gust_ = gust;
+}
+
+void GameService::releaseEffectsState() {
+  screenLayer_ = nullptr;
+  mapLayer_ = nullptr;
+  gainFonts_.clear();
+  gust_ = nullptr;
 }

@@ -31,6 +31,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
+#include "engine/scene/Node.h"
 
 class CrossInfo;
 class CrossmapInfo;
@@ -38,7 +39,6 @@ class PlayerCross;
 class UserRole;
 
 namespace engine {
-class Node;
 class TMXTiledMap;
 }  // namespace engine
 
@@ -130,6 +130,35 @@ class GameService : public engine::Ref, public LevelStopListener {
   // to show.
   void createBossHpBar();
 
+  // What the battle's effect sprites reach -----------------------------------------------------
+  // The layers the battle's sprites go on: the battle screen layer (screen coordinates) and the
+  // scrolling map layer. The battle screen sets them when it is built; `destroy` lets them go.
+  void setBattleLayers(engine::Node* screenLayer, engine::Node* mapLayer);
+  // Adds a node to the battle screen layer at that z order (to the running scene while no
+  // battle screen is set).
+  void addChildToScene(engine::Node* node, int zOrder = 0);
+  // Adds a node to the map layer; refused (noted) while no map layer is set.
+  void addChildTobg(engine::Node* node);
+  // The view over the map: its offsets on the screen and its scale.
+  float getNowMapX() const { return nowMapX_; }
+  float getNowMapY() const { return nowMapY_; }
+  float getMapScale() const { return mapScale_; }
+  void setMapView(float nowMapX, float nowMapY, float mapScale);
+  // The floating gain texts standing in the battle, oldest first; emptied when it ends.
+  engine::Vector<engine::Node*>& getGainFonts() { return gainFonts_; }
+  // Whether the goal tips of the level scripts show.
+  bool getShowGoalTip() const { return showGoalTip_; }
+  void setShowGoalTip(bool show) { showGoalTip_ = show; }
+  // The gold collected in this battle (0 again when the next one starts).
+  int getGetMoney() const { return getMoney_; }
+  void setGetMoney(int money) { getMoney_ = money; }
+  // The running gust hazard, or null; held until replaced or the battle ends.
+  engine::Node* getGust() const { return gust_.get(); }
+  void setGust(engine::Node* gust);
+  // The loading step callback: the share of the queued armature files read so far.
+  void dataLoaded(float progress) { loadedProgress_ = progress; }
+  float getLoadedProgress() const { return loadedProgress_; }
+
  private:
   GameService() = default;
   ~GameService() override;
@@ -139,6 +168,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   LevelSpawner::Stage spawnStage() const;
   // Frees the write queue of the battle and, unless a tutorial step holds it, commits it.
   static void saveQueuedWrites();
+  // Lets go of the layers, the gain texts and the gust.
+  void releaseEffectsState();
 
   bool gameing_ = false;
   bool pause_ = false;
@@ -156,4 +187,16 @@ class GameService : public engine::Ref, public LevelStopListener {
   engine::RefPtr<Terrain> terrain_;
   std::vector<engine::RefPtr<CollisionShape>> bossShapes_;
   engine::Vector<engine::Ref*> removeArray_;
+
+  // The effect sprites' side of the battle.
+  engine::RefPtr<engine::Node> screenLayer_;
+  engine::RefPtr<engine::Node> mapLayer_;
+  float nowMapX_ = 0.0f;
+  float nowMapY_ = 0.0f;
+  float mapScale_ = 1.0f;
+  engine::Vector<engine::Node*> gainFonts_;
+  bool showGoalTip_ = true;
+  int getMoney_ = 0;
+  engine::RefPtr<engine::Node> gust_;
+  float loadedProgress_ = 0.0f;
 };

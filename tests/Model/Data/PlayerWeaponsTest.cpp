@@ -98,7 +98,7 @@ TEST_F(PlayerWeaponsTest, KnifeDamagePerSecondIsItsAttackCut) {
       {1, 2, 40, 20, 436.0f, 436},       // 40 + 3 x 20 x 6 x 1.1
       {3, 0, 70, 23, 279.880737f, 279},  // 70 + 23 x 6 x 1.15^3
   };
-  int id = 240;
+  int id = 260;  // ids that no packaged knife uses
   for (const Case& c : cases) {
     PlayerWeapons* weapon = knife(id++, c.level, c.ssLevel, c.power, c.mark);
     ASSERT_NE(weapon, nullptr);

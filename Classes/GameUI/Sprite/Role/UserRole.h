@@ -23,6 +23,12 @@ class UserRole : public RoleBaseSprite {
   // Adds kRefillBullets to the reserve of every held gun.
   void resetBullet();
 
+  // The share of its speed the character moves at (1 in calm weather; a gust lowers it).
+  float getSpeedCoefficient() const { return speedCoefficient_; }
+  void setSpeedCoefficient(float coefficient) { speedCoefficient_ = coefficient; }
+
  private:
   UserRole() = default;
+
+  float speedCoefficient_ = 1.0f;
 };

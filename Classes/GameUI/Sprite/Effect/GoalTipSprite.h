@@ -1,0 +1,48 @@
+// The arrow at the edge of the battle screen that points to a goal out of sight (a fighter or
+// object the level script names). Each frame (`AI`) it follows its target: hidden while the
+// target stands on the screen or goal tips are switched off, otherwise placed where the line
+// from the player's character to the target leaves the 800 x 480 screen, kept wholly on it.
+//
+// Ownership: autoreleased from `create`, which puts it on the battle screen layer; it lives until
+// its level script removes it. It holds one reference on its target, so a target that leaves
+// the battle first is never reached through a stale pointer. GL thread only.
+#pragma once
+
+#include "GameUI/Sprite/SpriteBase.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+
+// The picture number of a goal tip (it fills the format stored under "GoalTipSpriteImg").
+using GoalTipType = int;
+
+class GoalTipSprite : public SpriteBase {
+ public:
+  static constexpr float kScreenWidth = 800.0f;
+  static constexpr float kScreenHeight = 480.0f;
+  static constexpr int kZOrder = 1002;
+
+  // A tip of that picture pointing to the target, put on the battle screen; null without a
+  // target or a picture.
+  static GoalTipSprite* create(GoalTipType type, SpriteBase* target);
+
+  using SpriteBase::init;
+  virtual bool init(GoalTipType type, SpriteBase* target);
+  // Follows the target for this frame.
+  virtual void AI();
+
+  const engine::Vec2& getPoint() const { return point_; }
+  void setPoint(const engine::Vec2& point) { point_ = point; }
+  GoalTipType getTipType() const { return tipType_; }
+  SpriteBase* getTarget() const { return target_.get(); }
+
+ protected:
+  GoalTipSprite() = default;
+
+ private:
+  // Where the line from `from` (screen points) along `direction` leaves the screen.
+  engine::Vec2 edgePosition(const engine::Vec2& from, const engine::Vec2& direction) const;
+
+  engine::Vec2 point_;
+  GoalTipType tipType_ = 0;
+  engine::RefPtr<SpriteBase> target_;
+};

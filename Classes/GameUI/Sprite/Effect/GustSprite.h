@@ -1,0 +1,33 @@
+// The gust hazard of a stage: rain blown across the battle screen that slows the player's
+// character while it blows. The battle's gust hazard makes it, slows the character and names it
+// with `GameService::setGust`; each frame (`AI`, while a battle runs) it counts from its first
+// frame and, 10 s later, leaves the screen, gives the character its full speed back and tells
+// the battle the gust is over.
+//
+// Ownership: autoreleased from `create`; the battle holds it while it blows. GL thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "GameUI/Sprite/SpriteBase.h"
+
+class GustSprite : public SpriteBase {
+ public:
+  // How long a gust blows, in milliseconds: it ends on the first frame after this.
+  static constexpr int64_t kLifeMillis = 9999;
+
+  static GustSprite* create();
+
+  bool init() override;
+  // One frame of the gust.
+  virtual void AI();
+
+  // When the gust's first frame ran (0 before).
+  int64_t getStartTime() const { return startTime_; }
+
+ protected:
+  GustSprite() = default;
+
+ private:
+  int64_t startTime_ = 0;
+};

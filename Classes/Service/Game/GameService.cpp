@@ -10,6 +10,9 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/LevelPreloader.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Trigger/GameEventType.h"
+#include "Service/Trigger/TriggerBattleState.h"
+#include "Service/Trigger/TriggerService.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -36,6 +39,17 @@ CollisionShape* shapeOf(const LevelShapeSpec& spec) {
   return shape;
 }
 
+// What the trigger dispatcher reads of the running battle.
+class BattleTriggerState : public TriggerBattleState {
+ public:
+  engine::Node* getUserRole() const override { return GameService::getInstance()->getUserRole(); }
+  engine::Node* getNpc() const override { return nullptr; }
+  int getScore() const override { return 0; }
+  int getStopNum() const override { return GameService::getInstance()->getStopNum(); }
+};
+
+const BattleTriggerState kBattleTriggerState;
+
 }  // namespace
 
 GameService* GameService::getInstance() {
@@ -51,6 +65,7 @@ void GameService::startGame(bool /*popToRoot*/) {
   gameing_ = true;
   pause_ = false;
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
+  TriggerService::getInstance()->setBattleState(&kBattleTriggerState);
   engine::log("battle: started");
 }
 
@@ -59,8 +74,10 @@ void GameService::destroy(bool /*full*/) {
   const bool wasRunning = gameing_;
   gameing_ = false;
   engine::log("battle: ended");
-  if (wasRunning)
-    saveQueuedWrites();
+  if (!wasRunning)
+    return;
+  TriggerService::getInstance()->setBattleState(nullptr);
+  saveQueuedWrites();
 }
 
 void GameService::saveQueuedWrites() {
@@ -200,10 +217,12 @@ void GameService::bossMarkerReached(float bossX) {
   setPause(true, false);
 }
 
-void GameService::stopReached(int stop, const engine::ValueMap& /*properties*/) {
+void GameService::stopReached(int stop, const engine::ValueMap& properties) {
   engine::log("battle: stop %d reached", stop);
+  dispatchStopEvent(GameEventTypes::kStopReached, stop, properties);
 }
 
-void GameService::stopCleared(int stop, const engine::ValueMap& /*properties*/) {
+void GameService::stopCleared(int stop, const engine::ValueMap& properties) {
   engine::log("battle: stop %d cleared", stop);
+  dispatchStopEvent(GameEventTypes::kStopCleared, stop, properties);
 }

@@ -35,14 +35,6 @@ bool MapBattleActors::placeObstacle(int obstacleId, const engine::ValueMap& prop
   return true;
 }
 
-void MapBattleActors::preloadEnemyObjects(const engine::ValueVector& /*objects*/) {
-  // The enemies' trigger actions have nothing to load before the battle.
-}
-
-void MapBattleActors::preloadObstacleObjects(const engine::ValueVector& /*objects*/) {
-  // The obstacles' trigger actions have nothing to load before the battle.
-}
-
 void MapBattleActors::preloadEnemy(int enemyId) {
   (void)Enemy::loadTex(enemyId);
 }

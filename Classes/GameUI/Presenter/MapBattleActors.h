@@ -4,7 +4,7 @@
 // (`BattleActors::registerPresenter`) while its map layer lives.
 //
 // Preloading checks that each kind a map names has its configuration row (the sprites have no
-// pictures or trigger actions to load). Ownership: it holds the map layer and the sprites it
+// pictures to load). Ownership: it holds the map layer and the sprites it
 // made. GL thread only.
 #pragma once
 
@@ -25,8 +25,6 @@ class MapBattleActors : public BattleActors {
   bool isEnemyAlive(int spriteIndex) const override;
   int countEnemiesAtStop(int stop) const override;
   bool placeObstacle(int obstacleId, const engine::ValueMap& properties) override;
-  void preloadEnemyObjects(const engine::ValueVector& objects) override;
-  void preloadObstacleObjects(const engine::ValueVector& objects) override;
   void preloadEnemy(int enemyId) override;
   void preloadObstacle(int obstacleId) override;
 

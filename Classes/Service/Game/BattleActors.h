@@ -1,7 +1,7 @@
 // The enemies and obstacles of a running battle as the level map brings them into play: it
 // asks for an enemy from a placement, for an obstacle from a map object, whether an enemy is
-// still alive, how many live enemies belong to a stop, and to preload what a map's objects
-// need. GameUI implements it over the battle's sprite lists and map layer
+// still alive, how many live enemies belong to a stop, and to preload the kinds a map names.
+// GameUI implements it over the battle's sprite lists and map layer
 // (GameUI/Presenter/MapBattleActors) and registers it for the battle; with none registered
 // nothing spawns and nothing is preloaded.
 //
@@ -30,10 +30,7 @@ class BattleActors : public RegisteredPresenter<BattleActors> {
   // map; false when it cannot be made.
   virtual bool placeObstacle(int obstacleId, const engine::ValueMap& properties) = 0;
 
-  // Preloading: what the triggers bound to a group's enemy or obstacle objects need, then the
-  // kinds themselves.
-  virtual void preloadEnemyObjects(const engine::ValueVector& objects) = 0;
-  virtual void preloadObstacleObjects(const engine::ValueVector& objects) = 0;
+  // Preloading of the kinds a stage's maps name.
   virtual void preloadEnemy(int enemyId) = 0;
   virtual void preloadObstacle(int obstacleId) = 0;
 };

@@ -10,6 +10,9 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/LevelPreloader.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Trigger/GameEventType.h"
+#include "Service/Trigger/TriggerBattleState.h"
+#include "Service/Trigger/TriggerService.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -37,6 +40,17 @@ CollisionShape* shapeOf(const LevelShapeSpec& spec) {
   return shape;
 }
 
+// What the trigger dispatcher reads of the running battle.
+class BattleTriggerState : public TriggerBattleState {
+ public:
+  engine::Node* getUserRole() const override { return GameService::getInstance()->getUserRole(); }
+  engine::Node* getNpc() const override { return nullptr; }
+  int getScore() const override { return 0; }
+  int getStopNum() const override { return GameService::getInstance()->getStopNum(); }
+};
+
+const BattleTriggerState kBattleTriggerState;
+
 }  // namespace
 
 GameService* GameService::getInstance() {
@@ -53,6 +67,7 @@ void GameService::startGame(bool /*popToRoot*/) {
   pause_ = false;
   getMoney_ = 0;
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
+  TriggerService::getInstance()->setBattleState(&kBattleTriggerState);
   engine::log("battle: started");
 }
 
@@ -63,8 +78,10 @@ void GameService::destroy(bool /*full*/) {
   engine::log("battle: ended");
   removeArray_.clear();
   releaseEffectsState();
-  if (wasRunning)
-    saveQueuedWrites();
+  if (!wasRunning)
+    return;
+  TriggerService::getInstance()->setBattleState(nullptr);
+  saveQueuedWrites();
 }
 
 void GameService::saveQueuedWrites() {
@@ -209,12 +226,14 @@ void GameService::bossMarkerReached(float bossX) {
   setPause(true, false);
 }
 
-void GameService::stopReached(int stop, const engine::ValueMap& /*properties*/) {
+void GameService::stopReached(int stop, const engine::ValueMap& properties) {
   engine::log("battle: stop %d reached", stop);
+  dispatchStopEvent(GameEventTypes::kStopReached, stop, properties);
 }
 
-void GameService::stopCleared(int stop, const engine::ValueMap& /*properties*/) {
+void GameService::stopCleared(int stop, const engine::ValueMap& properties) {
   engine::log("battle: stop %d cleared", stop);
+  dispatchStopEvent(GameEventTypes::kStopCleared, stop, properties);
 }
 
 int GameService::getBCross() const {

@@ -13,7 +13,9 @@
 // `addEnemyWithMap` and `addObstaclesWithMap` every frame with the frame's view. Enemies and
 // obstacles are made by the registered `BattleActors`. The service hears the stop markers
 // (LevelStopListener): the boss marker pauses the battle without a full stop; reached and cleared
-// stops are logged.
+// stops raise their events (10004, 10005) to the level scripts. While a battle runs the service
+// is what the trigger dispatcher reads of it (`TriggerService::setBattleState`): the player's
+// character and the current stop number; the battle has no allied character and no score.
 //
 // Ownership: the service holds one reference on the stage records and the character it is
 // given, until they are replaced. A singleton created on first use that lives until the process
@@ -108,6 +110,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   Terrain* getTerrain() const { return terrain_.get(); }
   const std::vector<engine::RefPtr<CollisionShape>>& getBossShapes() const { return bossShapes_; }
   int getBossIndex() const { return levelMap_.bossIndex; }
+  // The number of the last stop marker reached (0 none, or before a map was read).
+  int getStopNum() const { return spawner_ ? spawner_->getStopNum() : 0; }
 
   void bossMarkerReached(float bossX) override;
   void stopReached(int stop, const engine::ValueMap& properties) override;

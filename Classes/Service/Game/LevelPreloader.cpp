@@ -5,10 +5,17 @@
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleActors.h"
+#include "Service/Trigger/TriggerPreloader.h"
 #include "engine/base/RefPtr.h"
 #include "engine/tilemap/TMXTiledMap.h"
 
 namespace {
+
+// The event types of the triggers bound to a map's obstacle and enemy objects.
+constexpr GameEventType kFirstObstacleEvent = 200;
+constexpr GameEventType kLastObstacleEvent = 299;
+constexpr GameEventType kFirstEnemyEvent = 300;
+constexpr GameEventType kLastEnemyEvent = 399;
 
 void collectNames(const engine::ValueVector& objects, std::set<int>& ids) {
   for (const engine::Value& object : objects) {
@@ -19,16 +26,15 @@ void collectNames(const engine::ValueVector& objects, std::set<int>& ids) {
 }
 
 void scanSection(const engine::TMXTiledMap& map, const LevelMapSettings& settings,
-                 BattleActors* actors, LevelPreloader::Kinds& kinds) {
+                 LevelPreloader::Kinds& kinds) {
   for (const std::string& group : LevelMapReader::enemyGroupNames(settings)) {
     const engine::ValueVector objects = LevelMapReader::enemyObjects(map, group, settings);
-    if (actors)
-      actors->preloadEnemyObjects(objects);
+    TriggerPreloader::preloadPlacements(kFirstEnemyEvent, kLastEnemyEvent, objects);
     collectNames(objects, kinds.enemyIds);
   }
   if (const engine::TMXObjectGroup* obstacles = map.getObjectGroup("obstacles")) {
-    if (actors)
-      actors->preloadObstacleObjects(obstacles->getObjects());
+    TriggerPreloader::preloadPlacements(kFirstObstacleEvent, kLastObstacleEvent,
+                                        obstacles->getObjects());
     collectNames(obstacles->getObjects(), kinds.obstacleIds);
   }
   if (settings.gameModel != LevelMapReader::kHardMode)
@@ -75,7 +81,7 @@ bool LevelPreloader::preload(const std::vector<CrossmapInfo*>& sections,
     LevelMapSettings settings = stage;
     settings.mapName = mapFileName(sections[i]->getMap());
     settings.sectionEnemy = sections[i]->getEnemy();
-    scanSection(*maps[i], settings, actors, found);
+    scanSection(*maps[i], settings, found);
   }
   if (actors) {
     for (int id : found.enemyIds) actors->preloadEnemy(id);

@@ -138,13 +138,16 @@ void LevelSpawner::countWaves() {
   if (mapEnd_ && alive == 0 && respawning == 0)
     ++stopWave_;
   if (stopWave_ > kLastWave && stopNum_ != kBossStop) {
+    // The battle hears of the cleared stop while it is still the current one.
     const ValueMap marker = stopProperties_;
-    const int stop = stopNum_;
+    const unsigned section = section_;
+    if (listener_)
+      listener_->stopCleared(stopNum_, marker);
+    if (section != section_)
+      return;  // the listener began another section
     mapEnd_ = false;
     stopWave_ = 1;
     stopNum_ = 0;
-    if (listener_)
-      listener_->stopCleared(stop, marker);
   }
 }
 

@@ -1,17 +1,57 @@
-// The scan of a stage's maps before its battle: what each group hands to the actors, the kinds
-// preloaded once each, the hard-mode groups, and a stage whose section map is missing refused
-// before anything is preloaded.
+// The scan of a stage's maps before its battle: the kinds preloaded once each, the triggers
+// asked to preload for each map object they are bound to, the hard-mode groups, and a stage
+// whose section map is missing refused before anything is preloaded.
 #include "Service/Game/LevelPreloader.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Action/SpriteAction.h"
+#include "Model/Base/ClassRegistration.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/Game/BattleActors.h"
+#include "Service/Trigger/TriggerService.h"
+#include "Service/Trigger/TriggerTestKit.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/TestEnvironment.h"
+
+namespace {
+
+// The map objects each action was asked to preload for: action id -> the objects' "name"s.
+using PreloadsByAction = std::map<int, std::multiset<int>>;
+
+PreloadsByAction& preloads() {
+  static PreloadsByAction asked;
+  return asked;
+}
+
+// The value maps the action of id kGunAction was handed.
+std::vector<engine::ValueMap>& gunPreloads() {
+  static std::vector<engine::ValueMap> maps;
+  return maps;
+}
+
+constexpr int kGunAction = 31;
+
+}  // namespace
+
+// An action that only notes what it is asked to preload.
+class PreloadProbeAction : public SpriteAction {
+  DECLARE_CLASS(PreloadProbeAction)
+ public:
+  void exec(GameEvent*) override {}
+  void loadTex(int id) override { preloads()[id].insert(-1); }
+  void loadTex(int id, const engine::ValueMap& valueMap) override {
+    preloads()[id].insert(valueMap.at("name").asInt());
+    if (id == kGunAction)
+      gunPreloads().push_back(valueMap);
+  }
+};
+IMPLEMENT_CLASS(PreloadProbeAction)
 
 namespace {
 
@@ -22,12 +62,6 @@ class RecordingActors : public BattleActors {
   bool isEnemyAlive(int) const override { return false; }
   int countEnemiesAtStop(int) const override { return 0; }
   bool placeObstacle(int, const engine::ValueMap&) override { return false; }
-  void preloadEnemyObjects(const engine::ValueVector& objects) override {
-    calls.push_back("enemy objects " + std::to_string(objects.size()));
-  }
-  void preloadObstacleObjects(const engine::ValueVector& objects) override {
-    calls.push_back("obstacle objects " + std::to_string(objects.size()));
-  }
   void preloadEnemy(int id) override { calls.push_back("enemy " + std::to_string(id)); }
   void preloadObstacle(int id) override { calls.push_back("obstacle " + std::to_string(id)); }
 
@@ -56,10 +90,9 @@ TEST_F(LevelPreloaderTest, StageElevenPreloadsEachKindOfItsMapOnce) {
   LevelPreloader::Kinds kinds;
   ASSERT_TRUE(LevelPreloader::preload(sections, stage(1, 0), &actors, &kinds));
   EXPECT_EQ(actors.calls,
-            (std::vector<std::string>{"enemy objects 3", "enemy objects 3", "enemy objects 4",
-                                      "obstacle objects 8", "enemy 1001", "enemy 1002",
-                                      "enemy 1003", "enemy 1501", "enemy 2002", "obstacle 1",
-                                      "obstacle 2", "obstacle 3", "obstacle 8", "obstacle 30"}));
+            (std::vector<std::string>{"enemy 1001", "enemy 1002", "enemy 1003", "enemy 1501",
+                                      "enemy 2002", "obstacle 1", "obstacle 2", "obstacle 3",
+                                      "obstacle 8", "obstacle 30"}));
   EXPECT_EQ(kinds.enemyIds, (std::set<int>{1001, 1002, 1003, 1501, 2002}));
 }
 
@@ -73,9 +106,7 @@ TEST_F(LevelPreloaderTest, HardModeCountsTheHardGroupsKinds) {
   ASSERT_TRUE(LevelPreloader::preload(sections, stage(4, 1), &actors, &hard));
   EXPECT_EQ(normal.enemyIds, (std::set<int>{1001, 1002, 1003}));
   EXPECT_EQ(hard.enemyIds, (std::set<int>{1001, 1002, 1003, 2001}));
-  // The hard groups' objects are not handed over for their triggers.
-  EXPECT_EQ(actors.calls[2], "enemy objects 1");
-  EXPECT_EQ(actors.calls[3], "obstacle objects 8");
+  EXPECT_EQ(actors.calls[3], "enemy 2001");
 }
 
 TEST_F(LevelPreloaderTest, AMissingSectionMapStopsTheScanBeforeAnyPreload) {
@@ -86,6 +117,66 @@ TEST_F(LevelPreloaderTest, AMissingSectionMapStopsTheScanBeforeAnyPreload) {
   EXPECT_TRUE(actors.calls.empty());
   // An unknown portal section adds nothing.
   EXPECT_EQ(LevelPreloader::sectionsOf(11, 99999).size(), 1u);
+}
+
+// The triggers of a stage bound to its map objects: every enemy trigger (event types 300 to
+// 399) for the enemy objects, every obstacle trigger (200 to 299) for the obstacle objects, by
+// the object's "name" or for every object with target -1; no other trigger is asked.
+class LevelPreloaderTriggerTest : public LevelPreloaderTest {
+ protected:
+  void SetUp() override {
+    preloads().clear();
+    gunPreloads().clear();
+    TriggerService* service = TriggerService::getInstance();
+    struct Binding {
+      int eventType;
+      int targetId;
+      int actionId;
+    };
+    const Binding bindings[] = {
+        {300, 1002, kGunAction},  // the enemy kind 1002 dies
+        {307, -1, 37},            // any enemy is created
+        {200, 3, 23},             // the obstacle kind 3 is set up
+        {299, -1, 29},            // any obstacle
+        {401, -1, 41},            // the role dies: not a placement's trigger
+        {1101, -1, 11},           // a gun fires: asked by the guns, not the maps
+        {10004, -1, 14},          // a stop is reached
+    };
+    int id = 900;
+    for (const Binding& b : bindings) {
+      service->registerTrigger(Trigger::create(trigger_test::makeRow(
+          ++id, b.eventType, "1", PreloadProbeAction::CLAZZ, 0, 1, b.targetId, b.actionId)));
+    }
+  }
+};
+
+TEST_F(LevelPreloaderTriggerTest, StageElevenAsksTheTriggersOfEachObjectTheyAreBoundTo) {
+  ASSERT_TRUE(LevelPreloader::preload(LevelPreloader::sectionsOf(11, 0), stage(1, 0), nullptr));
+  // monster1, monster2 and the section's monster3; the obstacles group.
+  const std::multiset<int> enemies = {1001, 1002, 1001, 1003, 1001, 1002, 2002, 1001, 1002, 1501};
+  const std::multiset<int> obstacles = {1, 2, 30, 0, 8, 3, 0, 0};
+  EXPECT_EQ(preloads(),
+            (PreloadsByAction{
+                {kGunAction, {1002, 1002, 1002}}, {37, enemies}, {23, {3}}, {29, obstacles}}));
+  // Each object hands over its own properties, the record overrides among them.
+  ASSERT_EQ(gunPreloads().size(), 3u);
+  EXPECT_EQ(gunPreloads()[2].at("EquipGunInfo.gunId").asInt(), 10);
+  EXPECT_EQ(gunPreloads()[2].at("end").asInt(), 150);
+}
+
+TEST_F(LevelPreloaderTriggerTest, HardModeGroupsAskNoTrigger) {
+  // The hell-mode twin reads monster1, monster2 and monster4; monsterH and monsterS count
+  // their kinds only.
+  ASSERT_TRUE(LevelPreloader::preload(LevelPreloader::sectionsOf(511, 0), stage(4, 1), &actors));
+  EXPECT_EQ(preloads().at(37), (std::multiset<int>{1001, 1002, 1001, 1003, 1001, 1002, 1003}));
+  EXPECT_EQ(preloads().at(kGunAction).size(), 2u);
+}
+
+TEST_F(LevelPreloaderTriggerTest, AMissingSectionMapAsksNoTrigger) {
+  testing_support::expectErrorLog("map/map_80.tmx not found");
+  EXPECT_FALSE(
+      LevelPreloader::preload(LevelPreloader::sectionsOf(11, 50001), stage(1, 0), nullptr));
+  EXPECT_TRUE(preloads().empty());
 }
 
 }  // namespace

@@ -41,8 +41,6 @@ class FakeActors : public BattleActors {
     placed.push_back(obstacleId);
     return true;
   }
-  void preloadEnemyObjects(const engine::ValueVector&) override {}
-  void preloadObstacleObjects(const engine::ValueVector&) override {}
   void preloadEnemy(int) override {}
   void preloadObstacle(int) override {}
 

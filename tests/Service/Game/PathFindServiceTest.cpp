@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Model/Config/CrossInfo.h"
+#include "Model/Config/EnemyInfo.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/Terrain.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/tilemap/TMXTiledMap.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -334,6 +338,46 @@ TEST_F(PathFindServiceTest, OversizedSectionsAreBounded) {
   finder->readMap(walker(true), *terrain);
   EXPECT_TRUE(log.contains("more than the path finder takes"));
   EXPECT_EQ(finder->pathFind(walker(true), *terrain, 0, 10, 1, 10), nullptr);
+}
+
+// Stage 11's map as the battle reads it: a grunt on the ground right of the hill finds its way
+// up to the high ledge (shape 6), query by query, each answer a step it can take from where the
+// previous one left it.
+TEST(PathFindStageMapTest, AGruntFindsItsWayFromTheGroundUpToTheHighLedge) {
+  constexpr int kGround = 1;
+  constexpr int kHighLedge = 6;
+  GameRandom::seed(11);
+  testing_support::LogCapture quiet;  // the sample tileset pictures load with notes
+  GameService* game = GameService::getInstance();
+  engine::RefPtr<engine::TMXTiledMap> map(engine::TMXTiledMap::create("map/map_11.tmx"));
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(game->initMapData(map.get()));
+  auto* grunt = static_cast<EnemyInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+      EnemyInfo::CLAZZ, "id", 1001, nullptr, true));
+  const PathWalker walker = PathWalker::of(*grunt, 80);
+  ASSERT_TRUE(walker.canJump);
+  PathFindService* finder = PathFindService::getInstance();
+
+  int land = kGround;
+  int x = 1700;
+  std::vector<int> lands = {land};
+  for (int query = 0; query < 6 && !(land == kHighLedge && x == 96); ++query) {
+    engine::RefPtr<Path> step =
+        finder->pathFind(walker, *game->getTerrain(), land, x, kHighLedge, 96);
+    ASSERT_NE(step, nullptr) << "query " << query << " from land " << land << " at " << x;
+    const PathInfo* info = step->getPathInfo();
+    ASSERT_EQ(info->getLand1Id(), land) << "a step starts where the walker stands";
+    if (info->getPathType() != Path::kWalk) {
+      EXPECT_LT(std::abs(info->getLand1X() - x), 10) << "a take-off within reach";
+    }
+    land = info->getLand2Id();
+    x = info->getLand2X();
+    if (lands.back() != land)
+      lands.push_back(land);
+  }
+  EXPECT_EQ(lands, (std::vector<int>{kGround, kHighLedge}));
+  EXPECT_EQ(x, 96);
+  finder->destroy();
 }
 
 }  // namespace

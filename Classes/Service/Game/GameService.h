@@ -22,6 +22,7 @@
 
 #include <memory>
 
+#include "Service/Game/BattleScreen.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
 #include "Service/Game/LevelMapReader.h"
@@ -130,6 +131,33 @@ class GameService : public engine::Ref, public LevelStopListener {
   // to show.
   void createBossHpBar();
 
+  // ---- What the battle screen's camera asks of the battle ----
+  // The scale of the level map on the screen (0.8); distances on the screen are map distances
+  // times it.
+  float getMapScale() const { return mapScale_; }
+  // The content width of the level map in play, told by the battle screen when it reads it.
+  float getMapWidth() const { return mapWidth_; }
+  void setMapWidth(float mapWidth) { mapWidth_ = mapWidth; }
+  // The x of the boss marker reached, in map units times the map scale; 0 while no boss is in
+  // play. Above 0 the camera keeps the role at the screen's left edge.
+  float getBossX() const { return bossX_; }
+  void setBossX(float bossX) { bossX_ = bossX; }
+  // 1 while a map-end stop (or the boss pan) holds the camera, else 0.
+  int getMapEnd() const { return mapEnd_; }
+  void setMapEnd(int mapEnd) { mapEnd_ = mapEnd; }
+  // Whether the boss-entrance pan of the battle screen has reached the boss.
+  bool getBossMoveEnd() const { return bossMoveEnd_; }
+  void setBossMoveEnd(bool bossMoveEnd) { bossMoveEnd_ = bossMoveEnd; }
+  // Called by the battle screen while it sets itself up: the map-end flag, the boss x and the
+  // boss pan's end are reset, and the screen's level map is read (`initMapData`).
+  void init(BattleScreen* screen);
+  // The end of the battle screen's section-change slide: the next section takes over (logged
+  // as "battle: section slide ended").
+  void sceneActionEnd();
+  // The role's melee strike, from the melee button and its held repeat (logged as
+  // "battle: melee").
+  void userMelee();
+
  private:
   GameService() = default;
   ~GameService() override;
@@ -156,4 +184,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   engine::RefPtr<Terrain> terrain_;
   std::vector<engine::RefPtr<CollisionShape>> bossShapes_;
   engine::Vector<engine::Ref*> removeArray_;
+  // The camera's view of the battle (see the accessors above).
+  float mapScale_ = 0.8f;
+  float mapWidth_ = 0.0f;
+  float bossX_ = 0.0f;
+  int mapEnd_ = 0;
+  bool bossMoveEnd_ = false;
 };

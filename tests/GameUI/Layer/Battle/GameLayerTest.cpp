@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/CCBLayerLoader.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossmapInfo.h"
@@ -16,6 +17,7 @@
 #include "Service/Game/BuffHelper.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
+#include "Util/ConfigFormat.h"
 #include "Util/SceneFactory.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
@@ -181,6 +183,28 @@ TEST_F(GameLayerTest, BuildsTheFarMapsTheLevelMapAndTheBackdropFromTheStage) {
   EXPECT_FALSE(backdrop->isShowingPlaceholder());
   EXPECT_EQ(backdrop->getPosition(), engine::Vec2(400.0f, 240.0f));
   EXPECT_EQ(game()->getLevelSpawner() != nullptr, true) << "the controller read the level map";
+}
+
+TEST_F(GameLayerTest, EverySectionOfThePackageHasItsFarBackgroundsAndBackdrop) {
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  const std::string farPattern = dictionary->findInfoPathValue("MAP_M_D");
+  ASSERT_FALSE(farPattern.empty());
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  for (ModelBase* row : DataBaseService::getInstance()->findAll(CrossmapInfo::CLAZZ)) {
+    const auto* section = static_cast<CrossmapInfo*>(row);
+    SCOPED_TRACE(section->getId());
+    for (int variant = 1; variant <= 3; ++variant) {
+      const std::string far =
+          ConfigFormat::format(farPattern, 256, section->getCenterGround(), variant);
+      EXPECT_TRUE(files->isFileExist(far)) << far;
+    }
+    if (section->getBackGround() != 0) {
+      const std::string backdrop =
+          dictionary->findInfoPathValue("MAP_BG", section->getBackGround());
+      EXPECT_TRUE(files->isFileExist(backdrop)) << backdrop;
+    }
+  }
+  EXPECT_TRUE(files->isFileExist(dictionary->findInfoPathValue("XINGDE")));
 }
 
 TEST_F(GameLayerTest, ActorsGoOnTheLevelMapUnderItsFrontTileLayers) {

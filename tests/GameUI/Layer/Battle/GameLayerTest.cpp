@@ -518,6 +518,20 @@ TEST_F(GameLayerTest, AScreenThatIsGoneHearsNoKey) {
   EXPECT_EQ(linesWith(log, "battle: paused"), 0);
 }
 
+TEST_F(GameLayerTest, TheNextSectionsScreenKeepsHearingKeysWhenTheOldOneGoes) {
+  engine::RefPtr<GameLayer> oldScreen = GameLayer::createInstance();
+  engine::RefPtr<GameLayer> newScreen = GameLayer::createInstance();
+  ASSERT_NE(oldScreen, nullptr);
+  ASSERT_NE(newScreen, nullptr);
+  game()->startGame(false);
+  oldScreen.reset();
+  frame();
+  testing_support::LogCapture log;
+  director->getEventDispatcher()->dispatchKeyReleased(engine::KeyCode::KEY_BACK);
+  frame();
+  EXPECT_EQ(linesWith(log, "battle: paused"), 1);
+}
+
 TEST_F(GameLayerTest, PauseAndResumeReachOnlyTheCoolDownOverlays) {
   GameLayer* screen = showBattle();
   ASSERT_NE(screen, nullptr);

@@ -286,3 +286,23 @@ void GameService::releaseEffectsState() {
   gainFonts_.clear();
   gust_ = nullptr;
 }
+
+// ---- What the battle screen's camera asks of the battle ----
+
+void GameService::init(BattleScreen* screen) {
+  mapEnd_ = 0;
+  bossX_ = 0.0f;
+  bossMoveEnd_ = false;
+  if (screen && !initMapData(screen->getFrontGround()))
+    LOG_NOTE("battle: the screen's level map was not read; the section in play stays");
+}
+
+void GameService::sceneActionEnd() {
+  engine::log("battle: section slide ended");
+}
+
+void GameService::userMelee() {
+  if (!userRole_)
+    return;
+  engine::log("battle: melee");
+}

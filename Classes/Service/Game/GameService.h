@@ -24,6 +24,7 @@
 
 #include <memory>
 
+#include "Service/Game/BattleScreen.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
 #include "Service/Game/LevelMapReader.h"
@@ -143,7 +144,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   void addChildToScene(engine::Node* node, int zOrder = 0);
   // Adds a node to the map layer; refused (noted) while no map layer is set.
   void addChildTobg(engine::Node* node);
-  // The view over the map: its offsets on the screen and its scale.
+  // The view over the map: its offsets on the screen and its scale (0.8 until the battle screen
+  // sets it; distances on the screen are map distances times it).
   float getNowMapX() const { return nowMapX_; }
   float getNowMapY() const { return nowMapY_; }
   float getMapScale() const { return mapScale_; }
@@ -162,6 +164,30 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The loading step callback: the share of the queued armature files read so far.
   void dataLoaded(float progress) { loadedProgress_ = progress; }
   float getLoadedProgress() const { return loadedProgress_; }
+
+  // ---- What the battle screen's camera asks of the battle ----
+  // The content width of the level map in play, told by the battle screen when it reads it.
+  float getMapWidth() const { return mapWidth_; }
+  void setMapWidth(float mapWidth) { mapWidth_ = mapWidth; }
+  // The x of the boss marker reached, in map units times the map scale; 0 while no boss is in
+  // play. Above 0 the camera keeps the role at the screen's left edge.
+  float getBossX() const { return bossX_; }
+  void setBossX(float bossX) { bossX_ = bossX; }
+  // 1 while a map-end stop (or the boss pan) holds the camera, else 0.
+  int getMapEnd() const { return mapEnd_; }
+  void setMapEnd(int mapEnd) { mapEnd_ = mapEnd; }
+  // Whether the boss-entrance pan of the battle screen has reached the boss.
+  bool getBossMoveEnd() const { return bossMoveEnd_; }
+  void setBossMoveEnd(bool bossMoveEnd) { bossMoveEnd_ = bossMoveEnd; }
+  // Called by the battle screen while it sets itself up: the map-end flag, the boss x and the
+  // boss pan's end are reset, and the screen's level map is read (`initMapData`).
+  void init(BattleScreen* screen);
+  // The end of the battle screen's section-change slide: the next section takes over (logged
+  // as "battle: section slide ended").
+  void sceneActionEnd();
+  // The role's melee strike, from the melee button and its held repeat (logged as
+  // "battle: melee").
+  void userMelee();
 
  private:
   GameService() = default;
@@ -197,10 +223,16 @@ class GameService : public engine::Ref, public LevelStopListener {
   engine::RefPtr<engine::Node> mapLayer_;
   float nowMapX_ = 0.0f;
   float nowMapY_ = 0.0f;
-  float mapScale_ = 1.0f;
+  float mapScale_ = 0.8f;
   engine::Vector<engine::Node*> gainFonts_;
   bool showGoalTip_ = true;
   int getMoney_ = 0;
   engine::RefPtr<engine::Node> gust_;
   float loadedProgress_ = 0.0f;
+
+  // The camera's view of the battle (see the accessors above).
+  float mapWidth_ = 0.0f;
+  float bossX_ = 0.0f;
+  int mapEnd_ = 0;
+  bool bossMoveEnd_ = false;
 };

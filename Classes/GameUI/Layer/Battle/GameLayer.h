@@ -1,0 +1,176 @@
+// The battle screen, read from "BattleLayer.ccbi" (root class "BattleLayer"). It is made anew
+// for every battle and every map section, and owns what the player sees of the stage:
+//   - the world node, placed into the bound `middleNode` once the file is loaded, holding
+//     - the back layer: two copies of a small far-background map side by side (the file of
+//       "MAP_M_D" with the stage's far background number and a variant drawn from 1 to 3),
+//       scrolled at 2/5 of the front layer's speed and wrapped round as they leave the screen;
+//     - the front layer: the level map (the file of "MAP_MAP_D" with the stage's map number),
+//       scaled by the battle's map scale, its tile layers "zd1", "zd2" and "hide" drawn over
+//       the actors (z-order 5000);
+//   - the backdrop picture of "MAP_BG" with the stage's backdrop number (none for 0), below
+//     everything else on the screen.
+// Set-up runs when the screen object is made, before the file's members are bound: it builds
+// the layers, removes every keyboard listener of the dispatcher and registers the screen's own
+// at fixed priority 100 (the back key pauses a running battle outside a tutorial step), hands
+// the screen to `GameService::init` and plays the stage's music.
+//
+// The camera (`move`) follows the battle's role every frame step: the role is kept 400 units
+// from the screen's left edge (0 once a boss x is known), the view stops at the map's ends, the
+// chase speed is d/40 per 1/60 s for an offset d above 20 units, and an offset under 10 units per
+// frame is closed at once. The chase's one-shot deceleration is not armed when the screen is
+// made (`kDecelerationArmedAtStart`): the chase then closes every offset down to its snap, where
+// an armed deceleration would bring it to rest up to 20 units short of the target. While the
+// melee button is held the role strikes again every 0.333 s (shortened by the melee-speed buffs).
+//
+// The boss pan (`statMoveLayer`, then `ownerViwe` every frame) slides the view 5 units a frame
+// towards the boss until the boss stands 800 units from the left edge. The section slide
+// (`nextAction`) covers the scene from the right in 1 s and then hands over to
+// `GameService::sceneActionEnd`.
+//
+// `pause` and `resume` are the battle's: they pause or resume the two item cool-down overlays
+// only, not the screen's own actions and schedules; entering and leaving the scene still pause
+// and resume the screen's scheduled work as for any node.
+//
+// Ownership: reference counted like every node; the screen holds its layers, maps, pending
+// joystick and minimap and cool-down overlays. Its keyboard listener is registered with the
+// dispatcher by priority, not by node, so the screen removes it when it is destroyed. GL thread
+// only.
+#pragma once
+
+#include "GameUI/Layer/Screen.h"
+#include "Service/Game/BattleScreen.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
+#include "engine/tilemap/TMXTiledMap.h"
+#include "engine/ui/ControlButton.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+class GameLayer : public Screen<GameLayer>, public BattleScreen {
+ public:
+  static constexpr const char* kFileName = "BattleLayer";
+  static constexpr const char* kClassName = "BattleLayer";
+  static constexpr int kKeyListenerPriority = 100;
+  static constexpr int kOverActorsZOrder = 5000;
+  static constexpr int kActorZOrder = 100;
+  // The design screen's width and the role's screen x the camera keeps without a boss.
+  static constexpr float kScreenWidth = 800.0f;
+  static constexpr float kRoleMargin = 400.0f;
+  static constexpr float kLayerOffsetY = -64.0f;
+  // The melee repeat's period without buffs, in seconds, and the buff that shortens it.
+  static constexpr float kMeleeRepeatSeconds = 0.333f;
+  static constexpr int kMeleeSpeedBuff = 11;
+  static constexpr bool kDecelerationArmedAtStart = false;
+
+  CREATE_FUNC(GameLayer)
+  static const Members& members();
+
+  ~GameLayer() override;
+  bool init() override;
+  // Places the world node into `middleNode` and adds the joystick and minimap handed over
+  // before the file was loaded.
+  void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
+  void onEnter() override;
+  void onExit() override;
+
+  // The camera step of a frame step of dt seconds; dt 0 places the camera even without a
+  // running battle.
+  void move(float dt);
+  // Starts the boss pan: the battle pauses fully and the map-end flag is set.
+  void statMoveLayer(bool ignored);
+  // One frame of the boss pan.
+  void ownerViwe(float dt);
+  bool isBossPanRunning() const { return bossPan_; }
+
+  // Adds an actor to the level map; a node at z-order 0 gets z-order 100.
+  void addChildToBg(engine::Node* node);
+  // Adds a node to the bound `middleNode`; nothing before the file is loaded or for null.
+  void addChildToMiddleNode(engine::Node* node, int zOrder);
+  // The joystick into `operationNode`, the minimap into `topLeftNode`; handed over before the
+  // file is loaded, the node is added when loading finishes.
+  void addLeftHand(engine::Node* node) override;
+  void addMiniMap(engine::Node* node) override;
+
+  // Plays the section slide on the scene; its end runs `nextActionEnd`.
+  void nextAction(engine::Scene* scene);
+  // Removes every child of the screen and hands over to `GameService::sceneActionEnd`.
+  void nextActionEnd();
+
+  // The battle's pause: only the item cool-down overlays are paused or resumed.
+  void pause() override;
+  void resume() override;
+
+  // The back key pauses a running battle outside a tutorial step; no other key does anything.
+  void onKeyReleased(engine::KeyCode keyCode, engine::Event* event) override;
+
+  float getX_down() const { return xDown_; }
+  void setX_down(float x) { xDown_ = x; }
+  float getY_down() const { return yDown_; }
+  void setY_down(float y) { yDown_ = y; }
+  float getX_up() const { return xUp_; }
+  void setX_up(float x) { xUp_ = x; }
+  engine::TMXTiledMap* getFrontGround() const override { return frontGround_.get(); }
+  void setFrontGround(engine::TMXTiledMap* map) { frontGround_ = map; }
+  engine::Layer* getFrontLayer() const { return frontLayer_.get(); }
+  void setFrontLayer(engine::Layer* layer) { frontLayer_ = layer; }
+  engine::Layer* getBackLayer() const { return backLayer_.get(); }
+  engine::TMXTiledMap* getFarMapA() const { return farMapA_.get(); }
+  engine::TMXTiledMap* getFarMapB() const { return farMapB_.get(); }
+  engine::Node* getBloodCDLayer() const { return bloodCDLayer_.get(); }
+  void setBloodCDLayer(engine::Node* layer) { bloodCDLayer_ = layer; }
+  engine::Node* getlandmineCDLayer() const { return landmineCDLayer_.get(); }
+  void setlandmineCDLayer(engine::Node* layer) { landmineCDLayer_ = layer; }
+
+  // Seconds since the last automatic melee: one value for the whole process.
+  static float getMeleeRepeatTimer() { return meleeRepeatTimer_; }
+
+ protected:
+  GameLayer() = default;
+
+ private:
+  void registerKeyListener();
+  void buildFarMaps(int farBackground);
+  void buildLevelMap(int mapNumber);
+  void buildBackdrop(int backdrop);
+  void assembleLayers();
+  void repeatHeldMelee(float dt);
+  void wrapFarMaps();
+  void stopCamera();
+  void chase(float cx, float margin, float dt);
+  void placeVertically();
+  float meleeRepeatSeconds() const;
+
+  static float meleeRepeatTimer_;
+
+  bool bossPan_ = false;
+  float xDown_ = 0.0f;
+  float yDown_ = 0.0f;
+  float xUp_ = 0.0f;
+  float panX_ = 0.0f;
+  float panXUp_ = 0.0f;
+  float cameraSpeed_ = 0.0f;
+  float cameraOffset_ = 0.0f;
+  float cameraDeceleration_ = 0.0f;
+  bool decelerationArmed_ = kDecelerationArmedAtStart;
+  engine::RefPtr<engine::Node> worldNode_;
+  engine::RefPtr<engine::Layer> backLayer_;
+  engine::RefPtr<engine::Layer> frontLayer_;
+  engine::RefPtr<engine::TMXTiledMap> farMapA_;
+  engine::RefPtr<engine::TMXTiledMap> farMapB_;
+  engine::RefPtr<engine::TMXTiledMap> frontGround_;
+  engine::RefPtr<engine::Node> pendingLeftHand_;
+  engine::RefPtr<engine::Node> pendingMiniMap_;
+  engine::RefPtr<engine::Node> bloodCDLayer_;
+  engine::RefPtr<engine::Node> landmineCDLayer_;
+  engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
+  bool loaded_ = false;
+
+  engine::RefPtr<engine::Node> middleNode_;
+  engine::RefPtr<engine::Node> operationNode_;
+  engine::RefPtr<engine::Node> topLeftNode_;
+  engine::RefPtr<engine::ControlButton> combatControl_;
+};

@@ -20,6 +20,7 @@
 #include "Service/Game/GuideService.h"
 #include "Service/Game/SoundService.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/RefPtr.h"
 #include "engine/support/RunningScene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -94,7 +95,8 @@ class LogoSequenceTest : public LogoLayerTest, public ::testing::WithParamInterf
 
 TEST_P(LogoSequenceTest, WaitsForEveryEntryThenStartsUp) {
   writeProperties(GetParam().properties);
-  LogoLayer* logo = showLogo();
+  // Held: start-up replaces the logo scene, and the counts are read after that.
+  engine::RefPtr<LogoLayer> logo = showLogo();
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(logo->getItems(), GetParam().items);
   // Each wait ends in the frame after its scheduling, so every entry may add a frame.

@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramRun.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -41,20 +39,8 @@ ToolRun runDbBuild(const std::vector<std::string>& arguments) {
   const std::string errorFile = path("dbbuild.err");
   std::vector<std::string> words = {GRIMWARDEN_DBBUILD_PATH};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  pid_t pid = fork();
-  if (pid == 0) {
-    int fd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(fd, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
   ToolRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = testing_support::runProgram(words, errorFile);
   run.errors = readFile(errorFile);
   return run;
 }

@@ -1,9 +1,5 @@
 // The cipher tool writes a file the loader's cipher reads back under the key given (or the
 // default), and refuses to encipher a file twice or to write where it cannot.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +7,7 @@
 
 #include "engine/base/FileCipher.h"
 #include "engine/base/FileUtils.h"
+#include "support/ProgramRun.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -27,24 +24,11 @@ std::string contentOf(const std::string& name) {
   return engine::FileUtils::readFile(path(name), content, error) ? content : "";
 }
 
-// Runs the built tool with the arguments (no shell), its standard error into a file.
+// Runs the built tool with the arguments, its standard error into a file.
 int runTool(const std::vector<std::string>& arguments) {
   std::vector<std::string> words = {GRIMWARDEN_FILECIPHER_PATH};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  const std::string errorFile = path("filecipher.err");
-  pid_t pid = fork();
-  if (pid == 0) {
-    int fd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(fd, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testing_support::runProgram(words, path("filecipher.err"));
 }
 
 TEST(FileCipherToolTest, WritesWhatTheLoaderDeciphersUnderTheKey) {

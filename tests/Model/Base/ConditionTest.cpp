@@ -7,26 +7,12 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/NumberText.h"
+#include "support/ConditionText.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-// "int 3", "float 3.5", "bool true", "string abc", "kind 4".
-std::string describe(Condition* value) {
-  switch (value->getType()) {
-    case DataType::INT:
-      return "int " + std::to_string(value->getValue<int>());
-    case DataType::FLOAT:
-      return "float " + engine::shortestText(value->getValue<float>());
-    case DataType::BOOL:
-      return std::string("bool ") + (value->getValue<bool>() ? "true" : "false");
-    case DataType::STRING:
-      return "string " + value->getValue<std::string>();
-    default:
-      return "kind " + std::to_string(static_cast<int>(value->getType()));
-  }
-}
+using testing_support::describe;
 
 class ConditionTest : public ::testing::Test {
  protected:

@@ -10,28 +10,14 @@
 #include "Service/Trigger/GameEvent.h"
 #include "Service/Trigger/TriggerTestKit.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/NumberText.h"
+#include "support/ConditionText.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-using trigger_test::ProbeSprite;
+using testing_support::describe;
 
-// "int 3", "float 2.5", "bool true", "string abc".
-std::string describe(Condition* value) {
-  switch (value->getType()) {
-    case DataType::INT:
-      return "int " + std::to_string(value->getValue<int>());
-    case DataType::FLOAT:
-      return "float " + engine::shortestText(value->getValue<float>());
-    case DataType::BOOL:
-      return std::string("bool ") + (value->getValue<bool>() ? "true" : "false");
-    case DataType::STRING:
-      return "string " + value->getValue<std::string>();
-    default:
-      return "kind " + std::to_string(static_cast<int>(value->getType()));
-  }
-}
+using trigger_test::ProbeSprite;
 
 std::string joined(const std::vector<std::string>& tokens) {
   std::string text;

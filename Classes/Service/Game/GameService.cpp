@@ -1,6 +1,11 @@
 #include "Service/Game/GameService.h"
 
+#include "Dao/DictionaryDao.h"
+#include "Dao/PlayCrossDao.h"
+#include "Dao/RandomRows.h"
+#include "Dao/ReadyInfoDao.h"
 #include "Dao/WeaponsDao.h"
+#include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
@@ -8,9 +13,22 @@
 #include "Model/Data/PlayerCross.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/BattleActor.h"
+#include "Service/Game/BattleBullet.h"
+#include "Service/Game/BattleFrameSteps.h"
+#include "Service/Game/GuideService.h"
+#include "Service/Game/JniService.h"
 #include "Service/Game/LevelPreloader.h"
+#include "Service/Game/PathFindService.h"
+#include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/UiService.h"
+#include "Service/Game/UserSkinService.h"
+#include "Service/Game/WorldMessageManager.h"
+#include "Service/Trigger/GameEvent.h"
+#include "Service/Trigger/TriggerService.h"
 #include "Util/SceneManager.h"
+#include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -37,6 +55,43 @@ CollisionShape* shapeOf(const LevelShapeSpec& spec) {
   return shape;
 }
 
+bool isStoryStage(int crossType) {
+  return crossType >= CROSS_TYPE_STORY && crossType <= CROSS_TYPE_STORY_B;
+}
+
+// Calls `act` on every node of the list that has the actor face.
+template <typename Act>
+void forEachActor(const engine::Vector<engine::Node*>& list, Act&& act) {
+  for (engine::Node* node : list) {
+    if (auto* actor = dynamic_cast<BattleActor*>(node))
+      act(*actor);
+  }
+}
+
+void pauseAll(const engine::Vector<engine::Node*>& list, bool pause) {
+  for (engine::Node* node : list) {
+    if (pause)
+      node->pause();
+    else
+      node->resume();
+  }
+}
+
+void removeAllFromScene(engine::Vector<engine::Node*>& list) {
+  for (engine::Node* node : list) node->removeFromParent();
+  list.clear();
+}
+
+// Whether the player has finished (with stars) or not yet finished the stage of the row; a
+// missing row answers neither.
+enum class Stars { Missing, None, Some };
+Stars starsOf(int b, int m, int s) {
+  PlayerCross* row = PlayCrossDao::getInstance()->findByB_M_S(b, m, s);
+  if (!row || row->getId() < 0)
+    return Stars::Missing;
+  return row->getStarCount() != 0 ? Stars::Some : Stars::None;
+}
+
 }  // namespace
 
 GameService* GameService::getInstance() {
@@ -44,25 +99,123 @@ GameService* GameService::getInstance() {
   return instance;
 }
 
+GameService::GameService() : battle_(std::make_unique<BattleState>()) {}
+
 GameService::~GameService() = default;
 
+// ---- lifecycle ----
+
 void GameService::startGame(bool /*popToRoot*/) {
-  if (gameing_)
+  if (battle_->gameing)
     return;
-  gameing_ = true;
-  pause_ = false;
+  BattleState& battle = *battle_;
+  battle.pause = false;
+  battle.fullStop = false;
+  battle.isPortal = false;
+  battle.portalReturnMapId = -1;
+  battle.isFirstTime = true;
+  battle.isFirstBullet = true;
+  CrossInfo* cross = battle.crossInfo.get();
+  const int crossType = cross ? cross->getCrossType() : 0;
+  if (cross && crossType != CROSS_TYPE_ENDLESS)
+    battle.purgatoryTime = cross->getGasTime();
+  WorldMessageManager::getInstance()->closeWorldMessage();
+  if (cross && isStoryStage(crossType))
+    JniService::onEventCross(JniService::kCrossStarted, cross->getId());
+  drawPortal();
+  chooseCurrentWeapon();
+  TriggerService* triggers = TriggerService::getInstance();
+  triggers->registerSpecialTrigger();
+  triggers->setBattleState(&triggerFace_);
+  battle.gameing = true;
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
   engine::log("battle: started");
 }
 
-void GameService::destroy(bool /*full*/) {
+void GameService::drawPortal() {
+  battle_->portalMapId = 0;
+  battle_->canDropPortal = false;
+  CrossInfo* cross = battle_->crossInfo.get();
+  if (!cross || cross->getBcrossId() == 1)
+    return;
+  const int crossType = cross->getCrossType();
+  if (crossType != CROSS_TYPE_STORY && crossType != CROSS_TYPE_STORY_B)
+    return;
+  battle_->canDropPortal = true;
+  const ModelArray sections = DataBaseService::getInstance()->findByPropetries(
+      "CrossmapInfo", "SELECT * FROM CrossmapInfo WHERE id > ? ORDER BY id",
+      {SqlValue(std::int64_t{kPortalMapIdsAbove})}, true);
+  auto* section = static_cast<CrossmapInfo*>(RandomRows::pickOne(sections));
+  battle_->portalMapId = section ? section->getId() : 0;
+}
+
+void GameService::chooseCurrentWeapon() {
+  PlayerService* player = PlayerService::getInstance();
+  int best = 0;
+  int bestDps = 0;
+  for (int slot : {PlayerService::kFirstGunSlot, PlayerService::kSecondGunSlot}) {
+    const int weaponId = player->getEquipmentWeaponId(slot);
+    PlayerWeapons* weapon =
+        weaponId != 0 ? WeaponsDao::getInstance()->findPlayerWeaponsById(weaponId) : nullptr;
+    // Strictly more: the first slot keeps a tie.
+    if (weapon && weapon->getWeaponsDps() > bestDps) {
+      bestDps = weapon->getWeaponsDps();
+      best = weaponId;
+    }
+  }
+  player->setCurrnetWeapon(best);
+}
+
+void GameService::destroy(bool full) {
+  const bool wasRunning = battle_->gameing;
   setPause(true, true);
-  const bool wasRunning = gameing_;
-  gameing_ = false;
-  engine::log("battle: ended");
-  removeArray_.clear();
-  if (wasRunning)
+  battle_->gameing = false;
+  battle_->flush();
+  battle_->flushAddedEnemies();
+  PathFindService::getInstance()->destroy();
+  engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+  releaseActors();
+  battle_->lastGustTime = 0;
+  if (wasRunning) {
+    PlayerService::getInstance()->saveMoneyToDatabase(false);
     saveQueuedWrites();
+  }
+  if (battle_->userRole)
+    battle_->userRole->removeFromParent();
+  if (full)
+    endStage();
+  PathFindService::getInstance()->deletePath(0, nullptr);
+  engine::log("battle: ended");
+}
+
+void GameService::releaseActors() {
+  BattleState& battle = *battle_;
+  removeAllFromScene(battle.enemys);
+  removeAllFromScene(battle.gainFonts);
+  removeAllFromScene(battle.moves);
+  removeAllFromScene(battle.obstacles);
+  removeAllFromScene(battle.elementMoveSprites);
+  removeAllFromScene(battle.props);
+  battle.clearLists();
+  battle.spawner.reset();
+  if (battle.terrain)
+    battle.terrain->clear();
+  battle.bossShapes.clear();
+}
+
+void GameService::endStage() {
+  const int tryGunId = battle_->tryGunId;
+  if (tryGunId < -1) {
+    // The trial gun was bought: it takes the weaker gun slot.
+    PlayerService::getInstance()->setEquipmentWeaponId(WeaponsDao::getInstance()->findMinPowerGun(),
+                                                       -tryGunId);
+  }
+  ReadyInfoDao::getInstance()->cleanUseUpBUFFList(false);
+  WeaponsDao::getInstance()->addBulletMax(true);
+  TriggerService* triggers = TriggerService::getInstance();
+  triggers->removeSpecialTrigger();
+  triggers->setBattleState(nullptr);
+  battle_ = BattleState::carryStageChoice(*battle_);
 }
 
 void GameService::saveQueuedWrites() {
@@ -75,15 +228,83 @@ void GameService::saveQueuedWrites() {
     LOG_ERROR("the battle's writes are not all saved; the rest stay queued");
 }
 
-void GameService::setPause(bool pause, bool /*fullStop*/) {
-  if (!gameing_)
+void GameService::exitWar() {
+  const int crossType = battle_->crossInfo ? battle_->crossInfo->getCrossType() : 0;
+  destroy(true);
+  UiService::getInstance()->cleanUIData();
+  UiService::getInstance()->setTimeNetSuccess();
+  if (isStoryStage(crossType)) {
+    returnFromStory();
+  } else if (crossType == CROSS_TYPE_ENDLESS) {
+    openReturnScreen("EndlessLayerNew");
+  } else if (crossType == CROSS_TYPE_VIP_BOSS) {
+    openReturnScreen("VipLayer");
+  } else if (crossType == CROSS_TYPE_PVP) {
+    openReturnScreen("BattleChallengeLayer");
+  } else if (crossType == CROSS_TYPE_WORLD_BOSS) {
+    openReturnScreen("WorldBossLayer");
+  }
+  SoundService::getInstance()->playBackgroundMusic("bj_youxijiemian", true);
+}
+
+void GameService::returnFromStory() {
+  if (checkGuide()) {
+    engine::log("battle: the tutorial goes on in the lobby");
+    SceneManager::getInstance()->returnToMainScene();
     return;
-  pause_ = pause;
+  }
+  openReturnScreen("MapLayer");
+}
+
+void GameService::openReturnScreen(const std::string& screen) {
+  // The screens a battle returns to are opened by name; a screen this build lacks is logged.
+  LOG_NOTE("battle: returns to %s", screen.c_str());
+}
+
+bool GameService::checkGuide() const {
+  if (starsOf(1, 1, 1) == Stars::Some && starsOf(1, 2, 1) == Stars::None) {
+    PlayerWeapons* gun = WeaponsDao::getInstance()->findPlayerWeaponsById(110);
+    if (gun && gun->getStatus() == 0)
+      return true;
+  }
+  if (starsOf(1, 3, 1) == Stars::Some && starsOf(1, 4, 1) == Stars::None &&
+      !WingmanDao::getInstance()->isOwnSomeWingman())
+    return true;
+  return starsOf(1, 5, 1) == Stars::Some && starsOf(2, 1, 1) == Stars::None &&
+         !UserSkinService::getInstance()->isOwnSomeSkin();
+}
+
+// ---- pause ----
+
+void GameService::setPause(bool pause, bool fullStop) {
+  BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
+  if (pause) {
+    if (battle.userRole && fullStop)
+      battle.userRole->pause();
+    if (fullStop)
+      pauseAll(battle.enemys, true);
+    if (fullStop)
+      pauseAll(battle.obstacles, true);
+    battle.attButtonClicked = false;
+  } else {
+    if (battle.userRole)
+      battle.userRole->resume();
+    pauseAll(battle.enemys, false);
+    pauseAll(battle.obstacles, false);
+  }
+  battle.pause = pause;
+  battle.fullStop = fullStop;
 }
 
 void GameService::pauseGame() {
-  if (!gameing_)
+  const BattleState& battle = *battle_;
+  const int crossType = battle.crossInfo ? battle.crossInfo->getCrossType() : 0;
+  if (GuideService::getInstance()->isGuiding(1, -1) || crossType == CROSS_TYPE_PVP ||
+      !battle.gameing || battle.pause || battle.iswin || battle.needShowWin)
     return;
+  SoundService::getInstance()->playEffect("zy_button", false);
   openPauseDialog();
   setPause(true, true);
   SoundService::getInstance()->pauseBackGroundMuisc();
@@ -104,21 +325,219 @@ void GameService::openPauseDialog() {
   SceneManager::getInstance()->addNodeToScene(SetDialog::kNodeName, dialog, engine::Vec2(0, 0));
 }
 
+// ---- the frame ----
+
+void GameService::gameLogic(float dt) {
+  BattleState& battle = *battle_;
+  battle.flush();
+  if (battle.pause) {
+    if (battle.fullStop)
+      return;
+    // Only the world moves: bullets fly and hit, nothing spawns and the clock stands.
+    BattleFrameSteps::forEachStep(dt, [this](float step, bool) {
+      move(step);
+      collision(step);
+    });
+    return;
+  }
+  tickSecond();
+  setTarget();
+  if (battle.spawner) {
+    const LevelSpawner::Frame frame = spawnFrame();
+    battle.spawner->addEnemyWithMap(frame);
+    battle.spawner->addObstaclesWithMap(frame);
+  }
+  battle.flushAddedEnemies();
+  simulate(dt);
+}
+
+void GameService::tickSecond() {
+  BattleState& battle = *battle_;
+  const int64_t now = TimeUtil::currentTimeMillis();
+  if (now - battle.crossStartTime <= 999)
+    return;
+  battle.crossStartTime = now;
+  ++battle.crossTime;
+  if (!battle.isPortal) {
+    ++battle.crossAllTime;
+    battle.purgatoryTime = std::max(0, battle.purgatoryTime - 1);
+  }
+  int seconds = std::abs(battle.crossTime);
+  GameEvent* event = GameEvent::create(GameEventTypes::kSecondTick, nullptr);
+  event->addData("time", Condition::createByValue(seconds));
+  TriggerService::getInstance()->dispatchEvent(event);
+  poison();
+}
+
+void GameService::poison() {
+  BattleState& battle = *battle_;
+  CrossInfo* cross = battle.crossInfo.get();
+  UserRole* role = getUserRole();
+  if (!cross || !role)
+    return;
+  const int crossType = cross->getCrossType();
+  const bool hardStory =
+      battle.gameModel == 1 && (crossType == CROSS_TYPE_STORY || crossType == CROSS_TYPE_STORY_B);
+  if (crossType != CROSS_TYPE_POISON && crossType != CROSS_TYPE_ENDLESS && !hardStory)
+    return;
+  if (battle.crossAllTime % kPoisonEverySeconds != 0 || battle.purgatoryTime >= 1)
+    return;
+  const auto coefficient = static_cast<float>(cross->getHpCoefficient());
+  int damage = 0;
+  if (crossType == CROSS_TYPE_ENDLESS)
+    damage = 3 * (battle.endlessNum + 10);
+  else if (crossType == CROSS_TYPE_POISON)
+    damage = static_cast<int>(coefficient * 0.2f);
+  else
+    damage = static_cast<int>(coefficient * 0.3f);
+  role->poisonAttack(damage);
+}
+
+void GameService::simulate(float dt) {
+  BattleFrameSteps::forEachStep(dt, [this, dt](float step, bool first) {
+    // Changes queued by the previous step reach the lists before this one walks them.
+    if (BattleFrameSteps::isCut(dt))
+      battle_->flush();
+    collision(step);
+    if (first)
+      runAI(dt);
+    move(step);
+  });
+}
+
+void GameService::runAI(float dt) {
+  const auto ai = [dt](BattleActor& actor) { actor.AI(dt); };
+  forEachActor(battle_->enemys, ai);
+  forEachActor(battle_->obstacles, ai);
+  forEachActor(battle_->gainFonts, ai);
+}
+
+void GameService::move(float dt) {
+  BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
+  const auto step = [dt](BattleActor& actor) { actor.move(dt); };
+  if (UserRole* role = getUserRole())
+    role->move(dt);
+  forEachActor(battle.enemys, step);
+  forEachActor(battle.elementMoveSprites, step);
+  forEachActor(battle.props, step);
+  if (battle.terrain)
+    battle.terrain->move(dt);
+}
+
+void GameService::collision(float dt) {
+  if (!battle_->gameing)
+    return;
+  static const float pieceExtra = DictionaryDao::getInstance()->findInfoFloatValue(kBulletPieceKey);
+  for (engine::Node* node : battle_->moves) {
+    if (auto* bullet = dynamic_cast<BattleBullet*>(node)) {
+      BattleFrameSteps::forEachPiece(dt, bullet->getMoveSpeed(), node->getContentSize().width,
+                                     pieceExtra, [this, bullet, node](float piece) {
+                                       bullet->move(piece);
+                                       if (bullet->getType() != BattleBullet::kNoHitType)
+                                         collideBullet(*bullet, node, piece);
+                                     });
+    }
+  }
+}
+
+void GameService::collideBullet(BattleBullet& bullet, engine::Node* node, float /*dt*/) {
+  if (bullet.isPlayerSide())
+    hitEnemies(bullet, node);
+  const Terrain* terrain = battle_->terrain.get();
+  if (terrain && terrain->overlapsAnyShape(node->getBoundingBox()))
+    bullet.onCollision(nullptr, false);
+}
+
+void GameService::hitEnemies(BattleBullet& bullet, engine::Node* /*node*/) {
+  for (engine::Node* enemy : battle_->enemys) {
+    auto* target = dynamic_cast<BattleActor*>(enemy);
+    if (enemy->isVisible() && target && target->collisionCheck(bullet))
+      bullet.onCollision(enemy, false);
+  }
+}
+
+bool GameService::isInVisibleRange(const engine::Rect& rect, bool wide) const {
+  const BattleState& battle = *battle_;
+  if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_PVP)
+    return true;
+  const float s = battle.mapScale;
+  // Without the battle screen the map stands at 0, 0 and the view is unscaled.
+  const float mapX = 0.0f;
+  const float mapY = 0.0f;
+  const float k = s;
+  const float x0 = -mapX / s;
+  const float y0 = -mapY / k;
+  engine::Rect area(x0, y0, 800.0f / s, 480.0f / k);
+  if (wide) {
+    area = engine::Rect(x0 - 800.0f / k,
+                        static_cast<float>(-static_cast<double>(mapY) / s - 240.0 / k), 2400.0f / s,
+                        static_cast<float>(960.0 / k));
+  }
+  return rect.getMaxX() >= area.getMinX() && rect.getMinX() <= area.getMaxX() &&
+         rect.getMaxY() >= area.getMinY() && rect.getMinY() <= area.getMaxY();
+}
+
+void GameService::setTarget() {
+  // The target count is shown by the battle screen; without one there is nothing to show.
+}
+
+// ---- the stage chosen and the character ----
+
 void GameService::setCrossInfo(CrossInfo* crossInfo) {
-  crossInfo_ = crossInfo;
+  battle_->crossInfo = crossInfo;
 }
 
 void GameService::setCrossmapInfo(CrossmapInfo* crossmapInfo) {
-  crossmapInfo_ = crossmapInfo;
+  battle_->crossmapInfo = crossmapInfo;
 }
 
 void GameService::setPlayerCrossInfo(PlayerCross* playerCross) {
-  playerCrossInfo_ = playerCross;
+  battle_->playerCrossInfo = playerCross;
+}
+
+int GameService::getBCross() const {
+  return battle_->crossInfo ? battle_->crossInfo->getBcrossId() : 0;
+}
+
+UserRole* GameService::getUserRole() const {
+  return static_cast<UserRole*>(battle_->userRole.get());
 }
 
 void GameService::setUserRole(UserRole* userRole) {
-  userRole_ = userRole;
+  battle_->userRole = userRole;
 }
+
+// ---- input ----
+
+void GameService::userAtt(float /*dt*/) {
+  if (!getUserRole() || !battle_->gameing || battle_->pause)
+    return;
+  engine::log("battle: the character fires");
+}
+
+void GameService::userJump(engine::Ref* /*sender*/) {
+  if (getUserRole() && battle_->gameing)
+    engine::log("battle: the character jumps");
+}
+
+void GameService::userJumpDown(float /*dt*/) {
+  if (getUserRole() && battle_->gameing)
+    engine::log("battle: the character drops through the platform");
+}
+
+void GameService::userMelee(engine::Ref* /*sender*/) {
+  if (getUserRole() && battle_->gameing)
+    engine::log("battle: the character strikes");
+}
+
+void GameService::changeGun(engine::Ref* /*sender*/, int index) {
+  if (getUserRole() && battle_->gameing)
+    engine::log("battle: the character takes gun %d", index);
+}
+
+// ---- the battle screen ----
 
 void GameService::removeScaleMapGround(engine::Node* node) {
   if (node)
@@ -126,34 +545,36 @@ void GameService::removeScaleMapGround(engine::Node* node) {
 }
 
 void GameService::addProp(int /*kind*/) {
-  // The battle screen that shows the counters does not exist yet.
+  // The counters are the battle screen's; without one there is nothing to refresh.
 }
+
+// ---- the level map ----
 
 LevelMapSettings GameService::levelMapSettings() const {
   LevelMapSettings settings;
-  settings.gameModel = gameModel_;
-  if (crossInfo_) {
-    settings.crossType = crossInfo_->getCrossType();
-    settings.hpCoefficient = crossInfo_->getHpCoefficient();
+  settings.gameModel = battle_->gameModel;
+  if (battle_->crossInfo) {
+    settings.crossType = battle_->crossInfo->getCrossType();
+    settings.hpCoefficient = battle_->crossInfo->getHpCoefficient();
   }
-  if (crossmapInfo_) {
-    settings.mapName = LevelPreloader::mapFileName(crossmapInfo_->getMap());
-    settings.sectionEnemy = crossmapInfo_->getEnemy();
+  if (battle_->crossmapInfo) {
+    settings.mapName = LevelPreloader::mapFileName(battle_->crossmapInfo->getMap());
+    settings.sectionEnemy = battle_->crossmapInfo->getEnemy();
   }
   return settings;
 }
 
 LevelSpawner::Stage GameService::spawnStage() const {
   LevelSpawner::Stage stage;
-  stage.endlessNum = endlessNum_;
-  stage.isPortal = isPortal_;
-  stage.portalUsed = portalUsed_;
-  if (crossInfo_) {
-    stage.crossType = crossInfo_->getCrossType();
-    stage.chapter = crossInfo_->getBcrossId();
+  stage.endlessNum = battle_->endlessNum;
+  stage.isPortal = battle_->isPortal;
+  stage.portalUsed = battle_->portalUsed;
+  if (battle_->crossInfo) {
+    stage.crossType = battle_->crossInfo->getCrossType();
+    stage.chapter = battle_->crossInfo->getBcrossId();
   }
-  if (crossmapInfo_ && crossmapInfo_->getShowGunId() != 0) {
-    stage.showGunId = crossmapInfo_->getShowGunId();
+  if (battle_->crossmapInfo && battle_->crossmapInfo->getShowGunId() != 0) {
+    stage.showGunId = battle_->crossmapInfo->getShowGunId();
     const PlayerWeapons* gun = WeaponsDao::getInstance()->findPlayerWeaponsById(stage.showGunId);
     stage.showGunOwned = gun && gun->getStatus() == 1;
   }
@@ -168,38 +589,49 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
   LevelMapContent content;
   if (!LevelMapReader::read(*map, levelMapSettings(), &content))
     return false;
-  levelMap_ = std::move(content);
-  if (terrain_)
-    terrain_->clear();
-  terrain_ = Terrain::create();
-  bossShapes_.clear();
-  for (const LevelShapeSpec& spec : levelMap_.shapes) {
+  battle_->levelMap = std::move(content);
+  if (battle_->terrain)
+    battle_->terrain->clear();
+  battle_->terrain = Terrain::create();
+  battle_->bossShapes.clear();
+  for (const LevelShapeSpec& spec : battle_->levelMap.shapes) {
     CollisionShape* shape = shapeOf(spec);
-    terrain_->addShape(shape);
+    battle_->terrain->addShape(shape);
     if (spec.boss != 0)
-      bossShapes_.emplace_back(shape);
+      battle_->bossShapes.emplace_back(shape);
   }
-  spawner_ = std::make_unique<LevelSpawner>(this);
-  spawner_->begin(spawnStage(), std::move(levelMap_.waitingEnemies),
-                  std::move(levelMap_.obstacles));
-  levelMap_.waitingEnemies.clear();
-  levelMap_.obstacles.clear();
+  battle_->spawner = std::make_unique<LevelSpawner>(this);
+  battle_->spawner->begin(spawnStage(), std::move(battle_->levelMap.waitingEnemies),
+                          std::move(battle_->levelMap.obstacles));
+  battle_->levelMap.waitingEnemies.clear();
+  battle_->levelMap.obstacles.clear();
   return true;
 }
 
 void GameService::addEnemyWithMap(const LevelSpawner::Frame& frame) {
-  if (spawner_)
-    spawner_->addEnemyWithMap(frame);
+  if (battle_->spawner)
+    battle_->spawner->addEnemyWithMap(frame);
 }
 
 void GameService::addObstaclesWithMap(const LevelSpawner::Frame& frame) {
-  if (spawner_)
-    spawner_->addObstaclesWithMap(frame);
+  if (battle_->spawner)
+    battle_->spawner->addObstaclesWithMap(frame);
 }
 
 void GameService::addEnemy(EnemyMapInfo* placement) {
-  if (spawner_)
-    spawner_->addEnemy(placement);
+  if (battle_->spawner)
+    battle_->spawner->addEnemy(placement);
+}
+
+LevelSpawner::Frame GameService::spawnFrame() const {
+  LevelSpawner::Frame frame;
+  if (UserRole* role = getUserRole()) {
+    frame.roleBox = role->getBoundingBox();
+    frame.rolePosition = engine::Vec2(role->getX(), role->getY());
+  }
+  frame.mapScale = battle_->mapScale;
+  frame.nowMillis = TimeUtil::currentTimeMillis();
+  return frame;
 }
 
 void GameService::bossMarkerReached(float bossX) {

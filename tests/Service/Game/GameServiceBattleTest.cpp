@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GameUI/Sprite/Role/UserRole.h"
+#include "Model/Config/CrossInfo.h"
+#include "Model/Data/Guide.h"
+#include "Service/Game/BattleActor.h"
+#include "Service/Game/BattleBullet.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/GuideService.h"
+#include "Util/GameClock.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// A bullet that records the time of every move and every hit it is handed.
+class TestBullet : public engine::Node, public BattleBullet {
+ public:
+  TestBullet(float speed, bool playerSide) : speed_(speed), playerSide_(playerSide) {
+    setContentSize(engine::Size(10, 10));
+    autorelease();
+  }
+  void move(float dt) override { moves.push_back(dt); }
+  float getMoveSpeed() const override { return speed_; }
+  int getType() const override { return 0; }
+  bool isPlayerSide() const override { return playerSide_; }
+  void onCollision(engine::Node* target, bool) override { hits.push_back(target); }
+  void reverseType() override {}
+
+  std::vector<float> moves;
+  std::vector<engine::Node*> hits;
+
+ private:
+  float speed_;
+  bool playerSide_;
+};
+
+// An enemy that counts its behaviour and movement calls and is hit by every bullet.
+class TestEnemy : public engine::Node, public BattleActor {
+ public:
+  TestEnemy() { autorelease(); }
+  void AI(float dt) override { ai.push_back(dt); }
+  void pause() override { paused = true; }
+  void resume() override { paused = false; }
+  void move(float dt) override { moves.push_back(dt); }
+  bool collisionCheck(BattleBullet&) override { return true; }
+
+  std::vector<float> ai;
+  std::vector<float> moves;
+  bool paused = false;
+};
+
+class GameServiceBattleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameClock::setFixedMillis(1000000);
+    cross = engine::makeRef<CrossInfo>();
+    cross->setId(1021);
+    cross->setBcrossId(2);
+    cross->setCrossType(CROSS_TYPE_GUARD);
+    cross->setHpCoefficient(100);
+    game()->setCrossInfo(cross.get());
+    role = UserRole::create();
+    role->setMaxHp(1000);
+    role->setHp(1000);
+    game()->setUserRole(role.get());
+    game()->startGame(false);
+  }
+  void TearDown() override {
+    game()->destroy(true);
+    game()->setGameModel(0);
+    GameClock::useSystemClock();
+  }
+
+  static GameService* game() { return GameService::getInstance(); }
+  TestBullet* addBullet(float speed, bool playerSide) {
+    auto* bullet = new TestBullet(speed, playerSide);
+    game()->getAddMoves().pushBack(bullet);
+    return bullet;
+  }
+  TestEnemy* addEnemy() {
+    auto* enemy = new TestEnemy();
+    game()->getAddEnemys().pushBack(enemy);
+    return enemy;
+  }
+
+  engine::RefPtr<CrossInfo> cross;
+  engine::RefPtr<UserRole> role;
+};
+
+TEST_F(GameServiceBattleTest, AFullStopFreezesEverythingASoftPauseKeepsBulletsFlyingAndHitting) {
+  TestBullet* bullet = addBullet(1.0f, true);
+  TestEnemy* enemy = addEnemy();
+  game()->gameLogic(1.0f / 60.0f);
+  ASSERT_EQ(bullet->moves.size(), 1u);
+  EXPECT_EQ(enemy->ai.size(), 1u);
+  EXPECT_EQ(enemy->moves.size(), 1u);
+  EXPECT_EQ(bullet->hits, std::vector<engine::Node*>{enemy});
+
+  game()->setPause(true, true);
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(bullet->moves.size(), 1u);
+  EXPECT_EQ(enemy->moves.size(), 1u);
+  EXPECT_TRUE(enemy->paused);
+
+  game()->setPause(false, false);
+  EXPECT_FALSE(enemy->paused);
+  game()->setPause(true, false);
+  EXPECT_FALSE(enemy->paused) << "a soft pause leaves the enemies running";
+  game()->gameLogic(0.05f);
+  // Three steps of movement and collision; the behaviour waits for the running battle.
+  EXPECT_EQ(bullet->moves.size(), 4u);
+  EXPECT_EQ(bullet->hits.size(), 4u);
+  EXPECT_EQ(enemy->moves.size(), 4u);
+  EXPECT_EQ(enemy->ai.size(), 1u);
+}
+
+TEST_F(GameServiceBattleTest, ALongFrameRunsTheBehaviourOnceWithTheWholeFrame) {
+  TestBullet* bullet = addBullet(0.0f, false);
+  TestEnemy* enemy = addEnemy();
+  game()->gameLogic(0.05f);
+  EXPECT_EQ(enemy->ai, std::vector<float>{0.05f});
+  EXPECT_EQ(enemy->moves, (std::vector<float>{1.0f / 60.0f, 1.0f / 60.0f, 0.016666664f}));
+  // A bullet that does not travel moves once a step, with the whole step; an enemy's bullet
+  // does not hit enemies.
+  EXPECT_EQ(bullet->moves, enemy->moves);
+  EXPECT_TRUE(bullet->hits.empty());
+}
+
+TEST_F(GameServiceBattleTest, ABulletQueuedForRemovalLeavesBeforeTheNextStep) {
+  TestBullet* bullet = addBullet(0.0f, true);
+  game()->gameLogic(1.0f / 60.0f);
+  ASSERT_EQ(game()->getMoves().size(), 1);
+  game()->getRemoveArray().pushBack(bullet);
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(game()->getMoves().size(), 0);
+  EXPECT_TRUE(game()->getRemoveArray().empty());
+}
+
+TEST_F(GameServiceBattleTest, TheSecondTickRunsTheClockAndPoisonStrikesEveryThirdSecond) {
+  cross->setCrossType(CROSS_TYPE_POISON);
+  game()->setPurgatoryTime(0);
+  std::vector<int> hpAtSecond;
+  for (int second = 1; second <= 6; ++second) {
+    GameClock::advanceMillis(1000);
+    game()->gameLogic(1.0f / 60.0f);
+    hpAtSecond.push_back(role->getHp());
+  }
+  EXPECT_EQ(game()->getCrossTime(), 6);
+  EXPECT_EQ(game()->getCrossAllTime(), 6);
+  // 100 x 0.2 = 20 at the outside seconds 3 and 6.
+  EXPECT_EQ(hpAtSecond, (std::vector<int>{1000, 1000, 980, 980, 980, 960}));
+
+  game()->setIsPortal(true);
+  GameClock::advanceMillis(1000);
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(game()->getCrossTime(), 7);
+  EXPECT_EQ(game()->getCrossAllTime(), 6) << "the portal section's time is not counted outside";
+}
+
+TEST_F(GameServiceBattleTest, TheStartingGasTimeHoldsThePoisonBack) {
+  cross->setCrossType(CROSS_TYPE_POISON);
+  game()->setPurgatoryTime(2);
+  for (int second = 1; second <= 3; ++second) {
+    GameClock::advanceMillis(1000);
+    game()->gameLogic(1.0f / 60.0f);
+  }
+  EXPECT_EQ(game()->getPurgatoryTime(), 0);
+  EXPECT_EQ(role->getHp(), 980);
+  // A guard stage is not poisoned.
+  cross->setCrossType(CROSS_TYPE_GUARD);
+  for (int second = 4; second <= 6; ++second) {
+    GameClock::advanceMillis(1000);
+    game()->gameLogic(1.0f / 60.0f);
+  }
+  EXPECT_EQ(role->getHp(), 980);
+}
+
+TEST_F(GameServiceBattleTest, EndingASectionKeepsTheCharacterEndingTheStageResetsIt) {
+  game()->setUserArmor(40);
+  game()->setScore(300);
+  game()->setCrossTime(12);
+  addBullet(1.0f, true);
+  game()->gameLogic(1.0f / 60.0f);
+
+  game()->destroy(false);
+  EXPECT_FALSE(game()->getGameing());
+  EXPECT_EQ(game()->getUserRole(), role.get());
+  EXPECT_EQ(game()->getUserArmor(), 40);
+  EXPECT_EQ(game()->getScore(), 300);
+  EXPECT_EQ(game()->getMoves().size(), 0);
+
+  game()->destroy(true);
+  EXPECT_EQ(game()->getUserRole(), nullptr);
+  EXPECT_EQ(game()->getUserArmor(), -1);
+  EXPECT_EQ(game()->getScore(), 0);
+  EXPECT_EQ(game()->getCrossTime(), 0);
+  EXPECT_EQ(game()->getCrossInfo(), cross.get()) << "the stage chosen stays chosen";
+}
+
+TEST_F(GameServiceBattleTest, ASecondBattleStartsClean) {
+  game()->setReLiveTime(2);
+  game()->setKillEnemyCount(9);
+  game()->setPortalUsed(true);
+  addEnemy();
+  game()->gameLogic(1.0f / 60.0f);
+  game()->destroy(true);
+
+  game()->setUserRole(role.get());
+  game()->startGame(false);
+  EXPECT_TRUE(game()->getGameing());
+  EXPECT_FALSE(game()->getPause());
+  EXPECT_EQ(game()->getReLiveTime(), 0);
+  EXPECT_EQ(game()->getKillEnemyCount(), 0);
+  EXPECT_FALSE(game()->getPortalUsed());
+  EXPECT_EQ(game()->getEnemys().size(), 0);
+  EXPECT_EQ(game()->getCrossAllTime(), 0);
+}
+
+TEST_F(GameServiceBattleTest, ThePauseButtonIsIgnoredInPVPAndDuringATutorial) {
+  struct Case {
+    const char* what;
+    int crossType;
+    bool tutorial;
+    bool pauses;
+  };
+  const Case cases[] = {{"a guard stage", CROSS_TYPE_GUARD, false, true},
+                        {"PVP", CROSS_TYPE_PVP, false, false},
+                        {"a tutorial step", CROSS_TYPE_GUARD, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cross->setCrossType(c.crossType);
+    if (c.tutorial) {
+      auto guide = engine::makeRef<Guide>();
+      guide->setId(1);
+      GuideService::getInstance()->setGuide(guide.get());
+    } else {
+      // No scene runs here, so the pause dialog has nowhere to go.
+      testing_support::expectErrorLog("SetDialog not added: no scene runs");
+    }
+    game()->pauseGame();
+    EXPECT_EQ(game()->getPause(), c.pauses);
+    GuideService::getInstance()->setGuide(nullptr);
+    game()->setPause(false, false);
+  }
+}
+
+TEST_F(GameServiceBattleTest, LeavingAGuardStageReturnsToTheMap) {
+  testing_support::LogCapture log;
+  game()->exitWar();
+  EXPECT_FALSE(game()->getGameing());
+  EXPECT_TRUE(log.contains("battle: returns to MapLayer"));
+}
+
+TEST_F(GameServiceBattleTest, TheChapterIsTheRunningStagesOwn) {
+  EXPECT_EQ(game()->getBCross(), 2);
+  cross->setBcrossId(5);
+  EXPECT_EQ(game()->getBCross(), 5);
+}
+
+}  // namespace

@@ -30,6 +30,7 @@
 #include "Util/SceneManager.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
+#include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -463,20 +464,27 @@ bool GameService::isInVisibleRange(const engine::Rect& rect, bool wide) const {
   if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_PVP)
     return true;
   const float s = battle.mapScale;
-  // Without the battle screen the map stands at 0, 0 and the view is unscaled.
+  const float k = s * viewScaleRatio();
+  // Without the battle screen the map stands at 0, 0.
   const float mapX = 0.0f;
   const float mapY = 0.0f;
-  const float k = s;
   const float x0 = -mapX / s;
-  const float y0 = -mapY / k;
-  engine::Rect area(x0, y0, 800.0f / s, 480.0f / k);
+  engine::Rect area(x0, -mapY / k, 800.0f / s, 480.0f / k);
   if (wide) {
     area = engine::Rect(x0 - 800.0f / k,
                         static_cast<float>(-static_cast<double>(mapY) / s - 240.0 / k), 2400.0f / s,
                         static_cast<float>(960.0 / k));
   }
+  // Touching counts as meeting.
   return rect.getMaxX() >= area.getMinX() && rect.getMinX() <= area.getMaxX() &&
          rect.getMaxY() >= area.getMinY() && rect.getMinY() <= area.getMaxY();
+}
+
+float GameService::viewScaleRatio() {
+  const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+  if (!view || view->getScaleY() == 0.0f)
+    return 1.0f;
+  return view->getScaleX() / view->getScaleY();
 }
 
 void GameService::setTarget() {
@@ -630,6 +638,7 @@ LevelSpawner::Frame GameService::spawnFrame() const {
     frame.rolePosition = engine::Vec2(role->getX(), role->getY());
   }
   frame.mapScale = battle_->mapScale;
+  frame.viewScaleRatio = viewScaleRatio();
   frame.nowMillis = TimeUtil::currentTimeMillis();
   return frame;
 }

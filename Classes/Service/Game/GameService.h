@@ -262,6 +262,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   LevelMapSettings levelMapSettings() const;
   LevelSpawner::Stage spawnStage() const;
   LevelSpawner::Frame spawnFrame() const;
+  // The view's horizontal scale over its vertical scale (1 without a view).
+  static float viewScaleRatio();
   // Frees the write queue of the battle and, unless a tutorial step holds it, commits it.
   static void saveQueuedWrites();
   // startGame's steps.

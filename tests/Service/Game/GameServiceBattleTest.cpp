@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "GameUI/Sprite/Role/UserRole.h"
@@ -9,7 +10,9 @@
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
+#include "Service/Trigger/TriggerService.h"
 #include "Util/GameClock.h"
+#include "Util/GameRandom.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "support/TestEnvironment.h"
@@ -259,6 +262,94 @@ TEST_F(GameServiceBattleTest, TheChapterIsTheRunningStagesOwn) {
   EXPECT_EQ(game()->getBCross(), 2);
   cross->setBcrossId(5);
   EXPECT_EQ(game()->getBCross(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServiceBattleTest, TheVisibleRangeIsTheScreenOverTheMapScaleOrAScreenMoreEachSide) {
+  struct Case {
+    const char* what;
+    engine::Rect rect;
+    bool wide;
+    bool visible;
+  };
+  // Map scale 0.8: the screen shows 1000 x 600 map units from 0, 0.
+  const Case cases[] = {
+      {"on screen", engine::Rect(500, 300, 10, 10), false, true},
+      {"touching the right edge", engine::Rect(1000, 300, 10, 10), false, true},
+      {"past the right edge", engine::Rect(1001, 300, 10, 10), false, false},
+      {"above the top", engine::Rect(500, 601, 10, 10), false, false},
+      {"past the right edge, wide", engine::Rect(1500, 300, 10, 10), true, true},
+      {"left of the screen, wide", engine::Rect(-900, 300, 10, 10), true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(game()->isInVisibleRange(c.rect, c.wide), c.visible);
+  }
+  cross->setCrossType(CROSS_TYPE_PVP);
+  EXPECT_TRUE(game()->isInVisibleRange(engine::Rect(5000, 5000, 1, 1), false));
+}
+
+TEST_F(GameServiceBattleTest, EndingTheStageForgetsTheNamedObjectsOfItsTriggers) {
+  auto crate = engine::makeRef<TestEnemy>();
+  TriggerService::getInstance()->addObj("crate", crate.get());
+  game()->destroy(false);
+  EXPECT_EQ(TriggerService::getInstance()->getObjByName("crate"), crate.get());
+  game()->destroy(true);
+  EXPECT_EQ(TriggerService::getInstance()->getObjByName("crate"), nullptr);
+}
+
+TEST_F(GameServiceBattleTest, EachStageKindReturnsToItsOwnScreen) {
+  struct Case {
+    int crossType;
+    const char* screen;
+  };
+  const Case cases[] = {{CROSS_TYPE_STORY, "MapLayer"},
+                        {CROSS_TYPE_ENDLESS, "EndlessLayerNew"},
+                        {CROSS_TYPE_VIP_BOSS, "VipLayer"},
+                        {CROSS_TYPE_PVP, "BattleChallengeLayer"},
+                        {CROSS_TYPE_WORLD_BOSS, "WorldBossLayer"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    cross->setCrossType(c.crossType);
+    game()->startGame(false);
+    testing_support::LogCapture log;
+    game()->exitWar();
+    EXPECT_TRUE(log.contains(std::string("battle: returns to ") + c.screen));
+  }
+}
+
+// The hidden portal section is drawn only for story stages 1 and 6 outside chapter 1.
+TEST(GameServicePortalTest, OnlyStoryStagesOutsideTheFirstChapterDrawAPortalSection) {
+  struct Case {
+    const char* what;
+    int chapter;
+    int crossType;
+    bool draws;
+  };
+  const Case cases[] = {{"chapter 2, story", 2, CROSS_TYPE_STORY, true},
+                        {"chapter 3, story B", 3, CROSS_TYPE_STORY_B, true},
+                        {"chapter 1, story", 1, CROSS_TYPE_STORY, false},
+                        {"chapter 2, poison", 2, CROSS_TYPE_POISON, false},
+                        {"chapter 2, wanted", 2, CROSS_TYPE_WANTED, false}};
+  GameService* game = GameService::getInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto cross = engine::makeRef<CrossInfo>();
+    cross->setBcrossId(c.chapter);
+    cross->setCrossType(c.crossType);
+    game->setCrossInfo(cross.get());
+    GameRandom::seed(7);
+    game->startGame(false);
+    EXPECT_EQ(game->getCanDropPortal(), c.draws);
+    if (c.draws)
+      EXPECT_GT(game->getPortalMapId(), GameService::kPortalMapIdsAbove);
+    else
+      EXPECT_EQ(game->getPortalMapId(), 0);
+    game->destroy(true);
+  }
 }
 
 }  // namespace

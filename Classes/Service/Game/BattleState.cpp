@@ -61,4 +61,5 @@ void BattleState::clearLists() {
   elementMoveSprites.clear();
   gainFonts.clear();
   removeArray.clear();
+  visibleEnemies.clear();
 }

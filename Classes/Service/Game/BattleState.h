@@ -25,6 +25,8 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
 
+class BattleActor;
+
 class BattleState {
  public:
   BattleState() = default;
@@ -67,6 +69,13 @@ class BattleState {
   engine::Vector<engine::Node*> elementMoveSprites;
   engine::Vector<engine::Node*> gainFonts;
   engine::Vector<engine::Ref*> removeArray;
+  // Scratch of the collision step: the live enemies on screen with their actor face (not
+  // retained; refilled each step, its room kept).
+  struct Target {
+    engine::Node* node;
+    BattleActor* actor;
+  };
+  std::vector<Target> visibleEnemies;
 
   // ---- the section in play ----
   LevelMapContent levelMap;

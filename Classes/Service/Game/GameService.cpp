@@ -2,10 +2,13 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/PlayCrossDao.h"
+#include "Dao/PlayerAchievementDao.h"
+#include "Dao/PlayerReturnTaskDao.h"
 #include "Dao/RandomRows.h"
 #include "Dao/ReadyInfoDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
+#include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
@@ -13,6 +16,7 @@
 #include "Model/Data/PlayerCross.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/BattleFrameSteps.h"
@@ -55,6 +59,13 @@ CollisionShape* shapeOf(const LevelShapeSpec& spec) {
     shape->setBossIndex(spec.boss);
   return shape;
 }
+
+// The returning-player task and the achievements every left battle advances, and the
+// analytics event of the advert shown on the way back to the map.
+constexpr int kReturnTaskOfBattles = 2;
+constexpr int kAchievementOfBattles = 14;
+constexpr int kAchievementOfBattlesLeft = 15;
+constexpr int kVideoAdvertEvent = 220001;
 
 bool isStoryStage(int crossType) {
   return crossType >= CROSS_TYPE_STORY && crossType <= CROSS_TYPE_STORY_B;
@@ -106,7 +117,7 @@ GameService::~GameService() = default;
 
 // ---- lifecycle ----
 
-void GameService::startGame(bool /*popToRoot*/) {
+void GameService::startGame(bool popToRoot) {
   if (battle_->gameing)
     return;
   BattleState& battle = *battle_;
@@ -120,7 +131,10 @@ void GameService::startGame(bool /*popToRoot*/) {
   const int crossType = cross ? cross->getCrossType() : 0;
   if (cross && crossType != CROSS_TYPE_ENDLESS)
     battle.purgatoryTime = cross->getGasTime();
+  if (popToRoot)
+    engine::Director::getInstance()->popToRootScene();
   WorldMessageManager::getInstance()->closeWorldMessage();
+  WorldBossDao::getInstance()->closeWorldBossMessage();
   if (cross && isStoryStage(crossType))
     JniService::onEventCross(JniService::kCrossStarted, cross->getId());
   drawPortal();
@@ -231,6 +245,8 @@ void GameService::saveQueuedWrites() {
 
 void GameService::exitWar() {
   const int crossType = battle_->crossInfo ? battle_->crossInfo->getCrossType() : 0;
+  if (crossType == CROSS_TYPE_VIP_BOSS)
+    PlayerService::getInstance()->savaDieTime();
   destroy(true);
   UiService::getInstance()->cleanUIData();
   UiService::getInstance()->setTimeNetSuccess();
@@ -243,9 +259,14 @@ void GameService::exitWar() {
   } else if (crossType == CROSS_TYPE_PVP) {
     openReturnScreen("BattleChallengeLayer");
   } else if (crossType == CROSS_TYPE_WORLD_BOSS) {
+    WorldBossDao::getInstance()->updateWorldBoss();
     openReturnScreen("WorldBossLayer");
   }
   SoundService::getInstance()->playBackgroundMusic("bj_youxijiemian", true);
+  PlayerReturnTaskDao::getInstance()->checkReturnTask(kReturnTaskOfBattles);
+  for (int code : {kAchievementOfBattles, kAchievementOfBattlesLeft})
+    PlayerAchievementDao::getInstance()->checkAchievement(code, true);
+  WorldBossDao::getInstance()->openWorldBossMessage();
 }
 
 void GameService::returnFromStory() {
@@ -255,6 +276,10 @@ void GameService::returnFromStory() {
     return;
   }
   openReturnScreen("MapLayer");
+  if (PropertiesService::getInstance()->getIntDataForKey("playVedio") != 0) {
+    JniService::onEventOneByOne(kVideoAdvertEvent, "video", "0", "", "");
+    JniService::playAD();
+  }
 }
 
 void GameService::openReturnScreen(const std::string& screen) {
@@ -330,6 +355,8 @@ void GameService::openPauseDialog() {
 
 void GameService::gameLogic(float dt) {
   BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
   battle.flush();
   if (battle.pause) {
     if (battle.fullStop)
@@ -431,31 +458,44 @@ void GameService::collision(float dt) {
   if (!battle_->gameing)
     return;
   static const float pieceExtra = DictionaryDao::getInstance()->findInfoFloatValue(kBulletPieceKey);
+  collectTargets();
   for (engine::Node* node : battle_->moves) {
-    if (auto* bullet = dynamic_cast<BattleBullet*>(node)) {
-      BattleFrameSteps::forEachPiece(dt, bullet->getMoveSpeed(), node->getContentSize().width,
-                                     pieceExtra, [this, bullet, node](float piece) {
-                                       bullet->move(piece);
-                                       if (bullet->getType() != BattleBullet::kNoHitType)
-                                         collideBullet(*bullet, node, piece);
-                                     });
-    }
+    auto* bullet = dynamic_cast<BattleBullet*>(node);
+    if (!bullet)
+      continue;
+    BattleFrameSteps::forEachPiece(dt, bullet->getMoveSpeed(), node->getContentSize().width,
+                                   pieceExtra, [this, bullet, node](float piece) {
+                                     bullet->move(piece);
+                                     if (bullet->getType() != BattleBullet::kNoHitType)
+                                       collideBullet(*bullet, node);
+                                   });
   }
 }
 
-void GameService::collideBullet(BattleBullet& bullet, engine::Node* node, float /*dt*/) {
+void GameService::collectTargets() {
+  // A character outside the visible range is never hit, so a step tests only the enemies on
+  // screen: the work per bullet does not grow with the enemies of the whole map.
+  std::vector<BattleState::Target>& targets = battle_->visibleEnemies;
+  targets.clear();
+  for (engine::Node* enemy : battle_->enemys) {
+    auto* actor = dynamic_cast<BattleActor*>(enemy);
+    if (actor && enemy->isVisible() && isInVisibleRange(enemy->getBoundingBox(), false))
+      targets.push_back({enemy, actor});
+  }
+}
+
+void GameService::collideBullet(BattleBullet& bullet, engine::Node* node) {
   if (bullet.isPlayerSide())
-    hitEnemies(bullet, node);
+    hitEnemies(bullet);
   const Terrain* terrain = battle_->terrain.get();
   if (terrain && terrain->overlapsAnyShape(node->getBoundingBox()))
     bullet.onCollision(nullptr, false);
 }
 
-void GameService::hitEnemies(BattleBullet& bullet, engine::Node* /*node*/) {
-  for (engine::Node* enemy : battle_->enemys) {
-    auto* target = dynamic_cast<BattleActor*>(enemy);
-    if (enemy->isVisible() && target && target->collisionCheck(bullet))
-      bullet.onCollision(enemy, false);
+void GameService::hitEnemies(BattleBullet& bullet) {
+  for (const BattleState::Target& target : battle_->visibleEnemies) {
+    if (target.actor->collisionCheck(bullet))
+      bullet.onCollision(target.node, false);
   }
 }
 

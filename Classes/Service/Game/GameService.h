@@ -277,8 +277,9 @@ class GameService : public engine::Ref, public LevelStopListener {
   void poison();
   void simulate(float dt);
   void runAI(float dt);
-  void collideBullet(BattleBullet& bullet, engine::Node* node, float dt);
-  void hitEnemies(BattleBullet& bullet, engine::Node* node);
+  void collectTargets();
+  void collideBullet(BattleBullet& bullet, engine::Node* node);
+  void hitEnemies(BattleBullet& bullet);
   // The screens a battle returns to, by stage kind.
   void returnFromStory();
   static void openReturnScreen(const std::string& screen);

@@ -24,6 +24,8 @@ namespace {
 // Enemies stand 60 units apart; bullets fly over the same stretch and wrap at its end.
 constexpr float kEnemySpacing = 60.0f;
 
+class BenchBullet;
+
 class BenchEnemy : public engine::Node, public BattleActor {
  public:
   explicit BenchEnemy(float x) {
@@ -33,9 +35,8 @@ class BenchEnemy : public engine::Node, public BattleActor {
   }
   void AI(float dt) override { thought_ += dt; }
   void move(float dt) override { setPositionY(100.0f + dt); }
-  bool collisionCheck(BattleBullet& bullet) override {
-    return getBoundingBox().intersectsRect(dynamic_cast<engine::Node&>(bullet).getBoundingBox());
-  }
+  // Every bullet of this program is a BenchBullet.
+  bool collisionCheck(BattleBullet& bullet) override;
 
  private:
   float thought_ = 0.0f;
@@ -64,6 +65,10 @@ class BenchBullet : public engine::Node, public BattleBullet {
   float length_;
   int hits_ = 0;
 };
+
+bool BenchEnemy::collisionCheck(BattleBullet& bullet) {
+  return getBoundingBox().intersectsRect(static_cast<BenchBullet&>(bullet).getBoundingBox());
+}
 
 void BM_BattleFrame(benchmark::State& state) {
   const auto n = static_cast<int>(state.range(0));

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "Dao/WeaponsDao.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/Guide.h"
+#include "Model/Data/PlayerWeapons.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
+#include "Service/Game/PlayerService.h"
 #include "Service/Trigger/TriggerService.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
@@ -350,6 +353,47 @@ TEST(GameServicePortalTest, OnlyStoryStagesOutsideTheFirstChapterDrawAPortalSect
       EXPECT_EQ(game->getPortalMapId(), 0);
     game->destroy(true);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The gun a battle starts with: of the two gun slots, the one of the strictly higher damage per
+// second; the first slot keeps a tie; none when neither gun does damage.
+TEST(GameServiceWeaponTest, TheBattleStartsWithTheStrongerEquippedGun) {
+  PlayerService* player = PlayerService::getInstance();
+  WeaponsDao* weapons = WeaponsDao::getInstance();
+  const int pistol = 10;
+  const int rifle = 210;
+  const int pistolDps = weapons->findPlayerWeaponsById(pistol)->getWeaponsDps();
+  const int rifleDps = weapons->findPlayerWeaponsById(rifle)->getWeaponsDps();
+  ASSERT_GT(pistolDps, 0);
+  ASSERT_NE(pistolDps, rifleDps);
+  const int stronger = rifleDps > pistolDps ? rifle : pistol;
+  struct Case {
+    int first;
+    int second;
+    int current;
+  };
+  const Case cases[] = {{pistol, rifle, stronger},
+                        {rifle, pistol, stronger},
+                        {pistol, pistol, pistol},
+                        {0, pistol, pistol},
+                        {0, 0, 0}};
+  const int firstBefore = player->getEquipmentWeaponId(PlayerService::kFirstGunSlot);
+  const int secondBefore = player->getEquipmentWeaponId(PlayerService::kSecondGunSlot);
+  GameService* game = GameService::getInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << ", " << c.second);
+    player->setEquipmentWeaponId(PlayerService::kFirstGunSlot, c.first);
+    player->setEquipmentWeaponId(PlayerService::kSecondGunSlot, c.second);
+    game->startGame(false);
+    EXPECT_EQ(player->getCurrnetWeapon(), c.current);
+    game->destroy(true);
+  }
+  player->setEquipmentWeaponId(PlayerService::kFirstGunSlot, firstBefore);
+  player->setEquipmentWeaponId(PlayerService::kSecondGunSlot, secondBefore);
 }
 
 }  // namespace

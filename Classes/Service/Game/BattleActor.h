@@ -18,4 +18,7 @@ class BattleActor {
   virtual void move(float dt) = 0;
   // Whether the bullet meets the actor's body; a fighter without a body is never hit.
   virtual bool collisionCheck(BattleBullet& /*bullet*/) { return false; }
+  // The chance in percent (its reflecting buff) that a bullet meeting the actor is sent back
+  // instead of hitting; 0 for an actor without the buff.
+  virtual int getReflectChance() const { return 0; }
 };

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "engine/scene/Node.h"
 
 class BattleActor;
+class BattleBullet;
 
 class BattleState {
  public:
@@ -58,6 +60,10 @@ class BattleState {
   // ---- actors ----
   // The player's character (a `UserRole`), kept across map sections.
   engine::RefPtr<engine::Node> userRole;
+
+  // Asked for every enemy bullet before it may hit the character: true sends it back. Empty
+  // unless a wingman that shields the character installs it.
+  std::function<bool(BattleBullet&)> onWingmanResistbuttet;
 
   // ---- sprite lists ----
   engine::Vector<engine::Node*> moves;

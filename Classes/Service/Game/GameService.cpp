@@ -33,6 +33,7 @@
 #include "Service/Trigger/TriggerService.h"
 #include "Util/SceneManager.h"
 #include "Util/TimeUtil.h"
+#include "Util/UtilMath.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
@@ -485,8 +486,11 @@ void GameService::collectTargets() {
 }
 
 void GameService::collideBullet(BattleBullet& bullet, engine::Node* node) {
-  if (bullet.isPlayerSide())
+  if (bullet.isPlayerSide()) {
     hitEnemies(bullet);
+  } else if (battle_->onWingmanResistbuttet && battle_->onWingmanResistbuttet(bullet)) {
+    bullet.reverseType();
+  }
   const Terrain* terrain = battle_->terrain.get();
   if (terrain && terrain->overlapsAnyShape(node->getBoundingBox()))
     bullet.onCollision(nullptr, false);
@@ -494,7 +498,12 @@ void GameService::collideBullet(BattleBullet& bullet, engine::Node* node) {
 
 void GameService::hitEnemies(BattleBullet& bullet) {
   for (const BattleState::Target& target : battle_->visibleEnemies) {
-    if (target.actor->collisionCheck(bullet))
+    if (!target.actor->collisionCheck(bullet))
+      continue;
+    // A draw from 0 to 100 below the reflecting buff sends the bullet back.
+    if (UtilMath::getRandNumber(101, 0) < target.actor->getReflectChance())
+      bullet.reverseType();
+    else
       bullet.onCollision(target.node, false);
   }
 }

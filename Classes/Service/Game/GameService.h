@@ -34,6 +34,7 @@
 // thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,6 +212,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   engine::Vector<engine::Node*>& getElementMoveSprites() { return battle_->elementMoveSprites; }
   engine::Vector<engine::Node*>& getGainFonts() { return battle_->gainFonts; }
   engine::Vector<engine::Ref*>& getRemoveArray() { return battle_->removeArray; }
+  // Installed by a shielding wingman for the battle: true sends an enemy bullet back.
+  void setOnWingmanResistbuttet(std::function<bool(BattleBullet&)> resist) {
+    battle_->onWingmanResistbuttet = std::move(resist);
+  }
 
   // ---- the level map of the section in play ----
   // Reads the level map of the section in play and starts its spawning. False (logged) when

@@ -27,17 +27,17 @@ class TestBullet : public engine::Node, public BattleBullet {
  public:
   TestBullet(float speed, bool playerSide) : speed_(speed), playerSide_(playerSide) {
     setContentSize(engine::Size(10, 10));
-    autorelease();
   }
   void move(float dt) override { moves.push_back(dt); }
   float getMoveSpeed() const override { return speed_; }
   int getType() const override { return 0; }
   bool isPlayerSide() const override { return playerSide_; }
   void onCollision(engine::Node* target, bool) override { hits.push_back(target); }
-  void reverseType() override {}
+  void reverseType() override { ++reversals; }
 
   std::vector<float> moves;
   std::vector<engine::Node*> hits;
+  int reversals = 0;
 
  private:
   float speed_;
@@ -47,16 +47,17 @@ class TestBullet : public engine::Node, public BattleBullet {
 // An enemy that counts its behaviour and movement calls and is hit by every bullet.
 class TestEnemy : public engine::Node, public BattleActor {
  public:
-  TestEnemy() { autorelease(); }
   void AI(float dt) override { ai.push_back(dt); }
   void pause() override { paused = true; }
   void resume() override { paused = false; }
   void move(float dt) override { moves.push_back(dt); }
   bool collisionCheck(BattleBullet&) override { return true; }
+  int getReflectChance() const override { return reflectChance; }
 
   std::vector<float> ai;
   std::vector<float> moves;
   bool paused = false;
+  int reflectChance = 0;
 };
 
 class GameServiceBattleTest : public ::testing::Test {
@@ -82,15 +83,16 @@ class GameServiceBattleTest : public ::testing::Test {
   }
 
   static GameService* game() { return GameService::getInstance(); }
+  // The battle's queue holds the sprite; the pointer lives while the battle keeps it.
   TestBullet* addBullet(float speed, bool playerSide) {
-    auto* bullet = new TestBullet(speed, playerSide);
-    game()->getAddMoves().pushBack(bullet);
-    return bullet;
+    const engine::RefPtr<TestBullet> bullet = engine::makeRef<TestBullet>(speed, playerSide);
+    game()->getAddMoves().pushBack(bullet.get());
+    return bullet.get();
   }
   TestEnemy* addEnemy() {
-    auto* enemy = new TestEnemy();
-    game()->getAddEnemys().pushBack(enemy);
-    return enemy;
+    const engine::RefPtr<TestEnemy> enemy = engine::makeRef<TestEnemy>();
+    game()->getAddEnemys().pushBack(enemy.get());
+    return enemy.get();
   }
 
   engine::RefPtr<CrossInfo> cross;
@@ -394,6 +396,49 @@ TEST(GameServiceWeaponTest, TheBattleStartsWithTheStrongerEquippedGun) {
   }
   player->setEquipmentWeaponId(PlayerService::kFirstGunSlot, firstBefore);
   player->setEquipmentWeaponId(PlayerService::kSecondGunSlot, secondBefore);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServiceBattleTest, AReflectingEnemySendsBulletsBackByItsChance) {
+  struct Case {
+    int chance;
+    int hits;
+    int reversals;
+  };
+  // The draw runs from 0 to 100: a chance of 101 always reflects, 0 never.
+  const Case cases[] = {{0, 1, 0}, {101, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chance);
+    TestBullet* bullet = addBullet(0.0f, true);
+    TestEnemy* enemy = addEnemy();
+    enemy->reflectChance = c.chance;
+    game()->gameLogic(1.0f / 60.0f);
+    EXPECT_EQ(static_cast<int>(bullet->hits.size()), c.hits);
+    EXPECT_EQ(bullet->reversals, c.reversals);
+    game()->getRemoveArray().pushBack(bullet);
+    game()->getRemoveArray().pushBack(enemy);
+  }
+}
+
+TEST_F(GameServiceBattleTest, AShieldingWingmanSendsEnemyBulletsBack) {
+  TestBullet* enemyBullet = addBullet(0.0f, false);
+  TestBullet* ownBullet = addBullet(0.0f, true);
+  int asked = 0;
+  game()->setOnWingmanResistbuttet([&asked](BattleBullet&) {
+    ++asked;
+    return true;
+  });
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(asked, 1) << "only the enemy's bullet is offered to the wingman";
+  EXPECT_EQ(enemyBullet->reversals, 1);
+  EXPECT_EQ(ownBullet->reversals, 0);
+  game()->destroy(true);
+  game()->startGame(false);
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(asked, 1) << "the wingman's shield ends with the battle";
 }
 
 }  // namespace

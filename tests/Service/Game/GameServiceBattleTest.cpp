@@ -8,6 +8,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/Guide.h"
 #include "Model/Data/PlayerWeapons.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/GameService.h"
@@ -439,6 +440,44 @@ TEST_F(GameServiceBattleTest, AShieldingWingmanSendsEnemyBulletsBack) {
   game()->startGame(false);
   game()->gameLogic(1.0f / 60.0f);
   EXPECT_EQ(asked, 1) << "the wingman's shield ends with the battle";
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial goes on in the lobby after the first stage won while the next is still open
+// and the gun it offers (110) is not bought.
+TEST(GameServiceGuideTest, TheTutorialGoesOnAfterTheFirstStageUntilTheNextIsWon) {
+  DataBaseService* db = DataBaseService::getInstance();
+  const auto setStars = [db](int m, int stars) {
+    ASSERT_TRUE(
+        db->execSql("UPDATE PlayerCross SET starCount = ? WHERE bcrossId = 1 AND mcrossId = ? AND "
+                    "scrossId = 1",
+                    {SqlValue(std::int64_t{stars}), SqlValue(std::int64_t{m})}, false, false));
+  };
+  ASSERT_TRUE(
+      db->execSql("INSERT INTO PlayerCross (bcrossId, mcrossId, scrossId, starCount, "
+                  "isShare) VALUES (1, 2, 1, 0, 0)",
+                  {}, false, false));
+  struct Case {
+    const char* what;
+    int firstStars;
+    int secondStars;
+    bool goesOn;
+  };
+  const Case cases[] = {{"the first stage won, the second open", 3, 0, true},
+                        {"the first stage not won", 0, 0, false},
+                        {"both won", 3, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setStars(1, c.firstStars);
+    setStars(2, c.secondStars);
+    EXPECT_EQ(GameService::getInstance()->checkGuide(), c.goesOn);
+  }
+  setStars(1, 0);
+  ASSERT_TRUE(
+      db->execSql("DELETE FROM PlayerCross WHERE bcrossId = 1 AND mcrossId = 2", {}, false, false));
 }
 
 }  // namespace

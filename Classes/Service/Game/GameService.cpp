@@ -254,14 +254,14 @@ void GameService::exitWar() {
   if (isStoryStage(crossType)) {
     returnFromStory();
   } else if (crossType == CROSS_TYPE_ENDLESS) {
-    openReturnScreen("EndlessLayerNew");
+    openEndlessLayerNew();
   } else if (crossType == CROSS_TYPE_VIP_BOSS) {
-    openReturnScreen("VipLayer");
+    openVipLayer();
   } else if (crossType == CROSS_TYPE_PVP) {
-    openReturnScreen("BattleChallengeLayer");
+    openBattleChallengeLayer();
   } else if (crossType == CROSS_TYPE_WORLD_BOSS) {
     WorldBossDao::getInstance()->updateWorldBoss();
-    openReturnScreen("WorldBossLayer");
+    openWorldBossLayer();
   }
   SoundService::getInstance()->playBackgroundMusic("bj_youxijiemian", true);
   PlayerReturnTaskDao::getInstance()->checkReturnTask(kReturnTaskOfBattles);
@@ -276,16 +276,36 @@ void GameService::returnFromStory() {
     SceneManager::getInstance()->returnToMainScene();
     return;
   }
-  openReturnScreen("MapLayer");
+  openMapLayer();
   if (PropertiesService::getInstance()->getIntDataForKey("playVedio") != 0) {
     JniService::onEventOneByOne(kVideoAdvertEvent, "video", "0", "", "");
     JniService::playAD();
   }
 }
 
-void GameService::openReturnScreen(const std::string& screen) {
-  // The screens a battle returns to are opened by name; a screen this build lacks is logged.
-  LOG_NOTE("battle: returns to %s", screen.c_str());
+void GameService::openMapLayer() {
+  // The world map.
+  LOG_NOTE("battle: returns to MapLayer");
+}
+
+void GameService::openEndlessLayerNew() {
+  // The endless mode screen.
+  LOG_NOTE("battle: returns to EndlessLayerNew");
+}
+
+void GameService::openVipLayer() {
+  // The VIP screen.
+  LOG_NOTE("battle: returns to VipLayer");
+}
+
+void GameService::openBattleChallengeLayer() {
+  // The PVP ladder.
+  LOG_NOTE("battle: returns to BattleChallengeLayer");
+}
+
+void GameService::openWorldBossLayer() {
+  // The world boss screen.
+  LOG_NOTE("battle: returns to WorldBossLayer");
 }
 
 bool GameService::checkGuide() const {

@@ -81,7 +81,7 @@ class GameService : public engine::Ref, public LevelStopListener {
  public:
   // The portal sections are the map rows with ids above this.
   static constexpr int kPortalMapIdsAbove = 50000;
-  // Event 10003 every second; poison strikes when the outside time is a multiple of this.
+  // Poison strikes when the seconds outside the portal section are a multiple of this.
   static constexpr int kPoisonEverySeconds = 3;
   // The dictionary key of the longest extra piece of a bullet's travel per collision step.
   static constexpr const char* kBulletPieceKey = "bulletCollisionDetectionIntervalMax";
@@ -285,9 +285,13 @@ class GameService : public engine::Ref, public LevelStopListener {
   void collectTargets();
   void collideBullet(BattleBullet& bullet, engine::Node* node);
   void hitEnemies(BattleBullet& bullet);
-  // The screens a battle returns to, by stage kind.
+  // The screens a battle returns to, by stage kind; each names its screen in the log.
   void returnFromStory();
-  static void openReturnScreen(const std::string& screen);
+  static void openMapLayer();
+  static void openEndlessLayerNew();
+  static void openVipLayer();
+  static void openBattleChallengeLayer();
+  static void openWorldBossLayer();
 
   // What the level scripts read of the running battle, handed to the trigger system.
   class TriggerFace : public TriggerBattleState {

@@ -20,6 +20,7 @@
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/BattleFrameSteps.h"
+#include "Service/Game/BattlePickup.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/LevelPreloader.h"
@@ -490,6 +491,21 @@ void GameService::collision(float dt) {
                                      if (bullet->getType() != BattleBullet::kNoHitType)
                                        collideBullet(*bullet, node);
                                    });
+  }
+  pickUp();
+}
+
+void GameService::pickUp() {
+  UserRole* role = getUserRole();
+  if (!role)
+    return;
+  const engine::Rect roleBox = role->getBoundingBox();
+  const int64_t now = TimeUtil::currentTimeMillis();
+  for (engine::Node* node : battle_->props) {
+    auto* pickup = dynamic_cast<BattlePickup*>(node);
+    if (pickup && now - pickup->getDropTime() > BattlePickup::kPickUpAfterMillis &&
+        node->getBoundingBox().intersectsRect(roleBox))
+      pickup->geted();
   }
 }
 

@@ -115,7 +115,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   void gameLogic(float dt);
   // One step of movement of every actor; only while a battle runs.
   void move(float dt);
-  // One step of collisions: terrain contact and bullet hits; only while a battle runs.
+  // One step of collisions: bullet hits and pick-ups; only while a battle runs.
   void collision(float dt);
   // Whether a rectangle in map coordinates meets the visible area (`wide`: a screen width of
   // margin on each side); always in PVP.
@@ -285,6 +285,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   void collectTargets();
   void collideBullet(BattleBullet& bullet, engine::Node* node);
   void hitEnemies(BattleBullet& bullet);
+  // The props the character touches that lie long enough are taken.
+  void pickUp();
   // The screens a battle returns to, by stage kind; each names its screen in the log.
   void returnFromStory();
   static void openMapLayer();

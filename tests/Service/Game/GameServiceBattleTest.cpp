@@ -11,6 +11,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleBullet.h"
+#include "Service/Game/BattlePickup.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
@@ -478,6 +479,47 @@ TEST(GameServiceGuideTest, TheTutorialGoesOnAfterTheFirstStageUntilTheNextIsWon)
   setStars(1, 0);
   ASSERT_TRUE(
       db->execSql("DELETE FROM PlayerCross WHERE bcrossId = 1 AND mcrossId = 2", {}, false, false));
+}
+
+}  // namespace
+
+namespace {
+
+// A prop at the character's feet, dropped at a given time, that counts how often it is taken.
+class TestProp : public engine::Node, public BattlePickup {
+ public:
+  explicit TestProp(int64_t dropTime) : dropTime_(dropTime) {
+    setContentSize(engine::Size(20, 20));
+  }
+  int64_t getDropTime() const override { return dropTime_; }
+  void geted() override { ++taken; }
+  int taken = 0;
+
+ private:
+  int64_t dropTime_;
+};
+
+TEST_F(GameServiceBattleTest, APropIsTakenOnlyAfterLyingMoreThanHalfASecond) {
+  role->setContentSize(engine::Size(40, 80));
+  const int64_t now = GameClock::currentMillis();
+  struct Case {
+    const char* what;
+    int64_t droppedAgo;
+    engine::Vec2 at;
+    int taken;
+  };
+  const Case cases[] = {{"dropped 500 ms ago", 500, engine::Vec2(10, 10), 0},
+                        {"dropped 501 ms ago", 501, engine::Vec2(10, 10), 1},
+                        {"out of reach", 5000, engine::Vec2(300, 10), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::RefPtr<TestProp> prop = engine::makeRef<TestProp>(now - c.droppedAgo);
+    prop->setPosition(c.at);
+    game()->getProps().pushBack(prop.get());
+    game()->gameLogic(1.0f / 60.0f);
+    EXPECT_EQ(prop->taken, c.taken);
+    game()->getRemoveArray().pushBack(prop.get());
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "Util/GameRandom.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "engine/tilemap/TMXTiledMap.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -520,6 +521,36 @@ TEST_F(GameServiceBattleTest, APropIsTakenOnlyAfterLyingMoreThanHalfASecond) {
     EXPECT_EQ(prop->taken, c.taken);
     game()->getRemoveArray().pushBack(prop.get());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Stage 11's first section: its ground box is (0, 0, 3200, 64).
+TEST_F(GameServiceBattleTest, ABulletEndsOnTheTerrainAndAShapeQueuedForRemovalLeavesIt) {
+  engine::RefPtr<engine::TMXTiledMap> map;
+  {
+    testing_support::LogCapture quiet;
+    map = engine::TMXTiledMap::create("map/map_11.tmx");
+  }
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(game()->initMapData(map.get()));
+  TestBullet* onGround = addBullet(0.0f, false);
+  onGround->setPosition(engine::Vec2(110, 50));
+  TestBullet* inTheAir = addBullet(0.0f, false);
+  inTheAir->setPosition(engine::Vec2(110, 400));
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(onGround->hits, std::vector<engine::Node*>{nullptr});
+  EXPECT_TRUE(inTheAir->hits.empty());
+
+  Terrain* terrain = game()->getTerrain();
+  const std::size_t shapes = terrain->getShapes().size();
+  for (const auto& shape : terrain->getShapes()) game()->getRemoveArray().pushBack(shape.get());
+  EXPECT_EQ(terrain->getShapes().size(), shapes) << "removals wait for the next frame";
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_TRUE(terrain->getShapes().empty());
+  EXPECT_EQ(onGround->hits.size(), 1u);
 }
 
 }  // namespace

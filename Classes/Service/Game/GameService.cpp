@@ -123,8 +123,6 @@ void GameService::startGame(bool popToRoot) {
   if (battle_->gameing)
     return;
   BattleState& battle = *battle_;
-  battle.pause = false;
-  battle.fullStop = false;
   battle.isPortal = false;
   battle.portalReturnMapId = -1;
   battle.isFirstTime = true;
@@ -145,6 +143,8 @@ void GameService::startGame(bool popToRoot) {
   triggers->registerSpecialTrigger();
   triggers->setBattleState(&triggerFace_);
   battle.gameing = true;
+  // The character kept from an ended section was stopped with it.
+  setPause(false, false);
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
   engine::log("battle: started");
 }

@@ -19,6 +19,8 @@
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "support/TestEnvironment.h"
@@ -551,6 +553,18 @@ TEST_F(GameServiceBattleTest, ABulletEndsOnTheTerrainAndAShapeQueuedForRemovalLe
   game()->gameLogic(1.0f / 60.0f);
   EXPECT_TRUE(terrain->getShapes().empty());
   EXPECT_EQ(onGround->hits.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServiceBattleTest, TheCharacterKeptFromAnEndedSectionRunsAgainInTheNext) {
+  engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+  game()->destroy(false);
+  EXPECT_TRUE(scheduler->isTargetPaused(role.get())) << "the ended section stops the character";
+  game()->startGame(false);
+  EXPECT_FALSE(scheduler->isTargetPaused(role.get()));
 }
 
 }  // namespace

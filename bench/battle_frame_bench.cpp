@@ -60,6 +60,7 @@ class BenchBullet : public engine::Node, public BattleBullet {
   bool isPlayerSide() const override { return true; }
   void onCollision(engine::Node*, bool) override { ++hits_; }
   void reverseType() override {}
+  bool checkAttOb(int) const override { return false; }
 
  private:
   float length_;

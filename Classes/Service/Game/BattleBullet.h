@@ -28,4 +28,7 @@ class BattleBullet {
   virtual void onCollision(engine::Node* target, bool once) = 0;
   // Sends the bullet back the way it came, on the other side.
   virtual void reverseType() = 0;
+  // Whether this bullet already hit the obstacle of that index (an obstacle takes one hit of a
+  // bullet).
+  virtual bool checkAttOb(int obstacleIndex) const = 0;
 };

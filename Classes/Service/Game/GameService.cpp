@@ -20,6 +20,7 @@
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/BattleFrameSteps.h"
+#include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/JniService.h"
@@ -524,6 +525,8 @@ void GameService::collectTargets() {
 void GameService::collideBullet(BattleBullet& bullet, engine::Node* node) {
   if (bullet.isPlayerSide()) {
     hitEnemies(bullet);
+    if (node->isVisible())
+      hitObstacles(bullet, node->getBoundingBox());
   } else if (battle_->onWingmanResistbuttet && battle_->onWingmanResistbuttet(bullet)) {
     bullet.reverseType();
   }
@@ -541,6 +544,16 @@ void GameService::hitEnemies(BattleBullet& bullet) {
       bullet.reverseType();
     else
       bullet.onCollision(target.node, false);
+  }
+}
+
+void GameService::hitObstacles(BattleBullet& bullet, const engine::Rect& box) {
+  for (engine::Node* node : battle_->obstacles) {
+    auto* obstacle = dynamic_cast<BattleObstacle*>(node);
+    if (!obstacle || !obstacle->collisionCheck(box) || bullet.checkAttOb(obstacle->getIndex()))
+      continue;
+    obstacle->underAttack(bullet);
+    bullet.onCollision(nullptr, false);
   }
 }
 

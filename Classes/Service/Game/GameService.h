@@ -285,6 +285,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   void collectTargets();
   void collideBullet(BattleBullet& bullet, engine::Node* node);
   void hitEnemies(BattleBullet& bullet);
+  void hitObstacles(BattleBullet& bullet, const engine::Rect& box);
   // The props the character touches that lie long enough are taken.
   void pickUp();
   // The screens a battle returns to, by stage kind; each names its screen in the log.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleBullet.h"
+#include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
@@ -39,6 +41,11 @@ class TestBullet : public engine::Node, public BattleBullet {
   bool isPlayerSide() const override { return playerSide_; }
   void onCollision(engine::Node* target, bool) override { hits.push_back(target); }
   void reverseType() override { ++reversals; }
+  // An obstacle hit by this bullet is remembered by its index.
+  bool checkAttOb(int obstacleIndex) const override {
+    return std::find(obstaclesHit.begin(), obstaclesHit.end(), obstacleIndex) != obstaclesHit.end();
+  }
+  std::vector<int> obstaclesHit;
 
   std::vector<float> moves;
   std::vector<engine::Node*> hits;
@@ -565,6 +572,41 @@ TEST_F(GameServiceBattleTest, TheCharacterKeptFromAnEndedSectionRunsAgainInTheNe
   EXPECT_TRUE(scheduler->isTargetPaused(role.get())) << "the ended section stops the character";
   game()->startGame(false);
   EXPECT_FALSE(scheduler->isTargetPaused(role.get()));
+}
+
+}  // namespace
+
+namespace {
+
+// A crate that every bullet box meets and that counts the hits it takes.
+class TestCrate : public engine::Node, public BattleObstacle {
+ public:
+  explicit TestCrate(int index) : index_(index) {}
+  int getIndex() const override { return index_; }
+  bool collisionCheck(const engine::Rect&) override { return true; }
+  void underAttack(BattleBullet& bullet) override {
+    ++hits;
+    static_cast<TestBullet&>(bullet).obstaclesHit.push_back(index_);
+  }
+  int hits = 0;
+
+ private:
+  int index_;
+};
+
+TEST_F(GameServiceBattleTest, AnObstacleTakesOneHitOfAPlayersVisibleBullet) {
+  const engine::RefPtr<TestCrate> crate = engine::makeRef<TestCrate>(4);
+  game()->getObstacles().pushBack(crate.get());
+  TestBullet* own = addBullet(0.0f, true);
+  TestBullet* hidden = addBullet(0.0f, true);
+  hidden->setVisible(false);
+  TestBullet* enemys = addBullet(0.0f, false);
+  game()->gameLogic(1.0f / 60.0f);
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(crate->hits, 1);
+  EXPECT_EQ(own->hits, std::vector<engine::Node*>{nullptr});
+  EXPECT_TRUE(hidden->hits.empty());
+  EXPECT_TRUE(enemys->hits.empty());
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
 #include "Service/Game/GameService.h"
 
+#include "Dao/DictionaryDao.h"
+#include "Dao/PlayCrossDao.h"
+#include "Dao/PlayerAchievementDao.h"
+#include "Dao/PlayerReturnTaskDao.h"
+#include "Dao/RandomRows.h"
+#include "Dao/ReadyInfoDao.h"
 #include "Dao/WeaponsDao.h"
+#include "Dao/WingmanDao.h"
+#include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
@@ -8,13 +16,30 @@
 #include "Model/Data/PlayerCross.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/BattleActor.h"
+#include "Service/Game/BattleBullet.h"
+#include "Service/Game/BattleFrameSteps.h"
+#include "Service/Game/BattleObstacle.h"
+#include "Service/Game/BattlePickup.h"
+#include "Service/Game/GuideService.h"
+#include "Service/Game/JniService.h"
 #include "Service/Game/LevelPreloader.h"
+#include "Service/Game/PathFindService.h"
+#include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/UiService.h"
+#include "Service/Game/UserSkinService.h"
+#include "Service/Game/WorldMessageManager.h"
+#include "Service/Trigger/GameEvent.h"
 #include "Service/Trigger/GameEventType.h"
 #include "Service/Trigger/TriggerBattleState.h"
 #include "Service/Trigger/TriggerService.h"
 #include "Util/SceneManager.h"
+#include "Util/TimeUtil.h"
+#include "Util/UtilMath.h"
 #include "engine/base/Log.h"
+#include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -40,16 +65,49 @@ CollisionShape* shapeOf(const LevelShapeSpec& spec) {
   return shape;
 }
 
-// What the trigger dispatcher reads of the running battle.
-class BattleTriggerState : public TriggerBattleState {
- public:
-  engine::Node* getUserRole() const override { return GameService::getInstance()->getUserRole(); }
-  engine::Node* getNpc() const override { return nullptr; }
-  int getScore() const override { return 0; }
-  int getStopNum() const override { return GameService::getInstance()->getStopNum(); }
-};
+// The returning-player task and the achievements every left battle advances, and the
+// analytics event of the advert shown on the way back to the map.
+constexpr int kReturnTaskOfBattles = 2;
+constexpr int kAchievementOfBattles = 14;
+constexpr int kAchievementOfBattlesLeft = 15;
+constexpr int kVideoAdvertEvent = 220001;
 
-const BattleTriggerState kBattleTriggerState;
+bool isStoryStage(int crossType) {
+  return crossType >= CROSS_TYPE_STORY && crossType <= CROSS_TYPE_STORY_B;
+}
+
+// Calls `act` on every node of the list that has the actor face.
+template <typename Act>
+void forEachActor(const engine::Vector<engine::Node*>& list, Act&& act) {
+  for (engine::Node* node : list) {
+    if (auto* actor = dynamic_cast<BattleActor*>(node))
+      act(*actor);
+  }
+}
+
+void pauseAll(const engine::Vector<engine::Node*>& list, bool pause) {
+  for (engine::Node* node : list) {
+    if (pause)
+      node->pause();
+    else
+      node->resume();
+  }
+}
+
+void removeAllFromScene(engine::Vector<engine::Node*>& list) {
+  for (engine::Node* node : list) node->removeFromParent();
+  list.clear();
+}
+
+// Whether the player has finished (with stars) or not yet finished the stage of the row; a
+// missing row answers neither.
+enum class Stars { Missing, None, Some };
+Stars starsOf(int b, int m, int s) {
+  PlayerCross* row = PlayCrossDao::getInstance()->findByB_M_S(b, m, s);
+  if (!row || row->getId() < 0)
+    return Stars::Missing;
+  return row->getStarCount() != 0 ? Stars::Some : Stars::None;
+}
 
 }  // namespace
 
@@ -58,30 +116,127 @@ GameService* GameService::getInstance() {
   return instance;
 }
 
+GameService::GameService() : battle_(std::make_unique<BattleState>()) {}
+
 GameService::~GameService() = default;
 
-void GameService::startGame(bool /*popToRoot*/) {
-  if (gameing_)
+// ---- lifecycle ----
+
+void GameService::startGame(bool popToRoot) {
+  if (battle_->gameing)
     return;
-  gameing_ = true;
-  pause_ = false;
-  getMoney_ = 0;
+  BattleState& battle = *battle_;
+  battle.isPortal = false;
+  battle.portalReturnMapId = -1;
+  battle.isFirstTime = true;
+  battle.isFirstBullet = true;
+  CrossInfo* cross = battle.crossInfo.get();
+  const int crossType = cross ? cross->getCrossType() : 0;
+  if (cross && crossType != CROSS_TYPE_ENDLESS)
+    battle.purgatoryTime = cross->getGasTime();
+  if (popToRoot)
+    engine::Director::getInstance()->popToRootScene();
+  WorldMessageManager::getInstance()->closeWorldMessage();
+  WorldBossDao::getInstance()->closeWorldBossMessage();
+  if (cross && isStoryStage(crossType))
+    JniService::onEventCross(JniService::kCrossStarted, cross->getId());
+  drawPortal();
+  chooseCurrentWeapon();
+  TriggerService* triggers = TriggerService::getInstance();
+  triggers->registerSpecialTrigger();
+  triggers->setBattleState(&triggerFace_);
+  battle.gameing = true;
+  // The character kept from an ended section was stopped with it.
+  setPause(false, false);
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
-  TriggerService::getInstance()->setBattleState(&kBattleTriggerState);
   engine::log("battle: started");
 }
 
-void GameService::destroy(bool /*full*/) {
-  setPause(true, true);
-  const bool wasRunning = gameing_;
-  gameing_ = false;
-  engine::log("battle: ended");
-  removeArray_.clear();
-  releaseEffectsState();
-  if (!wasRunning)
+void GameService::drawPortal() {
+  battle_->portalMapId = 0;
+  battle_->canDropPortal = false;
+  CrossInfo* cross = battle_->crossInfo.get();
+  if (!cross || cross->getBcrossId() == 1)
     return;
-  TriggerService::getInstance()->setBattleState(nullptr);
-  saveQueuedWrites();
+  const int crossType = cross->getCrossType();
+  if (crossType != CROSS_TYPE_STORY && crossType != CROSS_TYPE_STORY_B)
+    return;
+  battle_->canDropPortal = true;
+  const ModelArray sections = DataBaseService::getInstance()->findByPropetries(
+      "CrossmapInfo", "SELECT * FROM CrossmapInfo WHERE id > ? ORDER BY id",
+      {SqlValue(std::int64_t{kPortalMapIdsAbove})}, true);
+  auto* section = static_cast<CrossmapInfo*>(RandomRows::pickOne(sections));
+  battle_->portalMapId = section ? section->getId() : 0;
+}
+
+void GameService::chooseCurrentWeapon() {
+  PlayerService* player = PlayerService::getInstance();
+  int best = 0;
+  int bestDps = 0;
+  for (int slot : {PlayerService::kFirstGunSlot, PlayerService::kSecondGunSlot}) {
+    const int weaponId = player->getEquipmentWeaponId(slot);
+    PlayerWeapons* weapon =
+        weaponId != 0 ? WeaponsDao::getInstance()->findPlayerWeaponsById(weaponId) : nullptr;
+    // Strictly more: the first slot keeps a tie.
+    if (weapon && weapon->getWeaponsDps() > bestDps) {
+      bestDps = weapon->getWeaponsDps();
+      best = weaponId;
+    }
+  }
+  player->setCurrnetWeapon(best);
+}
+
+void GameService::destroy(bool full) {
+  const bool wasRunning = battle_->gameing;
+  setPause(true, true);
+  battle_->gameing = false;
+  battle_->flush();
+  battle_->flushAddedEnemies();
+  PathFindService::getInstance()->destroy();
+  engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+  releaseActors();
+  releaseScreenState();
+  battle_->lastGustTime = 0;
+  if (wasRunning) {
+    PlayerService::getInstance()->saveMoneyToDatabase(false);
+    saveQueuedWrites();
+  }
+  if (battle_->userRole)
+    battle_->userRole->removeFromParent();
+  if (full)
+    endStage();
+  PathFindService::getInstance()->deletePath(0, nullptr);
+  engine::log("battle: ended");
+}
+
+void GameService::releaseActors() {
+  BattleState& battle = *battle_;
+  removeAllFromScene(battle.enemys);
+  removeAllFromScene(battle.gainFonts);
+  removeAllFromScene(battle.moves);
+  removeAllFromScene(battle.obstacles);
+  removeAllFromScene(battle.elementMoveSprites);
+  removeAllFromScene(battle.props);
+  battle.clearLists();
+  battle.spawner.reset();
+  if (battle.terrain)
+    battle.terrain->clear();
+  battle.bossShapes.clear();
+}
+
+void GameService::endStage() {
+  const int tryGunId = battle_->tryGunId;
+  if (tryGunId < -1) {
+    // The trial gun was bought: it takes the weaker gun slot.
+    PlayerService::getInstance()->setEquipmentWeaponId(WeaponsDao::getInstance()->findMinPowerGun(),
+                                                       -tryGunId);
+  }
+  ReadyInfoDao::getInstance()->cleanUseUpBUFFList(false);
+  WeaponsDao::getInstance()->addBulletMax(true);
+  TriggerService* triggers = TriggerService::getInstance();
+  triggers->removeSpecialTrigger();
+  triggers->setBattleState(nullptr);
+  battle_ = BattleState::carryStageChoice(*battle_);
 }
 
 void GameService::saveQueuedWrites() {
@@ -94,15 +249,114 @@ void GameService::saveQueuedWrites() {
     LOG_ERROR("the battle's writes are not all saved; the rest stay queued");
 }
 
-void GameService::setPause(bool pause, bool /*fullStop*/) {
-  if (!gameing_)
+void GameService::exitWar() {
+  const int crossType = battle_->crossInfo ? battle_->crossInfo->getCrossType() : 0;
+  if (crossType == CROSS_TYPE_VIP_BOSS)
+    PlayerService::getInstance()->savaDieTime();
+  destroy(true);
+  UiService::getInstance()->cleanUIData();
+  UiService::getInstance()->setTimeNetSuccess();
+  if (isStoryStage(crossType)) {
+    returnFromStory();
+  } else if (crossType == CROSS_TYPE_ENDLESS) {
+    openEndlessLayerNew();
+  } else if (crossType == CROSS_TYPE_VIP_BOSS) {
+    openVipLayer();
+  } else if (crossType == CROSS_TYPE_PVP) {
+    openBattleChallengeLayer();
+  } else if (crossType == CROSS_TYPE_WORLD_BOSS) {
+    WorldBossDao::getInstance()->updateWorldBoss();
+    openWorldBossLayer();
+  }
+  SoundService::getInstance()->playBackgroundMusic("bj_youxijiemian", true);
+  PlayerReturnTaskDao::getInstance()->checkReturnTask(kReturnTaskOfBattles);
+  for (int code : {kAchievementOfBattles, kAchievementOfBattlesLeft})
+    PlayerAchievementDao::getInstance()->checkAchievement(code, true);
+  WorldBossDao::getInstance()->openWorldBossMessage();
+}
+
+void GameService::returnFromStory() {
+  if (checkGuide()) {
+    engine::log("battle: the tutorial goes on in the lobby");
+    SceneManager::getInstance()->returnToMainScene();
     return;
-  pause_ = pause;
+  }
+  openMapLayer();
+  if (PropertiesService::getInstance()->getIntDataForKey("playVedio") != 0) {
+    JniService::onEventOneByOne(kVideoAdvertEvent, "video", "0", "", "");
+    JniService::playAD();
+  }
+}
+
+void GameService::openMapLayer() {
+  // The world map.
+  LOG_NOTE("battle: returns to MapLayer");
+}
+
+void GameService::openEndlessLayerNew() {
+  // The endless mode screen.
+  LOG_NOTE("battle: returns to EndlessLayerNew");
+}
+
+void GameService::openVipLayer() {
+  // The VIP screen.
+  LOG_NOTE("battle: returns to VipLayer");
+}
+
+void GameService::openBattleChallengeLayer() {
+  // The PVP ladder.
+  LOG_NOTE("battle: returns to BattleChallengeLayer");
+}
+
+void GameService::openWorldBossLayer() {
+  // The world boss screen.
+  LOG_NOTE("battle: returns to WorldBossLayer");
+}
+
+bool GameService::checkGuide() const {
+  if (starsOf(1, 1, 1) == Stars::Some && starsOf(1, 2, 1) == Stars::None) {
+    PlayerWeapons* gun = WeaponsDao::getInstance()->findPlayerWeaponsById(110);
+    if (gun && gun->getStatus() == 0)
+      return true;
+  }
+  if (starsOf(1, 3, 1) == Stars::Some && starsOf(1, 4, 1) == Stars::None &&
+      !WingmanDao::getInstance()->isOwnSomeWingman())
+    return true;
+  return starsOf(1, 5, 1) == Stars::Some && starsOf(2, 1, 1) == Stars::None &&
+         !UserSkinService::getInstance()->isOwnSomeSkin();
+}
+
+// ---- pause ----
+
+void GameService::setPause(bool pause, bool fullStop) {
+  BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
+  if (pause) {
+    if (battle.userRole && fullStop)
+      battle.userRole->pause();
+    if (fullStop)
+      pauseAll(battle.enemys, true);
+    if (fullStop)
+      pauseAll(battle.obstacles, true);
+    battle.attButtonClicked = false;
+  } else {
+    if (battle.userRole)
+      battle.userRole->resume();
+    pauseAll(battle.enemys, false);
+    pauseAll(battle.obstacles, false);
+  }
+  battle.pause = pause;
+  battle.fullStop = fullStop;
 }
 
 void GameService::pauseGame() {
-  if (!gameing_)
+  const BattleState& battle = *battle_;
+  const int crossType = battle.crossInfo ? battle.crossInfo->getCrossType() : 0;
+  if (GuideService::getInstance()->isGuiding(1, -1) || crossType == CROSS_TYPE_PVP ||
+      !battle.gameing || battle.pause || battle.iswin || battle.needShowWin)
     return;
+  SoundService::getInstance()->playEffect("zy_button", false);
   openPauseDialog();
   setPause(true, true);
   SoundService::getInstance()->pauseBackGroundMuisc();
@@ -123,21 +377,276 @@ void GameService::openPauseDialog() {
   SceneManager::getInstance()->addNodeToScene(SetDialog::kNodeName, dialog, engine::Vec2(0, 0));
 }
 
+// ---- the frame ----
+
+void GameService::gameLogic(float dt) {
+  BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
+  battle.flush();
+  if (battle.pause) {
+    if (battle.fullStop)
+      return;
+    // Only the world moves: bullets fly and hit, nothing spawns and the clock stands.
+    BattleFrameSteps::forEachStep(dt, [this](float step, bool) {
+      move(step);
+      collision(step);
+    });
+    return;
+  }
+  tickSecond();
+  setTarget();
+  if (battle.spawner) {
+    const LevelSpawner::Frame frame = spawnFrame();
+    battle.spawner->addEnemyWithMap(frame);
+    battle.spawner->addObstaclesWithMap(frame);
+  }
+  battle.flushAddedEnemies();
+  simulate(dt);
+}
+
+void GameService::tickSecond() {
+  BattleState& battle = *battle_;
+  const int64_t now = TimeUtil::currentTimeMillis();
+  if (now - battle.crossStartTime <= 999)
+    return;
+  battle.crossStartTime = now;
+  ++battle.crossTime;
+  if (!battle.isPortal) {
+    ++battle.crossAllTime;
+    battle.purgatoryTime = std::max(0, battle.purgatoryTime - 1);
+  }
+  int seconds = std::abs(battle.crossTime);
+  GameEvent* event = GameEvent::create(GameEventTypes::kSecondTick, nullptr);
+  event->addData("time", Condition::createByValue(seconds));
+  TriggerService::getInstance()->dispatchEvent(event);
+  poison();
+}
+
+void GameService::poison() {
+  BattleState& battle = *battle_;
+  CrossInfo* cross = battle.crossInfo.get();
+  UserRole* role = getUserRole();
+  if (!cross || !role)
+    return;
+  const int crossType = cross->getCrossType();
+  const bool hardStory =
+      battle.gameModel == 1 && (crossType == CROSS_TYPE_STORY || crossType == CROSS_TYPE_STORY_B);
+  if (crossType != CROSS_TYPE_POISON && crossType != CROSS_TYPE_ENDLESS && !hardStory)
+    return;
+  if (battle.crossAllTime % kPoisonEverySeconds != 0 || battle.purgatoryTime >= 1)
+    return;
+  const auto coefficient = static_cast<float>(cross->getHpCoefficient());
+  int damage = 0;
+  if (crossType == CROSS_TYPE_ENDLESS)
+    damage = 3 * (battle.endlessNum + 10);
+  else if (crossType == CROSS_TYPE_POISON)
+    damage = static_cast<int>(coefficient * 0.2f);
+  else
+    damage = static_cast<int>(coefficient * 0.3f);
+  role->poisonAttack(damage);
+}
+
+void GameService::simulate(float dt) {
+  BattleFrameSteps::forEachStep(dt, [this, dt](float step, bool first) {
+    // Changes queued by the previous step reach the lists before this one walks them.
+    if (BattleFrameSteps::isCut(dt))
+      battle_->flush();
+    collision(step);
+    if (first)
+      runAI(dt);
+    move(step);
+  });
+}
+
+void GameService::runAI(float dt) {
+  const auto ai = [dt](BattleActor& actor) { actor.AI(dt); };
+  forEachActor(battle_->enemys, ai);
+  forEachActor(battle_->obstacles, ai);
+  forEachActor(battle_->gainFonts, ai);
+}
+
+void GameService::move(float dt) {
+  BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
+  const auto step = [dt](BattleActor& actor) { actor.move(dt); };
+  if (UserRole* role = getUserRole())
+    role->move(dt);
+  forEachActor(battle.enemys, step);
+  forEachActor(battle.elementMoveSprites, step);
+  forEachActor(battle.props, step);
+  if (battle.terrain)
+    battle.terrain->move(dt);
+}
+
+void GameService::collision(float dt) {
+  if (!battle_->gameing)
+    return;
+  static const float pieceExtra = DictionaryDao::getInstance()->findInfoFloatValue(kBulletPieceKey);
+  collectTargets();
+  for (engine::Node* node : battle_->moves) {
+    auto* bullet = dynamic_cast<BattleBullet*>(node);
+    if (!bullet)
+      continue;
+    BattleFrameSteps::forEachPiece(dt, bullet->getMoveSpeed(), node->getContentSize().width,
+                                   pieceExtra, [this, bullet, node](float piece) {
+                                     bullet->move(piece);
+                                     if (bullet->getType() != BattleBullet::kNoHitType)
+                                       collideBullet(*bullet, node);
+                                   });
+  }
+  pickUp();
+}
+
+void GameService::pickUp() {
+  UserRole* role = getUserRole();
+  if (!role)
+    return;
+  const engine::Rect roleBox = role->getBoundingBox();
+  const int64_t now = TimeUtil::currentTimeMillis();
+  for (engine::Node* node : battle_->props) {
+    auto* pickup = dynamic_cast<BattlePickup*>(node);
+    if (pickup && now - pickup->getDropTime() > BattlePickup::kPickUpAfterMillis &&
+        node->getBoundingBox().intersectsRect(roleBox))
+      pickup->geted();
+  }
+}
+
+void GameService::collectTargets() {
+  // A character outside the visible range is never hit, so a step tests only the enemies on
+  // screen: the work per bullet does not grow with the enemies of the whole map.
+  std::vector<BattleState::Target>& targets = battle_->visibleEnemies;
+  targets.clear();
+  for (engine::Node* enemy : battle_->enemys) {
+    auto* actor = dynamic_cast<BattleActor*>(enemy);
+    if (actor && enemy->isVisible() && isInVisibleRange(enemy->getBoundingBox(), false))
+      targets.push_back({enemy, actor});
+  }
+}
+
+void GameService::collideBullet(BattleBullet& bullet, engine::Node* node) {
+  if (bullet.isPlayerSide()) {
+    hitEnemies(bullet);
+    if (node->isVisible())
+      hitObstacles(bullet, node->getBoundingBox());
+  } else if (battle_->onWingmanResistbuttet && battle_->onWingmanResistbuttet(bullet)) {
+    bullet.reverseType();
+  }
+  const Terrain* terrain = battle_->terrain.get();
+  if (terrain && terrain->overlapsAnyShape(node->getBoundingBox()))
+    bullet.onCollision(nullptr, false);
+}
+
+void GameService::hitEnemies(BattleBullet& bullet) {
+  for (const BattleState::Target& target : battle_->visibleEnemies) {
+    if (!target.actor->collisionCheck(bullet))
+      continue;
+    // A draw from 0 to 100 below the reflecting buff sends the bullet back.
+    if (UtilMath::getRandNumber(101, 0) < target.actor->getReflectChance())
+      bullet.reverseType();
+    else
+      bullet.onCollision(target.node, false);
+  }
+}
+
+void GameService::hitObstacles(BattleBullet& bullet, const engine::Rect& box) {
+  for (engine::Node* node : battle_->obstacles) {
+    auto* obstacle = dynamic_cast<BattleObstacle*>(node);
+    if (!obstacle || !obstacle->collisionCheck(box) || bullet.checkAttOb(obstacle->getIndex()))
+      continue;
+    obstacle->underAttack(bullet);
+    bullet.onCollision(nullptr, false);
+  }
+}
+
+bool GameService::isInVisibleRange(const engine::Rect& rect, bool wide) const {
+  const BattleState& battle = *battle_;
+  if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_PVP)
+    return true;
+  const float s = battle.mapScale;
+  const float k = s * viewScaleRatio();
+  // Without the battle screen the map stands at 0, 0.
+  const float mapX = 0.0f;
+  const float mapY = 0.0f;
+  const float x0 = -mapX / s;
+  engine::Rect area(x0, -mapY / k, 800.0f / s, 480.0f / k);
+  if (wide) {
+    area = engine::Rect(x0 - 800.0f / k,
+                        static_cast<float>(-static_cast<double>(mapY) / s - 240.0 / k), 2400.0f / s,
+                        static_cast<float>(960.0 / k));
+  }
+  // Touching counts as meeting.
+  return rect.getMaxX() >= area.getMinX() && rect.getMinX() <= area.getMaxX() &&
+         rect.getMaxY() >= area.getMinY() && rect.getMinY() <= area.getMaxY();
+}
+
+float GameService::viewScaleRatio() {
+  const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+  if (!view || view->getScaleY() == 0.0f)
+    return 1.0f;
+  return view->getScaleX() / view->getScaleY();
+}
+
+void GameService::setTarget() {
+  // The target count is shown by the battle screen; without one there is nothing to show.
+}
+
+// ---- the stage chosen and the character ----
+
 void GameService::setCrossInfo(CrossInfo* crossInfo) {
-  crossInfo_ = crossInfo;
+  battle_->crossInfo = crossInfo;
 }
 
 void GameService::setCrossmapInfo(CrossmapInfo* crossmapInfo) {
-  crossmapInfo_ = crossmapInfo;
+  battle_->crossmapInfo = crossmapInfo;
 }
 
 void GameService::setPlayerCrossInfo(PlayerCross* playerCross) {
-  playerCrossInfo_ = playerCross;
+  battle_->playerCrossInfo = playerCross;
+}
+
+int GameService::getBCross() const {
+  return battle_->crossInfo ? battle_->crossInfo->getBcrossId() : 0;
+}
+
+UserRole* GameService::getUserRole() const {
+  return static_cast<UserRole*>(battle_->userRole.get());
 }
 
 void GameService::setUserRole(UserRole* userRole) {
-  userRole_ = userRole;
+  battle_->userRole = userRole;
 }
+
+// ---- input ----
+
+void GameService::userAtt(float /*dt*/) {
+  if (!getUserRole() || !battle_->gameing || battle_->pause)
+    return;
+  engine::log("battle: the character fires");
+}
+
+void GameService::userJump(engine::Ref* /*sender*/) {
+  if (getUserRole() && battle_->gameing)
+    engine::log("battle: the character jumps");
+}
+
+void GameService::userJumpDown(float /*dt*/) {
+  if (getUserRole() && battle_->gameing)
+    engine::log("battle: the character drops through the platform");
+}
+
+void GameService::userMelee(engine::Ref* /*sender*/) {
+  if (getUserRole() && battle_->gameing)
+    engine::log("battle: the character strikes");
+}
+
+void GameService::changeGun(engine::Ref* /*sender*/, int index) {
+  if (getUserRole() && battle_->gameing)
+    engine::log("battle: the character takes gun %d", index);
+}
+
+// ---- the battle screen ----
 
 void GameService::removeScaleMapGround(engine::Node* node) {
   if (node)
@@ -145,34 +654,36 @@ void GameService::removeScaleMapGround(engine::Node* node) {
 }
 
 void GameService::addProp(int /*kind*/) {
-  // The battle screen that shows the counters does not exist yet.
+  // The counters are the battle screen's; without one there is nothing to refresh.
 }
+
+// ---- the level map ----
 
 LevelMapSettings GameService::levelMapSettings() const {
   LevelMapSettings settings;
-  settings.gameModel = gameModel_;
-  if (crossInfo_) {
-    settings.crossType = crossInfo_->getCrossType();
-    settings.hpCoefficient = crossInfo_->getHpCoefficient();
+  settings.gameModel = battle_->gameModel;
+  if (battle_->crossInfo) {
+    settings.crossType = battle_->crossInfo->getCrossType();
+    settings.hpCoefficient = battle_->crossInfo->getHpCoefficient();
   }
-  if (crossmapInfo_) {
-    settings.mapName = LevelPreloader::mapFileName(crossmapInfo_->getMap());
-    settings.sectionEnemy = crossmapInfo_->getEnemy();
+  if (battle_->crossmapInfo) {
+    settings.mapName = LevelPreloader::mapFileName(battle_->crossmapInfo->getMap());
+    settings.sectionEnemy = battle_->crossmapInfo->getEnemy();
   }
   return settings;
 }
 
 LevelSpawner::Stage GameService::spawnStage() const {
   LevelSpawner::Stage stage;
-  stage.endlessNum = endlessNum_;
-  stage.isPortal = isPortal_;
-  stage.portalUsed = portalUsed_;
-  if (crossInfo_) {
-    stage.crossType = crossInfo_->getCrossType();
-    stage.chapter = crossInfo_->getBcrossId();
+  stage.endlessNum = battle_->endlessNum;
+  stage.isPortal = battle_->isPortal;
+  stage.portalUsed = battle_->portalUsed;
+  if (battle_->crossInfo) {
+    stage.crossType = battle_->crossInfo->getCrossType();
+    stage.chapter = battle_->crossInfo->getBcrossId();
   }
-  if (crossmapInfo_ && crossmapInfo_->getShowGunId() != 0) {
-    stage.showGunId = crossmapInfo_->getShowGunId();
+  if (battle_->crossmapInfo && battle_->crossmapInfo->getShowGunId() != 0) {
+    stage.showGunId = battle_->crossmapInfo->getShowGunId();
     const PlayerWeapons* gun = WeaponsDao::getInstance()->findPlayerWeaponsById(stage.showGunId);
     stage.showGunOwned = gun && gun->getStatus() == 1;
   }
@@ -187,38 +698,50 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
   LevelMapContent content;
   if (!LevelMapReader::read(*map, levelMapSettings(), &content))
     return false;
-  levelMap_ = std::move(content);
-  if (terrain_)
-    terrain_->clear();
-  terrain_ = Terrain::create();
-  bossShapes_.clear();
-  for (const LevelShapeSpec& spec : levelMap_.shapes) {
+  battle_->levelMap = std::move(content);
+  if (battle_->terrain)
+    battle_->terrain->clear();
+  battle_->terrain = Terrain::create();
+  battle_->bossShapes.clear();
+  for (const LevelShapeSpec& spec : battle_->levelMap.shapes) {
     CollisionShape* shape = shapeOf(spec);
-    terrain_->addShape(shape);
+    battle_->terrain->addShape(shape);
     if (spec.boss != 0)
-      bossShapes_.emplace_back(shape);
+      battle_->bossShapes.emplace_back(shape);
   }
-  spawner_ = std::make_unique<LevelSpawner>(this);
-  spawner_->begin(spawnStage(), std::move(levelMap_.waitingEnemies),
-                  std::move(levelMap_.obstacles));
-  levelMap_.waitingEnemies.clear();
-  levelMap_.obstacles.clear();
+  battle_->spawner = std::make_unique<LevelSpawner>(this);
+  battle_->spawner->begin(spawnStage(), std::move(battle_->levelMap.waitingEnemies),
+                          std::move(battle_->levelMap.obstacles));
+  battle_->levelMap.waitingEnemies.clear();
+  battle_->levelMap.obstacles.clear();
   return true;
 }
 
 void GameService::addEnemyWithMap(const LevelSpawner::Frame& frame) {
-  if (spawner_)
-    spawner_->addEnemyWithMap(frame);
+  if (battle_->spawner)
+    battle_->spawner->addEnemyWithMap(frame);
 }
 
 void GameService::addObstaclesWithMap(const LevelSpawner::Frame& frame) {
-  if (spawner_)
-    spawner_->addObstaclesWithMap(frame);
+  if (battle_->spawner)
+    battle_->spawner->addObstaclesWithMap(frame);
 }
 
 void GameService::addEnemy(EnemyMapInfo* placement) {
-  if (spawner_)
-    spawner_->addEnemy(placement);
+  if (battle_->spawner)
+    battle_->spawner->addEnemy(placement);
+}
+
+LevelSpawner::Frame GameService::spawnFrame() const {
+  LevelSpawner::Frame frame;
+  if (UserRole* role = getUserRole()) {
+    frame.roleBox = role->getBoundingBox();
+    frame.rolePosition = engine::Vec2(role->getX(), role->getY());
+  }
+  frame.mapScale = battle_->mapScale;
+  frame.viewScaleRatio = viewScaleRatio();
+  frame.nowMillis = TimeUtil::currentTimeMillis();
+  return frame;
 }
 
 void GameService::bossMarkerReached(float bossX) {
@@ -236,23 +759,21 @@ void GameService::stopCleared(int stop, const engine::ValueMap& properties) {
   dispatchStopEvent(GameEventTypes::kStopCleared, stop, properties);
 }
 
-int GameService::getBCross() const {
-  return crossInfo_ ? crossInfo_->getBcrossId() : 0;
-}
-
 void GameService::createBossHpBar() {
   // The battle screen that shows the boss's health bar does not exist yet.
 }
 
+// ---- the battle screen ----
+
 void GameService::setBattleLayers(engine::Node* screenLayer, engine::Node* mapLayer) {
-  screenLayer_ = screenLayer;
-  mapLayer_ = mapLayer;
+  battle_->screenLayer = screenLayer;
+  battle_->mapLayer = mapLayer;
 }
 
 void GameService::addChildToScene(engine::Node* node, int zOrder) {
   if (!node)
     return;
-  engine::Node* layer = screenLayer_ ? screenLayer_.get() : overlayScene();
+  engine::Node* layer = battle_->screenLayer ? battle_->screenLayer.get() : overlayScene();
   if (!layer) {
     LOG_NOTE("no battle screen to show a node on");
     return;
@@ -263,46 +784,37 @@ void GameService::addChildToScene(engine::Node* node, int zOrder) {
 void GameService::addChildTobg(engine::Node* node) {
   if (!node)
     return;
-  if (!mapLayer_) {
+  if (!battle_->mapLayer) {
     LOG_NOTE("no battle map to show a node on");
     return;
   }
-  mapLayer_->addChild(node);
+  battle_->mapLayer->addChild(node);
 }
 
 void GameService::setMapView(float nowMapX, float nowMapY, float mapScale) {
-  nowMapX_ = nowMapX;
-  nowMapY_ = nowMapY;
-  mapScale_ = mapScale;
+  battle_->nowMapX = nowMapX;
+  battle_->nowMapY = nowMapY;
+  battle_->mapScale = mapScale;
 }
 
 void GameService::setGust(engine::Node* gust) {
-  gust_ = gust;
+  battle_->gust = gust;
 }
 
-void GameService::releaseEffectsState() {
-  screenLayer_ = nullptr;
-  mapLayer_ = nullptr;
-  gainFonts_.clear();
-  gust_ = nullptr;
+void GameService::releaseScreenState() {
+  battle_->screenLayer = nullptr;
+  battle_->mapLayer = nullptr;
+  battle_->gust = nullptr;
 }
-
-// ---- What the battle screen's camera asks of the battle ----
 
 void GameService::init(BattleScreen* screen) {
-  mapEnd_ = 0;
-  bossX_ = 0.0f;
-  bossMoveEnd_ = false;
+  battle_->mapEnd = 0;
+  battle_->bossX = 0.0f;
+  battle_->bossMoveEnd = false;
   if (screen && !initMapData(screen->getFrontGround()))
     LOG_NOTE("battle: the screen's level map was not read; the section in play stays");
 }
 
 void GameService::sceneActionEnd() {
   engine::log("battle: section slide ended");
-}
-
-void GameService::userMelee() {
-  if (!userRole_)
-    return;
-  engine::log("battle: melee");
 }

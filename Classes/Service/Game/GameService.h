@@ -1,97 +1,227 @@
 // The battle controller: starts, runs, pauses and ends a battle.
 //
-// It holds what the rest of the game asks about: whether a battle is running and
-// whether it is paused, the stage chosen for it (its `CrossInfo`, its map section
-// `CrossmapInfo`, the player's `PlayerCross` row of it, the level mode), whether the portal
-// section is played, the battle's player character, the endless count and the free-refill flag.
-// `startGame` marks the battle running at once; `destroy` ends it. While a battle runs it holds
-// the database layer's write queue (`DataBaseService::setWritesQueued`): the rules queue their
-// writes, and the end of the battle commits them unless a tutorial step still holds the queue.
+// Everything a battle owns lives in one `BattleState` the controller holds; the getters and
+// setters below are its face. `startGame` starts a battle of the stage the caller chose (its
+// `CrossInfo`, its map section `CrossmapInfo`, the player's `PlayerCross` row, the difficulty):
+// a fresh state takes over only that choice, so nothing of an earlier battle survives into it.
+// `destroy(false)` ends the section in play and keeps the character and its carried values;
+// `destroy(true)` also releases the character and the stage's triggers and replaces the state
+// with a fresh one that takes over only the choice of the stage, so nothing of the battle
+// survives into the next. `exitWar` ends the battle and returns to the screen it came from.
+// While a battle runs the service holds the database layer's write queue
+// (`DataBaseService::setWritesQueued`): the rules queue their writes, and the end of the battle
+// commits them unless a tutorial step still holds the queue.
+//
+// Stage kinds (`CrossType`): story stages 1 and 6 may draw a hidden portal section and are
+// poisoned in hard mode; 2 is poisoned in both modes; 3 has the gust in hard mode; 4 the guards
+// in hard mode; 5 the wanted enemies; 100 an endless level, 200 a VIP boss, 300 PVP (never
+// paused, every rectangle visible), 400 the world boss.
+//
+// The frame (`gameLogic`): the queued list changes are applied, then unless paused the stage
+// clock ticks (event 10003 every second, poison every third second on poisoned stages) and map
+// content spawns; then the world is simulated, a long frame in steps of at most 1/60 s
+// (`BattleFrameSteps`): collisions, once a frame the behaviour of the enemies, obstacles and
+// floating texts, then movement in a fixed order. A soft pause (`setPause(true, false)`) keeps
+// bullets flying and hitting; a full stop freezes everything.
 //
 // The level map of the section in play: `initMapData` reads a section's object groups (see
-// LevelMapReader), builds its terrain from them and starts its spawning; the frame loop runs
-// `addEnemyWithMap` and `addObstaclesWithMap` every frame with the frame's view. Enemies and
-// obstacles are made by the registered `BattleActors`. The service hears the stop markers
+// LevelMapReader), builds its terrain from them and starts its spawning. Enemies and obstacles
+// are made by the registered `BattleActors`. The service hears the stop markers
 // (LevelStopListener): the boss marker pauses the battle without a full stop; reached and cleared
-// stops raise their events (10004, 10005) to the level scripts. While a battle runs the service
-// is what the trigger dispatcher reads of it (`TriggerService::setBattleState`): the player's
-// character and the current stop number; the battle has no allied character and no score.
+// stops raise their events (10004, 10005) to the level scripts.
 //
-// Ownership: the service holds one reference on the stage records and the character it is
-// given, until they are replaced. A singleton created on first use that lives until the process
-// ends. GL thread only.
+// Ownership: the battle state holds one reference on the stage records, the character and every
+// sprite in its lists. A singleton created on first use that lives until the process ends. GL
+// thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Service/Game/BattleScreen.h"
+#include "Service/Game/BattleState.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
 #include "Service/Game/LevelMapReader.h"
 #include "Service/Game/LevelSpawner.h"
 #include "Service/Game/LevelStopListener.h"
 #include "Service/Game/Terrain.h"
+#include "Service/Trigger/TriggerBattleState.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
-#include "engine/scene/Node.h"
 
+class BattleBullet;
 class CrossInfo;
 class CrossmapInfo;
 class PlayerCross;
 class UserRole;
 
 namespace engine {
+class Node;
 class TMXTiledMap;
 }  // namespace engine
 
+// The values of `CrossInfo::getCrossType`.
+enum CrossType {
+  CROSS_TYPE_STORY = 1,
+  CROSS_TYPE_POISON = 2,
+  CROSS_TYPE_GUST = 3,
+  CROSS_TYPE_GUARD = 4,
+  CROSS_TYPE_WANTED = 5,
+  CROSS_TYPE_STORY_B = 6,
+  CROSS_TYPE_ENDLESS = 100,
+  CROSS_TYPE_VIP_BOSS = 200,
+  CROSS_TYPE_PVP = 300,
+  CROSS_TYPE_WORLD_BOSS = 400,
+};
+
 class GameService : public engine::Ref, public LevelStopListener {
  public:
+  // The portal sections are the map rows with ids above this.
+  static constexpr int kPortalMapIdsAbove = 50000;
+  // Poison strikes when the seconds outside the portal section are a multiple of this.
+  static constexpr int kPoisonEverySeconds = 3;
+  // The dictionary key of the longest extra piece of a bullet's travel per collision step.
+  static constexpr const char* kBulletPieceKey = "bulletCollisionDetectionIntervalMax";
+
   static GameService* getInstance();
 
+  // ---- lifecycle ----
   // Starts a battle of the chosen stage; nothing while one runs.
   void startGame(bool popToRoot);
-  // Ends the running battle.
+  // Ends the running battle: `full` also ends the stage (see the top of the file).
   void destroy(bool full);
+  // Ends the battle and opens the screen it was started from (by stage kind).
+  void exitWar();
+  // Whether the tutorial goes on in the lobby after this battle.
+  bool checkGuide() const;
 
-  bool getGameing() const { return gameing_; }
-  bool getPause() const { return pause_; }
-
+  // ---- pause ----
+  bool getGameing() const { return battle_->gameing; }
+  bool getPause() const { return battle_->pause; }
+  bool getFullStop() const { return battle_->fullStop; }
   // Pauses or resumes the running battle; nothing while no battle runs.
   void setPause(bool pause, bool fullStop);
   // The battle pause of the pause button, the back key and the app leaving the front: ignored
-  // without a running battle; otherwise opens the pause dialog over the battle (unless the
-  // scene already shows it, so repeats open one), pauses fully and stops the music. The
-  // dialog's continue resumes both.
+  // during a tutorial, in PVP, without a running battle, when paused, won or a win is pending;
+  // otherwise opens the pause dialog over the battle (unless the scene already shows it), stops
+  // fully and pauses the music. The dialog's continue resumes both.
   void pauseGame();
 
+  // ---- the frame ----
+  // The battle's per-frame function (see the top of the file).
+  void gameLogic(float dt);
+  // One step of movement of every actor; only while a battle runs.
+  void move(float dt);
+  // One step of collisions: bullet hits and pick-ups; only while a battle runs.
+  void collision(float dt);
+  // Whether a rectangle in map coordinates meets the visible area (`wide`: a screen width of
+  // margin on each side); always in PVP.
+  bool isInVisibleRange(const engine::Rect& rect, bool wide) const;
+  // Shows the remaining target count on the battle screen; nothing without one.
+  void setTarget();
+
+  // ---- the stage chosen ----
   // The stage in play (or last played): null before any stage was chosen. The map screen sets
   // both records before the battle starts.
-  CrossInfo* getCrossInfo() const { return crossInfo_.get(); }
+  CrossInfo* getCrossInfo() const { return battle_->crossInfo.get(); }
   void setCrossInfo(CrossInfo* crossInfo);
   // The map of the stage's section in play (the first section's id is the stage id x 10).
-  CrossmapInfo* getCrossmapInfo() const { return crossmapInfo_.get(); }
+  CrossmapInfo* getCrossmapInfo() const { return battle_->crossmapInfo.get(); }
   void setCrossmapInfo(CrossmapInfo* crossmapInfo);
-  PlayerCross* getPlayerCrossInfo() const { return playerCrossInfo_.get(); }
+  PlayerCross* getPlayerCrossInfo() const { return battle_->playerCrossInfo.get(); }
   void setPlayerCrossInfo(PlayerCross* playerCross);
-  // The level mode: 0 normal stages, 1 hell mode, other values the other modes.
-  int getGameModel() const { return gameModel_; }
-  void setGameModel(int gameModel) { gameModel_ = gameModel; }
-  // Whether the portal section of the stage is being played.
-  bool getIsPortal() const { return isPortal_; }
-  void setIsPortal(bool isPortal) { isPortal_ = isPortal; }
+  // The difficulty: 0 normal, 1 hard.
+  int getGameModel() const { return battle_->gameModel; }
+  void setGameModel(int gameModel) { battle_->gameModel = gameModel; }
+  // The chapter of the stage in play (its `bcrossId`), 0 without a stage: it chooses the boss's
+  // entry sound.
+  int getBCross() const;
+  int getEndlessNum() const { return battle_->endlessNum; }
+  void setEndlessNum(int endlessNum) { battle_->endlessNum = endlessNum; }
+  bool getIsMianFei() const { return battle_->isMianFei; }
+  void setIsMianFei(bool isMianFei) { battle_->isMianFei = isMianFei; }
+  float getMapScale() const { return battle_->mapScale; }
+  void setMapScale(float mapScale) { battle_->mapScale = mapScale; }
+
+  // ---- the battle's character ----
   // The battle's player character, or null.
-  UserRole* getUserRole() const { return userRole_.get(); }
+  UserRole* getUserRole() const;
   void setUserRole(UserRole* userRole);
-  int getEndlessNum() const { return endlessNum_; }
-  void setEndlessNum(int endlessNum) { endlessNum_ = endlessNum; }
-  bool getIsMianFei() const { return isMianFei_; }
-  void setIsMianFei(bool isMianFei) { isMianFei_ = isMianFei; }
+  int getUserRoleHp() const { return battle_->userRoleHp; }
+  void setUserRoleHp(int hp) { battle_->userRoleHp = hp; }
+  int getUserArmor() const { return battle_->userArmor; }
+  void setUserArmor(int armor) { battle_->userArmor = armor; }
 
+  // ---- clock, counters and portal ----
+  int getCrossTime() const { return battle_->crossTime; }
+  void setCrossTime(int seconds) { battle_->crossTime = seconds; }
+  int getCrossAllTime() const { return battle_->crossAllTime; }
+  void setCrossAllTime(int seconds) { battle_->crossAllTime = seconds; }
+  long long getCrossStartTime() const { return battle_->crossStartTime; }
+  void setCrossStartTime(long long millis) { battle_->crossStartTime = millis; }
+  int getPurgatoryTime() const { return battle_->purgatoryTime; }
+  void setPurgatoryTime(int seconds) { battle_->purgatoryTime = seconds; }
+  int getTargetNowSize() const { return battle_->targetNowSize; }
+  void setTargetNowSize(int size) { battle_->targetNowSize = size; }
+  int getKillEnemyCount() const { return battle_->killEnemyCount; }
+  void setKillEnemyCount(int count) { battle_->killEnemyCount = count; }
+  int getScore() const { return battle_->score; }
+  void setScore(int score) { battle_->score = score; }
+  int getGetMoney() const { return battle_->getMoney; }
+  void setGetMoney(int money) { battle_->getMoney = money; }
+  int getReLiveTime() const { return battle_->reLiveTime; }
+  void setReLiveTime(int times) { battle_->reLiveTime = times; }
+  int getReLiveFreeTime() const { return battle_->reLiveFreeTime; }
+  void setReLiveFreeTime(int times) { battle_->reLiveFreeTime = times; }
+  // The number of the last stop marker reached (0 none, or before a map was read).
+  int getStopNum() const { return battle_->spawner ? battle_->spawner->getStopNum() : 0; }
+  int getTryGunId() const { return battle_->tryGunId; }
+  void setTryGunId(int gunId) { battle_->tryGunId = gunId; }
+  bool getIswin() const { return battle_->iswin; }
+  void setIswin(bool won) { battle_->iswin = won; }
+  bool getNeedShowWin() const { return battle_->needShowWin; }
+  void setNeedShowWin(bool pending) { battle_->needShowWin = pending; }
+  bool getAttButtonClicked() const { return battle_->attButtonClicked; }
+  void setAttButtonClicked(bool held) { battle_->attButtonClicked = held; }
+  // Whether the portal section of the stage is being played.
+  bool getIsPortal() const { return battle_->isPortal; }
+  void setIsPortal(bool isPortal) { battle_->isPortal = isPortal; }
+  bool getCanDropPortal() const { return battle_->canDropPortal; }
+  void setCanDropPortal(bool can) { battle_->canDropPortal = can; }
+  // The portal section drawn for this stage (a `CrossmapInfo` id), 0 none.
+  int getPortalMapId() const { return battle_->portalMapId; }
   // Whether the portal section was entered in this battle already.
-  bool getPortalUsed() const { return portalUsed_; }
-  void setPortalUsed(bool portalUsed) { portalUsed_ = portalUsed; }
+  bool getPortalUsed() const { return battle_->portalUsed; }
+  void setPortalUsed(bool portalUsed) { battle_->portalUsed = portalUsed; }
+  bool getIsFirstTime() const { return battle_->isFirstTime; }
+  void setIsFirstTime(bool first) { battle_->isFirstTime = first; }
+  bool getIsFirstBullet() const { return battle_->isFirstBullet; }
+  void setIsFirstBullet(bool first) { battle_->isFirstBullet = first; }
 
+  // ---- sprite lists ----
+  // The live lists and their queues. A sprite joins through the queue (`addMoves`,
+  // `addEnemys`) and leaves through `removeArray` (a fighter queues the collision shapes it
+  // replaces there); the frame applies them before it walks the lists.
+  engine::Vector<engine::Node*>& getMoves() { return battle_->moves; }
+  engine::Vector<engine::Node*>& getAddMoves() { return battle_->addMoves; }
+  engine::Vector<engine::Node*>& getEnemys() { return battle_->enemys; }
+  engine::Vector<engine::Node*>& getAddEnemys() { return battle_->addEnemys; }
+  engine::Vector<engine::Node*>& getObstacles() { return battle_->obstacles; }
+  engine::Vector<engine::Node*>& getProps() { return battle_->props; }
+  engine::Vector<engine::Node*>& getElementMoveSprites() { return battle_->elementMoveSprites; }
+  engine::Vector<engine::Node*>& getGainFonts() { return battle_->gainFonts; }
+  engine::Vector<engine::Ref*>& getRemoveArray() { return battle_->removeArray; }
+  // Installed by a shielding wingman for the battle: true sends an enemy bullet back.
+  void setOnWingmanResistbuttet(std::function<bool(BattleBullet&)> resist) {
+    battle_->onWingmanResistbuttet = std::move(resist);
+  }
+
+  // ---- the level map of the section in play ----
   // Reads the level map of the section in play and starts its spawning. False (logged) when
   // the map is null or lacks a needed group: the section in play is left as it was.
   [[nodiscard]] bool initMapData(engine::TMXTiledMap* map);
@@ -103,39 +233,38 @@ class GameService : public engine::Ref, public LevelStopListener {
   void addEnemyToMap(EnemyMapInfo* placement) { addEnemy(placement); }
   // The section's content as read: shapes, start point, friendly character, pool counts and
   // totals (its placements and obstacles live on in the spawner).
-  const LevelMapContent& getLevelMap() const { return levelMap_; }
+  const LevelMapContent& getLevelMap() const { return battle_->levelMap; }
   // The section's spawning, or null before a map was read.
-  LevelSpawner* getLevelSpawner() const { return spawner_.get(); }
+  LevelSpawner* getLevelSpawner() const { return battle_->spawner.get(); }
   // The section's terrain (`collisionShapeArray`), or null before a map was read; the shapes
   // that belong to the boss fight (`bossShapeArray`) and the last boss index of the shapes.
-  Terrain* getTerrain() const { return terrain_.get(); }
-  const std::vector<engine::RefPtr<CollisionShape>>& getBossShapes() const { return bossShapes_; }
-  int getBossIndex() const { return levelMap_.bossIndex; }
-  // The number of the last stop marker reached (0 none, or before a map was read).
-  int getStopNum() const { return spawner_ ? spawner_->getStopNum() : 0; }
+  Terrain* getTerrain() const { return battle_->terrain.get(); }
+  const std::vector<engine::RefPtr<CollisionShape>>& getBossShapes() const {
+    return battle_->bossShapes;
+  }
+  int getBossIndex() const { return battle_->levelMap.bossIndex; }
 
   void bossMarkerReached(float bossX) override;
   void stopReached(int stop, const engine::ValueMap& properties) override;
   void stopCleared(int stop, const engine::ValueMap& properties) override;
 
-  // The objects to take out of every battle list at the next frame (a fighter queues the
-  // collision shapes it replaces here). The list is emptied when the battle ends.
-  engine::Vector<engine::Ref*>& getRemoveArray() { return removeArray_; }
+  // ---- input ----
+  // Each does nothing without a character or while no battle runs.
+  void userAtt(float dt);
+  void userJump(engine::Ref* sender);
+  void userJumpDown(float dt);
+  void userMelee(engine::Ref* sender = nullptr);
+  void changeGun(engine::Ref* sender, int index);
+
+  // ---- the battle screen ----
   // Takes a node off the minimap (its parent there); null or a node on nothing is ignored.
   void removeScaleMapGround(engine::Node* node);
-
   // Refreshes the battle screen's counter of a kind (1 blood bags, 2 big-skill charges, 3
   // grenades, 4 gold); without a battle screen there is nothing to refresh.
   void addProp(int kind);
-
-  // What the boss warning asks of the battle. The chapter of the stage in play (its
-  // `bcrossId`), 0 before any stage was chosen: it chooses the boss's entry sound.
-  int getBCross() const;
   // Has the battle screen show the boss's health bar; without a battle screen there is no bar
   // to show.
   void createBossHpBar();
-
-  // What the battle's effect sprites reach -----------------------------------------------------
   // The layers the battle's sprites go on: the battle screen layer (screen coordinates) and the
   // scrolling map layer. The battle screen sets them when it is built; `destroy` lets them go.
   void setBattleLayers(engine::Node* screenLayer, engine::Node* mapLayer);
@@ -146,93 +275,90 @@ class GameService : public engine::Ref, public LevelStopListener {
   void addChildTobg(engine::Node* node);
   // The view over the map: its offsets on the screen and its scale (0.8 until the battle screen
   // sets it; distances on the screen are map distances times it).
-  float getNowMapX() const { return nowMapX_; }
-  float getNowMapY() const { return nowMapY_; }
-  float getMapScale() const { return mapScale_; }
+  float getNowMapX() const { return battle_->nowMapX; }
+  float getNowMapY() const { return battle_->nowMapY; }
   void setMapView(float nowMapX, float nowMapY, float mapScale);
-  // The floating gain texts standing in the battle, oldest first; emptied when it ends.
-  engine::Vector<engine::Node*>& getGainFonts() { return gainFonts_; }
   // Whether the goal tips of the level scripts show.
-  bool getShowGoalTip() const { return showGoalTip_; }
-  void setShowGoalTip(bool show) { showGoalTip_ = show; }
-  // The gold collected in this battle (0 again when the next one starts).
-  int getGetMoney() const { return getMoney_; }
-  void setGetMoney(int money) { getMoney_ = money; }
+  bool getShowGoalTip() const { return battle_->showGoalTip; }
+  void setShowGoalTip(bool show) { battle_->showGoalTip = show; }
   // The running gust hazard, or null; held until replaced or the battle ends.
-  engine::Node* getGust() const { return gust_.get(); }
+  engine::Node* getGust() const { return battle_->gust.get(); }
   void setGust(engine::Node* gust);
   // The loading step callback: the share of the queued armature files read so far.
-  void dataLoaded(float progress) { loadedProgress_ = progress; }
-  float getLoadedProgress() const { return loadedProgress_; }
-
-  // ---- What the battle screen's camera asks of the battle ----
+  void dataLoaded(float progress) { battle_->loadedProgress = progress; }
+  float getLoadedProgress() const { return battle_->loadedProgress; }
   // The content width of the level map in play, told by the battle screen when it reads it.
-  float getMapWidth() const { return mapWidth_; }
-  void setMapWidth(float mapWidth) { mapWidth_ = mapWidth; }
+  float getMapWidth() const { return battle_->mapWidth; }
+  void setMapWidth(float mapWidth) { battle_->mapWidth = mapWidth; }
   // The x of the boss marker reached, in map units times the map scale; 0 while no boss is in
   // play. Above 0 the camera keeps the role at the screen's left edge.
-  float getBossX() const { return bossX_; }
-  void setBossX(float bossX) { bossX_ = bossX; }
+  float getBossX() const { return battle_->bossX; }
+  void setBossX(float bossX) { battle_->bossX = bossX; }
   // 1 while a map-end stop (or the boss pan) holds the camera, else 0.
-  int getMapEnd() const { return mapEnd_; }
-  void setMapEnd(int mapEnd) { mapEnd_ = mapEnd; }
+  int getMapEnd() const { return battle_->mapEnd; }
+  void setMapEnd(int mapEnd) { battle_->mapEnd = mapEnd; }
   // Whether the boss-entrance pan of the battle screen has reached the boss.
-  bool getBossMoveEnd() const { return bossMoveEnd_; }
-  void setBossMoveEnd(bool bossMoveEnd) { bossMoveEnd_ = bossMoveEnd; }
+  bool getBossMoveEnd() const { return battle_->bossMoveEnd; }
+  void setBossMoveEnd(bool bossMoveEnd) { battle_->bossMoveEnd = bossMoveEnd; }
   // Called by the battle screen while it sets itself up: the map-end flag, the boss x and the
   // boss pan's end are reset, and the screen's level map is read (`initMapData`).
   void init(BattleScreen* screen);
   // The end of the battle screen's section-change slide: the next section takes over (logged
   // as "battle: section slide ended").
   void sceneActionEnd();
-  // The role's melee strike, from the melee button and its held repeat (logged as
-  // "battle: melee").
-  void userMelee();
 
  private:
-  GameService() = default;
+  GameService();
   ~GameService() override;
   // Adds the pause face of SetDialog to the scene when the scene has none.
   static void openPauseDialog();
   LevelMapSettings levelMapSettings() const;
   LevelSpawner::Stage spawnStage() const;
+  LevelSpawner::Frame spawnFrame() const;
+  // The view's horizontal scale over its vertical scale (1 without a view).
+  static float viewScaleRatio();
   // Frees the write queue of the battle and, unless a tutorial step holds it, commits it.
   static void saveQueuedWrites();
-  // Lets go of the layers, the gain texts and the gust.
-  void releaseEffectsState();
+  // startGame's steps.
+  void drawPortal();
+  static void chooseCurrentWeapon();
+  // destroy's steps.
+  void releaseActors();
+  // Lets go of the battle screen's layers and the gust.
+  void releaseScreenState();
+  void endStage();
+  // The frame's steps.
+  void tickSecond();
+  void poison();
+  void simulate(float dt);
+  void runAI(float dt);
+  void collectTargets();
+  void collideBullet(BattleBullet& bullet, engine::Node* node);
+  void hitEnemies(BattleBullet& bullet);
+  void hitObstacles(BattleBullet& bullet, const engine::Rect& box);
+  // The props the character touches that lie long enough are taken.
+  void pickUp();
+  // The screens a battle returns to, by stage kind; each names its screen in the log.
+  void returnFromStory();
+  static void openMapLayer();
+  static void openEndlessLayerNew();
+  static void openVipLayer();
+  static void openBattleChallengeLayer();
+  static void openWorldBossLayer();
 
-  bool gameing_ = false;
-  bool pause_ = false;
-  engine::RefPtr<CrossInfo> crossInfo_;
-  engine::RefPtr<CrossmapInfo> crossmapInfo_;
-  engine::RefPtr<PlayerCross> playerCrossInfo_;
-  int gameModel_ = 0;
-  bool isPortal_ = false;
-  engine::RefPtr<UserRole> userRole_;
-  int endlessNum_ = 0;
-  bool isMianFei_ = false;
-  bool portalUsed_ = false;
-  LevelMapContent levelMap_;
-  std::unique_ptr<LevelSpawner> spawner_;
-  engine::RefPtr<Terrain> terrain_;
-  std::vector<engine::RefPtr<CollisionShape>> bossShapes_;
-  engine::Vector<engine::Ref*> removeArray_;
+  // What the level scripts read of the running battle, handed to the trigger system.
+  class TriggerFace : public TriggerBattleState {
+   public:
+    explicit TriggerFace(const GameService& game) : game_(game) {}
+    engine::Node* getUserRole() const override { return game_.battle_->userRole.get(); }
+    engine::Node* getNpc() const override { return nullptr; }
+    int getScore() const override { return game_.getScore(); }
+    int getStopNum() const override { return game_.getStopNum(); }
 
-  // The effect sprites' side of the battle.
-  engine::RefPtr<engine::Node> screenLayer_;
-  engine::RefPtr<engine::Node> mapLayer_;
-  float nowMapX_ = 0.0f;
-  float nowMapY_ = 0.0f;
-  float mapScale_ = 0.8f;
-  engine::Vector<engine::Node*> gainFonts_;
-  bool showGoalTip_ = true;
-  int getMoney_ = 0;
-  engine::RefPtr<engine::Node> gust_;
-  float loadedProgress_ = 0.0f;
+   private:
+    const GameService& game_;
+  };
 
-  // The camera's view of the battle (see the accessors above).
-  float mapWidth_ = 0.0f;
-  float bossX_ = 0.0f;
-  int mapEnd_ = 0;
-  bool bossMoveEnd_ = false;
+  std::unique_ptr<BattleState> battle_;
+  TriggerFace triggerFace_{*this};
 };

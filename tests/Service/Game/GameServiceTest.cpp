@@ -45,8 +45,9 @@ TEST_F(GameServicePauseTest, AnEndedBattleIsNotRunning) {
   game()->startGame(false);
   game()->destroy(true);
   EXPECT_FALSE(game()->getGameing());
-  game()->setPause(false, true);
-  EXPECT_TRUE(game()->getPause());
+  // The ended battle's state is gone; a pause asked now changes nothing.
+  game()->setPause(true, true);
+  EXPECT_FALSE(game()->getPause());
 }
 
 // Who holds the database layer's write queue, and what the end of a battle does with it: it
@@ -76,7 +77,8 @@ TEST(GameServiceWriteQueueTest, TheBattleAndTheTutorialHoldTheQueueAndTheBattleE
 
     EXPECT_FALSE(db->writesQueuedBy(DataBaseService::WriteHolder::BATTLE));
     EXPECT_EQ(db->writesQueued(), c.tutorial);
-    EXPECT_EQ(db->getQueuedCount(), c.tutorial ? 1u : 0u);
+    // Inside the tutorial the battle's write and the gold balance its end saves stay queued.
+    EXPECT_EQ(db->getQueuedCount(), c.tutorial ? 2u : 0u);
     GuideService::getInstance()->setGuide(nullptr);
     EXPECT_FALSE(db->writesQueued());
     ASSERT_TRUE(db->commit());

@@ -28,3 +28,9 @@ void UserRole::resetBullet() {
       gun->addBulletNum(kRefillBullets);
   }
 }
+
+void UserRole::poisonAttack(int damage) {
+  hp_ = damage >= hp_ ? 0 : hp_ - damage;
+}
+
+void UserRole::move(float /*dt*/) {}

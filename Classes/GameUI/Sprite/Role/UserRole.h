@@ -1,5 +1,7 @@
 // The player's character in battle, as the weapon rules reach it: the gun sprites it holds
-// (`getGunbyId`) and the refill of their reserves (`resetBullet`).
+// (`getGunbyId`) and the refill of their reserves (`resetBullet`); and as the battle's frame
+// reaches it: its health, which poison lowers, and its movement step, which keeps it where it
+// stands (it has no walking, jumping or gravity).
 //
 // Ownership: a node of the battle; its guns are its children, so it holds them. GL thread only.
 #pragma once
@@ -23,6 +25,14 @@ class UserRole : public RoleBaseSprite {
   // Adds kRefillBullets to the reserve of every held gun.
   void resetBullet();
 
+  int getHp() const { return hp_; }
+  void setHp(int hp) { hp_ = hp; }
+  int getMaxHp() const { return maxHp_; }
+  void setMaxHp(int maxHp) { maxHp_ = maxHp; }
+  // Lowers the health by the damage, not below 0.
+  void poisonAttack(int damage);
+  // One movement step of the frame; the character stays where it stands.
+  void move(float dt);
   // The share of its speed the character moves at (1 in calm weather; a gust lowers it).
   float getSpeedCoefficient() const { return speedCoefficient_; }
   void setSpeedCoefficient(float coefficient) { speedCoefficient_ = coefficient; }
@@ -30,5 +40,7 @@ class UserRole : public RoleBaseSprite {
  private:
   UserRole() = default;
 
+  int hp_ = 0;
+  int maxHp_ = 0;
   float speedCoefficient_ = 1.0f;
 };

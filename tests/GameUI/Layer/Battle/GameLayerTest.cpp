@@ -275,6 +275,7 @@ TEST_F(GameLayerTest, TheCameraKeepsTheRoleAtItsMarginWithinTheMapsEnds) {
     SCOPED_TRACE(c.name);
     scene->removeAllChildren();
     game()->destroy(true);
+    game()->setUserRole(role.get());  // a full end lets the character go
     if (c.narrowMap)
       useNarrowMap();
     else
@@ -341,6 +342,7 @@ TEST_F(GameLayerTest, HoldingTheMeleeButtonRepeatsTheMelee) {
     SCOPED_TRACE(c.name);
     scene->removeAllChildren();
     game()->destroy(true);
+    game()->setUserRole(role.get());  // a full end lets the character go
     GameLayer* screen = showBattle();
     ASSERT_NE(screen, nullptr);
     game()->startGame(false);
@@ -355,7 +357,7 @@ TEST_F(GameLayerTest, HoldingTheMeleeButtonRepeatsTheMelee) {
     placeRole(400);
     testing_support::LogCapture log;
     runCamera(screen, c.frames);
-    EXPECT_EQ(linesWith(log, "battle: melee"), c.expectedMelees);
+    EXPECT_EQ(linesWith(log, "battle: the character strikes"), c.expectedMelees);
     if (c.expectedMelees == 0 && (c.paused || !c.held)) {
       EXPECT_EQ(GameLayer::getMeleeRepeatTimer(), 0.0f);
     }
@@ -489,6 +491,7 @@ TEST_F(GameLayerTest, TheBackKeyPausesARunningBattleOutsideATutorialStep) {
     SCOPED_TRACE(c.name);
     scene->removeAllChildren();
     game()->destroy(true);
+    game()->setUserRole(role.get());  // a full end lets the character go
     GuideService::getInstance()->setGuide(nullptr);
     GameLayer* screen = showBattle();
     ASSERT_NE(screen, nullptr);

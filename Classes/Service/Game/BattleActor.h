@@ -1,0 +1,24 @@
+// An actor of a running battle as the frame loop drives it: once a frame its behaviour (`AI`,
+// with the whole frame time), every step its movement (`move`), and for a fighter the test of a
+// bullet against its body. Enemies, obstacles, floating texts, debris and pick-ups in the
+// battle's lists take part when they have this face; a node without it is held in the list and
+// left alone by the frame loop.
+//
+// Ownership: the battle's lists hold the nodes. GL thread only.
+#pragma once
+
+class BattleBullet;
+
+class BattleActor {
+ public:
+  virtual ~BattleActor() = default;
+  // The actor's behaviour for a frame.
+  virtual void AI(float dt) = 0;
+  // The actor's movement for one step.
+  virtual void move(float dt) = 0;
+  // Whether the bullet meets the actor's body; a fighter without a body is never hit.
+  virtual bool collisionCheck(BattleBullet& /*bullet*/) { return false; }
+  // The chance in percent (its reflecting buff) that a bullet meeting the actor is sent back
+  // instead of hitting; 0 for an actor without the buff.
+  virtual int getReflectChance() const { return 0; }
+};

@@ -1,0 +1,147 @@
+// Everything one battle owns: the chosen stage's records, the player's character, the live
+// sprite lists with their queues of additions and removals, the level map of the section in
+// play, the stage clock, the counters and the flags. The battle controller (`GameService`) holds
+// exactly one and answers every question about the battle from it; leaving a battle replaces it
+// with a new one that takes over only the choice of the next stage (`carryStageChoice`), so
+// nothing of a finished battle reaches the next by accident.
+//
+// The sprite lists retain their members. Queued changes reach the live lists only at `flush`,
+// never while a list is walked. A record of the battle; its fields are read and written by the
+// controller. GL thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Model/Config/CrossInfo.h"
+#include "Model/Config/CrossmapInfo.h"
+#include "Model/Data/PlayerCross.h"
+#include "Service/Game/CollisionShape.h"
+#include "Service/Game/LevelMapContent.h"
+#include "Service/Game/LevelSpawner.h"
+#include "Service/Game/Terrain.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
+#include "engine/scene/Node.h"
+
+class BattleActor;
+class BattleBullet;
+
+class BattleState {
+ public:
+  BattleState() = default;
+  BattleState(const BattleState&) = delete;
+  BattleState& operator=(const BattleState&) = delete;
+
+  // A new battle's state holding what was chosen for it before it started: the stage records,
+  // the difficulty, the endless level, the free-refill flag and the map scale.
+  static std::unique_ptr<BattleState> carryStageChoice(const BattleState& previous);
+
+  // Takes every queued removal out of the bullet, enemy, obstacle and prop lists and the
+  // terrain, then appends the queued bullets.
+  void flush();
+  // Appends the queued enemies to the live ones.
+  void flushAddedEnemies();
+  // Empties every sprite list and queue (the nodes are released, not destroyed).
+  void clearLists();
+
+  // ---- the stage chosen ----
+  engine::RefPtr<CrossInfo> crossInfo;
+  engine::RefPtr<CrossmapInfo> crossmapInfo;
+  engine::RefPtr<PlayerCross> playerCrossInfo;
+  // 0 normal, 1 hard.
+  int gameModel = 0;
+  int endlessNum = 0;
+  bool isMianFei = false;
+  float mapScale = 0.8f;
+
+  // ---- actors ----
+  // The player's character (a `UserRole`), kept across map sections.
+  engine::RefPtr<engine::Node> userRole;
+
+  // Asked for every enemy bullet before it may hit the character: true sends it back. Empty
+  // unless a wingman that shields the character installs it.
+  std::function<bool(BattleBullet&)> onWingmanResistbuttet;
+
+  // ---- sprite lists ----
+  engine::Vector<engine::Node*> moves;
+  engine::Vector<engine::Node*> addMoves;
+  engine::Vector<engine::Node*> enemys;
+  engine::Vector<engine::Node*> addEnemys;
+  engine::Vector<engine::Node*> obstacles;
+  engine::Vector<engine::Node*> props;
+  engine::Vector<engine::Node*> elementMoveSprites;
+  engine::Vector<engine::Node*> gainFonts;
+  engine::Vector<engine::Ref*> removeArray;
+  // Scratch of the collision step: the live enemies on screen with their actor face (not
+  // retained; refilled each step, its room kept).
+  struct Target {
+    engine::Node* node;
+    BattleActor* actor;
+  };
+  std::vector<Target> visibleEnemies;
+
+  // ---- the section in play ----
+  LevelMapContent levelMap;
+  std::unique_ptr<LevelSpawner> spawner;
+  engine::RefPtr<Terrain> terrain;
+  std::vector<engine::RefPtr<CollisionShape>> bossShapes;
+
+  // ---- clock and counters ----
+  int crossTime = 0;
+  int crossAllTime = 0;
+  int64_t crossStartTime = 0;
+  int purgatoryTime = 0;
+  int targetNowSize = 0;
+  int killEnemyCount = 0;
+  int score = 0;
+  int getMoney = 0;
+  int userRoleHp = 0;
+  // -1: no armour carried into the next section.
+  int userArmor = -1;
+  int reLiveTime = 0;
+  int reLiveFreeTime = 0;
+  int tryGunId = 0;
+  int64_t lastGustTime = 0;
+
+  // ---- flags ----
+  bool gameing = false;
+  bool pause = false;
+  bool fullStop = false;
+  bool iswin = false;
+  bool needShowWin = false;
+  bool attButtonClicked = false;
+  bool isPortal = false;
+  bool canDropPortal = false;
+  bool isFirstTime = true;
+  bool isFirstBullet = true;
+  bool portalUsed = false;
+  bool roleDestroyed = false;
+  bool poolsReady = false;
+
+  // ---- the battle screen ----
+  // The battle screen layer (screen coordinates) and the scrolling map layer the sprites go on.
+  engine::RefPtr<engine::Node> screenLayer;
+  engine::RefPtr<engine::Node> mapLayer;
+  // The view over the map: its offsets on the screen.
+  float nowMapX = 0.0f;
+  float nowMapY = 0.0f;
+  // The level map's content width, the boss marker's x (0 none), the map-end hold and whether the
+  // boss pan has ended: what the camera reads.
+  float mapWidth = 0.0f;
+  float bossX = 0.0f;
+  int mapEnd = 0;
+  bool bossMoveEnd = false;
+  bool showGoalTip = true;
+  // The running gust hazard, or null.
+  engine::RefPtr<engine::Node> gust;
+  // The share of the queued armature files read so far.
+  float loadedProgress = 0.0f;
+  // ---- section bookkeeping ----
+  // The `CrossmapInfo` drawn for the portal section, 0 none.
+  int portalMapId = 0;
+  // The section to come back to after the portal, -1 none.
+  int portalReturnMapId = -1;
+};

@@ -2,9 +2,24 @@
 
 #include <algorithm>
 
+#include "Service/Game/GameService.h"
+
+namespace {
+
+// Forgets the sprites that have left the battle (killed or broken).
+template <typename Sprite, typename Gone>
+void forgetGone(std::vector<engine::RefPtr<Sprite>>& list, Gone gone) {
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&gone](const auto& sprite) { return gone(*sprite); }),
+             list.end());
+}
+
+}  // namespace
+
 MapBattleActors::MapBattleActors(engine::Node* mapLayer) : mapLayer_(mapLayer) {}
 
 std::optional<int> MapBattleActors::spawnEnemy(EnemyMapInfo* placement) {
+  forgetGone(enemies_, [](const Enemy& enemy) { return enemy.isDead(); });
   Enemy* enemy = Enemy::create(placement);
   if (!enemy)
     return std::nullopt;
@@ -15,21 +30,24 @@ std::optional<int> MapBattleActors::spawnEnemy(EnemyMapInfo* placement) {
 }
 
 bool MapBattleActors::isEnemyAlive(int spriteIndex) const {
-  return std::any_of(enemies_.begin(), enemies_.end(),
-                     [spriteIndex](const auto& enemy) { return enemy->getIndex() == spriteIndex; });
+  return std::any_of(enemies_.begin(), enemies_.end(), [spriteIndex](const auto& enemy) {
+    return !enemy->isDead() && enemy->getIndex() == spriteIndex;
+  });
 }
 
 int MapBattleActors::countEnemiesAtStop(int stop) const {
-  return static_cast<int>(
-      std::count_if(enemies_.begin(), enemies_.end(),
-                    [stop](const auto& enemy) { return enemy->getEnd() == stop; }));
+  return static_cast<int>(std::count_if(
+      enemies_.begin(), enemies_.end(),
+      [stop](const auto& enemy) { return !enemy->isDead() && enemy->getEnd() == stop; }));
 }
 
 bool MapBattleActors::placeObstacle(int obstacleId, const engine::ValueMap& properties) {
+  forgetGone(obstacles_, [](const ObstaclesBase& obstacle) { return obstacle.isDestroyed(); });
   ObstaclesBase* obstacle = ObstaclesBase::createById(obstacleId, properties);
   if (!obstacle)
     return false;
   obstacles_.emplace_back(obstacle);
+  GameService::getInstance()->getObstacles().pushBack(obstacle);
   if (mapLayer_)
     mapLayer_->addChild(obstacle);
   return true;
@@ -50,5 +68,6 @@ void MapBattleActors::removeEnemy(Enemy* enemy) {
     return;
   const engine::RefPtr<Enemy> kept = *entry;
   enemies_.erase(entry);
+  GameService::getInstance()->getRemoveArray().pushBack(kept.get());
   kept->removeFromParent();
 }

@@ -1,11 +1,12 @@
 // The battle's enemies and obstacles on its map layer, as the level map spawns them: it makes
-// `Enemy` and `ObstaclesBase` sprites, adds them to the map layer and keeps the live enemy and
-// obstacle lists that respawns and stops are counted from. The battle registers it
-// (`BattleActors::registerPresenter`) while its map layer lives.
+// `Enemy` and `ObstaclesBase` sprites, adds them to the map layer and to the battle's lists the
+// frame loop drives (an enemy queues itself for the live list; an obstacle joins the obstacle
+// list here), and keeps its own lists of what it made, which respawns and stops are counted
+// from. A killed enemy or broken obstacle no longer counts and is forgotten at the next spawn.
+// The battle registers it (`BattleActors::registerPresenter`) while its map layer lives.
 //
-// Preloading checks that each kind a map names has its configuration row (the sprites have no
-// pictures to load). Ownership: it holds the map layer and the sprites it
-// made. GL thread only.
+// Preloading checks that each kind a map names has its configuration row and reads its
+// armature. Ownership: it holds the map layer and the sprites it made. GL thread only.
 #pragma once
 
 #include <optional>
@@ -28,7 +29,8 @@ class MapBattleActors : public BattleActors {
   void preloadEnemy(int enemyId) override;
   void preloadObstacle(int obstacleId) override;
 
-  // Takes an enemy out of the live list and off the map (its death or removal).
+  // Takes an enemy out of these lists, queues it for removal from the battle's and takes it off
+  // the map.
   void removeEnemy(Enemy* enemy);
   const std::vector<engine::RefPtr<Enemy>>& getEnemies() const { return enemies_; }
   const std::vector<engine::RefPtr<ObstaclesBase>>& getObstacles() const { return obstacles_; }

@@ -21,6 +21,8 @@ class BattleBullet {
   // Map units per 1/60 s.
   virtual float getMoveSpeed() const = 0;
   virtual int getType() const = 0;
+  // The sprite that fired it, or null.
+  virtual engine::Node* getOwner() const { return nullptr; }
   // Whether the player's side fired it (its owner fights on side 1).
   virtual bool isPlayerSide() const = 0;
   // Hands a hit to the bullet's own hit handling: a target, or null when it ends on terrain or

@@ -1,14 +1,25 @@
 #include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
 
+#include "GameUI/Sprite/ActorDisplay.h"
+#include "Model/Config/CrossInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/BattleBullet.h"
+#include "Service/Game/GameService.h"
+#include "Service/Trigger/TriggerService.h"
+#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/tilemap/TMXObjectGroup.h"
 
 namespace {
 
-int& indexCounter() {
-  static int counter = 0;
-  return counter;
+constexpr const char* kArmatureFolder = "Obstacles";
+// Obstacles fight on the enemies' side.
+constexpr int kEnemySide = -1;
+// Nothing dodges an obstacle's hits.
+constexpr int kObstacleHitRate = 9999;
+
+const engine::Value& propertyOf(const engine::ValueMap& properties, const char* key) {
+  return engine::TMXObjectGroup::valueOf(properties, key);
 }
 
 }  // namespace
@@ -19,18 +30,60 @@ ObstaclesBase* ObstaclesBase::createById(int obstacleId, const engine::ValueMap&
     LOG_WARNING("obstacle %d has no ObstaclesInfo row; not placed", obstacleId);
     return nullptr;
   }
-  auto* obstacle = new ObstaclesBase(info, properties, ++indexCounter());
+  auto* obstacle = new ObstaclesBase(info, properties);
   obstacle->autorelease();
   return obstacle;
 }
 
-ObstaclesBase::ObstaclesBase(ObstaclesInfo* info, const engine::ValueMap& properties, int index)
-    : info_(info),
-      properties_(properties),
-      index_(index),
-      dir_(engine::TMXObjectGroup::valueOf(properties, "dir").asInt()) {
-  setPosition(engine::TMXObjectGroup::valueOf(properties, "x").asFloat(),
-              engine::TMXObjectGroup::valueOf(properties, "y").asFloat());
+ObstaclesBase::ObstaclesBase(ObstaclesInfo* info, const engine::ValueMap& properties)
+    : info_(info), properties_(properties), dir_(propertyOf(properties, "dir").asInt()) {
+  const CrossInfo* stage = GameService::getInstance()->getCrossInfo();
+  hp_ = static_cast<int>(propertyOf(properties, "hp").asFloat());
+  if (hp_ == 0)
+    hp_ = scaledByStage(info->getHp(), stage ? stage->getHpCoefficient() : 100);
+  obstacleAtt_ = static_cast<int>(propertyOf(properties, "att").asFloat());
+  if (obstacleAtt_ == 0)
+    obstacleAtt_ = scaledByStage(info->getAtt(), stage ? stage->getAttackCoefficient() : 100);
+  breakable_ = hp_ > 0;
+  setIndex(propertyOf(properties, "id").asInt());
+  setDtype(kEnemySide);
+  setHitRate(kObstacleHitRate);
+  setLocalZOrder(info->getZorder());
+  setX(propertyOf(properties, "x").asFloat());
+  setY(propertyOf(properties, "y").asFloat());
+  setOrigin(engine::Vec2(getX(), getY()));
+  setPosition(getX(), getY());
+  showKind();
+  const std::string scriptName = propertyOf(properties, kScriptNameProperty).asString();
+  if (!scriptName.empty())
+    TriggerService::getInstance()->addObj(scriptName, this);
+}
+
+int ObstaclesBase::scaledByStage(int value, int coefficient) {
+  return static_cast<int>(static_cast<float>(value) * static_cast<float>(coefficient) / 100.0f);
+}
+
+void ObstaclesBase::showKind() {
+  engine::Armature* armature =
+      ActorDisplay::createArmature(kArmatureFolder, info_->getResName(), "");
+  const float width = propertyOf(properties_, "width").asFloat();
+  if (armature) {
+    setArmature(armature);
+    armature->getAnimation()->playWithIndex(0);
+  }
+  if (width == 0.0f) {
+    ActorDisplay::fill(
+        this, armature ? static_cast<engine::Node*>(armature)
+                       : ActorDisplay::createLabelledBox(info_->getResName(),
+                                                         engine::Size(kDefaultSize, kDefaultSize)));
+    return;
+  }
+  setContentSize(engine::Size(width, propertyOf(properties_, "height").asFloat()));
+  if (armature) {
+    armature->setPosition(propertyOf(properties_, "offsetX").asFloat(),
+                          propertyOf(properties_, "offsetY").asFloat());
+    addChild(armature);
+  }
 }
 
 ObstaclesInfo* ObstaclesBase::findKind(int obstacleId) {
@@ -40,12 +93,55 @@ ObstaclesInfo* ObstaclesBase::findKind(int obstacleId) {
 }
 
 bool ObstaclesBase::loadTex(int obstacleId) {
-  if (findKind(obstacleId))
-    return true;
-  LOG_WARNING("obstacle %d has no ObstaclesInfo row; nothing to preload", obstacleId);
-  return false;
+  ObstaclesInfo* info = findKind(obstacleId);
+  if (!info) {
+    LOG_WARNING("obstacle %d has no ObstaclesInfo row; nothing to preload", obstacleId);
+    return false;
+  }
+  // Made once so that the file is read now rather than at the first placement.
+  (void)ActorDisplay::createArmature(kArmatureFolder, info->getResName(), "");
+  return true;
 }
 
-void ObstaclesBase::resetIndex() {
-  indexCounter() = 0;
+int ObstaclesBase::getAtt(AttackNature::WeaponType /*type*/) {
+  return obstacleAtt_;
+}
+
+void ObstaclesBase::AI(float /*dt*/) {}
+
+void ObstaclesBase::move(float /*dt*/) {}
+
+bool ObstaclesBase::collisionCheck(const engine::Rect& rect) {
+  const engine::Rect box = getBoundingBox();
+  return !destroyed_ && GameService::getInstance()->isInVisibleRange(box, false) &&
+         box.intersectsRect(rect);
+}
+
+void ObstaclesBase::underAttack(BattleBullet& bullet) {
+  auto* owner = dynamic_cast<OwnerSpriteBase*>(bullet.getOwner());
+  AttackNature nature;
+  nature.setWeaponType(AttackNature::WEAPON_GUN);
+  const int damage = owner ? owner->getAtt(AttackNature::WEAPON_GUN) : 0;
+  underAttack(damage, owner, nature, 0, 0, 0.0f);
+}
+
+void ObstaclesBase::underAttack(int damage, OwnerSpriteBase* /*attacker*/,
+                                const AttackNature& /*nature*/, int /*bombBodyLevel*/,
+                                int /*flyBodyLevel*/, float /*angle*/) {
+  if (destroyed_ || !breakable_)
+    return;
+  if (static_cast<long long>(hp_) - damage >= 1) {
+    hp_ -= damage;
+    return;
+  }
+  hp_ = 0;
+  destroyed_ = true;
+  leaveBattle();
+}
+
+void ObstaclesBase::leaveBattle() {
+  // The removal list holds it until the next flush takes it out of the obstacle list.
+  GameService::getInstance()->getRemoveArray().pushBack(this);
+  TriggerService::getInstance()->removeObj(this);
+  removeFromParent();
 }

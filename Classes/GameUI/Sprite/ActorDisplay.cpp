@@ -1,0 +1,39 @@
+#include "GameUI/Sprite/ActorDisplay.h"
+
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
+
+engine::Armature* ActorDisplay::createArmature(const std::string& folder, const std::string& name,
+                                               const std::string& movement) {
+  if (name.empty())
+    return nullptr;
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  if (!armatures->hasArmatureData(name)) {
+    const std::string file = "armature/" + folder + "/" + name + "/" + name + ".ExportJson";
+    if (!engine::FileUtils::getInstance()->isFileExist(file) ||
+        !armatures->addArmatureFileInfo(file) || !armatures->hasArmatureData(name)) {
+      LOG_NOTE("the package has no armature %s; shown as a box", name.c_str());
+      return nullptr;
+    }
+  }
+  engine::Armature* armature = engine::Armature::create(name);
+  if (armature && !movement.empty())
+    armature->getAnimation()->play(movement);
+  return armature;
+}
+
+engine::Node* ActorDisplay::createLabelledBox(const std::string& label, const engine::Size& size) {
+  engine::Sprite* box = engine::Sprite::createWithTexture(engine::Texture2D::createMissing(label));
+  box->setContentSize(size);
+  return box;
+}
+
+void ActorDisplay::fill(engine::Node* actor, engine::Node* display) {
+  actor->setContentSize(display->getContentSize());
+  display->setPosition(display->getAnchorPointInPoints());
+  actor->addChild(display);
+}

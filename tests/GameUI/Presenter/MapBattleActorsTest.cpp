@@ -1,6 +1,7 @@
 // A battle reading the sample map of stage 11 and spawning from it onto its map layer: the
 // enemies and obstacles near the start, a stop reached further on, the boss marker pausing
-// the battle, and a broken section map leaving the battle's section as it was.
+// the battle, the battle's lists the spawned sprites join, a killed enemy that no longer
+// counts, and a broken section map leaving the battle's section as it was.
 #include "GameUI/Presenter/MapBattleActors.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,9 @@ Record* configRow(const std::string& className, int id) {
 class MapBattleActorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Enemy::resetSpriteIndex();
+    game()->getAddEnemys().clear();
+    game()->getObstacles().clear();
     game()->setCrossInfo(configRow<CrossInfo>(CrossInfo::CLAZZ, 11));
     game()->setCrossmapInfo(configRow<CrossmapInfo>(CrossmapInfo::CLAZZ, 110));
     BattleActors::registerPresenter(&actors);
@@ -38,6 +42,9 @@ class MapBattleActorsTest : public ::testing::Test {
   }
   void TearDown() override {
     BattleActors::registerPresenter(nullptr);
+    game()->getAddEnemys().clear();
+    game()->getObstacles().clear();
+    game()->getRemoveArray().clear();
     engine::AutoreleasePool::getInstance()->clear();
   }
 
@@ -123,9 +130,37 @@ TEST_F(MapBattleActorsTest, TheStartSpawnsWhatIsNearAndWhatIgnoresDistance) {
   // The barrel came within reach; the portal turned into an unknown kind in chapter 1 and the
   // showcase of the gun the player owns was skipped.
   EXPECT_EQ(obstacleKinds(), (std::vector<int>{1, 3, 2}));
-  actors.removeEnemy(actors.getEnemies()[0].get());
+  Enemy* removed = actors.getEnemies()[0].get();
+  actors.removeEnemy(removed);
   EXPECT_EQ(actors.getEnemies().size(), 6u);
+  EXPECT_EQ(game()->getRemoveArray().back(), removed);
   EXPECT_EQ(mapLayer->getChildrenCount(), 9u);
+}
+
+TEST_F(MapBattleActorsTest, SpawnsJoinTheBattlesListsAndTheKilledNoLongerCount) {
+  const RefPtr<engine::TMXTiledMap> map = stageMap();
+  ASSERT_TRUE(game()->initMapData(map.get()));
+  step(120);
+  ASSERT_EQ(actors.getEnemies().size(), 3u);
+  // The frame loop drives what spawned: the enemies wait to join the live list, the obstacles
+  // are in the obstacle list.
+  ASSERT_EQ(game()->getAddEnemys().size(), 3u);
+  EXPECT_EQ(game()->getAddEnemys().at(1), actors.getEnemies()[1].get());
+  ASSERT_EQ(game()->getObstacles().size(), 2u);
+  EXPECT_EQ(game()->getObstacles().at(0), actors.getObstacles()[0].get());
+
+  Enemy* killed = actors.getEnemies()[0].get();
+  const int index = killed->getIndex();
+  const int stop = killed->getEnd();
+  const int atStop = actors.countEnemiesAtStop(stop);
+  ASSERT_TRUE(actors.isEnemyAlive(index));
+  killed->underAttack(killed->getHp(), nullptr, AttackNature(), 0, 0, 0.0f);
+  EXPECT_FALSE(actors.isEnemyAlive(index));
+  EXPECT_EQ(actors.countEnemiesAtStop(stop), atStop - 1);
+  EXPECT_EQ(mapLayer->getChildrenCount(), 4u);
+  // The next spawn forgets it.
+  step(1500);
+  EXPECT_EQ(actors.getEnemies().front()->getEnemyInfo()->getId(), 1002);
 }
 
 TEST_F(MapBattleActorsTest, TheBossMarkerPausesTheBattleWithoutAFullStop) {

@@ -1,11 +1,28 @@
 #include "GameUI/Sprite/Role/UserRole.h"
 
+#include "GameUI/Sprite/ActorDisplay.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
+
+namespace {
+
+constexpr const char* kArmatureFolder = "role";
+
+}  // namespace
 
 UserRole* UserRole::create() {
   auto* role = new UserRole();
   role->autorelease();
+  role->showSkin();
   return role;
+}
+
+void UserRole::showSkin() {
+  engine::Armature* armature =
+      ActorDisplay::createArmature(kArmatureFolder, kSkinArmature, kStandingMovement);
+  if (!armature)
+    return;
+  setArmature(armature);
+  addChild(armature);
 }
 
 void UserRole::addGun(BaseGunSprite* gun) {

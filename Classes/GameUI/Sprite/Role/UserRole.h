@@ -3,6 +3,11 @@
 // reaches it: its health, which poison lowers, and its movement step, which keeps it where it
 // stands (it has no walking, jumping or gravity).
 //
+// It shows the player's skin armature kSkinArmature (under "armature/role") playing its
+// standing movement when the package has it, the armature's origin on the character's own;
+// the character keeps the size it is given, which the camera and pick-ups read. It does not
+// follow the worn skin.
+//
 // Ownership: a node of the battle; its guns are its children, so it holds them. GL thread only.
 #pragma once
 
@@ -14,6 +19,9 @@ class UserRole : public RoleBaseSprite {
  public:
   // The amount `resetBullet` adds to every gun's reserve.
   static constexpr int kRefillBullets = 999;
+
+  static constexpr const char* kSkinArmature = "hero_1110";
+  static constexpr const char* kStandingMovement = "daiji_1";
 
   // A new character without guns, autoreleased.
   static UserRole* create();
@@ -39,6 +47,7 @@ class UserRole : public RoleBaseSprite {
 
  private:
   UserRole() = default;
+  void showSkin();
 
   int hp_ = 0;
   int maxHp_ = 0;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../Sprite/ActorTestBullet.h"
+#include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -33,6 +35,7 @@ class MapBattleActorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Enemy::resetSpriteIndex();
+    game()->getEnemys().clear();
     game()->getAddEnemys().clear();
     game()->getObstacles().clear();
     game()->setCrossInfo(configRow<CrossInfo>(CrossInfo::CLAZZ, 11));
@@ -42,6 +45,7 @@ class MapBattleActorsTest : public ::testing::Test {
   }
   void TearDown() override {
     BattleActors::registerPresenter(nullptr);
+    game()->getEnemys().clear();
     game()->getAddEnemys().clear();
     game()->getObstacles().clear();
     game()->getRemoveArray().clear();
@@ -161,6 +165,42 @@ TEST_F(MapBattleActorsTest, SpawnsJoinTheBattlesListsAndTheKilledNoLongerCount) 
   // The next spawn forgets it.
   step(1500);
   EXPECT_EQ(actors.getEnemies().front()->getEnemyInfo()->getId(), 1002);
+}
+
+TEST_F(MapBattleActorsTest, TheFrameLoopsBulletsKillAnEnemyAndBreakAnObstacle) {
+  const RefPtr<UserRole> shooter(UserRole::create());
+  shooter->setAtt(150);
+  game()->destroy(true);  // a battle without a level map: nothing spawns by itself
+  game()->setUserRole(shooter.get());
+  game()->startGame(false);
+  // An enemy without an armature (box 300..340) of 80 health, a barrel (box 200..260) of 300.
+  RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
+  placement->setId(1003);
+  placement->setX(300);
+  placement->setY(64);
+  const std::optional<int> enemyIndex = actors.spawnEnemy(placement.get());
+  ASSERT_TRUE(enemyIndex);
+  ASSERT_TRUE(actors.placeObstacle(
+      2, {{"x", engine::Value(200)}, {"y", engine::Value(64)}, {"hp", engine::Value(300)}}));
+  const RefPtr<ActorTestBullet> atEnemy =
+      engine::makeRef<ActorTestBullet>(engine::Rect(310, 90, 8, 4), shooter.get());
+  const RefPtr<ActorTestBullet> atBarrel =
+      engine::makeRef<ActorTestBullet>(engine::Rect(250, 90, 8, 4), shooter.get());
+  game()->getAddMoves().pushBack(atEnemy.get());
+  game()->getAddMoves().pushBack(atBarrel.get());
+
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_FALSE(actors.isEnemyAlive(*enemyIndex));
+  EXPECT_EQ(actors.getObstacles()[0]->getHp(), 150);
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(game()->getEnemys().size(), 0) << "the flush took the killed enemy out";
+  EXPECT_TRUE(actors.getObstacles()[0]->isDestroyed());
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(game()->getObstacles().size(), 0);
+  EXPECT_EQ(mapLayer->getChildrenCount(), 0u);
+  EXPECT_EQ(atEnemy->hits, 1);
+  EXPECT_EQ(atBarrel->hits, 2);
+  game()->destroy(true);
 }
 
 TEST_F(MapBattleActorsTest, TheBossMarkerPausesTheBattleWithoutAFullStop) {

@@ -1,14 +1,17 @@
 // A bullet of the collision step for the actor tests: a node of a given box that may name the
-// sprite that fired it.
+// fighter that fired it. Like a real bullet it deals a target it meets the gun attack of that
+// fighter, and it counts what it met.
 #pragma once
 
+#include "GameUI/Sprite/OwnerSpriteBase.h"
 #include "Service/Game/BattleBullet.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
 class ActorTestBullet : public engine::Node, public BattleBullet {
  public:
-  explicit ActorTestBullet(const engine::Rect& box, engine::Node* owner = nullptr) : owner_(owner) {
+  explicit ActorTestBullet(const engine::Rect& box, OwnerSpriteBase* owner = nullptr)
+      : owner_(owner) {
     setPosition(box.origin);
     setContentSize(box.size);
   }
@@ -17,10 +20,19 @@ class ActorTestBullet : public engine::Node, public BattleBullet {
   int getType() const override { return 0; }
   engine::Node* getOwner() const override { return owner_; }
   bool isPlayerSide() const override { return true; }
-  void onCollision(engine::Node* /*target*/, bool /*once*/) override {}
+  void onCollision(engine::Node* target, bool /*once*/) override {
+    ++hits;
+    auto* fighter = dynamic_cast<OwnerSpriteBase*>(target);
+    if (fighter && owner_) {
+      fighter->underAttack(owner_->getAtt(AttackNature::WEAPON_GUN), owner_, AttackNature(), 0, 0,
+                           0.0f);
+    }
+  }
   void reverseType() override {}
   bool checkAttOb(int /*obstacleIndex*/) const override { return false; }
 
+  int hits = 0;
+
  private:
-  engine::Node* owner_;
+  OwnerSpriteBase* owner_;
 };

@@ -36,7 +36,11 @@ ObstaclesBase* ObstaclesBase::createById(int obstacleId, const engine::ValueMap&
 }
 
 ObstaclesBase::ObstaclesBase(ObstaclesInfo* info, const engine::ValueMap& properties)
-    : info_(info), properties_(properties), dir_(propertyOf(properties, "dir").asInt()) {
+    : info_(info),
+      properties_(properties),
+      kindId_(info->getId()),
+      dir_(propertyOf(properties, "dir").asInt()),
+      maxHp_(info->getHp()) {
   const CrossInfo* stage = GameService::getInstance()->getCrossInfo();
   hp_ = static_cast<int>(propertyOf(properties, "hp").asFloat());
   if (hp_ == 0)
@@ -53,10 +57,20 @@ ObstaclesBase::ObstaclesBase(ObstaclesInfo* info, const engine::ValueMap& proper
   setY(propertyOf(properties, "y").asFloat());
   setOrigin(engine::Vec2(getX(), getY()));
   setPosition(getX(), getY());
+  indexAtStart_ = getIndex();
+  setPropertys();
   showKind();
   const std::string scriptName = propertyOf(properties, kScriptNameProperty).asString();
   if (!scriptName.empty())
     TriggerService::getInstance()->addObj(scriptName, this);
+}
+
+void ObstaclesBase::setPropertys() {
+  setProperty("id", DataType::INT, &kindId_);
+  setProperty("dir", DataType::INT, &dir_);
+  setProperty("hp", DataType::INT, &hp_);
+  setProperty("maxHp", DataType::INT, &maxHp_);
+  setProperty("index", DataType::INT, &indexAtStart_);
 }
 
 int ObstaclesBase::scaledByStage(int value, int coefficient) {
@@ -131,7 +145,7 @@ void ObstaclesBase::underAttack(int damage, OwnerSpriteBase* /*attacker*/,
   if (destroyed_ || !breakable_)
     return;
   if (static_cast<long long>(hp_) - damage >= 1) {
-    hp_ -= damage;
+    hp_ = hp_ - damage;
     return;
   }
   hp_ = 0;

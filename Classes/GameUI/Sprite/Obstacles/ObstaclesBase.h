@@ -13,6 +13,9 @@
 // name from the level scripts and takes it off the scene. An obstacle that starts without
 // health (a lift, a wall) is not worn down by hits.
 //
+// The level scripts read its reflected integers "id" (the kind), "dir", "hp", "maxHp" (the row's
+// hp, not scaled) and "index".
+//
 // It raises no events, runs no frame behaviour, has no collision shapes to stand on, no hit
 // flash, no broken or dead movement and no drops.
 //
@@ -21,6 +24,7 @@
 #pragma once
 
 #include "GameUI/Sprite/OwnerSpriteBase.h"
+#include "Model/Base/IntEnc.h"
 #include "Model/Config/ObstaclesInfo.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleObstacle.h"
@@ -62,13 +66,17 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
   ObstaclesBase(ObstaclesInfo* info, const engine::ValueMap& properties);
   static ObstaclesInfo* findKind(int obstacleId);
   static int scaledByStage(int value, int coefficient);
+  void setPropertys();
   void showKind();
   void leaveBattle();
 
   engine::RefPtr<ObstaclesInfo> info_;
   engine::ValueMap properties_;
-  int dir_;
-  int hp_;
+  IntEnc kindId_;
+  IntEnc dir_;
+  IntEnc hp_;
+  IntEnc maxHp_;
+  IntEnc indexAtStart_;
   int obstacleAtt_;
   bool breakable_;
   bool destroyed_ = false;

@@ -85,6 +85,16 @@ TEST_F(ObstaclesBaseTest, TakesItsIndexDirAndScriptNameFromTheObject) {
   EXPECT_EQ(lift->getPosition(), engine::Vec2(200, 64));
   EXPECT_EQ(lift->getOrigin(), engine::Vec2(200, 64));
   EXPECT_EQ(TriggerService::getInstance()->getObjByName("lift"), lift.get());
+  // What the level scripts read of it.
+  struct Reflected {
+    const char* name;
+    int value;
+  };
+  for (const Reflected& r : {Reflected{"id", kLift}, Reflected{"dir", -1}, Reflected{"hp", 0},
+                             Reflected{"maxHp", 0}, Reflected{"index", 7}}) {
+    ASSERT_NE(lift->getCondition(r.name), nullptr) << r.name;
+    EXPECT_EQ(lift->getCondition(r.name)->getValue<int>(), r.value) << r.name;
+  }
   EXPECT_EQ(place(kBarrel)->getIndex(), 0);
 }
 
@@ -134,6 +144,8 @@ TEST_F(ObstaclesBaseTest, TheOwnersGunAttackBreaksItAndItLeavesTheBattle) {
   EXPECT_EQ(crate->getHp(), 200);
   crate->underAttack(bullet);
   EXPECT_EQ(crate->getHp(), 50);
+  EXPECT_EQ(crate->getCondition("hp")->getValue<int>(), 50);
+  EXPECT_EQ(crate->getCondition("maxHp")->getValue<int>(), 200);
   EXPECT_TRUE(game()->getRemoveArray().empty());
 
   crate->underAttack(bullet);

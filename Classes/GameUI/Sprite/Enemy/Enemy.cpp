@@ -37,7 +37,12 @@ Enemy* Enemy::create(EnemyMapInfo* placement) {
 }
 
 Enemy::Enemy(EnemyMapInfo* placement, EnemyInfo* info)
-    : placement_(placement), info_(info), hp_(info->getHp()), maxHp_(info->getHp()) {
+    : placement_(placement),
+      info_(info),
+      kindId_(info->getId()),
+      hp_(info->getHp()),
+      maxHp_(info->getHp()) {
+  setProperty("id", DataType::INT, &kindId_);
   setName(getClassNameById(info->getId()));
   setIndex(++spriteIndexCounter());
   setDtype(kEnemySide);

@@ -11,6 +11,8 @@
 // behaviours, no walking, jumping or gravity, no hit or death animation, no drops, no score and
 // no pool: every spawn makes a new enemy.
 //
+// The level scripts read its reflected integer "id" (the kind).
+//
 // It carries what spawning and stop counting read: its sprite index, unique in the battle and
 // counted from 1, and its stop number. Making one puts it in the battle's queue of enemies
 // joining the live list (`GameService::getAddEnemys`).
@@ -22,6 +24,7 @@
 #include <string>
 
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
+#include "Model/Base/IntEnc.h"
 #include "Model/Config/EnemyInfo.h"
 #include "Model/Config/EnemyMapInfo.h"
 #include "Service/Game/BattleActor.h"
@@ -70,6 +73,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
 
   engine::RefPtr<EnemyMapInfo> placement_;
   engine::RefPtr<EnemyInfo> info_;
+  IntEnc kindId_;
   int hp_;
   int maxHp_;
   bool dead_ = false;

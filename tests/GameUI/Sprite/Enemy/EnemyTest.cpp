@@ -83,6 +83,8 @@ TEST_F(EnemyTest, StandsOnThePlacementAndJoinsTheBattlesQueue) {
   EXPECT_EQ(second->getIndex(), 2);
   EXPECT_EQ(first->getEnd(), 2);
   EXPECT_EQ(first->getDtype(), -1);
+  ASSERT_NE(first->getCondition("id"), nullptr);
+  EXPECT_EQ(first->getCondition("id")->getValue<int>(), 1003);
   EXPECT_EQ(first->getHp(), first->getEnemyInfo()->getHp());
   EXPECT_EQ(second->getPosition(), engine::Vec2(520, 96));
   ASSERT_EQ(game()->getAddEnemys().size(), 2u);

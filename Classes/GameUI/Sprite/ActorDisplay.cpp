@@ -7,19 +7,25 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 
+bool ActorDisplay::loadArmature(const std::string& folder, const std::string& name) {
+  if (name.empty())
+    return false;
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  if (armatures->hasArmatureData(name))
+    return true;
+  const std::string file = "armature/" + folder + "/" + name + "/" + name + ".ExportJson";
+  // A malformed file logs its own error.
+  if (engine::FileUtils::getInstance()->isFileExist(file) && armatures->addArmatureFileInfo(file) &&
+      armatures->hasArmatureData(name))
+    return true;
+  LOG_NOTE("the package has no armature %s", name.c_str());
+  return false;
+}
+
 engine::Armature* ActorDisplay::createArmature(const std::string& folder, const std::string& name,
                                                const std::string& movement) {
-  if (name.empty())
+  if (!loadArmature(folder, name))
     return nullptr;
-  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
-  if (!armatures->hasArmatureData(name)) {
-    const std::string file = "armature/" + folder + "/" + name + "/" + name + ".ExportJson";
-    if (!engine::FileUtils::getInstance()->isFileExist(file) ||
-        !armatures->addArmatureFileInfo(file) || !armatures->hasArmatureData(name)) {
-      LOG_NOTE("the package has no armature %s; shown as a box", name.c_str());
-      return nullptr;
-    }
-  }
   engine::Armature* armature = engine::Armature::create(name);
   if (armature && !movement.empty())
     armature->getAnimation()->play(movement);

@@ -15,8 +15,11 @@
 
 class ActorDisplay {
  public:
-  // The armature of that name playing `movement` (once loaded, the file is not read again);
-  // null when the name is empty or the package has no such armature (noted).
+  // Reads the armature's file unless it is loaded; false (noted) when the name is empty or the
+  // package has no such armature.
+  static bool loadArmature(const std::string& folder, const std::string& name);
+  // The armature of that name playing `movement` (none when empty), loaded first; null when
+  // `loadArmature` fails.
   static engine::Armature* createArmature(const std::string& folder, const std::string& name,
                                           const std::string& movement);
   // A box of that size showing the label, autoreleased.

@@ -83,8 +83,8 @@ bool Enemy::loadTex(int enemyId) {
     LOG_WARNING("enemy %d has no EnemyInfo row; nothing to preload", enemyId);
     return false;
   }
-  // Made once so that the file is read now rather than at the first spawn.
-  (void)ActorDisplay::createArmature(kArmatureFolder, info->getResName(), "");
+  // A kind the package has no armature for is shown as a box.
+  (void)ActorDisplay::loadArmature(kArmatureFolder, info->getResName());
   return true;
 }
 

@@ -1,8 +1,8 @@
 // An enemy of a battle as the level map spawns it: a character made from a level placement
 // (`EnemyMapInfo`) and its kind's `EnemyInfo` row, standing at the placement's point on the
 // enemies' side. It shows its kind's armature (the row's resName, under "armature/role")
-// playing the row's standing movement, or a labelled box of kDefaultSize when the package has
-// no such armature.
+// playing the row's standing movement, or a labelled box of kDefaultWidth x kDefaultHeight when
+// the package has no such armature.
 //
 // What it does in the frame: it stands. Its behaviour step does nothing and its movement step
 // only keeps the node on its logical position. A bullet meets it when the bullet's box meets

@@ -112,8 +112,8 @@ bool ObstaclesBase::loadTex(int obstacleId) {
     LOG_WARNING("obstacle %d has no ObstaclesInfo row; nothing to preload", obstacleId);
     return false;
   }
-  // Made once so that the file is read now rather than at the first placement.
-  (void)ActorDisplay::createArmature(kArmatureFolder, info->getResName(), "");
+  // A kind the package has no armature for is shown as a box.
+  (void)ActorDisplay::loadArmature(kArmatureFolder, info->getResName());
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
 
+#include <cstdint>
+
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "Model/Config/CrossInfo.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -44,10 +46,15 @@ ObstaclesBase::ObstaclesBase(ObstaclesInfo* info, const engine::ValueMap& proper
   const CrossInfo* stage = GameService::getInstance()->getCrossInfo();
   hp_ = static_cast<int>(propertyOf(properties, "hp").asFloat());
   if (hp_ == 0)
-    hp_ = scaledByStage(info->getHp(), stage ? stage->getHpCoefficient() : 100);
+    hp_ = static_cast<int>(static_cast<float>(info->getHp()) *
+                           static_cast<float>(stage ? stage->getHpCoefficient() : 100) / 100.0f);
   obstacleAtt_ = static_cast<int>(propertyOf(properties, "att").asFloat());
   if (obstacleAtt_ == 0)
-    obstacleAtt_ = scaledByStage(info->getAtt(), stage ? stage->getAttackCoefficient() : 100);
+    // The product is taken in whole numbers before the division.
+    obstacleAtt_ =
+        static_cast<int>(static_cast<float>(int64_t{info->getAtt()} *
+                                            (stage ? stage->getAttackCoefficient() : 100)) /
+                         100.0f);
   breakable_ = hp_ > 0;
   setIndex(propertyOf(properties, "id").asInt());
   setDtype(kEnemySide);
@@ -71,10 +78,6 @@ void ObstaclesBase::setPropertys() {
   setProperty("hp", DataType::INT, &hp_);
   setProperty("maxHp", DataType::INT, &maxHp_);
   setProperty("index", DataType::INT, &indexAtStart_);
-}
-
-int ObstaclesBase::scaledByStage(int value, int coefficient) {
-  return static_cast<int>(static_cast<float>(value) * static_cast<float>(coefficient) / 100.0f);
 }
 
 void ObstaclesBase::showKind() {

@@ -7,7 +7,8 @@
 // "name1" names it for the level scripts (`TriggerService::addObj`) while it is in the battle.
 //
 // Health: the object's "hp", else the row's hp scaled by the running stage's hpCoefficient in
-// percent. A player's bullet meets it when the bullet's box meets the obstacle's box while the
+// percent; its attack likewise from "att" or the row's att and the stage's attackCoefficient. A
+// player's bullet meets it when the bullet's box meets the obstacle's box while the
 // obstacle is in the visible range; the hit takes the gun attack of the bullet's owner. The hit
 // that brings the health below 1 queues the obstacle in the battle's removal list, takes its
 // name from the level scripts and takes it off the scene. An obstacle that starts without
@@ -65,7 +66,6 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
  private:
   ObstaclesBase(ObstaclesInfo* info, const engine::ValueMap& properties);
   static ObstaclesInfo* findKind(int obstacleId);
-  static int scaledByStage(int value, int coefficient);
   void setPropertys();
   void showKind();
   void leaveBattle();

@@ -54,14 +54,14 @@ engine::Scene* overlayScene() {
   return scene ? scene : director->getTopScene();
 }
 
-// The collision shape of a terrain spec, with its edges and boss index.
-CollisionShape* shapeOf(const LevelShapeSpec& spec) {
-  CollisionShape* shape = CollisionShape::create(spec.id, spec.x, spec.y, spec.width, spec.height,
-                                                 spec.type, spec.fill);
-  shape->setLeftEdge(spec.leftEdge);
-  shape->setRightEdge(spec.rightEdge);
-  if (spec.boss != 0)
-    shape->setBossIndex(spec.boss);
+// The collision shape of a level map's shape row, with its edges and boss index.
+CollisionShape* shapeOf(const LevelShapeRow& row) {
+  CollisionShape* shape =
+      CollisionShape::create(row.id, row.x, row.y, row.width, row.height, row.type, row.fill);
+  shape->setLeftEdge(row.leftEdge);
+  shape->setRightEdge(row.rightEdge);
+  if (row.boss != 0)
+    shape->setBossIndex(row.boss);
   return shape;
 }
 
@@ -703,10 +703,10 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
     battle_->terrain->clear();
   battle_->terrain = Terrain::create();
   battle_->bossShapes.clear();
-  for (const LevelShapeSpec& spec : battle_->levelMap.shapes) {
-    CollisionShape* shape = shapeOf(spec);
+  for (const LevelShapeRow& row : battle_->levelMap.shapes) {
+    CollisionShape* shape = shapeOf(row);
     battle_->terrain->addShape(shape);
-    if (spec.boss != 0)
+    if (row.boss != 0)
       battle_->bossShapes.emplace_back(shape);
   }
   battle_->spawner = std::make_unique<LevelSpawner>(this);

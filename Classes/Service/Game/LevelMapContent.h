@@ -16,7 +16,7 @@
 #include "engine/base/Value.h"
 
 // One terrain shape of the "collisionShape" group, in lower-left map coordinates.
-struct LevelShapeSpec {
+struct LevelShapeRow {
   int id = 0;
   float x = 0.0f;
   float y = 0.0f;
@@ -32,7 +32,7 @@ struct LevelShapeSpec {
 };
 
 struct LevelMapContent {
-  std::vector<LevelShapeSpec> shapes;
+  std::vector<LevelShapeRow> shapes;
   // The last non-zero "boss" of the shapes (0 when none).
   int bossIndex = 0;
   // Enemy placements in the order of their groups and objects.

@@ -48,8 +48,8 @@ Record* configRecord(const std::string& className, int id) {
   return record && record->getId() == id ? record : nullptr;
 }
 
-LevelShapeSpec shapeOf(const ValueMap& object) {
-  LevelShapeSpec shape;
+LevelShapeRow shapeOf(const ValueMap& object) {
+  LevelShapeRow shape;
   shape.id = intOf(object, "id");
   shape.x = floatOf(object, "x");
   shape.y = floatOf(object, "y");
@@ -65,7 +65,7 @@ LevelShapeSpec shapeOf(const ValueMap& object) {
 
 void readShapes(const TMXObjectGroup& group, LevelMapContent& content) {
   for (const engine::Value& object : group.getObjects()) {
-    const LevelShapeSpec shape = shapeOf(object.asValueMap());
+    const LevelShapeRow shape = shapeOf(object.asValueMap());
     if (shape.boss != 0)
       content.bossIndex = shape.boss;
     content.shapes.push_back(shape);

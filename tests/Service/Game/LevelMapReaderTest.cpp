@@ -49,7 +49,7 @@ TEST_F(LevelMapReaderTest, StageElevenGivesItsTerrainPlacementsObstaclesAndRole)
   ASSERT_TRUE(LevelMapReader::read(*map, stage(1, 0, 3), &content));
 
   ASSERT_EQ(content.shapes.size(), 7u);
-  const LevelShapeSpec& slope = content.shapes[2];
+  const LevelShapeRow& slope = content.shapes[2];
   EXPECT_EQ(slope.id, 3);
   EXPECT_EQ(slope.type, 2);
   EXPECT_EQ(slope.fill, 1);
@@ -181,7 +181,7 @@ TEST_P(LevelMapMissingGroupTest, IsRefusedAndLeavesTheContentAsItWas) {
   testing_support::expectErrorLog(std::string("has no object group \"") + GetParam());
   LevelMapContent content;
   content.allEnemyHp = 7.0f;
-  content.shapes.push_back(LevelShapeSpec{});
+  content.shapes.push_back(LevelShapeRow{});
   EXPECT_FALSE(LevelMapReader::read(*map, stage(1, 0, 3), &content));
   EXPECT_FLOAT_EQ(content.allEnemyHp, 7.0f);
   EXPECT_EQ(content.shapes.size(), 1u);

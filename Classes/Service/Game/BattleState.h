@@ -18,6 +18,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/PlayerCross.h"
+#include "Service/Game/BattleLoadQueue.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
 #include "Service/Game/LevelSpawner.h"
@@ -25,6 +26,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 class BattleActor;
 class BattleBullet;
@@ -139,6 +141,15 @@ class BattleState {
   engine::RefPtr<engine::Node> gust;
   // The share of the queued armature files read so far.
   float loadedProgress = 0.0f;
+  // ---- loading ----
+  // The loads queued behind the loading screen, one a frame; null once the battle left.
+  std::unique_ptr<BattleLoadQueue> loadQueue;
+  // The battle scene made while loading, held until it replaces the loading screen.
+  engine::RefPtr<engine::Scene> battleScene;
+  // From `startGame` until loading ended.
+  bool loading = false;
+  // Set once loading ended: later reports change nothing.
+  bool loaded = false;
   // ---- section bookkeeping ----
   // The `CrossmapInfo` drawn for the portal section, 0 none.
   int portalMapId = 0;

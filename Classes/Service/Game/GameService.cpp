@@ -22,6 +22,7 @@
 #include "Service/Game/BattleFrameSteps.h"
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
+#include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/LevelPreloader.h"
@@ -46,6 +47,8 @@
 #include "engine/tilemap/TMXTiledMap.h"
 
 namespace {
+
+constexpr const char* kStartLoadKey = "GameService::startLoad";
 
 // The scene an overlay goes on: the running one, else the one about to run.
 engine::Scene* overlayScene() {
@@ -123,7 +126,7 @@ GameService::~GameService() = default;
 // ---- lifecycle ----
 
 void GameService::startGame(bool popToRoot) {
-  if (battle_->gameing)
+  if (battle_->gameing || battle_->loading)
     return;
   BattleState& battle = *battle_;
   battle.isPortal = false;
@@ -145,10 +148,13 @@ void GameService::startGame(bool popToRoot) {
   TriggerService* triggers = TriggerService::getInstance();
   triggers->registerSpecialTrigger();
   triggers->setBattleState(&triggerFace_);
-  battle.gameing = true;
-  // The character kept from an ended section was stopped with it.
-  setPause(false, false);
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
+  battle.loading = true;
+  battle.loaded = false;
+  if (BattleScenePresenter* screens = BattleScenePresenter::registered())
+    screens->showLoadingScreen();
+  engine::Director::getInstance()->getScheduler()->scheduleOnce([this](float dt) { startLoad(dt); },
+                                                                this, 0.0f, kStartLoadKey);
   engine::log("battle: started");
 }
 
@@ -190,6 +196,9 @@ void GameService::destroy(bool full) {
   const bool wasRunning = battle_->gameing;
   setPause(true, true);
   battle_->gameing = false;
+  battle_->loading = false;
+  battle_->loadQueue.reset();
+  battle_->battleScene = nullptr;
   battle_->flush();
   battle_->flushAddedEnemies();
   PathFindService::getInstance()->destroy();

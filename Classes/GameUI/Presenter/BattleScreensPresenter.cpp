@@ -4,6 +4,7 @@
 #include "GameUI/Layer/Battle/LoadingLayer.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
 #include "GameUI/Sprite/Role/UserRole.h"
+#include "Service/Game/GameService.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +34,15 @@ engine::Scene* BattleScreensPresenter::makeBattleScene() {
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(screen);
   return scene;
+}
+
+void BattleScreensPresenter::playSectionSlide(engine::Node* battleScreen) {
+  auto* screen = dynamic_cast<GameLayer*>(battleScreen);
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (screen && scene)
+    screen->nextAction(scene);
+  else
+    GameService::getInstance()->sceneActionEnd();
 }
 
 engine::Node* BattleScreensPresenter::makeUserRole() {

@@ -14,6 +14,7 @@ class BattleScreensPresenter : public BattleScenePresenter {
 
   void showLoadingScreen() override;
   engine::Scene* makeBattleScene() override;
+  void playSectionSlide(engine::Node* battleScreen) override;
   engine::Node* makeUserRole() override;
   engine::Node* makeEnterStageBanner(int kind) override;
 

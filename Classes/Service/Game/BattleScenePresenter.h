@@ -25,6 +25,9 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // running; the screen's set-up reads the section's map and hands the screen's layers to the
   // controller. Null when the screen cannot be read.
   virtual engine::Scene* makeBattleScene() = 0;
+  // Plays the section slide of the battle screen (the screen layer the battle holds); its end
+  // calls `GameService::sceneActionEnd`.
+  virtual void playSectionSlide(engine::Node* battleScreen) = 0;
   // A new player's character (a `UserRole`), autoreleased and not yet added.
   virtual engine::Node* makeUserRole() = 0;
   // The entry banner of that kind (`EM_ENTERSTAGE_TYPE`), autoreleased and not yet added; null

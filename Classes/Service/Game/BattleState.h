@@ -17,6 +17,7 @@
 
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
+#include "Model/Config/EndlessInfo.h"
 #include "Model/Data/PlayerCross.h"
 #include "Service/Game/BattleLoadQueue.h"
 #include "Service/Game/CollisionShape.h"
@@ -53,6 +54,8 @@ class BattleState {
   engine::RefPtr<CrossInfo> crossInfo;
   engine::RefPtr<CrossmapInfo> crossmapInfo;
   engine::RefPtr<PlayerCross> playerCrossInfo;
+  // The map row of the endless level in play, null outside the endless mode.
+  engine::RefPtr<EndlessInfo> endlessInfo;
   // 0 normal, 1 hard.
   int gameModel = 0;
   int endlessNum = 0;

@@ -1,5 +1,6 @@
 #include "Service/Game/GameService.h"
 
+#include "Dao/CrossInfoDao.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/PlayCrossDao.h"
 #include "Dao/PlayerAchievementDao.h"
@@ -23,12 +24,14 @@
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
 #include "Service/Game/BattleScenePresenter.h"
+#include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/LevelPreloader.h"
 #include "Service/Game/PathFindService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/TaskService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Service/Game/WorldMessageManager.h"
@@ -824,6 +827,53 @@ void GameService::init(BattleScreen* screen) {
     LOG_NOTE("battle: the screen's level map was not read; the section in play stays");
 }
 
-void GameService::sceneActionEnd() {
-  engine::log("battle: section slide ended");
+void GameService::nextLCross(int crossmapId) {
+  BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
+  const bool endless = battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_ENDLESS;
+  if (endless) {
+    battle.score += static_cast<int>(EndlessLevelBuilder::scoreForLeaving(battle.endlessNum));
+    ++battle.endlessNum;
+    if (!endlessCross()) {
+      exitWar();
+      return;
+    }
+    TaskService::getInstance()->checkTask(EM_TASK_ENDLESS, battle.endlessNum);
+  } else {
+    const int current = battle.crossmapInfo ? battle.crossmapInfo->getId() : 0;
+    const int next = crossmapId != -1                 ? crossmapId
+                     : battle.portalReturnMapId != -1 ? battle.portalReturnMapId + 1
+                                                      : current + 1;
+    CrossmapInfo* section = CrossInfoDao::getInstance()->findCrossmapInfoByID(next);
+    // The dao answers an empty record (id -1) for a missing row.
+    if (!section || section->getId() < 0) {
+      LOG_WARNING("battle: there is no map section %d to go on to", next);
+      return;
+    }
+    if (crossmapId != -1) {
+      battle.portalReturnMapId = current;
+    } else if (battle.portalReturnMapId != -1) {
+      battle.isPortal = false;
+      battle.portalReturnMapId = -1;
+    }
+    battle.crossmapInfo = section;
+  }
+  if (UserRole* role = getUserRole())
+    battle.userRoleHp = role->getHp();
+  setPause(true, true);
+  battle.gameing = false;
+  battle.iswin = false;
+  engine::log("battle: leaves for the next section");
+  BattleScenePresenter* screens = BattleScenePresenter::registered();
+  if (screens && battle.screenLayer)
+    screens->playSectionSlide(battle.screenLayer.get());
+  else
+    sceneActionEnd();
+}
+
+void GameService::nextPortalCross() {
+  battle_->isPortal = true;
+  battle_->portalUsed = true;
+  nextLCross(battle_->portalMapId);
 }

@@ -312,8 +312,25 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Called by the battle screen while it sets itself up: the map-end flag, the boss x and the
   // boss pan's end are reset, and the screen's level map is read (`initMapData`).
   void init(BattleScreen* screen);
-  // The end of the battle screen's section-change slide: the next section takes over (logged
-  // as "battle: section slide ended").
+  // ---- map sections and endless levels ----
+  // Leaves the section in play for another (-1: the next one; from the portal section, the one
+  // after the section the portal was entered from): the battle stops, the character keeps its
+  // health, and the battle screen slides to the new section (`sceneActionEnd`). On an endless
+  // level the next level is built instead and the score grows by 400 x (level + 1); when the
+  // configuration has no next level the run ends there (`exitWar`). A section the
+  // configuration lacks is not entered (logged): the battle goes on where it is.
+  void nextLCross(int crossmapId);
+  // Enters the portal section drawn for the stage.
+  void nextPortalCross();
+  // Starts an endless run at level 1 and builds its first level; false (logged) when the
+  // configuration has none.
+  bool showReadyToEndlessMode();
+  // Builds the endless level `getEndlessNum` after the one in play; false (logged) when the
+  // configuration has none, leaving the records in play as they are.
+  bool endlessCross();
+  // The end of the battle screen's section-change slide: the section ends (`destroy(false)`),
+  // the next section's battle screen replaces it with the character at its start point, and
+  // the battle runs again one second later (after the entry banner in the portal section).
   void sceneActionEnd();
 
  private:
@@ -336,7 +353,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   BattleCommonLoads::Stage commonLoadStage() const;
   // Makes the character when there is none and puts it at the map's start point.
   void initUser();
-  void showEntryBanner(int kind);
+  // Adds the entry banner of that kind to the battle screen; false when none could be made.
+  bool showEntryBanner(int kind);
+  // The next section's battle runs: logged as "battle: section started".
+  void sectionStarted(float dt);
   void scheduleGameLogic();
   static void chooseCurrentWeapon();
   // destroy's steps.

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "Dao/CrossInfoDao.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
+#include "Model/Config/CrossmapInfo.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/GameService.h"
 #include "Util/GameClock.h"
@@ -32,6 +34,11 @@ class RecordingScreens : public BattleScenePresenter {
     battleScene = scene;
     return scene;
   }
+  // The slide ends at once.
+  void playSectionSlide(engine::Node* /*battleScreen*/) override {
+    ++slides;
+    GameService::getInstance()->sceneActionEnd();
+  }
   engine::Node* makeUserRole() override { return UserRole::create(); }
   engine::Node* makeEnterStageBanner(int kind) override {
     bannerKinds.push_back(kind);
@@ -40,6 +47,7 @@ class RecordingScreens : public BattleScenePresenter {
 
   int loadingScreens = 0;
   int battleScenes = 0;
+  int slides = 0;
   std::vector<int> bannerKinds;
   engine::RefPtr<engine::Node> screenLayer;
   engine::RefPtr<engine::Node> mapLayer;
@@ -148,6 +156,83 @@ TEST_F(GameServiceLoadingTest, AnEndlessLevelShowsItsEntryBannerOnTheBattleScree
   engine::Node* banner = screens.screenLayer->getChildByTag(10000);
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(banner->getLocalZOrder(), 2000);
+}
+
+// A battle of the sample stage 12, whose first section 120 has a second one, 121.
+class GameServiceSectionTest : public GameServiceLoadingTest {
+ protected:
+  void SetUp() override {
+    GameServiceLoadingTest::SetUp();
+    game()->setCrossmapInfo(CrossInfoDao::getInstance()->findCrossmapInfoByID(120));
+    ASSERT_NE(game()->getCrossmapInfo(), nullptr);
+    game()->startGame(false);
+    ASSERT_GT(framesUntilRunning(120), 0);
+  }
+  int sectionId() const { return game()->getCrossmapInfo()->getId(); }
+  // The slide-in of the new section.
+  void slideIn() { frames(61); }
+};
+
+TEST_F(GameServiceSectionTest, ANewSectionKeepsTheCharacterAndItsHealthAndRunsAfterItsSlide) {
+  UserRole* role = game()->getUserRole();
+  ASSERT_NE(role, nullptr);
+  role->setHp(345);
+  game()->nextLCross(-1);
+  EXPECT_EQ(screens.slides, 1);
+  EXPECT_EQ(sectionId(), 121);
+  EXPECT_EQ(game()->getUserRoleHp(), 345);
+  EXPECT_EQ(screens.battleScenes, 2) << "the next section has its own battle screen";
+  EXPECT_FALSE(game()->getGameing()) << "the battle waits for the slide-in";
+
+  slideIn();
+  EXPECT_TRUE(game()->getGameing());
+  EXPECT_FALSE(game()->getPause());
+  EXPECT_EQ(game()->getUserRole(), role);
+  EXPECT_EQ(role->getHp(), 345);
+  EXPECT_EQ(role->getParent(), screens.mapLayer.get()) << "on the new section's map";
+  EXPECT_TRUE(director->getScheduler()->isScheduled("GameService::gameLogic", game()));
+}
+
+TEST_F(GameServiceSectionTest, LeavingThePortalGoesOnAfterTheSectionItWasEnteredFrom) {
+  game()->setIsPortal(true);
+  game()->nextLCross(50001);
+  EXPECT_EQ(sectionId(), 50001);
+  slideIn();
+  // The portal map shows no banner (its map number is under 100): the battle still resumes.
+  EXPECT_TRUE(screens.bannerKinds.empty());
+  EXPECT_TRUE(game()->getGameing());
+  EXPECT_FALSE(game()->getPause());
+
+  game()->nextLCross(-1);
+  EXPECT_EQ(sectionId(), 121);
+  EXPECT_FALSE(game()->getIsPortal());
+}
+
+TEST_F(GameServiceSectionTest, ASectionTheConfigurationLacksIsNotEntered) {
+  game()->nextLCross(99999);
+  EXPECT_EQ(sectionId(), 120);
+  EXPECT_TRUE(game()->getGameing());
+  EXPECT_EQ(screens.slides, 0);
+}
+
+TEST_F(GameServiceLoadingTest, LeavingAnEndlessLevelBuildsTheNextAndAddsItsScore) {
+  ASSERT_TRUE(game()->showReadyToEndlessMode());
+  ASSERT_NE(game()->getCrossInfo(), nullptr);
+  EXPECT_EQ(game()->getCrossInfo()->getCrossType(), CROSS_TYPE_ENDLESS);
+  EXPECT_EQ(game()->getEndlessNum(), 1);
+  game()->startGame(false);
+  ASSERT_GT(framesUntilRunning(120), 0);
+
+  game()->setEndlessNum(3);
+  const CrossInfo* third = game()->getCrossInfo();
+  game()->nextLCross(-1);
+  EXPECT_EQ(game()->getScore(), 1600);
+  EXPECT_EQ(game()->getEndlessNum(), 4);
+  ASSERT_NE(game()->getCrossInfo(), nullptr);
+  EXPECT_NE(game()->getCrossInfo(), third) << "the next level has its own stage record";
+  EXPECT_EQ(game()->getCrossInfo()->getActiveCoefficient(), 4);
+  frames(61);
+  EXPECT_TRUE(game()->getGameing());
 }
 
 }  // namespace

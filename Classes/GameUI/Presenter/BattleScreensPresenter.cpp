@@ -18,6 +18,7 @@ void BattleScreensPresenter::showLoadingScreen() {
   LoadingLayer* loading = LoadingLayer::createInstance();
   if (!loading)
     return;
+  loading->setName(LoadingLayer::kClassName);
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(loading);
   engine::Director* director = engine::Director::getInstance();
@@ -31,6 +32,7 @@ engine::Scene* BattleScreensPresenter::makeBattleScene() {
   GameLayer* screen = GameLayer::createInstance();
   if (!screen)
     return nullptr;
+  screen->setName(GameLayer::kClassName);
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(screen);
   return scene;

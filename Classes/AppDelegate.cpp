@@ -2,6 +2,7 @@
 
 #include "Dao/RankList.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
+#include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
 #include "GameUI/Presenter/ToastPresenter.h"
@@ -38,6 +39,7 @@ void registerPresenters() {
   ScoreReporter::registerPresenter(JniService::getInstance());
   PlayerStrength::registerPresenter(PlayerServiceStrength::getInstance());
   UiService::getInstance()->setDetailsPresenter(ItemDetailsPresenter::getInstance());
+  BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
 }
 
 }  // namespace

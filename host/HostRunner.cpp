@@ -7,6 +7,7 @@
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
+#include "StageStarter.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
 #include "Util/SceneManager.h"
@@ -165,6 +166,10 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kScreen:
       if (!gallery_.open(event.arguments.front()))
         log_.write("host: the screen " + event.arguments.front() + " could not be opened");
+      break;
+    case InputScript::Command::kStage:
+      if (!StageStarter::start(std::stoi(event.arguments.front())))
+        log_.write("host: there is no stage " + event.arguments.front());
       break;
   }
 }

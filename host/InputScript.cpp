@@ -28,6 +28,7 @@ const CommandForm kCommands[] = {
     {"native", InputScript::Command::kNative, 1, false, true},
     {"request", InputScript::Command::kRequest, 1, false, true},
     {"screen", InputScript::Command::kScreen, 1},
+    {"stage", InputScript::Command::kStage, 1},
 };
 
 // The requests a buy, video or share button makes, and the battle's ammunition offer, with
@@ -57,6 +58,14 @@ std::string requestProblem(const std::vector<std::string>& arguments) {
     return "";
   }
   return "request takes pay SDK_ID PAY_TYPE, video, share or ammo";
+}
+
+// Why a stage's argument is not a stage id (a whole number of at most 9 digits), or "" when it
+// is. Whether the stage exists is asked when the step runs.
+std::string stageProblem(const std::string& id) {
+  if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos)
+    return "stage takes a stage id, a whole number such as 11";
+  return "";
 }
 
 // Why a screen's name is not one of the gallery's, or "" when it is.
@@ -246,6 +255,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
     }
     const std::string problem = form->command == Command::kRequest ? requestProblem(event.arguments)
                                 : form->command == Command::kScreen ? screenProblem(fields[2])
+                                : form->command == Command::kStage  ? stageProblem(fields[2])
                                                                     : std::string();
     if (!problem.empty()) {
       error = where + problem;

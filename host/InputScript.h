@@ -23,7 +23,8 @@ class InputScript {
     kSnapshot,
     kNative,
     kRequest,
-    kScreen
+    kScreen,
+    kStage
   };
 
   struct Event {

@@ -10,6 +10,9 @@
 #   --fresh         starts from a new save: removes the databases, their journals and backups
 #                   and the UserDefault file from the writable folder, and the pictures
 #                   (frame-*.png, mark-*.png) from the pictures folder.
+#   --battle        plays the battle tour (host/scripts/battle.txt) instead: from a new save
+#                   (as --fresh) and without skipping the tutorial, the first run's tutorial
+#                   battle loads and shows, then stage 11's battle; a picture of each.
 # Every other argument goes to the host after these (see: build/release/grimwarden --help); a
 # --script or --snapshot among them replaces the tour's own.
 set -euo pipefail
@@ -17,10 +20,15 @@ cd "$(dirname "$0")/.."
 
 writable=./build/release/play-writable
 fresh=false
+battle=false
 host_arguments=()
 while (($# > 0)); do
   case "$1" in
     --fresh) fresh=true ;;
+    --battle)
+      battle=true
+      fresh=true
+      ;;
     --writable)
       if (($# < 2)) || [[ -z "$2" ]]; then
         echo "play.sh: --writable needs a folder" >&2
@@ -67,7 +75,11 @@ cmake --build --preset release -j "$(nproc)" --target grimwarden package
 
 defaults=()
 option_value --script "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null ||
-  defaults+=(--script ./host/scripts/tour.txt)
+  if [[ "$battle" == true ]]; then
+    defaults+=(--script ./host/scripts/battle.txt)
+  else
+    defaults+=(--script ./host/scripts/tour.txt)
+  fi
 if ! snapshots=$(option_value --snapshot "${host_arguments[@]+"${host_arguments[@]}"}"); then
   snapshots=$writable/snapshots
   defaults+=(--snapshot "$snapshots")
@@ -84,16 +96,21 @@ if [[ "$fresh" == true ]]; then
   fi
 fi
 
-# The first run would go straight into the tutorial battle, which is not built yet. The game's
-# own developer switch debug_closeGuide skips it: a properties file in the writable folder's
-# Resources is read before the packaged one, and the first line with a key wins, so the switch
-# goes first and the packaged file follows whole.
+# The first run goes straight into the tutorial battle. The tour skips it with the game's own
+# developer switch debug_closeGuide, so that the logo screen leads to the start screen: a
+# properties file in the writable folder's Resources is read before the packaged one, and the
+# first line with a key wins, so the switch goes first and the packaged file follows whole. The
+# battle tour plays the tutorial and writes no switch.
 mkdir -p "$writable/Resources"
-{
-  echo "# Written by scripts/play.sh: the tutorial battle is not built yet, so it is skipped."
-  echo "debug_closeGuide=1"
-  cat ./build/release/package/Resources/property.properties
-} >"$writable/Resources/property.properties"
+if [[ "$battle" == true ]]; then
+  rm -f "$writable/Resources/property.properties"
+else
+  {
+    echo "# Written by scripts/play.sh: the tour skips the tutorial battle."
+    echo "debug_closeGuide=1"
+    cat ./build/release/package/Resources/property.properties
+  } >"$writable/Resources/property.properties"
+fi
 
 exec ./build/release/grimwarden --writable "$writable" "${defaults[@]+"${defaults[@]}"}" \
   "${host_arguments[@]+"${host_arguments[@]}"}"

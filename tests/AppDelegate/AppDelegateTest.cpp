@@ -268,6 +268,7 @@ TEST_F(AppDelegateLifecycleTest, OutsideABattleTheSoundComesBack) {
 
 TEST_F(AppDelegateLifecycleTest, InABattleTheBattlePausesAndTheSoundStaysOff) {
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   const int reloads = engine::ShaderCache::getInstance()->getReloadCount();
   app_.applicationDidEnterBackground();
   EXPECT_TRUE(game()->getGameing());
@@ -308,6 +309,9 @@ class AppDelegatePauseDialogTest : public AppDelegateLifecycleTest {
 
 TEST_F(AppDelegatePauseDialogTest, InABattleTheBackgroundOpensOnePauseDialogThatResumes) {
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
+  // The loading screen the start showed is running.
+  runFrame();
   app_.applicationDidEnterBackground();
   app_.applicationWillEnterForeground();
   runFrame();

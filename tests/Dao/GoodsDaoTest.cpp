@@ -428,6 +428,7 @@ void grantWhileWritesWait(bool battle) {
 
 TEST_F(GoodsDaoTest, EveryGoodsRangeInsideABattle) {
   GameService::getInstance()->startGame(false);
+  GameService::getInstance()->dataLoaded(1.0f);
   grantWhileWritesWait(true);
 }
 
@@ -442,6 +443,7 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeDuringATutorialStep) {
 
 TEST_F(GoodsDaoTest, InsideABattleWritesWaitForTheCommit) {
   GameService::getInstance()->startGame(false);
+  GameService::getInstance()->dataLoaded(1.0f);
   economy_test::NoticeRecorder* notices = new economy_test::NoticeRecorder(kNotices);
   EXPECT_EQ(goods->addGoods(1, 500, true), (Credited{{1, 500}}));
   EXPECT_EQ(goods->addGoods(3, 4, false), (Credited{{3, 4}}));
@@ -534,6 +536,7 @@ TEST_F(GoodsDaoTest, AGrantWhoseWriteFailsLeavesTheCachedRowAsItWas) {
 TEST_F(GoodsDaoTest, ABattleWhoseWritesFailAtItsEndSaysSo) {
   testing_support::expectErrorLog("SQL step failed");
   GameService::getInstance()->startGame(false);
+  GameService::getInstance()->dataLoaded(1.0f);
   EXPECT_EQ(goods->addGoods(3, 4, false), (Credited{{3, 4}})) << "queued, not yet written";
   write_fixtures::refuseWrites("PlayerProps");
   testing_support::expectErrorLog("the battle's writes are not all saved");

@@ -190,15 +190,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "ItemDetails, none"},
         BadScriptCase{"ScreenAsAPath", "1 screen ../ui/ccb/TopCell.ccbi\n",
                       "1: screen takes one of"},
-        BadScriptCase{"ScreenWithoutName", "1 screen\n", "1: screen takes 1 argument(s)"}),
+        BadScriptCase{"ScreenWithoutName", "1 screen\n", "1: screen takes 1 argument(s)"},
+        BadScriptCase{"StageAsSql", "1 stage \"11 OR 1=1\"\n", "1: stage takes a stage id"},
+        BadScriptCase{"StageAsAPath", "1 stage ../map/map_11.tmx\n", "1: stage takes a stage id"},
+        BadScriptCase{"StageNegative", "1 stage -11\n", "1: stage takes a stage id"},
+        BadScriptCase{"StageTooLong", "1 stage 1234567890\n", "1: stage takes a stage id"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   const HostRun run = runHost({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* part :
-       {"--frames", "--package", "--writable", "--script", "--clock", "--seed", "--help",
-        "background", "foreground", "native NAME", "request pay", "screen NAME", "Exit status"}) {
+  for (const char* part : {"--frames", "--package", "--writable", "--script", "--clock", "--seed",
+                           "--help", "background", "foreground", "native NAME", "request pay",
+                           "screen NAME", "stage ID", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
 }
@@ -536,6 +540,59 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
         "mark-000700.png", "mark-000740.png", "mark-000770.png", "mark-000800.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/" + mark)) << mark;
   }
+}
+
+// The battle tour that scripts/play.sh --battle runs, on a new save without the tutorial skip:
+// the tutorial battle and stage 11's battle each load behind the loading screen and show their
+// battle screen. With the clock and the seed fixed, two runs log the same frames and draw the
+// same pictures.
+TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialAndStageElevenTheSameWayTwice) {
+  const std::string script = testing_support::sourceDir() + "/host/scripts/battle.txt";
+  std::vector<std::string> logs;
+  for (const char* folder : {"battle-a", "battle-b"}) {
+    const HostRun run =
+        runHost({"--package", testing_support::packageDir(), "--writable", writable(folder),
+                 "--script", script, "--snapshot", writable(folder) + "/snapshots", "--clock",
+                 "1514764800", "--seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::string log = run.output;
+    // The log names each run's own folder.
+    for (std::size_t at; (at = log.find(writable(folder))) != std::string::npos;)
+      log.replace(at, writable(folder).size(), "WRITABLE");
+    logs.push_back(log);
+  }
+  EXPECT_TRUE(inOrder(
+      logs[0],
+      {"logo: first run: the tutorial battle of stage 0-0-0 starts", "battle: started",
+       "host: scene LoadingLayer", "host: snapshot WRITABLE/snapshots/mark-000125.png",
+       "battle: loaded", "host: scene BattleLayer",
+       "host: snapshot WRITABLE/snapshots/mark-000150.png", "host: stage 11", "battle: ended",
+       "battle: started", "******************* now map 11", "host: scene LoadingLayer",
+       "host: snapshot WRITABLE/snapshots/mark-000202.png", "battle: loaded",
+       "host: scene BattleLayer", "host: snapshot WRITABLE/snapshots/mark-000240.png"}))
+      << logs[0];
+  EXPECT_EQ(logs[0], logs[1]);
+  std::size_t pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(writable("battle-a/snapshots"))) {
+    const std::string name = entry.path().filename().string();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    EXPECT_EQ(files->getStringFromFile(entry.path().string()),
+              files->getStringFromFile(writable("battle-b/snapshots/") + name))
+        << name;
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 8u) << "four marks and four pictures every 60 frames";
+}
+
+TEST(HostStartUpTest, AStageStepNamingNoStageIsRefusedAndTheBattleGoesOn) {
+  const std::string script = writeFile("stage.txt", "150 stage 99999\n160 stage 0\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(
+      run.output, {"host: scene BattleLayer", "host: stage 99999", "host: there is no stage 99999",
+                   "host: stage 0", "host: there is no stage 0", "running scene: BattleLayer"}))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "battle: ended")) << run.output;
 }
 
 // The quit dialog's "Quit" button (the left one of the panel) asks the Java side to end the

@@ -17,7 +17,9 @@
 
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
+#include "Model/Config/EndlessInfo.h"
 #include "Model/Data/PlayerCross.h"
+#include "Service/Game/BattleLoadQueue.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
 #include "Service/Game/LevelSpawner.h"
@@ -25,6 +27,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 class BattleActor;
 class BattleBullet;
@@ -51,6 +54,8 @@ class BattleState {
   engine::RefPtr<CrossInfo> crossInfo;
   engine::RefPtr<CrossmapInfo> crossmapInfo;
   engine::RefPtr<PlayerCross> playerCrossInfo;
+  // The map row of the endless level in play, null outside the endless mode.
+  engine::RefPtr<EndlessInfo> endlessInfo;
   // 0 normal, 1 hard.
   int gameModel = 0;
   int endlessNum = 0;
@@ -139,6 +144,15 @@ class BattleState {
   engine::RefPtr<engine::Node> gust;
   // The share of the queued armature files read so far.
   float loadedProgress = 0.0f;
+  // ---- loading ----
+  // The loads queued behind the loading screen, one a frame; null once the battle left.
+  std::unique_ptr<BattleLoadQueue> loadQueue;
+  // The battle scene made while loading, held until it replaces the loading screen.
+  engine::RefPtr<engine::Scene> battleScene;
+  // From `startGame` until loading ended.
+  bool loading = false;
+  // Set once loading ended: later reports change nothing.
+  bool loaded = false;
   // ---- section bookkeeping ----
   // The `CrossmapInfo` drawn for the portal section, 0 none.
   int portalMapId = 0;

@@ -1,5 +1,6 @@
 #include "Service/Game/GameService.h"
 
+#include "Dao/CrossInfoDao.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/PlayCrossDao.h"
 #include "Dao/PlayerAchievementDao.h"
@@ -22,12 +23,15 @@
 #include "Service/Game/BattleFrameSteps.h"
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
+#include "Service/Game/BattleScenePresenter.h"
+#include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/LevelPreloader.h"
 #include "Service/Game/PathFindService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/TaskService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Service/Game/WorldMessageManager.h"
@@ -46,6 +50,8 @@
 #include "engine/tilemap/TMXTiledMap.h"
 
 namespace {
+
+constexpr const char* kStartLoadKey = "GameService::startLoad";
 
 // The scene an overlay goes on: the running one, else the one about to run.
 engine::Scene* overlayScene() {
@@ -123,7 +129,7 @@ GameService::~GameService() = default;
 // ---- lifecycle ----
 
 void GameService::startGame(bool popToRoot) {
-  if (battle_->gameing)
+  if (battle_->gameing || battle_->loading)
     return;
   BattleState& battle = *battle_;
   battle.isPortal = false;
@@ -145,10 +151,13 @@ void GameService::startGame(bool popToRoot) {
   TriggerService* triggers = TriggerService::getInstance();
   triggers->registerSpecialTrigger();
   triggers->setBattleState(&triggerFace_);
-  battle.gameing = true;
-  // The character kept from an ended section was stopped with it.
-  setPause(false, false);
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
+  battle.loading = true;
+  battle.loaded = false;
+  if (BattleScenePresenter* screens = BattleScenePresenter::registered())
+    screens->showLoadingScreen();
+  engine::Director::getInstance()->getScheduler()->scheduleOnce([this](float dt) { startLoad(dt); },
+                                                                this, 0.0f, kStartLoadKey);
   engine::log("battle: started");
 }
 
@@ -190,6 +199,9 @@ void GameService::destroy(bool full) {
   const bool wasRunning = battle_->gameing;
   setPause(true, true);
   battle_->gameing = false;
+  battle_->loading = false;
+  battle_->loadQueue.reset();
+  battle_->battleScene = nullptr;
   battle_->flush();
   battle_->flushAddedEnemies();
   PathFindService::getInstance()->destroy();
@@ -815,6 +827,53 @@ void GameService::init(BattleScreen* screen) {
     LOG_NOTE("battle: the screen's level map was not read; the section in play stays");
 }
 
-void GameService::sceneActionEnd() {
-  engine::log("battle: section slide ended");
+void GameService::nextLCross(int crossmapId) {
+  BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
+  const bool endless = battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_ENDLESS;
+  if (endless) {
+    battle.score += static_cast<int>(EndlessLevelBuilder::scoreForLeaving(battle.endlessNum));
+    ++battle.endlessNum;
+    if (!endlessCross()) {
+      exitWar();
+      return;
+    }
+    TaskService::getInstance()->checkTask(EM_TASK_ENDLESS, battle.endlessNum);
+  } else {
+    const int current = battle.crossmapInfo ? battle.crossmapInfo->getId() : 0;
+    const int next = crossmapId != -1                 ? crossmapId
+                     : battle.portalReturnMapId != -1 ? battle.portalReturnMapId + 1
+                                                      : current + 1;
+    CrossmapInfo* section = CrossInfoDao::getInstance()->findCrossmapInfoByID(next);
+    // The dao answers an empty record (id -1) for a missing row.
+    if (!section || section->getId() < 0) {
+      LOG_WARNING("battle: there is no map section %d to go on to", next);
+      return;
+    }
+    if (crossmapId != -1) {
+      battle.portalReturnMapId = current;
+    } else if (battle.portalReturnMapId != -1) {
+      battle.isPortal = false;
+      battle.portalReturnMapId = -1;
+    }
+    battle.crossmapInfo = section;
+  }
+  if (UserRole* role = getUserRole())
+    battle.userRoleHp = role->getHp();
+  setPause(true, true);
+  battle.gameing = false;
+  battle.iswin = false;
+  engine::log("battle: leaves for the next section");
+  BattleScenePresenter* screens = BattleScenePresenter::registered();
+  if (screens && battle.screenLayer)
+    screens->playSectionSlide(battle.screenLayer.get());
+  else
+    sceneActionEnd();
+}
+
+void GameService::nextPortalCross() {
+  battle_->isPortal = true;
+  battle_->portalUsed = true;
+  nextLCross(battle_->portalMapId);
 }

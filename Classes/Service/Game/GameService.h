@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "Service/Game/BattleCommonLoads.h"
 #include "Service/Game/BattleScreen.h"
 #include "Service/Game/BattleState.h"
 #include "Service/Game/CollisionShape.h"
@@ -91,7 +92,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   static GameService* getInstance();
 
   // ---- lifecycle ----
-  // Starts a battle of the chosen stage; nothing while one runs.
+  // Starts a battle of the chosen stage; nothing while one runs. The loading screen shows and
+  // the battle loads behind it, one step a frame from the next frame: the battle scene is made
+  // around a new battle screen, the common loads are queued and run. Once loaded the battle
+  // runs: the character takes the map's start point, the frame is scheduled, the battle scene
+  // replaces the loading screen and an endless level shows its entry banner.
   void startGame(bool popToRoot);
   // Ends the running battle: `full` also ends the stage (see the top of the file).
   void destroy(bool full);
@@ -284,9 +289,13 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The running gust hazard, or null; held until replaced or the battle ends.
   engine::Node* getGust() const { return battle_->gust.get(); }
   void setGust(engine::Node* gust);
-  // The loading step callback: the share of the queued armature files read so far.
-  void dataLoaded(float progress) { battle_->loadedProgress = progress; }
+  // The end of loading and the progress callback of the loading steps: records the progress;
+  // on the first report of at least 1 of a battle the battle runs (see `startGame`). Every
+  // other report changes nothing else.
+  void dataLoaded(float progress);
   float getLoadedProgress() const { return battle_->loadedProgress; }
+  // Whether the battle in play has finished loading.
+  bool getLoaded() const { return battle_->loaded; }
   // The content width of the level map in play, told by the battle screen when it reads it.
   float getMapWidth() const { return battle_->mapWidth; }
   void setMapWidth(float mapWidth) { battle_->mapWidth = mapWidth; }
@@ -303,8 +312,25 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Called by the battle screen while it sets itself up: the map-end flag, the boss x and the
   // boss pan's end are reset, and the screen's level map is read (`initMapData`).
   void init(BattleScreen* screen);
-  // The end of the battle screen's section-change slide: the next section takes over (logged
-  // as "battle: section slide ended").
+  // ---- map sections and endless levels ----
+  // Leaves the section in play for another (-1: the next one; from the portal section, the one
+  // after the section the portal was entered from): the battle stops, the character keeps its
+  // health, and the battle screen slides to the new section (`sceneActionEnd`). On an endless
+  // level the next level is built instead and the score grows by 400 x (level + 1); when the
+  // configuration has no next level the run ends there (`exitWar`). A section the
+  // configuration lacks is not entered (logged): the battle goes on where it is.
+  void nextLCross(int crossmapId);
+  // Enters the portal section drawn for the stage.
+  void nextPortalCross();
+  // Starts an endless run at level 1 and builds its first level; false (logged) when the
+  // configuration has none.
+  bool showReadyToEndlessMode();
+  // Builds the endless level `getEndlessNum` after the one in play; false (logged) when the
+  // configuration has none, leaving the records in play as they are.
+  bool endlessCross();
+  // The end of the battle screen's section-change slide: the section ends (`destroy(false)`),
+  // the next section's battle screen replaces it with the character at its start point, and
+  // the battle runs again one second later (after the entry banner in the portal section).
   void sceneActionEnd();
 
  private:
@@ -321,6 +347,17 @@ class GameService : public engine::Ref, public LevelStopListener {
   static void saveQueuedWrites();
   // startGame's steps.
   void drawPortal();
+  // The loading chain (GameServiceLoading.cpp): the battle scene, then the queue of loads.
+  void startLoad(float dt);
+  void loadTex();
+  BattleCommonLoads::Stage commonLoadStage() const;
+  // Makes the character when there is none and puts it at the map's start point.
+  void initUser();
+  // Adds the entry banner of that kind to the battle screen; false when none could be made.
+  bool showEntryBanner(int kind);
+  // The next section's battle runs: logged as "battle: section started".
+  void sectionStarted(float dt);
+  void scheduleGameLogic();
   static void chooseCurrentWeapon();
   // destroy's steps.
   void releaseActors();

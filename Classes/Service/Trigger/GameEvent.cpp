@@ -17,8 +17,9 @@ bool isModel(const Condition* value) {
 const char* const GameEvent::kValueMapGeneric = "ValueMap";
 
 std::vector<GameEvent*>& GameEvent::caches() {
-  static std::vector<GameEvent*> idle;
-  return idle;
+  // Never destroyed: the idle events it holds stay reachable for the whole process.
+  static auto* idle = new std::vector<GameEvent*>();
+  return *idle;
 }
 
 std::size_t GameEvent::idleCount() {

@@ -116,6 +116,7 @@ TEST_F(CCBLayerTest, BackKeyOpensOneQuitDialogUnlessSomethingStopsIt) {
   auto inBattle = [this] {
     showProbe();
     GameService::getInstance()->startGame(false);
+    GameService::getInstance()->dataLoaded(1.0f);
   };
   auto shownDialogAlone = [this] {
     ProbeDialog* dialog = show(ProbeDialog::create());

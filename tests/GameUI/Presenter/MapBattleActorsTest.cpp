@@ -207,6 +207,7 @@ TEST_F(MapBattleActorsTest, TheBossMarkerPausesTheBattleWithoutAFullStop) {
   const RefPtr<engine::TMXTiledMap> map = stageMap();
   ASSERT_TRUE(game()->initMapData(map.get()));
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   testing_support::LogCapture log;
   step(1900);
   EXPECT_FALSE(game()->getPause());

@@ -87,6 +87,7 @@ class GameServiceBattleTest : public ::testing::Test {
     role->setHp(1000);
     game()->setUserRole(role.get());
     game()->startGame(false);
+    game()->dataLoaded(1.0f);
   }
   void TearDown() override {
     game()->destroy(true);
@@ -231,6 +232,7 @@ TEST_F(GameServiceBattleTest, ASecondBattleStartsClean) {
 
   game()->setUserRole(role.get());
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   EXPECT_TRUE(game()->getGameing());
   EXPECT_FALSE(game()->getPause());
   EXPECT_EQ(game()->getReLiveTime(), 0);
@@ -332,6 +334,7 @@ TEST_F(GameServiceBattleTest, EachStageKindReturnsToItsOwnScreen) {
     SCOPED_TRACE(c.screen);
     cross->setCrossType(c.crossType);
     game()->startGame(false);
+    game()->dataLoaded(1.0f);
     testing_support::LogCapture log;
     game()->exitWar();
     EXPECT_TRUE(log.contains(std::string("battle: returns to ") + c.screen));
@@ -360,6 +363,7 @@ TEST(GameServicePortalTest, OnlyStoryStagesOutsideTheFirstChapterDrawAPortalSect
     game->setCrossInfo(cross.get());
     GameRandom::seed(7);
     game->startGame(false);
+    game->dataLoaded(1.0f);
     EXPECT_EQ(game->getCanDropPortal(), c.draws);
     if (c.draws)
       EXPECT_GT(game->getPortalMapId(), GameService::kPortalMapIdsAbove);
@@ -403,6 +407,7 @@ TEST(GameServiceWeaponTest, TheBattleStartsWithTheStrongerEquippedGun) {
     player->setEquipmentWeaponId(PlayerService::kFirstGunSlot, c.first);
     player->setEquipmentWeaponId(PlayerService::kSecondGunSlot, c.second);
     game->startGame(false);
+    game->dataLoaded(1.0f);
     EXPECT_EQ(player->getCurrnetWeapon(), c.current);
     game->destroy(true);
   }
@@ -449,6 +454,7 @@ TEST_F(GameServiceBattleTest, AShieldingWingmanSendsEnemyBulletsBack) {
   EXPECT_EQ(ownBullet->reversals, 0);
   game()->destroy(true);
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   game()->gameLogic(1.0f / 60.0f);
   EXPECT_EQ(asked, 1) << "the wingman's shield ends with the battle";
 }
@@ -571,6 +577,7 @@ TEST_F(GameServiceBattleTest, TheCharacterKeptFromAnEndedSectionRunsAgainInTheNe
   game()->destroy(false);
   EXPECT_TRUE(scheduler->isTargetPaused(role.get())) << "the ended section stops the character";
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   EXPECT_FALSE(scheduler->isTargetPaused(role.get()));
 }
 

@@ -31,6 +31,7 @@ TEST_F(GameServicePauseTest, ABattlePausesOnceAndRepeatsAreHarmless) {
   // No scene runs here, so the pause dialog has nowhere to go.
   testing_support::expectErrorLog("SetDialog not added: no scene runs");
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   game()->pauseGame();
   EXPECT_TRUE(game()->getPause());
   EXPECT_FALSE(musicPlays());
@@ -43,6 +44,7 @@ TEST_F(GameServicePauseTest, ABattlePausesOnceAndRepeatsAreHarmless) {
 
 TEST_F(GameServicePauseTest, AnEndedBattleIsNotRunning) {
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   game()->destroy(true);
   EXPECT_FALSE(game()->getGameing());
   // The ended battle's state is gone; a pause asked now changes nothing.
@@ -70,6 +72,8 @@ TEST(GameServiceWriteQueueTest, TheBattleAndTheTutorialHoldTheQueueAndTheBattleE
     EXPECT_EQ(db->writesQueued(), c.tutorial);
 
     game->startGame(false);
+
+    game->dataLoaded(1.0f);
     EXPECT_TRUE(db->writesQueuedBy(DataBaseService::WriteHolder::BATTLE));
     ASSERT_TRUE(DictionaryDao::getInstance()->setValue(7, "battle_score", !db->writesQueued()));
     ASSERT_EQ(db->getQueuedCount(), 1u);
@@ -101,6 +105,7 @@ class GameServicePauseDialogTest : public engine_testing::ScreenFileFixture {
 
 TEST_F(GameServicePauseDialogTest, ABattlePausesBehindOnePauseDialog) {
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   game()->pauseGame();
   frame();
   game()->pauseGame();
@@ -111,6 +116,7 @@ TEST_F(GameServicePauseDialogTest, ABattlePausesBehindOnePauseDialog) {
 
 TEST_F(GameServicePauseDialogTest, AResumedBattlePausesBehindItsDialogAgain) {
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   game()->pauseGame();
   frame();
   scene->removeAllChildren();

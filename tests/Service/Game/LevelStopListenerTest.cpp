@@ -86,6 +86,7 @@ class LevelStopListenerTest : public ::testing::Test {
     game->setCrossmapInfo(static_cast<CrossmapInfo*>(
         db->findUniqueByProperty("CrossmapInfo", "id", 110, nullptr, true)));
     game->startGame(false);
+    game->dataLoaded(1.0f);
     engine::RefPtr<engine::TMXTiledMap> map(engine::TMXTiledMap::create("map/map_11.tmx"));
     ASSERT_TRUE(map);
     ASSERT_TRUE(game->initMapData(map.get()));

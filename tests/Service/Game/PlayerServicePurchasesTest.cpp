@@ -138,6 +138,7 @@ TEST_F(PlayerServicePurchasesTest, AnOrderOfNoPurchaseKindIsSetAsideAndDoesNotBl
 TEST_F(PlayerServicePurchasesTest, AnOrderDuringAnUnpausedBattleWaitsAndIsGrantedAfter) {
   const Holdings before = Holdings::now();
   GameService::getInstance()->startGame(false);
+  GameService::getInstance()->dataLoaded(1.0f);
   ASSERT_TRUE(GameService::getInstance()->getGameing());
   EXPECT_EQ(player->reorder("150"), 0);
   EXPECT_EQ(waiting(), "150");

@@ -162,6 +162,7 @@ TEST_F(PlayerServiceTest, ABattleSpendIsWrittenWithItsTallyAtTheCommit) {
         std::string("SELECT value FROM NavicatDictionary WHERE key = '") + key + "'", false, false);
   };
   GameService::getInstance()->startGame(false);
+  GameService::getInstance()->dataLoaded(1.0f);
   EXPECT_TRUE(player->addDiamond(-300, false));
   EXPECT_EQ(player->getDiamond(), 700);
   EXPECT_EQ(stored("medal"), 1000);
@@ -250,6 +251,7 @@ TEST_F(PlayerServiceTest, ABalanceChangePostsOnlyOutsideARunningBattle) {
     SCOPED_TRACE(c.what);
     if (c.battle) {
       game->startGame(false);
+      game->dataLoaded(1.0f);
       game->setPause(c.paused, true);
     }
     economy_test::NoticeRecorder notices({"update_diamond_gold", "check_tips"});

@@ -82,6 +82,7 @@ TEST_F(StatisticsServiceTest, AWonSectionStopsTheBattleThenShowsACopyOfItsResult
   RecordingResultPresenter presenter;
   HiddenResultPresenter::registerPresenter(&presenter);
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   playHiddenSection(4, {{1, 80}, {3, 1}});
 
   statistics()->hiddenWin();
@@ -97,6 +98,7 @@ TEST_F(StatisticsServiceTest, AWonSectionStopsTheBattleThenShowsACopyOfItsResult
 
 TEST_F(StatisticsServiceTest, AWonSectionWithNoPresenterStillStopsTheBattle) {
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   playHiddenSection(2, {});
   statistics()->hiddenWin();
   EXPECT_TRUE(game()->getPause());

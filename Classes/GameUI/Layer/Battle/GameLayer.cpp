@@ -85,6 +85,8 @@ bool GameLayer::init() {
     LOG_NOTE("the battle screen has no map section to show");
   }
   assembleLayers();
+  // The battle's sprites go on this screen and on its level map.
+  game->setBattleLayers(this, frontGround_.get());
   game->init(this);
   if (section)
     SoundService::getInstance()->playBackgroundMusic(section->getSound(), true);

@@ -283,8 +283,10 @@ TEST_F(GameLayerTest, TheCameraKeepsTheRoleAtItsMarginWithinTheMapsEnds) {
     GameLayer* screen = showBattle();
     ASSERT_NE(screen, nullptr);
     game()->setBossX(c.bossX);
-    if (c.battleRuns)
+    if (c.battleRuns) {
       game()->startGame(false);
+      game()->dataLoaded(1.0f);
+    }
     placeRole(c.roleScreenX);
     runCamera(screen, c.steps, c.dt);
     EXPECT_FLOAT_EQ(screen->getX_down(), c.expectedXDown);
@@ -300,6 +302,7 @@ TEST_F(GameLayerTest, TheCameraFollowsTheRoleToTheMapsRightEnd) {
   GameLayer* screen = showBattle();
   ASSERT_NE(screen, nullptr);
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   placeRole(2500);
   runCamera(screen, 1200);
   EXPECT_FLOAT_EQ(screen->getX_down(), -(3200 * 0.8f - 800)) << "the right limit";
@@ -312,6 +315,7 @@ TEST_F(GameLayerTest, TheFrontLayerNeverShowsBelowTheMapsTopEdge) {
   GameLayer* screen = showBattle();
   ASSERT_NE(screen, nullptr);
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   for (float y : {0.0f, 100.0f, 400.0f}) {
     SCOPED_TRACE(y);
     placeRole(400, y);
@@ -346,6 +350,7 @@ TEST_F(GameLayerTest, HoldingTheMeleeButtonRepeatsTheMelee) {
     GameLayer* screen = showBattle();
     ASSERT_NE(screen, nullptr);
     game()->startGame(false);
+    game()->dataLoaded(1.0f);
     game()->setPause(c.paused, false);
     engine::RefPtr<BuffHelper> buffs = BuffHelper::create();
     if (c.roleMeleeBuff != 0)
@@ -393,6 +398,7 @@ TEST_F(GameLayerTest, TheBossPanSlidesFiveUnitsAFrameAndEndsAt800MinusTheBossX) 
   GameLayer* screen = showBattle();
   ASSERT_NE(screen, nullptr);
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   game()->setBossX(2003.0f);
   placeRole(400, 200);
   screen->statMoveLayer(true);
@@ -465,6 +471,7 @@ TEST_F(GameLayerTest, ItReplacesEveryKeyboardListenerWithItsOwn) {
   GameLayer* screen = showBattle();
   ASSERT_NE(screen, nullptr);
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   testing_support::LogCapture log;
   dispatcher->dispatchKeyReleased(engine::KeyCode::KEY_BACK);
   frame();
@@ -495,8 +502,10 @@ TEST_F(GameLayerTest, TheBackKeyPausesARunningBattleOutsideATutorialStep) {
     GuideService::getInstance()->setGuide(nullptr);
     GameLayer* screen = showBattle();
     ASSERT_NE(screen, nullptr);
-    if (c.battleRuns)
+    if (c.battleRuns) {
       game()->startGame(false);
+      game()->dataLoaded(1.0f);
+    }
     engine::RefPtr<Guide> guide = engine::makeRef<Guide>();
     guide->setId(1);
     if (c.guiding)
@@ -513,7 +522,10 @@ TEST_F(GameLayerTest, AScreenThatIsGoneHearsNoKey) {
   engine::RefPtr<GameLayer> screen = GameLayer::createInstance();
   ASSERT_NE(screen, nullptr);
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
+  // The battle holds the screen its sprites go on until it lets go of its layers.
   screen.reset();
+  game()->setBattleLayers(nullptr, nullptr);
   frame();
   testing_support::LogCapture log;
   director->getEventDispatcher()->dispatchKeyReleased(engine::KeyCode::KEY_BACK);
@@ -527,6 +539,7 @@ TEST_F(GameLayerTest, TheNextSectionsScreenKeepsHearingKeysWhenTheOldOneGoes) {
   ASSERT_NE(oldScreen, nullptr);
   ASSERT_NE(newScreen, nullptr);
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   oldScreen.reset();
   frame();
   testing_support::LogCapture log;

@@ -164,6 +164,7 @@ TEST_F(LoadingLayerTest, WithNoTipTheLabelStaysEmpty) {
 TEST_F(LoadingLayerTest, APendingMigrationShowsItsTextThenRestartsAtTheLogo) {
   ASSERT_TRUE(dataBase()->checkVersion()) << "the packaged save is not migrated yet";
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   LoadingLayer* loading = showLoading();
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(shownText(loading), "Updating your save data, please wait...");
@@ -185,6 +186,7 @@ TEST_F(LoadingLayerTest, APendingMigrationShowsItsTextThenRestartsAtTheLogo) {
 TEST_F(LoadingLayerTest, TheMigrationRunsEvenWhenTheScreenWasAlreadyReplaced) {
   ASSERT_TRUE(dataBase()->checkVersion());
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   ASSERT_NE(showLoading(), nullptr);
   frames(6);
   engine::Scene* battle = engine::Scene::create();

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "Dao/RankList.h"
+#include "GameUI/Layer/Battle/GameLayer.h"
 #include "GameUI/Layer/Main/FirstBgLayer.h"
+#include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/DataBase.h"
@@ -168,7 +170,16 @@ void PrintTo(const OutcomeCase& outcomeCase, std::ostream* out) {
 
 class LogoOutcomeTest : public LogoLayerTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
+// The battle's screens for the length of a test.
+struct BattleScreensRegistered {
+  BattleScreensRegistered() {
+    BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
+  }
+  ~BattleScreensRegistered() { BattleScenePresenter::registerPresenter(nullptr); }
+};
+
 TEST_P(LogoOutcomeTest, LeadsToTheTutorialOrTheStartScreen) {
+  const BattleScreensRegistered screens;
   writeProperties(GetParam().properties);
   if (GetParam().firstGuideIndex != 0) {
     auto* guide = static_cast<Guide*>(
@@ -179,7 +190,8 @@ TEST_P(LogoOutcomeTest, LeadsToTheTutorialOrTheStartScreen) {
   }
   ASSERT_NE(showLogo(), nullptr);
   ASSERT_GT(framesUntilStartUp(kFramesPerSecond), 0);
-  frames(2);
+  // Long enough for the tutorial battle to load behind the loading screen.
+  frames(kFramesPerSecond);
 
   GameService* game = GameService::getInstance();
   EXPECT_EQ(game->getGameing(), GetParam().tutorial);
@@ -191,7 +203,7 @@ TEST_P(LogoOutcomeTest, LeadsToTheTutorialOrTheStartScreen) {
     EXPECT_EQ(game->getCrossInfo()->getScrossId(), 0);
     ASSERT_NE(game->getCrossmapInfo(), nullptr);
     EXPECT_EQ(game->getCrossmapInfo()->getId(), game->getCrossInfo()->getId() * 10);
-    EXPECT_NE(dynamic_cast<LogoLayer*>(runningLayer()), nullptr);
+    EXPECT_NE(dynamic_cast<GameLayer*>(runningLayer()), nullptr);
   } else {
     auto* start = dynamic_cast<FirstBgLayer*>(runningLayer());
     ASSERT_NE(start, nullptr);

@@ -50,6 +50,7 @@ class SetDialogTest : public engine_testing::ScreenFileFixture {
   // The battle paused behind the dialog, as the pause leaves it.
   static void pausedBattle() {
     game()->startGame(false);
+    game()->dataLoaded(1.0f);
     game()->setPause(true, true);
     sound()->pauseBackGroundMuisc();
   }

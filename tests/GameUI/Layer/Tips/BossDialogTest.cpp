@@ -58,8 +58,10 @@ class BossDialogTest : public engine_testing::ScreenFileFixture {
     stage->setMcrossId(map);
     GameService* game = GameService::getInstance();
     game->setCrossInfo(stage.get());
-    if (!game->getGameing())
+    if (!game->getGameing()) {
       game->startGame(false);
+      game->dataLoaded(1.0f);
+    }
     game->setPause(true, true);
   }
 

@@ -22,8 +22,10 @@ class EnterStageTipsDialogTest : public engine_testing::ScreenFileFixture {
   // The banner as the battle shows it: read, then added at z-order 2000 with its tag, with a
   // close callback that counts its runs.
   EnterStageTipsDialog* showBanner(EM_ENTERSTAGE_TYPE type) {
-    if (!game()->getGameing())
+    if (!game()->getGameing()) {
       game()->startGame(false);
+      game()->dataLoaded(1.0f);
+    }
     EnterStageTipsDialog* banner = EnterStageTipsDialog::createInstance(type);
     EXPECT_NE(banner, nullptr);
     if (!banner)

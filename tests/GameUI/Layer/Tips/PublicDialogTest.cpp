@@ -90,6 +90,7 @@ class PublicDialogTest : public engine_testing::ScreenFileFixture {
   }
   static void pausedBattle() {
     GameService::getInstance()->startGame(false);
+    GameService::getInstance()->dataLoaded(1.0f);
     GameService::getInstance()->setPause(true, true);
   }
   static std::string text(PublicDialog* dialog) {

@@ -31,6 +31,7 @@ class EffectFixture : public engine_testing::RunningScene {
     role = UserRole::create();
     battle->setUserRole(role.get());
     battle->startGame(false);
+    battle->dataLoaded(1.0f);
   }
   void TearDown() override {
     director->getScheduler()->unscheduleUpdate(this);

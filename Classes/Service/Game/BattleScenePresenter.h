@@ -1,0 +1,36 @@
+// What the battle controller has the screens do while a battle loads and starts: show the
+// loading screen, make the battle scene of the section in play, the player's character and the
+// entry banner. The
+// user interface implements it and registers it at start-up; the controller reaches the
+// screens only through it. With none registered nothing is shown: the battle still loads and
+// runs, without a screen.
+//
+// Registration: `RegisteredPresenter` (not owned). GL thread only.
+#pragma once
+
+#include "Dao/RegisteredPresenter.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
+ public:
+  virtual ~BattleScenePresenter() = default;
+
+  // Replaces the running scene by the loading screen.
+  virtual void showLoadingScreen() = 0;
+  // A new scene around a new battle screen of the section in play, autoreleased and not yet
+  // running; the screen's set-up reads the section's map and hands the screen's layers to the
+  // controller. Null when the screen cannot be read.
+  virtual engine::Scene* makeBattleScene() = 0;
+  // Plays the section slide of the battle screen (the screen layer the battle holds); its end
+  // calls `GameService::sceneActionEnd`.
+  virtual void playSectionSlide(engine::Node* battleScreen) = 0;
+  // A new player's character (a `UserRole`), autoreleased and not yet added.
+  virtual engine::Node* makeUserRole() = 0;
+  // The entry banner of that kind (`EM_ENTERSTAGE_TYPE`), autoreleased and not yet added; null
+  // when it cannot be read.
+  virtual engine::Node* makeEnterStageBanner(int kind) = 0;
+};

@@ -1,0 +1,181 @@
+// The loading chain of a battle: the battle scene behind the loading screen, the queue of
+// common loads one step a frame, and the start of the loaded battle.
+#include <optional>
+
+#include "Dao/WeaponsDao.h"
+#include "Model/Config/CrossInfo.h"
+#include "Model/Config/CrossmapInfo.h"
+#include "Service/Game/BattleCommonLoads.h"
+#include "Service/Game/BattleLoadQueue.h"
+#include "Service/Game/BattleScenePresenter.h"
+#include "Service/Game/EndlessLevelBuilder.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/PlayerService.h"
+#include "Service/Game/TaskService.h"
+#include "Service/Language/LanguageService.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr const char* kGameLogicKey = "GameService::gameLogic";
+// The character stands over the map's tiles and under the layers drawn over the actors.
+constexpr int kRoleZOrder = 101;
+constexpr int kBannerZOrder = 2000;
+constexpr int kBannerTag = 10000;
+// The entry banner of an endless level.
+constexpr int kEndlessBannerKind = 1;
+constexpr const char* kSectionStartKey = "GameService::sectionStarted";
+// The next section runs once the battle screen's slide-in has played.
+constexpr float kSlideInSeconds = 1.0f;
+
+// The entry banner of a portal map, by its map number's hundreds: 1 gives kind 4, 2 kind 3,
+// 3 kind 2; others show none (0).
+int portalBannerKind(int mapNumber) {
+  switch (mapNumber / 100) {
+    case 1:
+      return 4;
+    case 2:
+      return 3;
+    case 3:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void GameService::startLoad(float /*dt*/) {
+  if (!battle_->loading)
+    return;
+  if (BattleScenePresenter* screens = BattleScenePresenter::registered())
+    battle_->battleScene = screens->makeBattleScene();
+  if (!battle_->battleScene)
+    LOG_NOTE("battle: no battle scene to show; the battle runs without a screen");
+  loadTex();
+}
+
+BattleCommonLoads::Stage GameService::commonLoadStage() const {
+  BattleCommonLoads::Stage stage;
+  if (const CrossInfo* cross = battle_->crossInfo.get()) {
+    stage.crossType = cross->getCrossType();
+    stage.crossId = cross->getId();
+  }
+  stage.endless = stage.crossType == CROSS_TYPE_ENDLESS;
+  stage.language = LanguageService::getInstance()->getLanguage();
+  PlayerService* player = PlayerService::getInstance();
+  for (int slot : {PlayerService::kFirstGunSlot, PlayerService::kSecondGunSlot}) {
+    if (player->getEquipmentWeaponId(slot) != 0)
+      stage.gunSlots.push_back(slot);
+  }
+  return stage;
+}
+
+void GameService::loadTex() {
+  battle_->loadQueue = std::make_unique<BattleLoadQueue>([this] { dataLoaded(1.0f); });
+  // The actors load nothing of their own yet; the task service is made before the battle needs
+  // it.
+  BattleCommonLoads::Hooks hooks;
+  hooks.createTasks = [] { TaskService::getInstance(); };
+  BattleCommonLoads::queue(*battle_->loadQueue, commonLoadStage(), hooks);
+  battle_->loadQueue->start();
+}
+
+void GameService::dataLoaded(float progress) {
+  battle_->loadedProgress = progress;
+  if (progress < 1.0f || !battle_->loading || battle_->loaded)
+    return;
+  BattleState& battle = *battle_;
+  battle.loaded = true;
+  battle.loading = false;
+  battle.gameing = true;
+  initUser();
+  scheduleGameLogic();
+  WeaponsDao::getInstance()->addBulletMax(true);
+  if (engine::RefPtr<engine::Scene> scene = std::move(battle.battleScene))
+    engine::Director::getInstance()->replaceScene(scene.get());
+  if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_ENDLESS)
+    showEntryBanner(kEndlessBannerKind);
+  battle.crossStartTime = 0;
+  battle.poolsReady = true;
+  engine::log("battle: loaded");
+}
+
+void GameService::scheduleGameLogic() {
+  engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { gameLogic(dt); },
+                                                            this, 0.0f, false, kGameLogicKey);
+}
+
+void GameService::initUser() {
+  BattleScenePresenter* screens = BattleScenePresenter::registered();
+  if (!battle_->userRole && screens)
+    battle_->userRole = screens->makeUserRole();
+  if (engine::Node* role = battle_->userRole.get()) {
+    role->removeFromParent();
+    role->setPosition(battle_->levelMap.startPoint);
+    if (battle_->mapLayer)
+      battle_->mapLayer->addChild(role, kRoleZOrder);
+    else
+      LOG_NOTE("battle: no battle map to place the character on");
+  }
+  move(0.0f);
+  setPause(false, true);
+}
+
+bool GameService::showEntryBanner(int kind) {
+  BattleScenePresenter* screens = BattleScenePresenter::registered();
+  engine::Node* banner = screens ? screens->makeEnterStageBanner(kind) : nullptr;
+  if (!banner)
+    return false;
+  banner->setTag(kBannerTag);
+  addChildToScene(banner, kBannerZOrder);
+  return true;
+}
+
+// ---- map sections and endless levels ----
+
+bool GameService::showReadyToEndlessMode() {
+  battle_->endlessNum = 1;
+  battle_->endlessInfo = nullptr;
+  return endlessCross();
+}
+
+bool GameService::endlessCross() {
+  std::optional<EndlessLevelBuilder::Level> level =
+      EndlessLevelBuilder::build(battle_->endlessInfo.get(), battle_->endlessNum);
+  if (!level)
+    return false;
+  BattleState& battle = *battle_;
+  battle.endlessInfo = level->endlessInfo;
+  battle.crossInfo = level->crossInfo;
+  battle.crossmapInfo = level->crossmapInfo;
+  battle.targetNowSize = 0;
+  battle.purgatoryTime = battle.crossInfo->getTargetNum();
+  return true;
+}
+
+void GameService::sceneActionEnd() {
+  destroy(false);
+  BattleScenePresenter* screens = BattleScenePresenter::registered();
+  engine::RefPtr<engine::Scene> scene = screens ? screens->makeBattleScene() : nullptr;
+  initUser();
+  if (scene)
+    engine::Director::getInstance()->replaceScene(scene.get());
+  engine::log("battle: section slide ended");
+  engine::Director::getInstance()->getScheduler()->scheduleOnce(
+      [this](float dt) { sectionStarted(dt); }, this, kSlideInSeconds, kSectionStartKey);
+}
+
+void GameService::sectionStarted(float /*dt*/) {
+  BattleState& battle = *battle_;
+  battle.gameing = true;
+  const int bannerKind =
+      battle.isPortal && battle.crossmapInfo ? portalBannerKind(battle.crossmapInfo->getMap()) : 0;
+  // The banner resumes the battle when it ends; without one the battle resumes now.
+  if (bannerKind == 0 || !showEntryBanner(bannerKind))
+    setPause(false, true);
+  scheduleGameLogic();
+  engine::log("battle: section started");
+}

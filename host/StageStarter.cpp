@@ -1,0 +1,29 @@
+#include "StageStarter.h"
+
+#include "Dao/CrossInfoDao.h"
+#include "Model/Config/CrossInfo.h"
+#include "Model/Config/CrossmapInfo.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/GameService.h"
+#include "Util/SceneManager.h"
+#include "engine/base/RefPtr.h"
+
+bool StageStarter::start(int crossId) {
+  // The daos answer an empty record (id -1) for a missing row.
+  engine::RefPtr<CrossInfo> stage(
+      static_cast<CrossInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+          CrossInfo::CLAZZ, "id", crossId, nullptr, true)));
+  if (!stage || stage->getId() != crossId)
+    return false;
+  engine::RefPtr<CrossmapInfo> section(
+      CrossInfoDao::getInstance()->findCrossmapInfoByID(crossId * 10));
+  if (!section || section->getId() != crossId * 10)
+    return false;
+  GameService* game = GameService::getInstance();
+  game->destroy(true);
+  SceneManager::getInstance()->returnToMainScene();
+  game->setCrossInfo(stage.get());
+  game->setCrossmapInfo(section.get());
+  game->startGame(false);
+  return true;
+}

@@ -1,0 +1,13 @@
+// The host's developer step that plays a stage: the battle in play (or loading) is left, the
+// lobby comes back, and the stage's battle starts from there through the game's own
+// `GameService::startGame`, at its first map section (the stage id x 10).
+//
+// The stage is named by its `CrossInfo` id alone, looked up as a bound value; an id the
+// configuration does not hold is refused and nothing changes. Main thread only.
+#pragma once
+
+class StageStarter {
+ public:
+  // False (nothing changed) when the configuration has no stage or no first section of that id.
+  [[nodiscard]] static bool start(int crossId);
+};

@@ -173,6 +173,7 @@ TEST_F(MapBattleActorsTest, TheFrameLoopsBulletsKillAnEnemyAndBreakAnObstacle) {
   game()->destroy(true);  // a battle without a level map: nothing spawns by itself
   game()->setUserRole(shooter.get());
   game()->startGame(false);
+  game()->dataLoaded(1.0f);
   // An enemy without an armature (box 300..340) of 80 health, a barrel (box 200..260) of 300.
   RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
   placement->setId(1003);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the release build and runs the game in the desktop host on the sample package, with
-# the sample tour (host/scripts/tour.txt): the start screen, the lobby, the quit dialog opened
-# with the back key and closed with its continue button, then opened again and left with its
-# quit button, which ends the run; a picture of each in the writable
-# folder's "snapshots".
+# the sample tour (host/scripts/tour.txt): the start screen, the lobby with a toast and a buy
+# prompt, the goods dialog, a gallery of cells, the quit dialog opened with the back key and
+# closed with its continue button, then opened again and left with its quit button, which ends
+# the run; a picture of each in the writable folder's "snapshots".
 #
 # Options of its own:
 #   --writable DIR  the writable folder (default build/release/play-writable).

@@ -3,6 +3,7 @@
 #include "GameUI/Layer/Battle/GameLayer.h"
 #include "GameUI/Layer/Battle/LoadingLayer.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
+#include "GameUI/Sprite/Effect/GustSprite.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Service/Game/GameService.h"
 #include "engine/base/Log.h"
@@ -53,4 +54,8 @@ engine::Node* BattleScreensPresenter::makeUserRole() {
 
 engine::Node* BattleScreensPresenter::makeEnterStageBanner(int kind) {
   return EnterStageTipsDialog::createInstance(static_cast<EM_ENTERSTAGE_TYPE>(kind));
+}
+
+engine::Node* BattleScreensPresenter::makeGust() {
+  return GustSprite::create();
 }

@@ -1,6 +1,6 @@
 // The battle's screens as the battle controller asks for them: the loading screen
 // (LoadingLayer), the battle scene around a new battle screen (GameLayer), the player's
-// character (UserRole) and the entry banner (EnterStageTipsDialog).
+// character (UserRole), the entry banner (EnterStageTipsDialog) and the gust (GustSprite).
 //
 // One process-wide instance, never destroyed; the start-up registers it as the battle scene
 // presenter. GL thread only.
@@ -17,6 +17,7 @@ class BattleScreensPresenter : public BattleScenePresenter {
   void playSectionSlide(engine::Node* battleScreen) override;
   engine::Node* makeUserRole() override;
   engine::Node* makeEnterStageBanner(int kind) override;
+  engine::Node* makeGust() override;
 
  private:
   BattleScreensPresenter() = default;

@@ -1,6 +1,6 @@
-// What the battle controller has the screens do while a battle loads and starts: show the
-// loading screen, make the battle scene of the section in play, the player's character and the
-// entry banner. The
+// What the battle controller has the screens do while a battle loads and runs: show the
+// loading screen, make the battle scene of the section in play, the player's character, the
+// entry banner and the gust hazard's sprite. The
 // user interface implements it and registers it at start-up; the controller reaches the
 // screens only through it. With none registered nothing is shown: the battle still loads and
 // runs, without a screen.
@@ -33,4 +33,7 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // The entry banner of that kind (`EM_ENTERSTAGE_TYPE`), autoreleased and not yet added; null
   // when it cannot be read.
   virtual engine::Node* makeEnterStageBanner(int kind) = 0;
+  // A new gust sprite, autoreleased and not yet added; the battle runs its behaviour every
+  // frame through its `BattleActor` face. Null when none can be made.
+  virtual engine::Node* makeGust() = 0;
 };

@@ -44,6 +44,7 @@ class RecordingScreens : public BattleScenePresenter {
     bannerKinds.push_back(kind);
     return engine::Node::create();
   }
+  engine::Node* makeGust() override { return nullptr; }
 
   int loadingScreens = 0;
   int battleScenes = 0;

@@ -10,8 +10,9 @@
 #include <cstdint>
 
 #include "GameUI/Sprite/SpriteBase.h"
+#include "Service/Game/BattleActor.h"
 
-class GustSprite : public SpriteBase {
+class GustSprite : public SpriteBase, public BattleActor {
  public:
   // How long a gust blows, in milliseconds: it ends on the first frame after this.
   static constexpr int64_t kLifeMillis = 9999;
@@ -21,6 +22,9 @@ class GustSprite : public SpriteBase {
   bool init() override;
   // One frame of the gust.
   virtual void AI();
+  // The battle's frame runs the same step; the gust does not travel.
+  void AI(float /*dt*/) override { AI(); }
+  void move(float /*dt*/) override {}
 
   // When the gust's first frame ran (0 before).
   int64_t getStartTime() const { return startTime_; }

@@ -21,4 +21,7 @@ class BattleActor {
   // The chance in percent (its reflecting buff) that a bullet meeting the actor is sent back
   // instead of hitting; 0 for an actor without the buff.
   virtual int getReflectChance() const { return 0; }
+  // What the actor does when the battle pauses without a full stop (the world keeps moving,
+  // nothing decides); nothing for an actor that keeps on as it is.
+  virtual void onSoftPause() {}
 };

@@ -19,4 +19,6 @@ class BattleObstacle {
   virtual bool collisionCheck(const engine::Rect& rect) = 0;
   // Takes the hit of the bullet.
   virtual void underAttack(BattleBullet& bullet) = 0;
+  // A conveyor stands still while the battle pauses, even without a full stop.
+  virtual bool isConveyer() const { return false; }
 };

@@ -345,12 +345,10 @@ void GameService::setPause(bool pause, bool fullStop) {
   if (!battle.gameing)
     return;
   if (pause) {
-    if (battle.userRole && fullStop)
-      battle.userRole->pause();
     if (fullStop)
-      pauseAll(battle.enemys, true);
-    if (fullStop)
-      pauseAll(battle.obstacles, true);
+      pauseEverything();
+    else
+      pauseSoftly();
     battle.attButtonClicked = false;
   } else {
     if (battle.userRole)
@@ -360,6 +358,29 @@ void GameService::setPause(bool pause, bool fullStop) {
   }
   battle.pause = pause;
   battle.fullStop = fullStop;
+}
+
+void GameService::pauseEverything() {
+  BattleState& battle = *battle_;
+  if (battle.userRole)
+    battle.userRole->pause();
+  pauseAll(battle.enemys, true);
+  pauseAll(battle.obstacles, true);
+}
+
+void GameService::pauseSoftly() {
+  BattleState& battle = *battle_;
+  if (UserRole* role = getUserRole())
+    role->standBy();
+  for (engine::Node* enemy : battle.enemys) {
+    if (auto* actor = dynamic_cast<BattleActor*>(enemy))
+      actor->onSoftPause();
+  }
+  for (engine::Node* node : battle.obstacles) {
+    auto* obstacle = dynamic_cast<BattleObstacle*>(node);
+    if (obstacle && obstacle->isConveyer())
+      node->pause();
+  }
 }
 
 void GameService::pauseGame() {
@@ -406,6 +427,7 @@ void GameService::gameLogic(float dt) {
     });
     return;
   }
+  blowGust(dt);
   tickSecond();
   setTarget();
   if (battle.spawner) {
@@ -415,6 +437,34 @@ void GameService::gameLogic(float dt) {
   }
   battle.flushAddedEnemies();
   simulate(dt);
+}
+
+void GameService::blowGust(float dt) {
+  BattleState& battle = *battle_;
+  const bool gustStage = battle.gameModel == 1 && battle.crossInfo &&
+                         battle.crossInfo->getCrossType() == CROSS_TYPE_GUST;
+  const int64_t now = TimeUtil::currentTimeMillis();
+  if (gustStage && now - battle.lastGustTime > kGustEveryMillis - 1) {
+    battle.lastGustTime = now;
+    startGust();
+  }
+  // The gust may end itself in its step and let go of its last reference.
+  if (auto* gust = dynamic_cast<BattleActor*>(battle.gust.get()))
+    gust->AI(dt);
+}
+
+void GameService::startGust() {
+  BattleScenePresenter* screens = BattleScenePresenter::registered();
+  engine::Node* gust = screens ? screens->makeGust() : nullptr;
+  if (!gust) {
+    LOG_NOTE("no gust sprite to blow across the battle");
+    return;
+  }
+  battle_->gust = gust;
+  if (battle_->screenLayer)
+    battle_->screenLayer->addChild(gust, kGustZOrder);
+  if (UserRole* role = getUserRole())
+    role->setSpeedCoefficient(kGustSpeedCoefficient);
 }
 
 void GameService::tickSecond() {

@@ -17,12 +17,14 @@
 // in hard mode; 5 the wanted enemies; 100 an endless level, 200 a VIP boss, 300 PVP (never
 // paused, every rectangle visible), 400 the world boss.
 //
-// The frame (`gameLogic`): the queued list changes are applied, then unless paused the stage
-// clock ticks (event 10003 every second, poison every third second on poisoned stages) and map
-// content spawns; then the world is simulated, a long frame in steps of at most 1/60 s
+// The frame (`gameLogic`): the queued list changes are applied, then unless paused the gust
+// blows on a hard-mode gust stage (a new one every 20 s), the stage clock ticks (event 10003
+// every second, poison every third second on poisoned stages) and map content spawns; then the
+// world is simulated, a long frame in steps of at most 1/60 s
 // (`BattleFrameSteps`): collisions, once a frame the behaviour of the enemies, obstacles and
 // floating texts, then movement in a fixed order. A soft pause (`setPause(true, false)`) keeps
-// bullets flying and hitting; a full stop freezes everything.
+// bullets flying and hitting and the enemies running (those of enemy type 0 standing), has the
+// character stand by and stops only the conveyors; a full stop freezes everything.
 //
 // The level map of the section in play: `initMapData` reads a section's object groups (see
 // LevelMapReader), builds its terrain from them and starts its spawning. Enemies and obstacles
@@ -86,6 +88,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   static constexpr int kPortalMapIdsAbove = 50000;
   // Poison strikes when the seconds outside the portal section are a multiple of this.
   static constexpr int kPoisonEverySeconds = 3;
+  // On a hard-mode gust stage a new gust blows this long after the last one; it is shown at
+  // kGustZOrder on the battle layer and sets the character's speed coefficient while it blows.
+  static constexpr int64_t kGustEveryMillis = 20000;
+  static constexpr int kGustZOrder = 10;
+  static constexpr float kGustSpeedCoefficient = 2.0f;
   // The dictionary key of the longest extra piece of a bullet's travel per collision step.
   static constexpr const char* kBulletPieceKey = "bulletCollisionDetectionIntervalMax";
 
@@ -367,6 +374,15 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The frame's steps.
   void tickSecond();
   void poison();
+  // On a hard-mode gust stage a new gust every kGustEveryMillis (the first in the first
+  // running frame); the blowing gust's step runs every running frame.
+  void blowGust(float dt);
+  // The full stop: the character, every enemy and every obstacle stop in the engine.
+  void pauseEverything();
+  // The soft pause: the character stands by, the enemies go back to their pause state
+  // (`BattleActor::onSoftPause`) and only the conveyors stop in the engine.
+  void pauseSoftly();
+  void startGust();
   void simulate(float dt);
   void runAI(float dt);
   void collectTargets();

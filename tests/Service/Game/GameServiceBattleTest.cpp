@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Dao/WeaponsDao.h"
+#include "GameUI/Sprite/Enemy/Enemy.h"
+#include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/Guide.h"
@@ -14,6 +16,7 @@
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
+#include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
@@ -106,6 +109,30 @@ class GameServiceBattleTest : public ::testing::Test {
     const engine::RefPtr<TestEnemy> enemy = engine::makeRef<TestEnemy>();
     game()->getAddEnemys().pushBack(enemy.get());
     return enemy.get();
+  }
+
+  // Two enemies and two obstacles of the sample package in the battle's lists: enemy kinds
+  // 1001 (`enemyType` 0) and 1003 (`enemyType` 3), obstacle kinds 3 (a conveyor) and 1.
+  struct RefPtrs {
+    engine::RefPtr<Enemy> typeZero;
+    engine::RefPtr<Enemy> typeThree;
+    engine::RefPtr<ObstaclesBase> lift;
+    engine::RefPtr<ObstaclesBase> crate;
+  };
+  RefPtrs spawnSampleActors() {
+    testing_support::LogCapture quiet;
+    RefPtrs actors{enemyOfKind(1001), enemyOfKind(1003),
+                   engine::RefPtr<ObstaclesBase>(ObstaclesBase::createById(3, {})),
+                   engine::RefPtr<ObstaclesBase>(ObstaclesBase::createById(1, {}))};
+    game()->getObstacles().pushBack(actors.lift.get());
+    game()->getObstacles().pushBack(actors.crate.get());
+    game()->gameLogic(1.0f / 60.0f);  // the enemies join the battle's list
+    return actors;
+  }
+  static engine::RefPtr<Enemy> enemyOfKind(int kind) {
+    engine::RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
+    placement->setId(kind);
+    return engine::RefPtr<Enemy>(Enemy::create(placement.get()));
   }
 
   engine::RefPtr<CrossInfo> cross;
@@ -614,6 +641,133 @@ TEST_F(GameServiceBattleTest, AnObstacleTakesOneHitOfAPlayersVisibleBullet) {
   EXPECT_EQ(own->hits, std::vector<engine::Node*>{nullptr});
   EXPECT_TRUE(hidden->hits.empty());
   EXPECT_TRUE(enemys->hits.empty());
+}
+
+// A gust that counts its behaviour steps.
+class TestGust : public engine::Node, public BattleActor {
+ public:
+  void AI(float /*dt*/) override { ++steps; }
+  void move(float /*dt*/) override {}
+  int steps = 0;
+};
+
+// Screens that only make gusts, each remembered; registered while it lives.
+class GustScreens : public BattleScenePresenter {
+ public:
+  GustScreens() { registerPresenter(this); }
+  ~GustScreens() override { registerPresenter(nullptr); }
+  void showLoadingScreen() override {}
+  engine::Scene* makeBattleScene() override { return nullptr; }
+  void playSectionSlide(engine::Node* /*battleScreen*/) override {}
+  engine::Node* makeUserRole() override { return nullptr; }
+  engine::Node* makeEnterStageBanner(int /*kind*/) override { return nullptr; }
+  engine::Node* makeGust() override {
+    gusts.push_back(engine::makeRef<TestGust>());
+    return gusts.back().get();
+  }
+  std::vector<engine::RefPtr<TestGust>> gusts;
+};
+
+TEST_F(GameServiceBattleTest, AGustBlowsOnAHardGustStageAtOnceThenEveryTwentySeconds) {
+  struct Case {
+    int crossType;
+    int gameModel;
+    size_t gustsAfterTwoTurns;
+  };
+  const Case cases[] = {
+      {CROSS_TYPE_GUST, 1, 2},
+      {CROSS_TYPE_GUST, 0, 0},
+      {CROSS_TYPE_POISON, 1, 0},
+      {CROSS_TYPE_STORY, 1, 0},
+  };
+  const engine::RefPtr<engine::Node> screenLayer = engine::Node::create();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.crossType * 10 + c.gameModel);
+    game()->destroy(true);
+    cross->setCrossType(c.crossType);
+    game()->setGameModel(c.gameModel);
+    game()->setUserRole(role.get());
+    game()->startGame(false);
+    game()->dataLoaded(1.0f);
+    game()->setBattleLayers(screenLayer.get(), nullptr);
+    GustScreens screens;
+    role->setSpeedCoefficient(1.0f);
+
+    game()->gameLogic(1.0f / 60.0f);
+    GameClock::advanceMillis(GameService::kGustEveryMillis - 1);
+    game()->gameLogic(1.0f / 60.0f);
+    if (c.gustsAfterTwoTurns == 0) {
+      GameClock::advanceMillis(1);
+      game()->gameLogic(1.0f / 60.0f);
+      EXPECT_TRUE(screens.gusts.empty());
+      EXPECT_EQ(game()->getGust(), nullptr);
+      EXPECT_FLOAT_EQ(role->getSpeedCoefficient(), 1.0f);
+      continue;
+    }
+    ASSERT_EQ(screens.gusts.size(), 1u) << "the first gust comes in the first running frame";
+    TestGust* first = screens.gusts[0].get();
+    EXPECT_EQ(game()->getGust(), first);
+    EXPECT_EQ(first->getParent(), screenLayer.get());
+    EXPECT_EQ(first->getLocalZOrder(), GameService::kGustZOrder);
+    EXPECT_FLOAT_EQ(role->getSpeedCoefficient(), GameService::kGustSpeedCoefficient);
+    EXPECT_EQ(first->steps, 2) << "the blowing gust steps every running frame";
+
+    // Paused, no gust comes and the blowing one stands still.
+    GameClock::advanceMillis(1);
+    game()->setPause(true, false);
+    game()->gameLogic(1.0f / 60.0f);
+    EXPECT_EQ(screens.gusts.size(), 1u);
+    EXPECT_EQ(first->steps, 2);
+    game()->setPause(false, false);
+    game()->gameLogic(1.0f / 60.0f);
+    ASSERT_EQ(screens.gusts.size(), c.gustsAfterTwoTurns);
+    EXPECT_EQ(game()->getGust(), screens.gusts[1].get()) << "the battle holds the latest gust";
+    EXPECT_EQ(screens.gusts[1]->steps, 1);
+  }
+}
+
+bool enginePaused(const engine::Node* node) {
+  return engine::Director::getInstance()->getScheduler()->isTargetPaused(node);
+}
+
+TEST_F(GameServiceBattleTest, ASoftPauseStandsTheCharacterByAndStopsOnlyTheConveyors) {
+  struct Case {
+    bool fullStop;
+    bool roleStandsBy;
+    bool rolePaused;
+    int typeZeroState;  // enemy kind 1001, `enemyType` 0
+    bool enemiesPaused;
+    bool cratePaused;  // obstacle kind 1, not a conveyor
+  };
+  const Case cases[] = {
+      {false, true, false, 0, false, false},
+      {true, false, true, 7, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fullStop ? "full stop" : "soft pause");
+    RefPtrs actors = spawnSampleActors();
+    actors.typeZero->setState(7);
+    actors.typeThree->setState(7);
+
+    game()->setPause(true, c.fullStop);
+    EXPECT_EQ(role->isStandingBy(), c.roleStandsBy);
+    EXPECT_EQ(enginePaused(role.get()), c.rolePaused);
+    EXPECT_EQ(actors.typeZero->getState(), c.typeZeroState);
+    EXPECT_EQ(actors.typeThree->getState(), 7) << "other enemy kinds keep what they do";
+    EXPECT_EQ(enginePaused(actors.typeZero.get()), c.enemiesPaused);
+    EXPECT_EQ(enginePaused(actors.typeThree.get()), c.enemiesPaused);
+    EXPECT_TRUE(enginePaused(actors.lift.get())) << "a conveyor always stops";
+    EXPECT_EQ(enginePaused(actors.crate.get()), c.cratePaused);
+
+    game()->setPause(false, false);
+    EXPECT_FALSE(role->isStandingBy());
+    for (const engine::Node* node :
+         {static_cast<engine::Node*>(role.get()), static_cast<engine::Node*>(actors.typeZero.get()),
+          static_cast<engine::Node*>(actors.lift.get())})
+      EXPECT_FALSE(enginePaused(node));
+    game()->getEnemys().clear();
+    game()->getObstacles().clear();
+  }
 }
 
 }  // namespace

@@ -94,6 +94,11 @@ void Enemy::resetSpriteIndex() {
 
 void Enemy::AI(float /*dt*/) {}
 
+void Enemy::onSoftPause() {
+  if (info_->getEnemyType() == 0)
+    state_ = 0;
+}
+
 void Enemy::move(float /*dt*/) {
   setPosition(getX(), getY());
 }

@@ -55,8 +55,13 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   int getMaxHp() const { return maxHp_; }
   // Whether a hit brought its health to 0.
   bool isDead() const { return dead_; }
+  // What the enemy is doing; 0 is standing, which a new enemy does.
+  int getState() const { return state_; }
+  void setState(int state) { state_ = state; }
 
   void AI(float dt) override;
+  // An enemy of `enemyType` 0 goes back to standing; the others keep their state.
+  void onSoftPause() override;
   void move(float dt) override;
   // A visible bullet of a living enemy meets it when their boxes meet.
   bool collisionCheck(BattleBullet& bullet) override;
@@ -77,4 +82,5 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   int hp_;
   int maxHp_;
   bool dead_ = false;
+  int state_ = 0;
 };

@@ -60,6 +60,8 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
   using BattleActor::collisionCheck;
   bool collisionCheck(const engine::Rect& rect) override;
   void underAttack(BattleBullet& bullet) override;
+  // Its kind's `isConveyer` is 1.
+  bool isConveyer() const override { return info_->getIsConveyer() == 1; }
   void underAttack(int damage, OwnerSpriteBase* attacker, const AttackNature& nature,
                    int bombBodyLevel, int flyBodyLevel, float angle) override;
 

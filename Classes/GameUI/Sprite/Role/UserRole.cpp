@@ -51,3 +51,8 @@ void UserRole::poisonAttack(int damage) {
 }
 
 void UserRole::move(float /*dt*/) {}
+
+void UserRole::resume() {
+  standingBy_ = false;
+  RoleBaseSprite::resume();
+}

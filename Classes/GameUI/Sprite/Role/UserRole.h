@@ -44,6 +44,10 @@ class UserRole : public RoleBaseSprite {
   // The share of its speed the character moves at (1 in calm weather; a gust lowers it).
   float getSpeedCoefficient() const { return speedCoefficient_; }
   void setSpeedCoefficient(float coefficient) { speedCoefficient_ = coefficient; }
+  // The character waits, standing, until the battle resumes it (`resume`).
+  void standBy() { standingBy_ = true; }
+  bool isStandingBy() const { return standingBy_; }
+  void resume() override;
 
  private:
   UserRole() = default;
@@ -52,4 +56,5 @@ class UserRole : public RoleBaseSprite {
   int hp_ = 0;
   int maxHp_ = 0;
   float speedCoefficient_ = 1.0f;
+  bool standingBy_ = false;
 };

@@ -1,8 +1,8 @@
-// The gust hazard of a stage: rain blown across the battle screen that slows the player's
-// character while it blows. The battle's gust hazard makes it, slows the character and names it
-// with `GameService::setGust`; each frame (`AI`, while a battle runs) it counts from its first
-// frame and, 10 s later, leaves the screen, gives the character its full speed back and tells
-// the battle the gust is over.
+// The gust hazard of a stage: rain blown across the battle screen that changes the player's
+// character's speed coefficient while it blows. The battle's gust hazard makes it, sets the
+// character's coefficient and names it with `GameService::setGust`; each frame (`AI`, while a
+// battle runs) it counts from its first frame and, 10 s later, leaves the screen, puts the
+// character's coefficient back to 1 and tells the battle the gust is over.
 //
 // Ownership: autoreleased from `create`; the battle holds it while it blows. GL thread only.
 #pragma once

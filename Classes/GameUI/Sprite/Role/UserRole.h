@@ -41,7 +41,7 @@ class UserRole : public RoleBaseSprite {
   void poisonAttack(int damage);
   // One movement step of the frame; the character stays where it stands.
   void move(float dt);
-  // The share of its speed the character moves at (1 in calm weather; a gust lowers it).
+  // The factor of its speed the character moves at (1 in calm weather; a gust sets its own).
   float getSpeedCoefficient() const { return speedCoefficient_; }
   void setSpeedCoefficient(float coefficient) { speedCoefficient_ = coefficient; }
   // The character waits, standing, until the battle resumes it (`resume`).

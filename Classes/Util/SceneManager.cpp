@@ -22,6 +22,12 @@ SceneManager::SceneManager()
           {"PopUpDialog", 100}, {"TryPlayLayer", 101},     {"VipUpDialog", 102},
       } {}
 
+engine::Scene* SceneManager::overlayScene() {
+  engine::Director* director = engine::Director::getInstance();
+  engine::Scene* scene = director->getRunningScene();
+  return scene ? scene : director->getTopScene();
+}
+
 void SceneManager::replaceScene(engine::Scene* scene) {
   if (!scene)
     return;
@@ -66,10 +72,7 @@ void SceneManager::returnToMainScene() {
 
 void SceneManager::addNodeToScene(const std::string& name, engine::Node* node,
                                   const engine::Vec2& position) {
-  engine::Director* director = engine::Director::getInstance();
-  engine::Scene* scene = director->getRunningScene();
-  if (!scene)
-    scene = director->getTopScene();
+  engine::Scene* scene = overlayScene();
   if (!node || !scene) {
     LOG_ERROR("%s not added: %s", name.c_str(), node ? "no scene runs" : "no node");
     return;

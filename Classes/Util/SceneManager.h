@@ -26,6 +26,8 @@ class SceneManager {
  public:
   static SceneManager* getInstance();
 
+  // The scene an overlay goes on: the running one, else the one about to run (null before any).
+  static engine::Scene* overlayScene();
   // The refresh, then the director replaces the running scene by this one.
   void replaceScene(engine::Scene* scene);
   // The refresh, then a new scene holding the layer replaces the running scene.

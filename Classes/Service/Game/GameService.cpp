@@ -53,13 +53,6 @@ namespace {
 
 constexpr const char* kStartLoadKey = "GameService::startLoad";
 
-// The scene an overlay goes on: the running one, else the one about to run.
-engine::Scene* overlayScene() {
-  engine::Director* director = engine::Director::getInstance();
-  engine::Scene* scene = director->getRunningScene();
-  return scene ? scene : director->getTopScene();
-}
-
 // The collision shape of a level map's shape row, with its edges and boss index.
 CollisionShape* shapeOf(const LevelShapeRow& row) {
   CollisionShape* shape =
@@ -397,7 +390,7 @@ void GameService::pauseGame() {
 }
 
 void GameService::openPauseDialog() {
-  engine::Scene* scene = overlayScene();
+  engine::Scene* scene = SceneManager::overlayScene();
   if (scene && scene->getChildByName(SetDialog::kNodeName))
     return;
   SetDialog* dialog = SetDialog::createInstance();
@@ -835,7 +828,8 @@ void GameService::setBattleLayers(engine::Node* screenLayer, engine::Node* mapLa
 void GameService::addChildToScene(engine::Node* node, int zOrder) {
   if (!node)
     return;
-  engine::Node* layer = battle_->screenLayer ? battle_->screenLayer.get() : overlayScene();
+  engine::Node* layer =
+      battle_->screenLayer ? battle_->screenLayer.get() : SceneManager::overlayScene();
   if (!layer) {
     LOG_NOTE("no battle screen to show a node on");
     return;

@@ -13,6 +13,7 @@
 
 #include "Service/Game/BattleActors.h"
 #include "Service/Game/LevelStopListener.h"
+#include "Service/Game/RecordingBattleActors.h"
 #include "Util/GameRandom.h"
 #include "engine/base/AutoreleasePool.h"
 
@@ -20,38 +21,6 @@ namespace {
 
 using engine::Value;
 using engine::ValueMap;
-
-// Live enemies by sprite index with their stop; obstacles placed by id.
-class FakeActors : public BattleActors {
- public:
-  std::optional<int> spawnEnemy(EnemyMapInfo* placement) override {
-    if (refuse)
-      return std::nullopt;
-    spawned.push_back(placement->getId());
-    alive[++lastIndex] = placement->getIsEnd();
-    return lastIndex;
-  }
-  bool isEnemyAlive(int spriteIndex) const override { return alive.count(spriteIndex) != 0; }
-  int countEnemiesAtStop(int stop) const override {
-    int count = 0;
-    for (const auto& [index, end] : alive) count += end == stop ? 1 : 0;
-    return count;
-  }
-  bool placeObstacle(int obstacleId, const ValueMap& /*properties*/) override {
-    placed.push_back(obstacleId);
-    return true;
-  }
-  void preloadEnemy(int) override {}
-  void preloadObstacle(int) override {}
-
-  void killAll() { alive.clear(); }
-
-  bool refuse = false;
-  int lastIndex = 0;
-  std::map<int, int> alive;
-  std::vector<int> spawned;
-  std::vector<int> placed;
-};
 
 // The listener's calls as text: "boss 900", "reached 5", "cleared 150".
 class FakeListener : public LevelStopListener {
@@ -119,7 +88,7 @@ class LevelSpawnerTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) step(x);
   }
 
-  FakeActors actors;
+  RecordingBattleActors actors;
   FakeListener listener;
   LevelSpawner spawner{&listener};
   int64_t now = 100000;

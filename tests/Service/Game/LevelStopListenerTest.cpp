@@ -18,6 +18,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleActors.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/RecordingBattleActors.h"
 #include "Service/Trigger/GameEvent.h"
 #include "Service/Trigger/TriggerService.h"
 #include "Util/GameRandom.h"
@@ -53,27 +54,6 @@ class StopProbeAction : public SpriteAction {
 IMPLEMENT_CLASS(StopProbeAction)
 
 namespace {
-
-// Enemies live until the test kills them; obstacles are always placed.
-class KillableActors : public BattleActors {
- public:
-  std::optional<int> spawnEnemy(EnemyMapInfo* placement) override {
-    alive[++lastIndex] = placement->getIsEnd();
-    return lastIndex;
-  }
-  bool isEnemyAlive(int spriteIndex) const override { return alive.count(spriteIndex) != 0; }
-  int countEnemiesAtStop(int stop) const override {
-    int count = 0;
-    for (const auto& [index, end] : alive) count += end == stop ? 1 : 0;
-    return count;
-  }
-  bool placeObstacle(int, const engine::ValueMap&) override { return true; }
-  void preloadEnemy(int) override {}
-  void preloadObstacle(int) override {}
-
-  int lastIndex = 0;
-  std::map<int, int> alive;
-};
 
 class LevelStopListenerTest : public ::testing::Test {
  protected:
@@ -116,7 +96,7 @@ class LevelStopListenerTest : public ::testing::Test {
     return frame;
   }
 
-  KillableActors actors;
+  RecordingBattleActors actors;
   GameService* game = GameService::getInstance();
   testing_support::LogCapture quiet;  // the sample tileset pictures load with notes
 };
@@ -141,7 +121,7 @@ TEST_F(LevelStopListenerTest, StageElevensStopsRaiseTheirEventsWithTheBattlesSto
   int frames = 0;
   while (heard().empty() && frames < 40) {
     game->addEnemyWithMap(at(2200));
-    actors.alive.clear();
+    actors.killAll();
     ++frames;
   }
   EXPECT_EQ(frames, 30);

@@ -1,7 +1,6 @@
 #include "Service/Game/GameService.h"
 
 #include "Dao/CrossInfoDao.h"
-#include "Dao/DictionaryDao.h"
 #include "Dao/PlayCrossDao.h"
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/PlayerReturnTaskDao.h"
@@ -19,10 +18,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/BattleActor.h"
-#include "Service/Game/BattleBullet.h"
-#include "Service/Game/BattleFrameSteps.h"
 #include "Service/Game/BattleObstacle.h"
-#include "Service/Game/BattlePickup.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GuideService.h"
@@ -41,9 +37,7 @@
 #include "Service/Trigger/TriggerService.h"
 #include "Util/SceneManager.h"
 #include "Util/TimeUtil.h"
-#include "Util/UtilMath.h"
 #include "engine/base/Log.h"
-#include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -73,15 +67,6 @@ constexpr int kVideoAdvertEvent = 220001;
 
 bool isStoryStage(int crossType) {
   return crossType >= CROSS_TYPE_STORY && crossType <= CROSS_TYPE_STORY_B;
-}
-
-// Calls `act` on every node of the list that has the actor face.
-template <typename Act>
-void forEachActor(const engine::Vector<engine::Node*>& list, Act&& act) {
-  for (engine::Node* node : list) {
-    if (auto* actor = dynamic_cast<BattleActor*>(node))
-      act(*actor);
-  }
 }
 
 void pauseAll(const engine::Vector<engine::Node*>& list, bool pause) {
@@ -403,250 +388,6 @@ void GameService::openPauseDialog() {
   SceneManager::getInstance()->addNodeToScene(SetDialog::kNodeName, dialog, engine::Vec2(0, 0));
 }
 
-// ---- the frame ----
-
-void GameService::gameLogic(float dt) {
-  BattleState& battle = *battle_;
-  if (!battle.gameing)
-    return;
-  battle.flush();
-  if (battle.pause) {
-    if (battle.fullStop)
-      return;
-    // Only the world moves: bullets fly and hit, nothing spawns and the clock stands.
-    BattleFrameSteps::forEachStep(dt, [this](float step, bool) {
-      move(step);
-      collision(step);
-    });
-    return;
-  }
-  blowGust(dt);
-  tickSecond();
-  setTarget();
-  if (battle.spawner) {
-    const LevelSpawner::Frame frame = spawnFrame();
-    battle.spawner->addEnemyWithMap(frame);
-    battle.spawner->addObstaclesWithMap(frame);
-  }
-  battle.flushAddedEnemies();
-  simulate(dt);
-}
-
-void GameService::blowGust(float dt) {
-  BattleState& battle = *battle_;
-  const bool gustStage = battle.gameModel == 1 && battle.crossInfo &&
-                         battle.crossInfo->getCrossType() == CROSS_TYPE_GUST;
-  const int64_t now = TimeUtil::currentTimeMillis();
-  if (gustStage && now - battle.lastGustTime > kGustEveryMillis - 1) {
-    battle.lastGustTime = now;
-    startGust();
-  }
-  // The gust may end itself in its step and let go of its last reference.
-  if (auto* gust = dynamic_cast<BattleActor*>(battle.gust.get()))
-    gust->AI(dt);
-}
-
-void GameService::startGust() {
-  BattleScenePresenter* screens = BattleScenePresenter::registered();
-  engine::Node* gust = screens ? screens->makeGust() : nullptr;
-  if (!gust) {
-    LOG_NOTE("no gust sprite to blow across the battle");
-    return;
-  }
-  battle_->gust = gust;
-  if (battle_->screenLayer)
-    battle_->screenLayer->addChild(gust, kGustZOrder);
-  if (UserRole* role = getUserRole())
-    role->setSpeedCoefficient(kGustSpeedCoefficient);
-}
-
-void GameService::tickSecond() {
-  BattleState& battle = *battle_;
-  const int64_t now = TimeUtil::currentTimeMillis();
-  if (now - battle.crossStartTime <= 999)
-    return;
-  battle.crossStartTime = now;
-  ++battle.crossTime;
-  if (!battle.isPortal) {
-    ++battle.crossAllTime;
-    battle.purgatoryTime = std::max(0, battle.purgatoryTime - 1);
-  }
-  int seconds = std::abs(battle.crossTime);
-  GameEvent* event = GameEvent::create(GameEventTypes::kSecondTick, nullptr);
-  event->addData("time", Condition::createByValue(seconds));
-  TriggerService::getInstance()->dispatchEvent(event);
-  poison();
-}
-
-void GameService::poison() {
-  BattleState& battle = *battle_;
-  CrossInfo* cross = battle.crossInfo.get();
-  UserRole* role = getUserRole();
-  if (!cross || !role)
-    return;
-  const int crossType = cross->getCrossType();
-  const bool hardStory =
-      battle.gameModel == 1 && (crossType == CROSS_TYPE_STORY || crossType == CROSS_TYPE_STORY_B);
-  if (crossType != CROSS_TYPE_POISON && crossType != CROSS_TYPE_ENDLESS && !hardStory)
-    return;
-  if (battle.crossAllTime % kPoisonEverySeconds != 0 || battle.purgatoryTime >= 1)
-    return;
-  const auto coefficient = static_cast<float>(cross->getHpCoefficient());
-  int damage = 0;
-  if (crossType == CROSS_TYPE_ENDLESS)
-    damage = 3 * (battle.endlessNum + 10);
-  else if (crossType == CROSS_TYPE_POISON)
-    damage = static_cast<int>(coefficient * 0.2f);
-  else
-    damage = static_cast<int>(coefficient * 0.3f);
-  role->poisonAttack(damage);
-}
-
-void GameService::simulate(float dt) {
-  BattleFrameSteps::forEachStep(dt, [this, dt](float step, bool first) {
-    // Changes queued by the previous step reach the lists before this one walks them.
-    if (BattleFrameSteps::isCut(dt))
-      battle_->flush();
-    collision(step);
-    if (first)
-      runAI(dt);
-    move(step);
-  });
-}
-
-void GameService::runAI(float dt) {
-  const auto ai = [dt](BattleActor& actor) { actor.AI(dt); };
-  forEachActor(battle_->enemys, ai);
-  forEachActor(battle_->obstacles, ai);
-  forEachActor(battle_->gainFonts, ai);
-}
-
-void GameService::move(float dt) {
-  BattleState& battle = *battle_;
-  if (!battle.gameing)
-    return;
-  const auto step = [dt](BattleActor& actor) { actor.move(dt); };
-  if (UserRole* role = getUserRole())
-    role->move(dt);
-  forEachActor(battle.enemys, step);
-  forEachActor(battle.elementMoveSprites, step);
-  forEachActor(battle.props, step);
-  if (battle.terrain)
-    battle.terrain->move(dt);
-}
-
-void GameService::collision(float dt) {
-  if (!battle_->gameing)
-    return;
-  static const float pieceExtra = DictionaryDao::getInstance()->findInfoFloatValue(kBulletPieceKey);
-  collectTargets();
-  for (engine::Node* node : battle_->moves) {
-    auto* bullet = dynamic_cast<BattleBullet*>(node);
-    if (!bullet)
-      continue;
-    BattleFrameSteps::forEachPiece(dt, bullet->getMoveSpeed(), node->getContentSize().width,
-                                   pieceExtra, [this, bullet, node](float piece) {
-                                     bullet->move(piece);
-                                     if (bullet->getType() != BattleBullet::kNoHitType)
-                                       collideBullet(*bullet, node);
-                                   });
-  }
-  pickUp();
-}
-
-void GameService::pickUp() {
-  UserRole* role = getUserRole();
-  if (!role)
-    return;
-  const engine::Rect roleBox = role->getBoundingBox();
-  const int64_t now = TimeUtil::currentTimeMillis();
-  for (engine::Node* node : battle_->props) {
-    auto* pickup = dynamic_cast<BattlePickup*>(node);
-    if (pickup && now - pickup->getDropTime() > BattlePickup::kPickUpAfterMillis &&
-        node->getBoundingBox().intersectsRect(roleBox))
-      pickup->geted();
-  }
-}
-
-void GameService::collectTargets() {
-  // A character outside the visible range is never hit, so a step tests only the enemies on
-  // screen: the work per bullet does not grow with the enemies of the whole map.
-  std::vector<BattleState::Target>& targets = battle_->visibleEnemies;
-  targets.clear();
-  for (engine::Node* enemy : battle_->enemys) {
-    auto* actor = dynamic_cast<BattleActor*>(enemy);
-    if (actor && enemy->isVisible() && isInVisibleRange(enemy->getBoundingBox(), false))
-      targets.push_back({enemy, actor});
-  }
-}
-
-void GameService::collideBullet(BattleBullet& bullet, engine::Node* node) {
-  if (bullet.isPlayerSide()) {
-    hitEnemies(bullet);
-    if (node->isVisible())
-      hitObstacles(bullet, node->getBoundingBox());
-  } else if (battle_->onWingmanResistbuttet && battle_->onWingmanResistbuttet(bullet)) {
-    bullet.reverseType();
-  }
-  const Terrain* terrain = battle_->terrain.get();
-  if (terrain && terrain->overlapsAnyShape(node->getBoundingBox()))
-    bullet.onCollision(nullptr, false);
-}
-
-void GameService::hitEnemies(BattleBullet& bullet) {
-  for (const BattleState::Target& target : battle_->visibleEnemies) {
-    if (!target.actor->collisionCheck(bullet))
-      continue;
-    // A draw from 0 to 100 below the reflecting buff sends the bullet back.
-    if (UtilMath::getRandNumber(101, 0) < target.actor->getReflectChance())
-      bullet.reverseType();
-    else
-      bullet.onCollision(target.node, false);
-  }
-}
-
-void GameService::hitObstacles(BattleBullet& bullet, const engine::Rect& box) {
-  for (engine::Node* node : battle_->obstacles) {
-    auto* obstacle = dynamic_cast<BattleObstacle*>(node);
-    if (!obstacle || !obstacle->collisionCheck(box) || bullet.checkAttOb(obstacle->getIndex()))
-      continue;
-    obstacle->underAttack(bullet);
-    bullet.onCollision(nullptr, false);
-  }
-}
-
-bool GameService::isInVisibleRange(const engine::Rect& rect, bool wide) const {
-  const BattleState& battle = *battle_;
-  if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_PVP)
-    return true;
-  const float s = battle.mapScale;
-  const float k = s * viewScaleRatio();
-  // Without the battle screen the map stands at 0, 0.
-  const float mapX = 0.0f;
-  const float mapY = 0.0f;
-  const float x0 = -mapX / s;
-  engine::Rect area(x0, -mapY / k, 800.0f / s, 480.0f / k);
-  if (wide) {
-    area = engine::Rect(x0 - 800.0f / k,
-                        static_cast<float>(-static_cast<double>(mapY) / s - 240.0 / k), 2400.0f / s,
-                        static_cast<float>(960.0 / k));
-  }
-  // Touching counts as meeting.
-  return rect.getMaxX() >= area.getMinX() && rect.getMinX() <= area.getMaxX() &&
-         rect.getMaxY() >= area.getMinY() && rect.getMinY() <= area.getMaxY();
-}
-
-float GameService::viewScaleRatio() {
-  const engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
-  if (!view || view->getScaleY() == 0.0f)
-    return 1.0f;
-  return view->getScaleX() / view->getScaleY();
-}
-
-void GameService::setTarget() {
-  // The target count is shown by the battle screen; without one there is nothing to show.
-}
-
 // ---- the stage chosen and the character ----
 
 void GameService::setCrossInfo(CrossInfo* crossInfo) {
@@ -667,6 +408,10 @@ int GameService::getBCross() const {
 
 UserRole* GameService::getUserRole() const {
   return static_cast<UserRole*>(battle_->userRole.get());
+}
+
+BattleRole* GameService::battleRole() const {
+  return dynamic_cast<BattleRole*>(battle_->userRole.get());
 }
 
 void GameService::setUserRole(UserRole* userRole) {

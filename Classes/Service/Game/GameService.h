@@ -58,6 +58,7 @@
 #include "engine/base/Vector.h"
 
 class BattleBullet;
+class BattleRole;
 class CrossInfo;
 class CrossmapInfo;
 class PlayerCross;
@@ -343,6 +344,8 @@ class GameService : public engine::Ref, public LevelStopListener {
  private:
   GameService();
   ~GameService() override;
+  // The battle's character as the frame drives it, or null.
+  BattleRole* battleRole() const;
   // Adds the pause face of SetDialog to the scene when the scene has none.
   static void openPauseDialog();
   LevelMapSettings levelMapSettings() const;

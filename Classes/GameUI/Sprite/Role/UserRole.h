@@ -12,10 +12,11 @@
 #pragma once
 
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
+#include "Service/Game/BattleRole.h"
 
 class BaseGunSprite;
 
-class UserRole : public RoleBaseSprite {
+class UserRole : public RoleBaseSprite, public BattleRole {
  public:
   // The amount `resetBullet` adds to every gun's reserve.
   static constexpr int kRefillBullets = 999;
@@ -33,19 +34,19 @@ class UserRole : public RoleBaseSprite {
   // Adds kRefillBullets to the reserve of every held gun.
   void resetBullet();
 
-  int getHp() const { return hp_; }
+  int getHp() const override { return hp_; }
   void setHp(int hp) { hp_ = hp; }
-  int getMaxHp() const { return maxHp_; }
+  int getMaxHp() const override { return maxHp_; }
   void setMaxHp(int maxHp) { maxHp_ = maxHp; }
   // Lowers the health by the damage, not below 0.
-  void poisonAttack(int damage);
+  void poisonAttack(int damage) override;
   // One movement step of the frame; the character stays where it stands.
-  void move(float dt);
+  void move(float dt) override;
   // The factor of its speed the character moves at (1 in calm weather; a gust sets its own).
   float getSpeedCoefficient() const { return speedCoefficient_; }
-  void setSpeedCoefficient(float coefficient) { speedCoefficient_ = coefficient; }
+  void setSpeedCoefficient(float coefficient) override { speedCoefficient_ = coefficient; }
   // The character waits, standing, until the battle resumes it (`resume`).
-  void standBy() { standingBy_ = true; }
+  void standBy() override { standingBy_ = true; }
   bool isStandingBy() const { return standingBy_; }
   void resume() override;
 

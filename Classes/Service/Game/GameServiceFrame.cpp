@@ -1,0 +1,161 @@
+// The battle's frame: the queued list changes, the gust, the stage clock with its poison, the
+// spawning of map content, and the simulation in steps of at most 1/60 s (AI once a frame,
+// then movement in a fixed order).
+#include <algorithm>
+#include <cstdlib>
+
+#include "Model/Config/CrossInfo.h"
+#include "Service/Game/BattleActor.h"
+#include "Service/Game/BattleFrameSteps.h"
+#include "Service/Game/BattleRole.h"
+#include "Service/Game/BattleScenePresenter.h"
+#include "Service/Game/GameService.h"
+#include "Service/Trigger/GameEvent.h"
+#include "Service/Trigger/GameEventType.h"
+#include "Service/Trigger/TriggerService.h"
+#include "Util/TimeUtil.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+// Calls `act` on every node of the list that has the actor face.
+template <typename Act>
+void forEachActor(const engine::Vector<engine::Node*>& list, Act&& act) {
+  for (engine::Node* node : list) {
+    if (auto* actor = dynamic_cast<BattleActor*>(node))
+      act(*actor);
+  }
+}
+
+}  // namespace
+
+void GameService::gameLogic(float dt) {
+  BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
+  battle.flush();
+  if (battle.pause) {
+    if (battle.fullStop)
+      return;
+    // Only the world moves: bullets fly and hit, nothing spawns and the clock stands.
+    BattleFrameSteps::forEachStep(dt, [this](float step, bool) {
+      move(step);
+      collision(step);
+    });
+    return;
+  }
+  blowGust(dt);
+  tickSecond();
+  setTarget();
+  if (battle.spawner) {
+    const LevelSpawner::Frame frame = spawnFrame();
+    battle.spawner->addEnemyWithMap(frame);
+    battle.spawner->addObstaclesWithMap(frame);
+  }
+  battle.flushAddedEnemies();
+  simulate(dt);
+}
+
+void GameService::blowGust(float dt) {
+  BattleState& battle = *battle_;
+  const bool gustStage = battle.gameModel == 1 && battle.crossInfo &&
+                         battle.crossInfo->getCrossType() == CROSS_TYPE_GUST;
+  const int64_t now = TimeUtil::currentTimeMillis();
+  if (gustStage && now - battle.lastGustTime > kGustEveryMillis - 1) {
+    battle.lastGustTime = now;
+    startGust();
+  }
+  // The gust may end itself in its step and let go of its last reference.
+  if (auto* gust = dynamic_cast<BattleActor*>(battle.gust.get()))
+    gust->AI(dt);
+}
+
+void GameService::startGust() {
+  BattleScenePresenter* screens = BattleScenePresenter::registered();
+  engine::Node* gust = screens ? screens->makeGust() : nullptr;
+  if (!gust) {
+    LOG_NOTE("no gust sprite to blow across the battle");
+    return;
+  }
+  battle_->gust = gust;
+  if (battle_->screenLayer)
+    battle_->screenLayer->addChild(gust, kGustZOrder);
+  if (BattleRole* role = battleRole())
+    role->setSpeedCoefficient(kGustSpeedCoefficient);
+}
+
+void GameService::tickSecond() {
+  BattleState& battle = *battle_;
+  const int64_t now = TimeUtil::currentTimeMillis();
+  if (now - battle.crossStartTime <= 999)
+    return;
+  battle.crossStartTime = now;
+  ++battle.crossTime;
+  if (!battle.isPortal) {
+    ++battle.crossAllTime;
+    battle.purgatoryTime = std::max(0, battle.purgatoryTime - 1);
+  }
+  int seconds = std::abs(battle.crossTime);
+  GameEvent* event = GameEvent::create(GameEventTypes::kSecondTick, nullptr);
+  event->addData("time", Condition::createByValue(seconds));
+  TriggerService::getInstance()->dispatchEvent(event);
+  poison();
+}
+
+void GameService::poison() {
+  BattleState& battle = *battle_;
+  CrossInfo* cross = battle.crossInfo.get();
+  BattleRole* role = battleRole();
+  if (!cross || !role)
+    return;
+  const int crossType = cross->getCrossType();
+  const bool hardStory =
+      battle.gameModel == 1 && (crossType == CROSS_TYPE_STORY || crossType == CROSS_TYPE_STORY_B);
+  if (crossType != CROSS_TYPE_POISON && crossType != CROSS_TYPE_ENDLESS && !hardStory)
+    return;
+  if (battle.crossAllTime % kPoisonEverySeconds != 0 || battle.purgatoryTime >= 1)
+    return;
+  const auto coefficient = static_cast<float>(cross->getHpCoefficient());
+  int damage = 0;
+  if (crossType == CROSS_TYPE_ENDLESS)
+    damage = 3 * (battle.endlessNum + 10);
+  else if (crossType == CROSS_TYPE_POISON)
+    damage = static_cast<int>(coefficient * 0.2f);
+  else
+    damage = static_cast<int>(coefficient * 0.3f);
+  role->poisonAttack(damage);
+}
+
+void GameService::simulate(float dt) {
+  BattleFrameSteps::forEachStep(dt, [this, dt](float step, bool first) {
+    // Changes queued by the previous step reach the lists before this one walks them.
+    if (BattleFrameSteps::isCut(dt))
+      battle_->flush();
+    collision(step);
+    if (first)
+      runAI(dt);
+    move(step);
+  });
+}
+
+void GameService::runAI(float dt) {
+  const auto ai = [dt](BattleActor& actor) { actor.AI(dt); };
+  forEachActor(battle_->enemys, ai);
+  forEachActor(battle_->obstacles, ai);
+  forEachActor(battle_->gainFonts, ai);
+}
+
+void GameService::move(float dt) {
+  BattleState& battle = *battle_;
+  if (!battle.gameing)
+    return;
+  const auto step = [dt](BattleActor& actor) { actor.move(dt); };
+  if (BattleRole* role = battleRole())
+    role->move(dt);
+  forEachActor(battle.enemys, step);
+  forEachActor(battle.elementMoveSprites, step);
+  forEachActor(battle.props, step);
+  if (battle.terrain)
+    battle.terrain->move(dt);
+}

@@ -123,7 +123,3 @@ float GameService::viewScaleRatio() {
     return 1.0f;
   return view->getScaleX() / view->getScaleY();
 }
-
-void GameService::setTarget() {
-  // The target count is shown by the battle screen; without one there is nothing to show.
-}

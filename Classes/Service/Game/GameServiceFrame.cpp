@@ -159,3 +159,7 @@ void GameService::move(float dt) {
   if (battle.terrain)
     battle.terrain->move(dt);
 }
+
+void GameService::setTarget() {
+  // The target count is shown by the battle screen; without one there is nothing to show.
+}

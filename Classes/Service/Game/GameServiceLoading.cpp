@@ -26,25 +26,6 @@ constexpr int kBannerZOrder = 2000;
 constexpr int kBannerTag = 10000;
 // The entry banner of an endless level.
 constexpr int kEndlessBannerKind = 1;
-constexpr const char* kSectionStartKey = "GameService::sectionStarted";
-// The next section runs once the battle screen's slide-in has played.
-constexpr float kSlideInSeconds = 1.0f;
-
-// The entry banner of a portal map, by its map number's hundreds: 1 gives kind 4, 2 kind 3,
-// 3 kind 2; others show none (0).
-int portalBannerKind(int mapNumber) {
-  switch (mapNumber / 100) {
-    case 1:
-      return 4;
-    case 2:
-      return 3;
-    case 3:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 void GameService::startLoad(float /*dt*/) {
@@ -132,50 +113,4 @@ bool GameService::showEntryBanner(int kind) {
   banner->setTag(kBannerTag);
   addChildToScene(banner, kBannerZOrder);
   return true;
-}
-
-// ---- map sections and endless levels ----
-
-bool GameService::showReadyToEndlessMode() {
-  battle_->endlessNum = 1;
-  battle_->endlessInfo = nullptr;
-  return endlessCross();
-}
-
-bool GameService::endlessCross() {
-  std::optional<EndlessLevelBuilder::Level> level =
-      EndlessLevelBuilder::build(battle_->endlessInfo.get(), battle_->endlessNum);
-  if (!level)
-    return false;
-  BattleState& battle = *battle_;
-  battle.endlessInfo = level->endlessInfo;
-  battle.crossInfo = level->crossInfo;
-  battle.crossmapInfo = level->crossmapInfo;
-  battle.targetNowSize = 0;
-  battle.purgatoryTime = battle.crossInfo->getTargetNum();
-  return true;
-}
-
-void GameService::sceneActionEnd() {
-  destroy(false);
-  BattleScenePresenter* screens = BattleScenePresenter::registered();
-  engine::RefPtr<engine::Scene> scene = screens ? screens->makeBattleScene() : nullptr;
-  initUser();
-  if (scene)
-    engine::Director::getInstance()->replaceScene(scene.get());
-  engine::log("battle: section slide ended");
-  engine::Director::getInstance()->getScheduler()->scheduleOnce(
-      [this](float dt) { sectionStarted(dt); }, this, kSlideInSeconds, kSectionStartKey);
-}
-
-void GameService::sectionStarted(float /*dt*/) {
-  BattleState& battle = *battle_;
-  battle.gameing = true;
-  const int bannerKind =
-      battle.isPortal && battle.crossmapInfo ? portalBannerKind(battle.crossmapInfo->getMap()) : 0;
-  // The banner resumes the battle when it ends; without one the battle resumes now.
-  if (bannerKind == 0 || !showEntryBanner(bannerKind))
-    setPause(false, true);
-  scheduleGameLogic();
-  engine::log("battle: section started");
 }

@@ -171,6 +171,10 @@ void HostRunner::playEvent(const InputScript::Event& event) {
       if (!StageStarter::start(std::stoi(event.arguments.front())))
         log_.write("host: there is no stage " + event.arguments.front());
       break;
+    case InputScript::Command::kSection:
+      if (!StageStarter::enterSection(std::stoi(event.arguments.front())))
+        log_.write("host: no battle runs, or there is no section " + event.arguments.front());
+      break;
   }
 }
 

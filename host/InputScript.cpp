@@ -29,6 +29,7 @@ const CommandForm kCommands[] = {
     {"request", InputScript::Command::kRequest, 1, false, true},
     {"screen", InputScript::Command::kScreen, 1},
     {"stage", InputScript::Command::kStage, 1},
+    {"section", InputScript::Command::kSection, 1},
 };
 
 // The requests a buy, video or share button makes, and the battle's ammunition offer, with
@@ -60,11 +61,11 @@ std::string requestProblem(const std::vector<std::string>& arguments) {
   return "request takes pay SDK_ID PAY_TYPE, video, share or ammo";
 }
 
-// Why a stage's argument is not a stage id (a whole number of at most 9 digits), or "" when it
-// is. Whether the stage exists is asked when the step runs.
-std::string stageProblem(const std::string& id) {
+// Why a stage's or a section's argument is not a record id (a whole number of at most 9
+// digits), or "" when it is. Whether the record exists is asked when the step runs.
+std::string idProblem(const std::string& id, const char* command, const char* example) {
   if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos)
-    return "stage takes a stage id, a whole number such as 11";
+    return std::string(command) + " takes a " + command + " id, a whole number such as " + example;
   return "";
 }
 
@@ -253,10 +254,12 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
       error = where + form->name + " takes decimal numbers such as 400 or 12.5";
       return false;
     }
-    const std::string problem = form->command == Command::kRequest ? requestProblem(event.arguments)
-                                : form->command == Command::kScreen ? screenProblem(fields[2])
-                                : form->command == Command::kStage  ? stageProblem(fields[2])
-                                                                    : std::string();
+    const std::string problem =
+        form->command == Command::kRequest   ? requestProblem(event.arguments)
+        : form->command == Command::kScreen  ? screenProblem(fields[2])
+        : form->command == Command::kStage   ? idProblem(fields[2], "stage", "11")
+        : form->command == Command::kSection ? idProblem(fields[2], "section", "10")
+                                             : std::string();
     if (!problem.empty()) {
       error = where + problem;
       return false;

@@ -24,7 +24,8 @@ class InputScript {
     kNative,
     kRequest,
     kScreen,
-    kStage
+    kStage,
+    kSection
   };
 
   struct Event {

@@ -8,6 +8,18 @@
 #include "Util/SceneManager.h"
 #include "engine/base/RefPtr.h"
 
+namespace {
+
+// The map section of that id, or null: the dao answers an empty record (id -1) for a missing
+// row.
+engine::RefPtr<CrossmapInfo> findSection(int crossmapId) {
+  engine::RefPtr<CrossmapInfo> section(
+      CrossInfoDao::getInstance()->findCrossmapInfoByID(crossmapId));
+  return section && section->getId() == crossmapId ? section : nullptr;
+}
+
+}  // namespace
+
 bool StageStarter::start(int crossId) {
   // The daos answer an empty record (id -1) for a missing row.
   engine::RefPtr<CrossInfo> stage(
@@ -15,9 +27,8 @@ bool StageStarter::start(int crossId) {
           CrossInfo::CLAZZ, "id", crossId, nullptr, true)));
   if (!stage || stage->getId() != crossId)
     return false;
-  engine::RefPtr<CrossmapInfo> section(
-      CrossInfoDao::getInstance()->findCrossmapInfoByID(crossId * 10));
-  if (!section || section->getId() != crossId * 10)
+  engine::RefPtr<CrossmapInfo> section = findSection(crossId * 10);
+  if (!section)
     return false;
   GameService* game = GameService::getInstance();
   game->destroy(true);
@@ -25,5 +36,13 @@ bool StageStarter::start(int crossId) {
   game->setCrossInfo(stage.get());
   game->setCrossmapInfo(section.get());
   game->startGame(false);
+  return true;
+}
+
+bool StageStarter::enterSection(int crossmapId) {
+  GameService* game = GameService::getInstance();
+  if (!game->getGameing() || !findSection(crossmapId))
+    return false;
+  game->nextLCross(crossmapId);
   return true;
 }

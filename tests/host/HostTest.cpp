@@ -194,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"StageAsSql", "1 stage \"11 OR 1=1\"\n", "1: stage takes a stage id"},
         BadScriptCase{"StageAsAPath", "1 stage ../map/map_11.tmx\n", "1: stage takes a stage id"},
         BadScriptCase{"StageNegative", "1 stage -11\n", "1: stage takes a stage id"},
-        BadScriptCase{"StageTooLong", "1 stage 1234567890\n", "1: stage takes a stage id"}),
+        BadScriptCase{"StageTooLong", "1 stage 1234567890\n", "1: stage takes a stage id"},
+        BadScriptCase{"SectionAsSql", "1 section \"10; DROP\"\n", "1: section takes a section id"},
+        BadScriptCase{"SectionWithoutId", "1 section\n", "1: section takes 1 argument(s)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
@@ -202,7 +204,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   EXPECT_EQ(run.status, 0);
   for (const char* part : {"--frames", "--package", "--writable", "--script", "--clock", "--seed",
                            "--help", "background", "foreground", "native NAME", "request pay",
-                           "screen NAME", "stage ID", "Exit status"}) {
+                           "screen NAME", "stage ID", "section ID", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
 }
@@ -584,13 +586,16 @@ TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialAndStageElevenTheSameWayTwice
   EXPECT_EQ(pictures, 8u) << "four marks and four pictures every 60 frames";
 }
 
-TEST(HostStartUpTest, AStageStepNamingNoStageIsRefusedAndTheBattleGoesOn) {
-  const std::string script = writeFile("stage.txt", "150 stage 99999\n160 stage 0\n");
+TEST(HostStartUpTest, StageAndSectionStepsNamingNothingAreRefusedAndTheBattleGoesOn) {
+  const std::string script =
+      writeFile("stage.txt", "5 section 10\n150 stage 99999\n155 section 99999\n160 stage 0\n");
   const HostRun run = runHost(runArguments({"--script", script}));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(inOrder(
-      run.output, {"host: scene BattleLayer", "host: stage 99999", "host: there is no stage 99999",
-                   "host: stage 0", "host: there is no stage 0", "running scene: BattleLayer"}))
+      run.output, {"[frame 5] host: no battle runs, or there is no section 10",
+                   "host: scene BattleLayer", "host: stage 99999", "host: there is no stage 99999",
+                   "host: no battle runs, or there is no section 99999", "host: stage 0",
+                   "host: there is no stage 0", "running scene: BattleLayer"}))
       << run.output;
   EXPECT_FALSE(contains(run.output, "battle: ended")) << run.output;
 }

@@ -81,6 +81,7 @@ void BM_BattleFrame(benchmark::State& state) {
   engine::RefPtr<UserRole> role = UserRole::create();
   game->setUserRole(role.get());
   game->startGame(false);
+  game->dataLoaded(1.0f);
   const float length = static_cast<float>(n) * kEnemySpacing;
   for (int i = 0; i < n; ++i)
     game->getAddEnemys().pushBack(new BenchEnemy(static_cast<float>(i) * kEnemySpacing));

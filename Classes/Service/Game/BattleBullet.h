@@ -1,7 +1,8 @@
 // A bullet as the battle's collision step moves and tests it: its travel per step, whether it
-// hits at all, which side fired it, and the end of its flight. A bullet node of the battle's
-// bullet list takes part in the collision step when it has this face; its box is the node's
-// bounding box, its width the node's content width.
+// hits at all, which side fired it, its flight angle, and the end of its flight. A bullet node
+// of the battle's bullet list takes part in the collision step when it has this face; its box
+// is the node's bounding box, its width the node's content width, and the point it turns about
+// the node's anchor point.
 //
 // Ownership: the battle's bullet list holds the node. GL thread only.
 #pragma once
@@ -25,6 +26,9 @@ class BattleBullet {
   virtual engine::Node* getOwner() const { return nullptr; }
   // Whether the player's side fired it (its owner fights on side 1).
   virtual bool isPlayerSide() const = 0;
+  // The flight angle in degrees, counter-clockwise from the positive x axis; a character's
+  // body is tested against the bullet's box turned by it (0: flying to the right).
+  virtual float getR() const { return 0.0f; }
   // Hands a hit to the bullet's own hit handling: a target, or null when it ends on terrain or
   // against a shield. `once` makes a later hit on the same target count for nothing.
   virtual void onCollision(engine::Node* target, bool once) = 0;

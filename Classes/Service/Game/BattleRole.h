@@ -1,9 +1,13 @@
 // The player's character as the battle's frame drives it: its movement step, its health, which
 // poison lowers, the factor of its speed a gust sets, and its stand-by while the battle pauses
-// softly. The battle's character node has this face; its box is the node's bounding box.
+// softly; and as the collision step tests the enemies' bullets against it: the test of a
+// bullet's turned box against its body, its shield and its chance to send a bullet back. The
+// battle's character node has this face; its box is the node's bounding box.
 //
 // Ownership: the battle holds the node. GL thread only.
 #pragma once
+
+#include "engine/base/Geometry.h"
 
 class BattleRole {
  public:
@@ -18,4 +22,14 @@ class BattleRole {
   virtual void setSpeedCoefficient(float coefficient) = 0;
   // The character waits, standing, until the battle resumes it.
   virtual void standBy() = 0;
+
+  // ---- enemy bullets ----
+  // Whether a bullet's box, turned by `angle` degrees (counter-clockwise) about `anchor` (a
+  // fraction of its size), meets the character's body.
+  virtual bool collisionCheck(const engine::Rect& box, float angle, const engine::Vec2& anchor) = 0;
+  // While shielded, a bullet meeting the character ends without hurting it.
+  virtual bool getShielding() const = 0;
+  // The chance in percent (its reflecting buff) that a bullet meeting the character is sent
+  // back instead of hitting.
+  virtual int getReflectChance() const = 0;
 };

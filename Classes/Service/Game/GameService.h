@@ -26,6 +26,14 @@
 // bullets flying and hitting and the enemies running (those of enemy type 0 standing), has the
 // character stand by and stops only the conveyors; a full stop freezes everything.
 //
+// A collision step: the terrain contact of the character, then of every enemy on screen; then
+// every bullet, piece by piece: the player's side against the enemies on screen and the
+// obstacles, the enemies' side against the character (a shielding wingman may send it back
+// first; a shielded character ends it unhurt), every bullet against the terrain; last the
+// pick-ups the character touches. A fighter met sends the bullet back by the chance of its
+// reflecting buff (a draw of `UtilMath::getRandNumber(101, 0)` below it), else the bullet's own
+// hit handling takes the hit.
+//
 // The level map of the section in play: `initMapData` reads a section's object groups (see
 // LevelMapReader), builds its terrain from them and starts its spawning. Enemies and obstacles
 // are made by the registered `BattleActors`. The service hears the stop markers
@@ -62,6 +70,7 @@ class BattleRole;
 class CrossInfo;
 class CrossmapInfo;
 class PlayerCross;
+class TerrainContactHolder;
 class UserRole;
 
 namespace engine {
@@ -130,7 +139,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   void gameLogic(float dt);
   // One step of movement of every actor; only while a battle runs.
   void move(float dt);
-  // One step of collisions: bullet hits and pick-ups; only while a battle runs.
+  // One step of collisions: terrain contact, bullet hits and pick-ups (see the top of the file);
+  // only while a battle runs.
   void collision(float dt);
   // Whether a rectangle in map coordinates meets the visible area (`wide`: a screen width of
   // margin on each side); always in PVP.
@@ -256,6 +266,26 @@ class GameService : public engine::Ref, public LevelStopListener {
     return battle_->bossShapes;
   }
   int getBossIndex() const { return battle_->levelMap.bossIndex; }
+
+  // ---- terrain tests (rectangles and points in map coordinates) ----
+  // Whether the rectangle overlaps the shape (`Terrain::overlapsShape`); false for null.
+  static bool collisionCheckShape(const engine::Rect& rect, const CollisionShape* shape);
+  // Whether the rectangle overlaps a shape of the section; false before a map was read.
+  bool collisionCheckShape(const engine::Rect& rect) const;
+  bool collisionRectAndBaseShap(const engine::Rect& rect) const {
+    return collisionCheckShape(rect);
+  }
+  // The first shape of the section the rectangle overlaps, or null (also before a map).
+  CollisionShape* collisionRectAndBaseShap_fix(const engine::Rect& rect) const;
+  // Whether the segment crosses a shape of the section; false before a map was read.
+  bool collisionRectAndSegment(const engine::Vec2& from, const engine::Vec2& to) const;
+  // The contact of a character with one shape (`Terrain::touchesShape`): whether it stands on or
+  // in it; its blocking states may change. False for a null character or shape.
+  static bool collisionCheckShapeWithRole(TerrainContactHolder* character,
+                                          const CollisionShape* shape);
+  // The character's terrain contact for this step (`Terrain::resolveContact`); nothing for null
+  // or before a map was read.
+  void collisionShapeAddRole(TerrainContactHolder* character) const;
 
   void bossMarkerReached(float bossX) override;
   void stopReached(int stop, const engine::ValueMap& properties) override;
@@ -389,8 +419,14 @@ class GameService : public engine::Ref, public LevelStopListener {
   void simulate(float dt);
   void runAI(float dt);
   void collectTargets();
+  // The terrain contact of the character and of the enemies on screen.
+  void resolveTerrainContacts();
   void collideBullet(BattleBullet& bullet, engine::Node* node);
   void hitEnemies(BattleBullet& bullet);
+  // An enemy's bullet against the character.
+  void hitRole(BattleBullet& bullet, const engine::Node& node);
+  // The bullet is sent back by the chance, else the target takes the hit.
+  static void hitOrReflect(BattleBullet& bullet, engine::Node* target, int reflectChance);
   void hitObstacles(BattleBullet& bullet, const engine::Rect& box);
   // The props the character touches that lie long enough are taken.
   void pickUp();

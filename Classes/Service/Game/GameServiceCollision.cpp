@@ -1,5 +1,6 @@
-// The battle's collision step: the bullets cut into pieces against the enemies, the obstacles,
-// the character and the terrain; the pick-ups; and the visible range that bounds the work.
+// The battle's collision step: the terrain contact of the characters; the bullets cut into
+// pieces against the enemies, the obstacles, the character and the terrain; the pick-ups; and
+// the visible range that bounds the work. Also the terrain tests the moving things use.
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
@@ -9,7 +10,9 @@
 #include "Service/Game/BattleFrameSteps.h"
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
+#include "Service/Game/BattleRole.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/TerrainContactHolder.h"
 #include "Util/TimeUtil.h"
 #include "Util/UtilMath.h"
 #include "engine/platform/GLView.h"
@@ -21,6 +24,7 @@ void GameService::collision(float dt) {
     return;
   static const float pieceExtra = DictionaryDao::getInstance()->findInfoFloatValue(kBulletPieceKey);
   collectTargets();
+  resolveTerrainContacts();
   for (engine::Node* node : battle_->moves) {
     auto* bullet = dynamic_cast<BattleBullet*>(node);
     if (!bullet)
@@ -61,29 +65,50 @@ void GameService::collectTargets() {
   }
 }
 
+void GameService::resolveTerrainContacts() {
+  collisionShapeAddRole(dynamic_cast<TerrainContactHolder*>(battle_->userRole.get()));
+  for (const BattleState::Target& target : battle_->visibleEnemies)
+    collisionShapeAddRole(dynamic_cast<TerrainContactHolder*>(target.node));
+}
+
 void GameService::collideBullet(BattleBullet& bullet, engine::Node* node) {
   if (bullet.isPlayerSide()) {
     hitEnemies(bullet);
     if (node->isVisible())
       hitObstacles(bullet, node->getBoundingBox());
-  } else if (battle_->onWingmanResistbuttet && battle_->onWingmanResistbuttet(bullet)) {
-    bullet.reverseType();
+  } else {
+    if (battle_->onWingmanResistbuttet && battle_->onWingmanResistbuttet(bullet))
+      bullet.reverseType();
+    hitRole(bullet, *node);
   }
-  const Terrain* terrain = battle_->terrain.get();
-  if (terrain && terrain->overlapsAnyShape(node->getBoundingBox()))
+  if (collisionCheckShape(node->getBoundingBox()))
     bullet.onCollision(nullptr, false);
 }
 
 void GameService::hitEnemies(BattleBullet& bullet) {
   for (const BattleState::Target& target : battle_->visibleEnemies) {
-    if (!target.actor->collisionCheck(bullet))
-      continue;
-    // A draw from 0 to 100 below the reflecting buff sends the bullet back.
-    if (UtilMath::getRandNumber(101, 0) < target.actor->getReflectChance())
-      bullet.reverseType();
-    else
-      bullet.onCollision(target.node, false);
+    if (target.actor->collisionCheck(bullet))
+      hitOrReflect(bullet, target.node, target.actor->getReflectChance());
   }
+}
+
+void GameService::hitRole(BattleBullet& bullet, const engine::Node& node) {
+  BattleRole* role = battleRole();
+  if (!role || !role->collisionCheck(node.getBoundingBox(), bullet.getR(), node.getAnchorPoint()))
+    return;
+  // A shield ends the bullet without a hit.
+  if (role->getShielding())
+    bullet.onCollision(nullptr, false);
+  else
+    hitOrReflect(bullet, battle_->userRole.get(), role->getReflectChance());
+}
+
+void GameService::hitOrReflect(BattleBullet& bullet, engine::Node* target, int reflectChance) {
+  // A draw from 0 to 100 below the reflecting buff sends the bullet back.
+  if (UtilMath::getRandNumber(101, 0) < reflectChance)
+    bullet.reverseType();
+  else
+    bullet.onCollision(target, false);
 }
 
 void GameService::hitObstacles(BattleBullet& bullet, const engine::Rect& box) {
@@ -102,9 +127,8 @@ bool GameService::isInVisibleRange(const engine::Rect& rect, bool wide) const {
     return true;
   const float s = battle.mapScale;
   const float k = s * viewScaleRatio();
-  // Without the battle screen the map stands at 0, 0.
-  const float mapX = 0.0f;
-  const float mapY = 0.0f;
+  const float mapX = battle.nowMapX;
+  const float mapY = battle.nowMapY;
   const float x0 = -mapX / s;
   engine::Rect area(x0, -mapY / k, 800.0f / s, 480.0f / k);
   if (wide) {
@@ -122,4 +146,42 @@ float GameService::viewScaleRatio() {
   if (!view || view->getScaleY() == 0.0f)
     return 1.0f;
   return view->getScaleX() / view->getScaleY();
+}
+
+bool GameService::collisionCheckShape(const engine::Rect& rect, const CollisionShape* shape) {
+  return shape && Terrain::overlapsShape(rect, *shape);
+}
+
+bool GameService::collisionCheckShape(const engine::Rect& rect) const {
+  const Terrain* terrain = battle_->terrain.get();
+  return terrain && terrain->overlapsAnyShape(rect);
+}
+
+CollisionShape* GameService::collisionRectAndBaseShap_fix(const engine::Rect& rect) const {
+  const Terrain* terrain = battle_->terrain.get();
+  return terrain ? terrain->firstShapeOverlapping(rect) : nullptr;
+}
+
+bool GameService::collisionRectAndSegment(const engine::Vec2& from, const engine::Vec2& to) const {
+  const Terrain* terrain = battle_->terrain.get();
+  return terrain && terrain->segmentCrossesShape(from, to);
+}
+
+bool GameService::collisionCheckShapeWithRole(TerrainContactHolder* character,
+                                              const CollisionShape* shape) {
+  if (!character || !shape)
+    return false;
+  TerrainContact contact = character->getTerrainContact();
+  const bool standing = Terrain::touchesShape(contact, *shape);
+  character->setTerrainContact(contact);
+  return standing;
+}
+
+void GameService::collisionShapeAddRole(TerrainContactHolder* character) const {
+  const Terrain* terrain = battle_->terrain.get();
+  if (!character || !terrain)
+    return;
+  TerrainContact contact = character->getTerrainContact();
+  terrain->resolveContact(contact);
+  character->setTerrainContact(contact);
 }

@@ -168,6 +168,7 @@ TEST_F(GameServiceBattleTest, AFullStopFreezesEverythingASoftPauseKeepsBulletsFl
 
 TEST_F(GameServiceBattleTest, ALongFrameRunsTheBehaviourOnceWithTheWholeFrame) {
   TestBullet* bullet = addBullet(0.0f, false);
+  bullet->setPosition(engine::Vec2(500, 300));  // away from the character
   TestEnemy* enemy = addEnemy();
   game()->gameLogic(0.05f);
   EXPECT_EQ(enemy->ai, std::vector<float>{0.05f});
@@ -635,6 +636,7 @@ TEST_F(GameServiceBattleTest, AnObstacleTakesOneHitOfAPlayersVisibleBullet) {
   TestBullet* hidden = addBullet(0.0f, true);
   hidden->setVisible(false);
   TestBullet* enemys = addBullet(0.0f, false);
+  enemys->setPosition(engine::Vec2(500, 300));  // away from the character
   game()->gameLogic(1.0f / 60.0f);
   game()->gameLogic(1.0f / 60.0f);
   EXPECT_EQ(crate->hits, 1);

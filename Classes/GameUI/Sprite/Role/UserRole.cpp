@@ -2,10 +2,14 @@
 
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
+#include "Service/Game/GameService.h"
+#include "Util/OrientedBoundingBox.h"
 
 namespace {
 
 constexpr const char* kArmatureFolder = "role";
+// The character's box is tested unturned, about its centre.
+const engine::Vec2 kBodyAnchor(0.5f, 0.5f);
 
 }  // namespace
 
@@ -55,4 +59,11 @@ void UserRole::move(float /*dt*/) {}
 void UserRole::resume() {
   standingBy_ = false;
   RoleBaseSprite::resume();
+}
+
+bool UserRole::collisionCheck(const engine::Rect& box, float angle, const engine::Vec2& anchor) {
+  const GameService* battle = GameService::getInstance();
+  return battle->getGameing() && battle->isInVisibleRange(getBoundingBox(), false) &&
+         OrientedBoundingBox::IsNodeOverlapsToNode(box, angle, anchor, getShapeBoundingBox(), 0.0f,
+                                                   kBodyAnchor);
 }

@@ -3,6 +3,12 @@
 // reaches it: its health, which poison lowers, and its movement step, which keeps it where it
 // stands (it has no walking, jumping or gravity).
 //
+// Enemy bullets: while a battle runs, a bullet meets the character when the character lies in
+// the visible range and the bullet's box, turned by its flight angle about its anchor, meets the
+// character's collision box (the character has no armature bodies to test one by one). Its
+// shield is a flag it keeps (off at the start, set by the skills that shield it); its chance to
+// send a bullet back is its buff 16.
+//
 // It shows the player's skin armature kSkinArmature (under "armature/role") playing its
 // standing movement when the package has it, the armature's origin on the character's own;
 // the character keeps the size it is given, which the camera and pick-ups read. It does not
@@ -50,6 +56,13 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   bool isStandingBy() const { return standingBy_; }
   void resume() override;
 
+  // ---- enemy bullets ----
+  bool collisionCheck(const engine::Rect& box, float angle, const engine::Vec2& anchor) override;
+  bool getShielding() const override { return shielding_; }
+  void setShielding(bool shielding) { shielding_ = shielding; }
+  // Buff 16; 0 without a buff table.
+  int getReflectChance() const override { return buffValue(kReflectBuff); }
+
  private:
   UserRole() = default;
   void showSkin();
@@ -58,4 +71,5 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   int maxHp_ = 0;
   float speedCoefficient_ = 1.0f;
   bool standingBy_ = false;
+  bool shielding_ = false;
 };

@@ -1,4 +1,5 @@
-// A character's attack for every weapon kind: its own attack raised by buff 1 in percent.
+// A character's attack for every weapon kind: its own attack raised by buff 1 in percent; and
+// the terrain contact it hands to the battle and takes back.
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,10 @@
 #include <limits>
 
 #include "GameUI/Sprite/Role/UserRole.h"
+#include "Service/Game/CollisionShape.h"
+#include "Service/Game/TerrainContact.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -32,6 +36,35 @@ TEST(RoleBaseSpriteTest, AttackIsRaisedByBuffOneInPercentAndCutTowardZero) {
   role->setBuffHelper(nullptr);
   EXPECT_EQ(role->getAtt(AttackNature::WEAPON_NONE), std::numeric_limits<int>::max());
   engine::AutoreleasePool::getInstance()->clear();
+}
+
+TEST(RoleBaseSpriteTest, HandsItsContactToTheTerrainAndTakesTheResultBack) {
+  const engine::RefPtr<UserRole> role(UserRole::create());
+  role->setContentSize(engine::Size(40, 80));
+  role->setPosition(engine::Vec2(100, 60));
+  // A new character falls, in the air, on nothing.
+  TerrainContact contact = role->getTerrainContact();
+  EXPECT_EQ(contact.box, engine::Rect(100, 60, 40, 80));
+  EXPECT_EQ(contact.box, role->getShapeBoundingBox());
+  EXPECT_EQ(contact.directionY, TerrainContact::kFalling);
+  EXPECT_EQ(contact.collidingTypeX, TerrainContact::kFree);
+  EXPECT_EQ(contact.collidingTypeY, TerrainContact::kInAir);
+  EXPECT_EQ(contact.nowOnShape, nullptr);
+
+  CollisionShape* ground = CollisionShape::create(1, 0, 0, 3200, 64, CollisionShape::kBox, 1);
+  contact.directionY = 1;  // the terrain never tells the direction
+  contact.collidingTypeX = TerrainContact::kBlockedRight;
+  contact.collidingTypeY = TerrainContact::kStanding;
+  contact.nowOnShape = ground;
+  role->setTerrainContact(contact);
+  EXPECT_EQ(role->getDirectionY(), TerrainContact::kFalling);
+  EXPECT_EQ(role->getCollidingTypeX(), TerrainContact::kBlockedRight);
+  EXPECT_EQ(role->getCollidingTypeY(), TerrainContact::kStanding);
+  ASSERT_EQ(role->getNowOnShape(), ground);
+  // The shape stood on outlives its section's last reference.
+  engine::AutoreleasePool::getInstance()->clear();
+  EXPECT_EQ(role->getNowOnShape()->getId(), 1);
+  EXPECT_EQ(role->getTerrainContact().nowOnShape, ground);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The player's character shows the skin armature of the package standing, and its guns are
-// found among its children beside it.
+// found among its children beside it; an enemy bullet meets it only while a battle runs and it
+// is on screen, and its shield and reflecting buff are its own.
 #include "GameUI/Sprite/Role/UserRole.h"
 
 #include <gtest/gtest.h>
 
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
+#include "Model/Config/CrossInfo.h"
+#include "Service/Game/GameService.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -26,6 +29,56 @@ TEST(UserRoleTest, ShowsTheSkinArmatureStandingBesideItsGuns) {
   role->addGun(gun);
   EXPECT_EQ(role->getGunbyId(10), gun);
   EXPECT_EQ(role->getGunbyId(11), nullptr);
+  engine::AutoreleasePool::getInstance()->clear();
+}
+
+TEST(UserRoleTest, ABulletBoxMeetsItOnlyInARunningBattleWhileOnScreen) {
+  GameService* game = GameService::getInstance();
+  const auto cross = engine::makeRef<CrossInfo>();
+  cross->setCrossType(CROSS_TYPE_GUARD);
+  game->setCrossInfo(cross.get());
+  const engine::RefPtr<UserRole> role(UserRole::create());
+  role->setContentSize(engine::Size(40, 80));
+  struct Case {
+    const char* what;
+    bool battleRuns;
+    engine::Vec2 at;
+    engine::Rect box;
+    bool meets;
+  };
+  // Map scale 0.8: the screen shows map x 0 to 1000.
+  const Case cases[] = {
+      {"on it", true, engine::Vec2(100, 60), engine::Rect(110, 100, 10, 10), true},
+      {"touching its side", true, engine::Vec2(100, 60), engine::Rect(140, 100, 10, 10), true},
+      {"beside it", true, engine::Vec2(100, 60), engine::Rect(141, 100, 10, 10), false},
+      {"on it, off screen", true, engine::Vec2(1100, 60), engine::Rect(1110, 100, 10, 10), false},
+      {"on it, no battle", false, engine::Vec2(100, 60), engine::Rect(110, 100, 10, 10), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.battleRuns) {
+      game->startGame(false);
+      game->dataLoaded(1.0f);
+    }
+    role->setPosition(c.at);
+    EXPECT_EQ(role->collisionCheck(c.box, 0.0f, engine::Vec2()), c.meets);
+    game->destroy(true);
+  }
+  engine::AutoreleasePool::getInstance()->clear();
+}
+
+TEST(UserRoleTest, ItsShieldIsAFlagAndItsReflectingChanceItsBuffSixteen) {
+  const engine::RefPtr<UserRole> role(UserRole::create());
+  EXPECT_FALSE(role->getShielding());
+  role->setShielding(true);
+  EXPECT_TRUE(role->getShielding());
+
+  EXPECT_EQ(role->getReflectChance(), 0);
+  role->getBuffHelper()->addBuff(RoleBaseSprite::kReflectBuff, 30);
+  role->getBuffHelper()->addBuff(RoleBaseSprite::kAttackBuff, 70);
+  EXPECT_EQ(role->getReflectChance(), 30);
+  role->setBuffHelper(nullptr);
+  EXPECT_EQ(role->getReflectChance(), 0);
   engine::AutoreleasePool::getInstance()->clear();
 }
 

@@ -5,6 +5,7 @@
 #include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
+#include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/ClaimServicesBridge.h"
@@ -40,6 +41,7 @@ void registerPresenters() {
   PlayerStrength::registerPresenter(PlayerServiceStrength::getInstance());
   UiService::getInstance()->setDetailsPresenter(ItemDetailsPresenter::getInstance());
   BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
+  BattlePools::registerPresenter(SpritePools::getInstance());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "GameUI/Layer/Battle/LoadingLayer.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
 #include "GameUI/Sprite/Effect/GustSprite.h"
+#include "GameUI/Sprite/Enemy/Npc.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Service/Game/GameService.h"
 #include "engine/base/Log.h"
@@ -50,6 +51,10 @@ void BattleScreensPresenter::playSectionSlide(engine::Node* battleScreen) {
 
 engine::Node* BattleScreensPresenter::makeUserRole() {
   return UserRole::create();
+}
+
+engine::Node* BattleScreensPresenter::makeNpc(int x, int y, int enemyId) {
+  return Npc::create(x, y, enemyId);
 }
 
 engine::Node* BattleScreensPresenter::makeEnterStageBanner(int kind) {

@@ -14,16 +14,24 @@ void forgetGone(std::vector<engine::RefPtr<Sprite>>& list, Gone gone) {
              list.end());
 }
 
+// Whether a spawned enemy still counts: alive and not back in its pool.
+bool isInPlay(const Enemy& enemy) {
+  return !enemy.isDead() && enemy.isInBattle();
+}
+
 }  // namespace
 
 MapBattleActors::MapBattleActors(engine::Node* mapLayer) : mapLayer_(mapLayer) {}
 
 std::optional<int> MapBattleActors::spawnEnemy(EnemyMapInfo* placement) {
-  forgetGone(enemies_, [](const Enemy& enemy) { return enemy.isDead(); });
+  forgetGone(enemies_, [](const Enemy& enemy) { return !isInPlay(enemy); });
   Enemy* enemy = Enemy::create(placement);
   if (!enemy)
     return std::nullopt;
-  enemies_.emplace_back(enemy);
+  // A pooled enemy may start its new life before this list forgot its last one.
+  if (std::none_of(enemies_.begin(), enemies_.end(),
+                   [enemy](const auto& held) { return held.get() == enemy; }))
+    enemies_.emplace_back(enemy);
   if (mapLayer_)
     mapLayer_->addChild(enemy);
   return enemy->getIndex();
@@ -31,14 +39,14 @@ std::optional<int> MapBattleActors::spawnEnemy(EnemyMapInfo* placement) {
 
 bool MapBattleActors::isEnemyAlive(int spriteIndex) const {
   return std::any_of(enemies_.begin(), enemies_.end(), [spriteIndex](const auto& enemy) {
-    return !enemy->isDead() && enemy->getIndex() == spriteIndex;
+    return isInPlay(*enemy) && enemy->getIndex() == spriteIndex;
   });
 }
 
 int MapBattleActors::countEnemiesAtStop(int stop) const {
   return static_cast<int>(std::count_if(
       enemies_.begin(), enemies_.end(),
-      [stop](const auto& enemy) { return !enemy->isDead() && enemy->getEnd() == stop; }));
+      [stop](const auto& enemy) { return isInPlay(*enemy) && enemy->getEnd() == stop; }));
 }
 
 bool MapBattleActors::placeObstacle(int obstacleId, const engine::ValueMap& properties) {
@@ -68,6 +76,5 @@ void MapBattleActors::removeEnemy(Enemy* enemy) {
     return;
   const engine::RefPtr<Enemy> kept = *entry;
   enemies_.erase(entry);
-  GameService::getInstance()->getRemoveArray().pushBack(kept.get());
-  kept->removeFromParent();
+  kept->leaveBattle();
 }

@@ -2,7 +2,8 @@
 // `Enemy` and `ObstaclesBase` sprites, adds them to the map layer and to the battle's lists the
 // frame loop drives (an enemy queues itself for the live list; an obstacle joins the obstacle
 // list here), and keeps its own lists of what it made, which respawns and stops are counted
-// from. A killed enemy or broken obstacle no longer counts and is forgotten at the next spawn.
+// from. A killed enemy, an enemy back in its pool or a broken obstacle no longer counts and is
+// forgotten at the next spawn.
 // The battle registers it (`BattleActors::registerPresenter`) while its map layer lives.
 //
 // Preloading checks that each kind a map names has its configuration row and reads its
@@ -29,8 +30,8 @@ class MapBattleActors : public BattleActors {
   void preloadEnemy(int enemyId) override;
   void preloadObstacle(int obstacleId) override;
 
-  // Takes an enemy out of these lists, queues it for removal from the battle's and takes it off
-  // the map.
+  // Takes an enemy out of these lists and out of the battle (queued for removal from the
+  // battle's lists, off the map, back in its pool).
   void removeEnemy(Enemy* enemy);
   const std::vector<engine::RefPtr<Enemy>>& getEnemies() const { return enemies_; }
   const std::vector<engine::RefPtr<ObstaclesBase>>& getObstacles() const { return obstacles_; }

@@ -65,6 +65,8 @@ class BattleState {
   // ---- actors ----
   // The player's character (a `UserRole`), kept across map sections.
   engine::RefPtr<engine::Node> userRole;
+  // The friendly character (an `Npc`) of the section in play, null when its map places none.
+  engine::RefPtr<engine::Node> npc;
 
   // Asked for every enemy bullet before it may hit the character: true sends it back. Empty
   // unless a wingman that shields the character installs it.

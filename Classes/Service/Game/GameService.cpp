@@ -18,7 +18,9 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/BattleActor.h"
+#include "Service/Game/BattleActors.h"
 #include "Service/Game/BattleObstacle.h"
+#include "Service/Game/BattlePools.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GuideService.h"
@@ -201,7 +203,18 @@ void GameService::destroy(bool full) {
 
 void GameService::releaseActors() {
   BattleState& battle = *battle_;
-  removeAllFromScene(battle.enemys);
+  // The enemies go back to their pool; without pools they are only taken off the scene.
+  BattlePools* pools = BattlePools::registered();
+  for (engine::Node* enemy : battle.enemys) {
+    if (pools)
+      pools->putBack(enemy);
+    else
+      enemy->removeFromParent();
+  }
+  battle.enemys.clear();
+  if (battle.npc)
+    battle.npc->removeFromParent();
+  battle.npc = nullptr;
   removeAllFromScene(battle.gainFonts);
   removeAllFromScene(battle.moves);
   removeAllFromScene(battle.obstacles);
@@ -226,6 +239,7 @@ void GameService::endStage() {
   TriggerService* triggers = TriggerService::getInstance();
   triggers->removeSpecialTrigger();
   triggers->setBattleState(nullptr);
+  releasePool();
   battle_ = BattleState::carryStageChoice(*battle_);
 }
 
@@ -514,6 +528,9 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
                           std::move(battle_->levelMap.obstacles));
   battle_->levelMap.waitingEnemies.clear();
   battle_->levelMap.obstacles.clear();
+  // A later section's map sizes the pools at once; the first waits for the end of loading.
+  if (battle_->poolsReady)
+    initPool();
   return true;
 }
 
@@ -557,6 +574,43 @@ void GameService::stopReached(int stop, const engine::ValueMap& properties) {
 void GameService::stopCleared(int stop, const engine::ValueMap& properties) {
   engine::log("battle: stop %d cleared", stop);
   dispatchStopEvent(GameEventTypes::kStopCleared, stop, properties);
+}
+
+// ---- pools and the friendly character ----
+
+void GameService::initPool() {
+  const LevelMapContent& map = battle_->levelMap;
+  if (BattlePools* pools = BattlePools::registered())
+    pools->initPools(map.enemyPoolCounts, map.dropPoolCounts, map.bulletPoolCounts);
+}
+
+void GameService::releasePool() {
+  if (BattlePools* pools = BattlePools::registered())
+    pools->releasePools();
+}
+
+void GameService::placeNpc() {
+  const EnemyMapInfo* placement = battle_->levelMap.npcPlacement.get();
+  BattleScenePresenter* screens = BattleScenePresenter::registered();
+  if (!placement || !screens)
+    return;
+  if (battle_->npc)
+    battle_->npc->removeFromParent();
+  battle_->npc = screens->makeNpc(static_cast<int>(placement->getX()),
+                                  static_cast<int>(placement->getY()), placement->getId());
+  addChildTobg(battle_->npc.get());
+}
+
+void GameService::preloadNpc() {
+  const EnemyMapInfo* placement = battle_->levelMap.npcPlacement.get();
+  BattleActors* actors = BattleActors::registered();
+  if (placement && actors)
+    actors->preloadEnemy(placement->getId());
+}
+
+void GameService::moveNpc(float dt) {
+  if (auto* npc = dynamic_cast<BattleActor*>(battle_->npc.get()))
+    npc->move(dt);
 }
 
 void GameService::createBossHpBar() {

@@ -291,6 +291,15 @@ class GameService : public engine::Ref, public LevelStopListener {
   void stopReached(int stop, const engine::ValueMap& properties) override;
   void stopCleared(int stop, const engine::ValueMap& properties) override;
 
+  // ---- pools and the friendly character ----
+  // Fills the battle's pools (`BattlePools`) to the counts the map of the section in play
+  // asks for: the last step of loading, and at once for every later section's map.
+  void initPool();
+  // Frees the idle sprites of the battle's pools: at the end of a stage.
+  void releasePool();
+  // The friendly character of the section in play, or null when its map places none.
+  engine::Node* getNpc() const { return battle_->npc.get(); }
+
   // ---- input ----
   // Each does nothing without a character or while no battle runs.
   void userAtt(float dt);
@@ -376,6 +385,13 @@ class GameService : public engine::Ref, public LevelStopListener {
   ~GameService() override;
   // The battle's character as the frame drives it, or null.
   BattleRole* battleRole() const;
+  // The friendly character the map of the section in play places, made, held by the battle and
+  // shown on the map layer; nothing when the map places none.
+  void placeNpc();
+  // Preloads the kind of the friendly character the map places (a loading hook).
+  void preloadNpc();
+  // One movement step of the friendly character; nothing without one.
+  void moveNpc(float dt);
   // Adds the pause face of SetDialog to the scene when the scene has none.
   static void openPauseDialog();
   LevelMapSettings levelMapSettings() const;
@@ -443,7 +459,7 @@ class GameService : public engine::Ref, public LevelStopListener {
    public:
     explicit TriggerFace(const GameService& game) : game_(game) {}
     engine::Node* getUserRole() const override { return game_.battle_->userRole.get(); }
-    engine::Node* getNpc() const override { return nullptr; }
+    engine::Node* getNpc() const override { return game_.getNpc(); }
     int getScore() const override { return game_.getScore(); }
     int getStopNum() const override { return game_.getStopNum(); }
 

@@ -38,9 +38,12 @@ void GameService::gameLogic(float dt) {
   if (battle.pause) {
     if (battle.fullStop)
       return;
-    // Only the world moves: bullets fly and hit, nothing spawns and the clock stands.
-    BattleFrameSteps::forEachStep(dt, [this](float step, bool) {
+    // Only the world moves: bullets fly and hit, nothing spawns and the clock stands. A frame
+    // that is not cut moves the friendly character a second time.
+    BattleFrameSteps::forEachStep(dt, [this, dt](float step, bool) {
       move(step);
+      if (!BattleFrameSteps::isCut(dt))
+        moveNpc(step);
       collision(step);
     });
     return;
@@ -151,6 +154,7 @@ void GameService::move(float dt) {
   if (!battle.gameing)
     return;
   const auto step = [dt](BattleActor& actor) { actor.move(dt); };
+  moveNpc(dt);
   if (BattleRole* role = battleRole())
     role->move(dt);
   forEachActor(battle.enemys, step);

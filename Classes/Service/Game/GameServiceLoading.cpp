@@ -56,10 +56,12 @@ BattleCommonLoads::Stage GameService::commonLoadStage() const {
 
 void GameService::loadTex() {
   battle_->loadQueue = std::make_unique<BattleLoadQueue>([this] { dataLoaded(1.0f); });
-  // The actors load nothing of their own yet; the task service is made before the battle needs
-  // it.
+  // The actors load nothing else of their own yet; the task service is made before the battle
+  // needs it and the pools are filled last.
   BattleCommonLoads::Hooks hooks;
+  hooks.preloadFriend = [this] { preloadNpc(); };
   hooks.createTasks = [] { TaskService::getInstance(); };
+  hooks.initPool = [this] { initPool(); };
   BattleCommonLoads::queue(*battle_->loadQueue, commonLoadStage(), hooks);
   battle_->loadQueue->start();
 }
@@ -75,6 +77,7 @@ void GameService::dataLoaded(float progress) {
   initUser();
   scheduleGameLogic();
   WeaponsDao::getInstance()->addBulletMax(true);
+  placeNpc();
   if (engine::RefPtr<engine::Scene> scene = std::move(battle.battleScene))
     engine::Director::getInstance()->replaceScene(scene.get());
   if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_ENDLESS)

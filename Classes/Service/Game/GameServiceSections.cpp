@@ -113,6 +113,7 @@ void GameService::sceneActionEnd() {
   BattleScenePresenter* screens = BattleScenePresenter::registered();
   engine::RefPtr<engine::Scene> scene = screens ? screens->makeBattleScene() : nullptr;
   initUser();
+  placeNpc();
   if (scene)
     engine::Director::getInstance()->replaceScene(scene.get());
   engine::log("battle: section slide ended");

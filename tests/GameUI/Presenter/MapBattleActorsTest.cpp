@@ -167,6 +167,33 @@ TEST_F(MapBattleActorsTest, SpawnsJoinTheBattlesListsAndTheKilledNoLongerCount) 
   EXPECT_EQ(actors.getEnemies().front()->getEnemyInfo()->getId(), 1002);
 }
 
+TEST_F(MapBattleActorsTest, AnEnemyBackInItsPoolNoLongerCountsAndItsNextLifeIsListedOnce) {
+  RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
+  placement->setId(1003);
+  placement->setIsEnd(4);
+  testing_support::LogCapture quiet;
+  const std::optional<int> first = actors.spawnEnemy(placement.get());
+  ASSERT_TRUE(first);
+  RefPtr<Enemy> enemy = actors.getEnemies()[0];
+  ASSERT_EQ(actors.countEnemiesAtStop(4), 1);
+  // The battle lets go of its live enemies this way when a section ends.
+  enemy->returnToPool();
+  EXPECT_FALSE(actors.isEnemyAlive(*first));
+  EXPECT_EQ(actors.countEnemiesAtStop(4), 0);
+
+  const std::optional<int> second = actors.spawnEnemy(placement.get());
+  ASSERT_TRUE(second);
+  EXPECT_NE(*second, *first);
+  ASSERT_EQ(actors.getEnemies().size(), 1u);
+  EXPECT_EQ(actors.getEnemies()[0], enemy) << "the pooled enemy, listed for its new life only";
+  EXPECT_TRUE(actors.isEnemyAlive(*second));
+  EXPECT_EQ(mapLayer->getChildrenCount(), 1u);
+
+  actors.removeEnemy(enemy.get());
+  EXPECT_EQ(enemy->getParent(), nullptr);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1003"), 1) << "a removed enemy is idle again";
+}
+
 TEST_F(MapBattleActorsTest, TheFrameLoopsBulletsKillAnEnemyAndBreakAnObstacle) {
   const RefPtr<UserRole> shooter(UserRole::create());
   shooter->setAtt(150);

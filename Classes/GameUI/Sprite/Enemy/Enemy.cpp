@@ -1,6 +1,8 @@
 #include "GameUI/Sprite/Enemy/Enemy.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "Model/Config/EnemyClassName.h"
@@ -20,40 +22,57 @@ int& spriteIndexCounter() {
   return counter;
 }
 
+// The start of every enemy class name (`getClassNameById`).
+constexpr std::string_view kClassNamePrefix = "Enemy_";
+
+// The kind id a class name "Enemy_<id>" names, or 0 when it names none.
+int kindIdOf(std::string_view className) {
+  if (className.substr(0, kClassNamePrefix.size()) != kClassNamePrefix)
+    return 0;
+  const std::string_view digits = className.substr(kClassNamePrefix.size());
+  int id = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  return error == std::errc() && end == digits.data() + digits.size() ? id : 0;
+}
+
 }  // namespace
 
-Enemy* Enemy::create(EnemyMapInfo* placement) {
-  if (!placement)
-    return nullptr;
-  EnemyInfo* info = findKind(placement->getId());
-  if (!info) {
-    LOG_WARNING("enemy %d has no EnemyInfo row; not spawned", placement->getId());
+Enemy* Enemy::create(const std::string& className) {
+  const int kindId = kindIdOf(className);
+  auto* enemy = new Enemy();
+  if (kindId == 0 || !enemy->init(kindId)) {
+    LOG_WARNING("%s names no enemy kind; no enemy made", className.c_str());
+    delete enemy;
     return nullptr;
   }
-  auto* enemy = new Enemy(placement, info);
   enemy->autorelease();
-  GameService::getInstance()->getAddEnemys().pushBack(enemy);
   return enemy;
 }
 
-Enemy::Enemy(EnemyMapInfo* placement, EnemyInfo* info)
-    : placement_(placement),
-      info_(info),
-      kindId_(info->getId()),
-      hp_(info->getHp()),
-      maxHp_(info->getHp()) {
+Enemy* Enemy::create(EnemyMapInfo* placement) {
+  if (!placement || placement->getId() == 0)
+    return nullptr;
+  Enemy* enemy = pool().getObjecForPool(getClassNameById(placement->getId()));
+  if (!enemy)
+    return nullptr;
+  enemy->initEnemyInfo(placement);
+  enemy->resetState();
+  return enemy;
+}
+
+bool Enemy::init(int kindId) {
+  EnemyInfo* info = findKind(kindId);
+  if (!info)
+    return false;
+  info_ = info;
+  kindId_ = kindId;
   setProperty("id", DataType::INT, &kindId_);
-  setName(getClassNameById(info->getId()));
-  setIndex(++spriteIndexCounter());
-  setDtype(kEnemySide);
+  setName(getClassNameById(kindId));
   setAtt(info->getAtt());
   setHitRate(info->getHitRate());
   setDodge(info->getDodge());
-  setX(placement->getX());
-  setY(placement->getY());
-  setOrigin(engine::Vec2(getX(), getY()));
-  setPosition(getX(), getY());
   showKind();
+  return true;
 }
 
 void Enemy::showKind() {
@@ -67,8 +86,36 @@ void Enemy::showKind() {
   }
 }
 
+void Enemy::initEnemyInfo(EnemyMapInfo* placement) {
+  placement_ = placement;
+  setX(placement->getX());
+  setY(placement->getY());
+  setOrigin(engine::Vec2(getX(), getY()));
+}
+
+void Enemy::resetState() {
+  hp_ = info_->getHp();
+  maxHp_ = hp_;
+  dead_ = false;
+  inBattle_ = true;
+  state_ = 0;
+  setIndex(++spriteIndexCounter());
+  setDtype(kEnemySide);
+  setVisible(true);
+  setPosition(getX(), getY());
+  addToEnemyArray();
+}
+
+void Enemy::addToEnemyArray() {
+  GameService::getInstance()->getAddEnemys().pushBack(this);
+}
+
 std::string Enemy::getClassNameById(int enemyId) {
   return enemyClassNameOf(enemyId);
+}
+
+std::string Enemy::getClassName() const {
+  return getClassNameById(kindId_);
 }
 
 EnemyInfo* Enemy::findKind(int enemyId) {
@@ -91,6 +138,36 @@ bool Enemy::loadTex(int enemyId) {
 void Enemy::resetSpriteIndex() {
   spriteIndexCounter() = 0;
 }
+
+// ---- the pool ----
+
+ObjecPool<Enemy>& Enemy::pool() {
+  // Never destroyed: its enemies are nodes, which must not outlive the engine at exit.
+  static auto* enemies =
+      new ObjecPool<Enemy>(static_cast<Enemy* (*)(const std::string&)>(&Enemy::create));
+  return *enemies;
+}
+
+void Enemy::initPool(const std::map<std::string, int>& counts) {
+  std::map<std::string, int> capped = counts;
+  for (auto& [name, count] : capped) count = std::min(count, kMostIdlePerKind);
+  pool().setWantedCounts(std::move(capped));
+  initPool();
+}
+
+void Enemy::initPool() {
+  pool().initPool();
+}
+
+void Enemy::releasePool() {
+  pool().releasePool();
+}
+
+void Enemy::putEnemyToPool(Enemy* enemy) {
+  pool().putObjecToPool(enemy);
+}
+
+// ---- the frame ----
 
 void Enemy::AI(float /*dt*/) {}
 
@@ -119,11 +196,22 @@ void Enemy::underAttack(int damage, OwnerSpriteBase* /*attacker*/, const AttackN
   }
   hp_ = 0;
   dead_ = true;
+  onDead();
+}
+
+void Enemy::onDead() {
   leaveBattle();
 }
 
 void Enemy::leaveBattle() {
   // The removal list holds it until the next flush takes it out of the live list.
   GameService::getInstance()->getRemoveArray().pushBack(this);
+  returnToPool();
+}
+
+void Enemy::returnToPool() {
+  inBattle_ = false;
   removeFromParent();
+  if (getDtype() == kEnemySide)
+    putEnemyToPool(this);
 }

@@ -1,5 +1,6 @@
 // An enemy made from a placement of the sample package: what it shows, where it stands, which
-// bullets meet it, and the hits that wear it down and take it out of the battle.
+// bullets meet it, the hits that wear it down and take it out of the battle, and the pool it is
+// taken from and goes back to.
 #include "GameUI/Sprite/Enemy/Enemy.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ class EnemyTest : public ::testing::Test {
   void TearDown() override {
     game()->getAddEnemys().clear();
     game()->getRemoveArray().clear();
+    Enemy::pool().setWantedCounts({});
+    Enemy::initPool();
     engine::AutoreleasePool::getInstance()->clear();
   }
   static GameService* game() { return GameService::getInstance(); }
@@ -137,14 +140,110 @@ TEST_F(EnemyTest, HitsWearItDownAndTheLastTakesItOutOfTheBattle) {
 }
 
 TEST_F(EnemyTest, AKindWithoutARowIsNotMade) {
+  testing_support::expectErrorLog("getClassByName error Enemy_9999");
   testing_support::LogCapture log;
   RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
   placement->setId(9999);
   EXPECT_EQ(Enemy::create(placement.get()), nullptr);
+  EXPECT_TRUE(log.contains("Enemy_9999 names no enemy kind"));
+  placement->setId(0);
+  EXPECT_EQ(Enemy::create(placement.get()), nullptr);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_0"), -1) << "kind 0 never reaches the pool";
   EXPECT_EQ(Enemy::create(nullptr), nullptr);
   EXPECT_FALSE(Enemy::loadTex(9999));
   EXPECT_TRUE(Enemy::loadTex(1001));
   EXPECT_TRUE(game()->getAddEnemys().empty());
+}
+
+TEST_F(EnemyTest, ThePoolMakesEnemiesOnlyFromTheirClassNames) {
+  struct Case {
+    const char* name;
+    int kind;  // 0: none made
+  };
+  testing_support::LogCapture quiet;
+  for (const Case& c :
+       {Case{"Enemy_1001", 1001}, Case{"Enemy_1003", 1003}, Case{"Enemy_9999", 0},
+        Case{"Enemy_", 0}, Case{"Enemy_10x", 0}, Case{"Bullet_1001", 0}, Case{"", 0}}) {
+    SCOPED_TRACE(c.name);
+    const RefPtr<Enemy> enemy(Enemy::create(std::string(c.name)));
+    if (c.kind == 0) {
+      EXPECT_EQ(enemy, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(enemy->getEnemyInfo()->getId(), c.kind);
+    EXPECT_EQ(enemy->getClassName(), c.name);
+    EXPECT_EQ(enemy->getCondition("id")->getValue<int>(), c.kind);
+    EXPECT_EQ(enemy->getChildrenCount(), 1u) << "its display is made once, with the object";
+    EXPECT_TRUE(game()->getAddEnemys().empty()) << "a pooled enemy is in no battle yet";
+  }
+}
+
+TEST_F(EnemyTest, InitPoolFillsEachKindToItsCountAtMostTen) {
+  testing_support::LogCapture quiet;
+  Enemy::initPool({{"Enemy_1001", 3}, {"Enemy_1002", 25}, {"Enemy_1003", 0}});
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 3);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1002"), Enemy::kMostIdlePerKind);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1003"), 0);
+  EXPECT_TRUE(game()->getAddEnemys().empty());
+
+  // A later map's counts trim the stock and drop the kinds it does not name.
+  Enemy::initPool({{"Enemy_1001", 1}});
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 1);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1002"), -1);
+
+  // Releasing frees the idle enemies and keeps the counts, which fill the pool again.
+  Enemy::releasePool();
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), -1);
+  Enemy::initPool();
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 1);
+}
+
+TEST_F(EnemyTest, ASpawnTakesAnIdleEnemyOfItsKindBeforeMakingOne) {
+  testing_support::LogCapture quiet;
+  Enemy::initPool({{"Enemy_1001", 2}});
+  const RefPtr<Enemy> first = spawn(1001);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 1);
+  const RefPtr<Enemy> second = spawn(1001);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 0);
+  const RefPtr<Enemy> third = spawn(1001);  // beyond the stock: made new
+  ASSERT_TRUE(third);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 0);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(third->getIndex(), 3);
+  // Each joins the battle's queue once.
+  EXPECT_EQ(game()->getAddEnemys().size(), 3u);
+}
+
+TEST_F(EnemyTest, AnEnemyThatLeftTheBattleIsReusedForANewLife) {
+  const RefPtr<engine::Node> mapLayer(engine::Node::create());
+  const RefPtr<Enemy> enemy = spawn(1003, 300, 64, 2);  // 80 health
+  mapLayer->addChild(enemy.get());
+  hit(*enemy, 30);
+  enemy->setState(4);
+  enemy->setVisible(false);
+  hit(*enemy, 50);
+  ASSERT_TRUE(enemy->isDead());
+  EXPECT_EQ(enemy->getParent(), nullptr);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1003"), 1) << "it went back to the pool";
+  game()->getAddEnemys().clear();
+
+  const RefPtr<Enemy> again = spawn(1003, 520, 96);
+  EXPECT_EQ(again, enemy) << "the same object, taken from the pool";
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1003"), 0);
+  EXPECT_FALSE(again->isDead());
+  EXPECT_EQ(again->getHp(), 80);
+  EXPECT_EQ(again->getMaxHp(), 80);
+  EXPECT_EQ(again->getState(), 0);
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_EQ(again->getIndex(), 2) << "a new life has a new sprite index";
+  EXPECT_EQ(again->getEnd(), 0);
+  EXPECT_EQ(again->getMapInfo()->getX(), 520);
+  EXPECT_EQ(again->getPosition(), engine::Vec2(520, 96));
+  EXPECT_TRUE(meets(*again, Rect(530, 100, 8, 4)));
+  ASSERT_EQ(game()->getAddEnemys().size(), 1u);
+  EXPECT_EQ(game()->getAddEnemys().at(0), again.get());
+  EXPECT_EQ(again->getChildrenCount(), 1u) << "its display is not made again";
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// The battle's pools over the sprite classes: the enemy counts fill the enemy pool
+// (`Enemy::initPool`, at most Enemy::kMostIdlePerKind idle enemies of a kind); the drop and
+// bullet counts are kept as the wanted counts of the drop and bullet pools, which have no
+// sprite classes to make yet. A sprite let go of goes back to its pool when it has one (an
+// enemy), else it is only taken off the scene.
+//
+// One process-wide instance, never destroyed; the start-up registers it as the battle's pools.
+// GL thread only.
+#pragma once
+
+#include "Service/Game/BattlePools.h"
+
+class SpritePools : public BattlePools {
+ public:
+  static SpritePools* getInstance();
+
+  void initPools(const Counts& enemies, const Counts& drops, const Counts& bullets) override;
+  void releasePools() override;
+  void putBack(engine::Node* sprite) override;
+
+  // The wanted counts of the drop and bullet pools, as the last `initPools` gave them.
+  const Counts& getDropCounts() const { return dropCounts_; }
+  const Counts& getBulletCounts() const { return bulletCounts_; }
+
+ private:
+  SpritePools() = default;
+
+  Counts dropCounts_;
+  Counts bulletCounts_;
+};

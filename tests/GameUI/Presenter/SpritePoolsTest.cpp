@@ -1,0 +1,65 @@
+// The battle's pools over the sprite classes: the enemy counts fill the enemy pool, the drop
+// and bullet counts are kept, and a sprite let go of goes back to its pool when it has one.
+#include "GameUI/Presenter/SpritePools.h"
+
+#include <gtest/gtest.h>
+
+#include "GameUI/Sprite/Enemy/Enemy.h"
+#include "GameUI/Sprite/Enemy/Npc.h"
+#include "Service/Game/GameService.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using engine::RefPtr;
+
+class SpritePoolsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    pools()->initPools({}, {}, {});
+    GameService::getInstance()->getAddEnemys().clear();
+    engine::AutoreleasePool::getInstance()->clear();
+  }
+  static SpritePools* pools() { return SpritePools::getInstance(); }
+  static RefPtr<Enemy> spawn(int kind) {
+    RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
+    placement->setId(kind);
+    return RefPtr<Enemy>(Enemy::create(placement.get()));
+  }
+};
+
+TEST_F(SpritePoolsTest, TheEnemyCountsFillTheEnemyPoolAndTheOthersAreKept) {
+  const BattlePools::Counts enemies = {{"Enemy_1001", 2}, {"Enemy_1002", 12}};
+  const BattlePools::Counts drops = {{"Prop_3001", 10}, {"ElementBodySprite_Element_Body", 50}};
+  const BattlePools::Counts bullets = {{"Bullet_1", 4}};
+  pools()->initPools(enemies, drops, bullets);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 2);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1002"), Enemy::kMostIdlePerKind);
+  EXPECT_EQ(pools()->getDropCounts(), drops);
+  EXPECT_EQ(pools()->getBulletCounts(), bullets);
+
+  pools()->releasePools();
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), -1);
+  EXPECT_EQ(pools()->getDropCounts(), drops);
+}
+
+TEST_F(SpritePoolsTest, ASpriteLetGoOfGoesBackToItsPoolWhenItHasOne) {
+  const RefPtr<engine::Node> mapLayer(engine::Node::create());
+  const RefPtr<Enemy> enemy = spawn(1001);
+  const RefPtr<Npc> npc(Npc::create(200, 64, 1001));
+  const RefPtr<engine::Node> other(engine::Node::create());
+  for (engine::Node* sprite : {static_cast<engine::Node*>(enemy.get()),
+                               static_cast<engine::Node*>(npc.get()), other.get()}) {
+    mapLayer->addChild(sprite);
+    pools()->putBack(sprite);
+    EXPECT_EQ(sprite->getParent(), nullptr);
+  }
+  // Only the enemy is idle: the friendly character and a plain node have no pool.
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 1);
+  EXPECT_EQ(spawn(1001), enemy);
+  pools()->putBack(nullptr);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
 #include "GameUI/Sprite/Effect/GustSprite.h"
 #include "GameUI/Sprite/Role/UserRole.h"
+#include "GameUI/Sprite/Skill/BigSkill.h"
 #include "Service/Game/GameService.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -50,6 +51,10 @@ void BattleScreensPresenter::playSectionSlide(engine::Node* battleScreen) {
 
 engine::Node* BattleScreensPresenter::makeUserRole() {
   return UserRole::create();
+}
+
+engine::Node* BattleScreensPresenter::makeBigSkill() {
+  return BigSkill::create();
 }
 
 engine::Node* BattleScreensPresenter::makeEnterStageBanner(int kind) {

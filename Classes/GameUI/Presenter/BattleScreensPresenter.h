@@ -1,6 +1,7 @@
 // The battle's screens as the battle controller asks for them: the loading screen
 // (LoadingLayer), the battle scene around a new battle screen (GameLayer), the player's
-// character (UserRole), the entry banner (EnterStageTipsDialog) and the gust (GustSprite).
+// character (UserRole), the big skill's layer (BigSkill), the entry banner
+// (EnterStageTipsDialog) and the gust (GustSprite).
 //
 // One process-wide instance, never destroyed; the start-up registers it as the battle scene
 // presenter. GL thread only.
@@ -16,6 +17,7 @@ class BattleScreensPresenter : public BattleScenePresenter {
   engine::Scene* makeBattleScene() override;
   void playSectionSlide(engine::Node* battleScreen) override;
   engine::Node* makeUserRole() override;
+  engine::Node* makeBigSkill() override;
   engine::Node* makeEnterStageBanner(int kind) override;
   engine::Node* makeGust() override;
 

@@ -1,9 +1,14 @@
 // The player's character as the battle's frame drives it: its movement step, its health, which
 // poison lowers, the factor of its speed a gust sets, and its stand-by while the battle pauses
-// softly. The battle's character node has this face; its box is the node's bounding box.
+// softly; and as the battle places it on a map section: its start point, its skill points and
+// armour for the screen, the end of a reload, and whether it is busy jumping or with a skill
+// (a pending win waits for neither). The battle's character node has this face; its box is the
+// node's bounding box.
 //
 // Ownership: the battle holds the node. GL thread only.
 #pragma once
+
+#include "engine/base/Geometry.h"
 
 class BattleRole {
  public:
@@ -18,4 +23,16 @@ class BattleRole {
   virtual void setSpeedCoefficient(float coefficient) = 0;
   // The character waits, standing, until the battle resumes it.
   virtual void standBy() = 0;
+
+  // Puts the character at a point of the map (its position and its starting point).
+  virtual void initPoint(const engine::Vec2& point) = 0;
+  // Ends a running reload of the held gun.
+  virtual void reloadEnd() = 0;
+  // The skill points (10000 make one big skill) and the armour.
+  virtual int getSP() const = 0;
+  virtual int getArmor() const = 0;
+  virtual bool getJumping() const = 0;
+  virtual bool getSkilling() const = 0;
+  // The reaction to a hit, also shown as the character enters a new section.
+  virtual void playHitAction() = 0;
 };

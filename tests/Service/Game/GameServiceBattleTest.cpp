@@ -660,6 +660,7 @@ class GustScreens : public BattleScenePresenter {
   engine::Scene* makeBattleScene() override { return nullptr; }
   void playSectionSlide(engine::Node* /*battleScreen*/) override {}
   engine::Node* makeUserRole() override { return nullptr; }
+  engine::Node* makeBigSkill() override { return nullptr; }
   engine::Node* makeEnterStageBanner(int /*kind*/) override { return nullptr; }
   engine::Node* makeGust() override {
     gusts.push_back(engine::makeRef<TestGust>());

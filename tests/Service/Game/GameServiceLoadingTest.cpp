@@ -40,6 +40,7 @@ class RecordingScreens : public BattleScenePresenter {
     GameService::getInstance()->sceneActionEnd();
   }
   engine::Node* makeUserRole() override { return UserRole::create(); }
+  engine::Node* makeBigSkill() override { return nullptr; }
   engine::Node* makeEnterStageBanner(int kind) override {
     bannerKinds.push_back(kind);
     return engine::Node::create();

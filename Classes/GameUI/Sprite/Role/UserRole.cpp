@@ -2,6 +2,7 @@
 
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
+#include "engine/actions/Blink.h"
 
 namespace {
 
@@ -55,4 +56,20 @@ void UserRole::move(float /*dt*/) {}
 void UserRole::resume() {
   standingBy_ = false;
   RoleBaseSprite::resume();
+}
+
+// ---- the battle placing the character ----
+
+void UserRole::initPoint(const engine::Vec2& point) {
+  setX(point.x);
+  setY(point.y);
+  setOrigin(point);
+  setPosition(point);
+}
+
+void UserRole::playHitAction() {
+  stopActionByTag(kHitActionTag);
+  engine::Action* blink = engine::Blink::create(kHitBlinkSeconds, kHitBlinks);
+  blink->setTag(kHitActionTag);
+  runAction(blink);
 }

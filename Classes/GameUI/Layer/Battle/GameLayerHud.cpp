@@ -34,7 +34,10 @@ void GameLayer::buildHud() {
 void GameLayer::setTarget(int remaining) {
   target_ = remaining;
   const int shown = GameService::getInstance()->getIswin() ? 0 : std::max(remaining, 0);
-  targetLabel_->setString(std::to_string(shown));
+  // Called every frame: the label is laid out again only when its text changes.
+  const std::string text = std::to_string(shown);
+  if (text != targetLabel_->getString())
+    targetLabel_->setString(text);
 }
 
 void GameLayer::updatePurTime() {

@@ -6,6 +6,7 @@
 #include "GameUI/Sprite/Effect/GustSprite.h"
 #include "GameUI/Sprite/Enemy/Npc.h"
 #include "GameUI/Sprite/Role/UserRole.h"
+#include "GameUI/Sprite/Skill/BigSkill.h"
 #include "Service/Game/GameService.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -55,6 +56,10 @@ engine::Node* BattleScreensPresenter::makeUserRole() {
 
 engine::Node* BattleScreensPresenter::makeNpc(int x, int y, int enemyId) {
   return Npc::create(x, y, enemyId);
+}
+
+engine::Node* BattleScreensPresenter::makeBigSkill() {
+  return BigSkill::create();
 }
 
 engine::Node* BattleScreensPresenter::makeEnterStageBanner(int kind) {

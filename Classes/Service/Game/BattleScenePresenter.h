@@ -1,6 +1,6 @@
 // What the battle controller has the screens do while a battle loads and runs: show the
 // loading screen, make the battle scene of the section in play, the player's character, the
-// friendly character, the entry banner and the gust hazard's sprite. The
+// friendly character, the big skill's layer, the entry banner and the gust hazard's sprite. The
 // user interface implements it and registers it at start-up; the controller reaches the
 // screens only through it. With none registered nothing is shown: the battle still loads and
 // runs, without a screen.
@@ -34,6 +34,8 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // added; the battle moves it every step through its `BattleActor` face. Null when the kind
   // cannot be made.
   virtual engine::Node* makeNpc(int x, int y, int enemyId) = 0;
+  // A new big skill's layer (a `BigSkill`), autoreleased and not yet added.
+  virtual engine::Node* makeBigSkill() = 0;
   // The entry banner of that kind (`EM_ENTERSTAGE_TYPE`), autoreleased and not yet added; null
   // when it cannot be read.
   virtual engine::Node* makeEnterStageBanner(int kind) = 0;

@@ -1,6 +1,8 @@
-// What the battle controller asks of the battle screen while the screen sets itself up: its
-// level map, and the places of the joystick and the minimap. The screen (GameUI) implements it,
-// so the controller reaches the screen without seeing the screen layer.
+// What the battle controller asks of the battle screen: while the screen sets itself up, its
+// level map and the places of the joystick and the minimap; while the battle runs, its
+// heads-up display (the remaining target, the health and armour shares, the skill points, the
+// weapon button's picture, the health hint and the stage's overlays). The screen (GameUI)
+// implements it, so the controller reaches the screen without seeing the screen layer.
 //
 // The screen outlives the calls it is handed to. GL thread only.
 #pragma once
@@ -17,6 +19,24 @@ class BattleScreen {
   // The joystick and the minimap; the screen holds each until its file is loaded.
   virtual void addLeftHand(engine::Node* node) = 0;
   virtual void addMiniMap(engine::Node* node) = 0;
+
+  // ---- the heads-up display ----
+  // A screen without a heads-up display ignores these.
+  // The stage's remaining target count (below 0 when the target was overrun).
+  virtual void setTarget(int /*remaining*/) {}
+  // Refreshes the poison countdown (`GameService::getPurgatoryTime`).
+  virtual void updatePurTime() {}
+  // The character's health and armour in whole percent of their maximum; `instant` sets them
+  // at once, otherwise they move there.
+  virtual void setUserRoleHp(float /*hpPercent*/, float /*armorPercent*/, bool /*instant*/) {}
+  // The character's skill points (10000 make one big skill).
+  virtual void setSp(int /*points*/) {}
+  // Shows on the weapon button the gun a switch would take up.
+  virtual void initGunSprite() {}
+  // Shows (or takes away) the hint that points at the blood-bag button.
+  virtual void showHpGuide(bool /*show*/) {}
+  // Builds the stage's overlays and panels, once the battle has loaded.
+  virtual void initArmature() {}
 
  protected:
   ~BattleScreen() = default;

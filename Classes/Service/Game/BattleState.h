@@ -31,6 +31,7 @@
 
 class BattleActor;
 class BattleBullet;
+class BattleScreen;
 
 class BattleState {
  public:
@@ -132,6 +133,11 @@ class BattleState {
   // The battle screen layer (screen coordinates) and the scrolling map layer the sprites go on.
   engine::RefPtr<engine::Node> screenLayer;
   engine::RefPtr<engine::Node> mapLayer;
+  // The battle screen's face that the heads-up display is reached through, or null. Not owned:
+  // `screenLayer` keeps it alive, and it is cleared whenever the layers go or change.
+  BattleScreen* screen = nullptr;
+  // The big skill's layer of the section in play, on the map layer, or null.
+  engine::RefPtr<engine::Node> bigSkill;
   // The view over the map: its offsets on the screen.
   float nowMapX = 0.0f;
   float nowMapY = 0.0f;

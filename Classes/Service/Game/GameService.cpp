@@ -337,6 +337,7 @@ void GameService::setPause(bool pause, bool fullStop) {
   if (!battle.gameing)
     return;
   if (pause) {
+    showGuideAddHp(false);
     if (fullStop)
       pauseEverything();
     else
@@ -622,6 +623,8 @@ void GameService::createBossHpBar() {
 void GameService::setBattleLayers(engine::Node* screenLayer, engine::Node* mapLayer) {
   battle_->screenLayer = screenLayer;
   battle_->mapLayer = mapLayer;
+  // The screen face belongs to the layers it came with; `init` hands over the new one.
+  battle_->screen = nullptr;
 }
 
 void GameService::addChildToScene(engine::Node* node, int zOrder) {
@@ -657,12 +660,18 @@ void GameService::setGust(engine::Node* gust) {
 }
 
 void GameService::releaseScreenState() {
+  battle_->screen = nullptr;
   battle_->screenLayer = nullptr;
   battle_->mapLayer = nullptr;
   battle_->gust = nullptr;
+  if (engine::RefPtr<engine::Node> bigSkill = std::move(battle_->bigSkill))
+    bigSkill->removeFromParent();
 }
 
 void GameService::init(BattleScreen* screen) {
+  battle_->screen = screen;
+  battle_->iswin = false;
+  battle_->needShowWin = false;
   battle_->mapEnd = 0;
   battle_->bossX = 0.0f;
   battle_->bossMoveEnd = false;

@@ -17,9 +17,11 @@
 // in hard mode; 5 the wanted enemies; 100 an endless level, 200 a VIP boss, 300 PVP (never
 // paused, every rectangle visible), 400 the world boss.
 //
-// The frame (`gameLogic`): the queued list changes are applied, then unless paused the gust
-// blows on a hard-mode gust stage (a new one every 20 s), the stage clock ticks (event 10003
-// every second, poison every third second on poisoned stages) and map content spawns; then the
+// The frame (`gameLogic`): the queued list changes are applied, then unless paused the health
+// hint follows the character's health, the gust blows on a hard-mode gust stage (a new one
+// every 20 s), the stage clock ticks (event 10003 every second, poison every third second on
+// poisoned stages), the target count is shown, map content spawns and a pending win shows once
+// the character is neither jumping nor using a skill; then the
 // world is simulated, a long frame in steps of at most 1/60 s
 // (`BattleFrameSteps`): collisions, once a frame the behaviour of the enemies, obstacles and
 // floating texts, then movement in a fixed order. A soft pause (`setPause(true, false)`) keeps
@@ -105,6 +107,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   static constexpr float kGustSpeedCoefficient = 2.0f;
   // The dictionary key of the longest extra piece of a bullet's travel per collision step.
   static constexpr const char* kBulletPieceKey = "bulletCollisionDetectionIntervalMax";
+  // The health hint shows below this share of the maximum health.
+  static constexpr double kHpHintShare = 0.3;
 
   static GameService* getInstance();
 
@@ -318,7 +322,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   // to show.
   void createBossHpBar();
   // The layers the battle's sprites go on: the battle screen layer (screen coordinates) and the
-  // scrolling map layer. The battle screen sets them when it is built; `destroy` lets them go.
+  // scrolling map layer. The battle screen sets them when it is built, before `init`; new
+  // layers drop the screen kept for the heads-up display. `destroy` lets them go.
   void setBattleLayers(engine::Node* screenLayer, engine::Node* mapLayer);
   // Adds a node to the battle screen layer at that z order (to the running scene while no
   // battle screen is set).
@@ -356,7 +361,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Whether the boss-entrance pan of the battle screen has reached the boss.
   bool getBossMoveEnd() const { return battle_->bossMoveEnd; }
   void setBossMoveEnd(bool bossMoveEnd) { battle_->bossMoveEnd = bossMoveEnd; }
-  // Called by the battle screen while it sets itself up: the map-end flag, the boss x and the
+  // Called by the battle screen while it sets itself up: the battle keeps the screen for its
+  // heads-up display (`getBattleScreen`), the win flags, the map-end flag, the boss x and the
   // boss pan's end are reset, and the screen's level map is read (`initMapData`).
   void init(BattleScreen* screen);
   // ---- map sections and endless levels ----
@@ -379,6 +385,23 @@ class GameService : public engine::Ref, public LevelStopListener {
   // the next section's battle screen replaces it with the character at its start point, and
   // the battle runs again one second later (after the entry banner in the portal section).
   void sceneActionEnd();
+
+  // ---- the heads-up display and the pending win ----
+  // The battle screen handed to `init`, or null; it goes with the battle screen layer. Every
+  // call to the heads-up display below does nothing without one.
+  BattleScreen* getBattleScreen() const { return battle_->screen; }
+  // Shows or hides the health hint on the battle screen, only while a battle of a chapter 1
+  // stage runs.
+  void showGuideAddHp(bool show);
+  // Pushes the health and armour shares to the battle screen: hp x 100 / the character's
+  // maximum health and its armour x 100 / the skin service's maximum armour, in whole percent;
+  // a maximum of 0 shows 0. Nothing without a character.
+  void updateHp(int hp, bool instant);
+  // Shows the win the level scripts left pending, once a battle: the win is recorded, the
+  // battle pauses softly and the target count shows its end; nothing without a character.
+  void showWin();
+  // The big skill's layer of the section in play, or null.
+  engine::Node* getBigSkill() const { return battle_->bigSkill.get(); }
 
  private:
   GameService();
@@ -407,7 +430,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   void startLoad(float dt);
   void loadTex();
   BattleCommonLoads::Stage commonLoadStage() const;
-  // Makes the character when there is none and puts it at the map's start point.
+  // Places the character on the section's map, in this order: made when there is none, added
+  // to the map layer, its skill points, reload end and health shown, a new big skill's layer
+  // made, the weapon button's picture, the map's start point and z-order 101, the big skill's
+  // layer on the map at z-order 2000; then one movement step and the battle resumes.
   void initUser();
   // Adds the entry banner of that kind to the battle screen; false when none could be made.
   bool showEntryBanner(int kind);
@@ -421,6 +447,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   void releaseScreenState();
   void endStage();
   // The frame's steps.
+  // The health hint while the character's health is under kHpHintShare of its maximum.
+  void showHpHint();
+  // The pending win, once the character is neither jumping nor using a skill.
+  void showPendingWin();
   void tickSecond();
   void poison();
   // On a hard-mode gust stage a new gust every kGustEveryMillis (the first in the first

@@ -1,6 +1,6 @@
-// The battle's frame: the queued list changes, the gust, the stage clock with its poison, the
-// spawning of map content, and the simulation in steps of at most 1/60 s (AI once a frame,
-// then movement in a fixed order).
+// The battle's frame: the queued list changes, the health hint, the gust, the stage clock with
+// its poison, the spawning of map content, the pending win, and the simulation in steps of at
+// most 1/60 s (AI once a frame, then movement in a fixed order).
 #include <algorithm>
 #include <cstdlib>
 
@@ -48,6 +48,7 @@ void GameService::gameLogic(float dt) {
     });
     return;
   }
+  showHpHint();
   blowGust(dt);
   tickSecond();
   setTarget();
@@ -57,7 +58,25 @@ void GameService::gameLogic(float dt) {
     battle.spawner->addObstaclesWithMap(frame);
   }
   battle.flushAddedEnemies();
+  showPendingWin();
   simulate(dt);
+}
+
+void GameService::showHpHint() {
+  const BattleRole* role = battleRole();
+  if (!role)
+    return;
+  const int maxHp = role->getMaxHp();
+  showGuideAddHp(maxHp != 0 && static_cast<double>(role->getHp()) / maxHp < kHpHintShare);
+}
+
+void GameService::showPendingWin() {
+  if (!battle_->needShowWin)
+    return;
+  const BattleRole* role = battleRole();
+  if (role && (role->getJumping() || role->getSkilling()))
+    return;
+  showWin();
 }
 
 void GameService::blowGust(float dt) {
@@ -162,8 +181,4 @@ void GameService::move(float dt) {
   forEachActor(battle.props, step);
   if (battle.terrain)
     battle.terrain->move(dt);
-}
-
-void GameService::setTarget() {
-  // The target count is shown by the battle screen; without one there is nothing to show.
 }

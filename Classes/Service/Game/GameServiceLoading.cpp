@@ -7,7 +7,9 @@
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/Game/BattleCommonLoads.h"
 #include "Service/Game/BattleLoadQueue.h"
+#include "Service/Game/BattleRole.h"
 #include "Service/Game/BattleScenePresenter.h"
+#include "Service/Game/BattleScreen.h"
 #include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/PlayerService.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr const char* kGameLogicKey = "GameService::gameLogic";
 // The character stands over the map's tiles and under the layers drawn over the actors.
 constexpr int kRoleZOrder = 101;
+// The big skill plays over everything on the map.
+constexpr int kBigSkillZOrder = 2000;
 constexpr int kBannerZOrder = 2000;
 constexpr int kBannerTag = 10000;
 // The entry banner of an endless level.
@@ -74,6 +78,8 @@ void GameService::dataLoaded(float progress) {
   battle.loaded = true;
   battle.loading = false;
   battle.gameing = true;
+  if (battle.screen)
+    battle.screen->initArmature();
   initUser();
   scheduleGameLogic();
   WeaponsDao::getInstance()->addBulletMax(true);
@@ -93,16 +99,32 @@ void GameService::scheduleGameLogic() {
 }
 
 void GameService::initUser() {
+  BattleState& battle = *battle_;
   BattleScenePresenter* screens = BattleScenePresenter::registered();
-  if (!battle_->userRole && screens)
-    battle_->userRole = screens->makeUserRole();
-  if (engine::Node* role = battle_->userRole.get()) {
+  if (!battle.userRole && screens)
+    battle.userRole = screens->makeUserRole();
+  engine::Node* role = battle.userRole.get();
+  BattleRole* fighter = battleRole();
+  if (role) {
     role->removeFromParent();
-    role->setPosition(battle_->levelMap.startPoint);
-    if (battle_->mapLayer)
-      battle_->mapLayer->addChild(role, kRoleZOrder);
-    else
-      LOG_NOTE("battle: no battle map to place the character on");
+    addChildTobg(role);
+  }
+  if (fighter) {
+    if (battle.screen)
+      battle.screen->setSp(fighter->getSP());
+    fighter->reloadEnd();
+    updateHp(fighter->getHp(), true);
+  }
+  battle.bigSkill = screens ? screens->makeBigSkill() : nullptr;
+  if (battle.screen)
+    battle.screen->initGunSprite();
+  if (fighter)
+    fighter->initPoint(battle.levelMap.startPoint);
+  if (role)
+    role->setLocalZOrder(kRoleZOrder);
+  if (engine::Node* bigSkill = battle.bigSkill.get()) {
+    addChildTobg(bigSkill);
+    bigSkill->setLocalZOrder(kBigSkillZOrder);
   }
   move(0.0f);
   setPause(false, true);

@@ -663,6 +663,7 @@ class GustScreens : public BattleScenePresenter {
   void playSectionSlide(engine::Node* /*battleScreen*/) override {}
   engine::Node* makeUserRole() override { return nullptr; }
   engine::Node* makeNpc(int /*x*/, int /*y*/, int /*enemyId*/) override { return nullptr; }
+  engine::Node* makeBigSkill() override { return nullptr; }
   engine::Node* makeEnterStageBanner(int /*kind*/) override { return nullptr; }
   engine::Node* makeGust() override {
     gusts.push_back(engine::makeRef<TestGust>());

@@ -41,6 +41,7 @@ class RecordingScreens : public BattleScenePresenter {
   }
   engine::Node* makeUserRole() override { return UserRole::create(); }
   engine::Node* makeNpc(int /*x*/, int /*y*/, int /*enemyId*/) override { return nullptr; }
+  engine::Node* makeBigSkill() override { return nullptr; }
   engine::Node* makeEnterStageBanner(int kind) override {
     bannerKinds.push_back(kind);
     return engine::Node::create();

@@ -156,6 +156,7 @@ class MapScreens : public BattleScenePresenter {
     return Npc::create(x, y, enemyId);
   }
   engine::Node* makeEnterStageBanner(int) override { return nullptr; }
+  engine::Node* makeBigSkill() override { return nullptr; }
   engine::Node* makeGust() override { return nullptr; }
 
   std::map<int, std::string> maps;

@@ -85,6 +85,7 @@ bool GameLayer::init() {
     LOG_NOTE("the battle screen has no map section to show");
   }
   assembleLayers();
+  buildHud();
   // The battle's sprites go on this screen and on its level map.
   game->setBattleLayers(this, frontGround_.get());
   game->init(this);

@@ -27,6 +27,14 @@
 // (`nextAction`) covers the scene from the right in 1 s and then hands over to
 // `GameService::sceneActionEnd`.
 //
+// The heads-up display the battle reaches through its `BattleScreen` face keeps what it is
+// given (the remaining target, the health and armour shares, the skill points, the health
+// hint, the poison countdown) and shows two plain labels at the top of the screen: the
+// remaining target ("%d", at least 0, and 0 once the battle is won) at the right and the health
+// share ("HP %d%%") in the middle. Its weapon button picture is the gun a switch would take up:
+// with one gun equipped the player's current weapon, with two the equipped gun that is not the
+// current weapon.
+//
 // `pause` and `resume` are the battle's: they pause or resume the two item cool-down overlays
 // only, not the screen's own actions and schedules; entering and leaving the scene still pause
 // and resume the screen's scheduled work as for any node.
@@ -45,6 +53,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/Label.h"
 
 namespace engine {
 class Scene;
@@ -100,6 +109,29 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   // Removes every child of the screen and hands over to `GameService::sceneActionEnd`.
   void nextActionEnd();
 
+  // ---- the heads-up display ----
+  void setTarget(int remaining) override;
+  void updatePurTime() override;
+  void setUserRoleHp(float hpPercent, float armorPercent, bool instant) override;
+  void setSp(int points) override;
+  void initGunSprite() override;
+  void showHpGuide(bool show) override;
+  void initArmature() override;
+  // What the display was given last (the target count before any call is 0).
+  int getTarget() const { return target_; }
+  int getPurgatoryTimeShown() const { return purgatoryTimeShown_; }
+  float getHpPercent() const { return hpPercent_; }
+  float getArmorPercent() const { return armorPercent_; }
+  bool getHpSetInstantly() const { return hpInstant_; }
+  int getSp() const { return sp_; }
+  bool isHpGuideShown() const { return hpGuideShown_; }
+  // The `GunInfo` id the weapon button shows, 0 before `initGunSprite` or without a gun.
+  int getSwitchGunId() const { return switchGunId_; }
+  // Whether the stage's overlays and panels were built.
+  bool isArmatureReady() const { return armatureReady_; }
+  engine::Label* getTargetLabel() const { return targetLabel_.get(); }
+  engine::Label* getHpLabel() const { return hpLabel_.get(); }
+
   // The battle's pause: only the item cool-down overlays are paused or resumed.
   void pause() override;
   void resume() override;
@@ -133,6 +165,8 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
 
  private:
   void registerKeyListener();
+  // The display's labels, on the screen over everything but the dialogs.
+  void buildHud();
   void buildFarMaps(int farBackground);
   void buildLevelMap(int mapNumber);
   void buildBackdrop(int backdrop);
@@ -173,4 +207,16 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   engine::RefPtr<engine::Node> operationNode_;
   engine::RefPtr<engine::Node> topLeftNode_;
   engine::RefPtr<engine::ControlButton> combatControl_;
+
+  int target_ = 0;
+  int purgatoryTimeShown_ = 0;
+  float hpPercent_ = 0.0f;
+  float armorPercent_ = 0.0f;
+  bool hpInstant_ = false;
+  int sp_ = 0;
+  bool hpGuideShown_ = false;
+  int switchGunId_ = 0;
+  bool armatureReady_ = false;
+  engine::RefPtr<engine::Label> targetLabel_;
+  engine::RefPtr<engine::Label> hpLabel_;
 };

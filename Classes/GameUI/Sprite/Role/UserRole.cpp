@@ -4,6 +4,7 @@
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 #include "Service/Game/GameService.h"
 #include "Util/OrientedBoundingBox.h"
+#include "engine/actions/Blink.h"
 
 namespace {
 
@@ -66,4 +67,20 @@ bool UserRole::collisionCheck(const engine::Rect& box, float angle, const engine
   return battle->getGameing() && battle->isInVisibleRange(getBoundingBox(), false) &&
          OrientedBoundingBox::IsNodeOverlapsToNode(box, angle, anchor, getShapeBoundingBox(), 0.0f,
                                                    kBodyAnchor);
+}
+
+// ---- the battle placing the character ----
+
+void UserRole::initPoint(const engine::Vec2& point) {
+  setX(point.x);
+  setY(point.y);
+  setOrigin(point);
+  setPosition(point);
+}
+
+void UserRole::playHitAction() {
+  stopActionByTag(kHitActionTag);
+  engine::Action* blink = engine::Blink::create(kHitBlinkSeconds, kHitBlinks);
+  blink->setTag(kHitActionTag);
+  runAction(blink);
 }

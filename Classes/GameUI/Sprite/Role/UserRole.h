@@ -1,7 +1,9 @@
 // The player's character in battle, as the weapon rules reach it: the gun sprites it holds
-// (`getGunbyId`) and the refill of their reserves (`resetBullet`); and as the battle's frame
+// (`getGunbyId`) and the refill of their reserves (`resetBullet`); as the battle's frame
 // reaches it: its health, which poison lowers, and its movement step, which keeps it where it
-// stands (it has no walking, jumping or gravity).
+// stands (it has no walking, jumping or gravity); and as the battle places it on a section:
+// its start point, its skill points and armour, and its hit reaction, a short blink. It never
+// jumps or uses a skill, and its guns keep no reload state.
 //
 // Enemy bullets: while a battle runs, a bullet meets the character when the character lies in
 // the visible range and the bullet's box, turned by its flight angle about its anchor, meets the
@@ -63,8 +65,31 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // Buff 16; 0 without a buff table.
   int getReflectChance() const override { return buffValue(kReflectBuff); }
 
- private:
+  // ---- the battle placing the character ----
+  // The hit reaction's blink: its action tag, its length and its number of blinks.
+  static constexpr int kHitActionTag = 7101;
+  static constexpr float kHitBlinkSeconds = 0.6f;
+  static constexpr int kHitBlinks = 3;
+
+  // Puts the character at a point of the map: its logical position, its starting point and the
+  // node's position.
+  void initPoint(const engine::Vec2& point) override;
+  // Ends a running reload of the held gun; the guns keep no reload state, so nothing changes.
+  void reloadEnd() override {}
+  // The skill points (10000 make one big skill), 0 at first.
+  int getSP() const override { return sp_; }
+  void setSP(int sp) { sp_ = sp; }
+  int getArmor() const override { return armor_; }
+  void setArmor(int armor) { armor_ = armor; }
+  bool getJumping() const override { return false; }
+  bool getSkilling() const override { return false; }
+  // Blinks kHitBlinks times over kHitBlinkSeconds; a new hit restarts the blink.
+  void playHitAction() override;
+
+ protected:
   UserRole() = default;
+
+ private:
   void showSkin();
 
   int hp_ = 0;
@@ -72,4 +97,6 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   float speedCoefficient_ = 1.0f;
   bool standingBy_ = false;
   bool shielding_ = false;
+  int sp_ = 0;
+  int armor_ = 0;
 };

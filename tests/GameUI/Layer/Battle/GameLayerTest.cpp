@@ -11,12 +11,15 @@
 #include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/CCBLayerLoader.h"
 #include "GameUI/Sprite/Role/UserRole.h"
+#include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/Guide.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BuffHelper.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
+#include "Service/Game/PlayerService.h"
+#include "Service/Game/UserSkinService.h"
 #include "Util/ConfigFormat.h"
 #include "Util/SceneFactory.h"
 #include "engine/base/RefPtr.h"
@@ -568,6 +571,127 @@ TEST_F(GameLayerTest, PauseAndResumeReachOnlyTheCoolDownOverlays) {
   screen->setBloodCDLayer(nullptr);
   screen->pause();
   screen->resume();
+}
+
+// A chapter 1 stage of 20 targets for the heads-up display.
+engine::RefPtr<CrossInfo> hudStage() {
+  engine::RefPtr<CrossInfo> cross = engine::makeRef<CrossInfo>();
+  cross->setId(11);
+  cross->setBcrossId(1);
+  cross->setCrossType(CROSS_TYPE_STORY);
+  cross->setTargetNum(20);
+  return cross;
+}
+
+TEST_F(GameLayerTest, TheBattleReachesTheHudOfTheScreenItWasHandedFromLoadingOn) {
+  const engine::RefPtr<CrossInfo> cross = hudStage();
+  game()->setCrossInfo(cross.get());
+  UserSkinService::getInstance()->setMaxArmor(80);
+  role->setMaxHp(1000);
+  role->setHp(400);
+  role->setArmor(20);
+  role->setSP(15000);
+  GameLayer* screen = showBattle();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(game()->getBattleScreen(), static_cast<BattleScreen*>(screen));
+  game()->startGame(false);
+  game()->dataLoaded(1.0f);
+  EXPECT_TRUE(screen->isArmatureReady());
+  EXPECT_EQ(screen->getSp(), 15000);
+  EXPECT_FLOAT_EQ(screen->getHpPercent(), 40.0f);
+  EXPECT_FLOAT_EQ(screen->getArmorPercent(), 25.0f);
+  EXPECT_TRUE(screen->getHpSetInstantly());
+  EXPECT_EQ(screen->getHpLabel()->getString(), "HP 40%");
+
+  game()->setTargetNowSize(5);
+  game()->setPurgatoryTime(9);
+  role->setHp(100);
+  frame();
+  EXPECT_EQ(screen->getTarget(), 15);
+  EXPECT_EQ(screen->getTargetLabel()->getString(), "15");
+  EXPECT_EQ(screen->getPurgatoryTimeShown(), 8) << "after the frame's first second ticked";
+  EXPECT_TRUE(screen->isHpGuideShown()) << "10 % of the health in chapter 1";
+
+  game()->setNeedShowWin(true);
+  frame();
+  EXPECT_EQ(screen->getTargetLabel()->getString(), "0") << "a won battle shows no target left";
+  EXPECT_FALSE(screen->isHpGuideShown()) << "the win's pause hides the hint";
+}
+
+TEST_F(GameLayerTest, TheHudLabelsStandOnTheScreenOverTheWorld) {
+  GameLayer* screen = showBattle();
+  ASSERT_NE(screen, nullptr);
+  screen->setTarget(12);
+  screen->setUserRoleHp(75.0f, 0.0f, false);
+  const engine::Rect design(0.0f, 0.0f, GameLayer::kScreenWidth, 480.0f);
+  for (engine::Label* label : {screen->getTargetLabel(), screen->getHpLabel()}) {
+    ASSERT_NE(label, nullptr);
+    SCOPED_TRACE(label->getString());
+    EXPECT_EQ(label->getParent(), screen);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_GT(label->getLocalZOrder(), screen->getNodeFromMap("middleNode")->getLocalZOrder());
+    const engine::Rect box = label->getBoundingBox();
+    EXPECT_TRUE(design.containsPoint(box.origin)) << box.origin.x << " " << box.origin.y;
+    EXPECT_TRUE(design.containsPoint(engine::Vec2(box.getMaxX(), box.getMaxY())));
+  }
+  EXPECT_EQ(screen->getTargetLabel()->getString(), "12");
+  EXPECT_EQ(screen->getHpLabel()->getString(), "HP 75%");
+  EXPECT_FALSE(screen->getHpSetInstantly());
+}
+
+struct TargetShownCase {
+  const char* name;
+  int remaining;
+  bool won;
+  const char* shown;
+};
+
+TEST_F(GameLayerTest, TheTargetLabelShowsTheRemainingCountNeverBelowZero) {
+  const std::vector<TargetShownCase> cases = {
+      {"targets left", 7, false, "7"},
+      {"none left", 0, false, "0"},
+      {"overrun", -3, false, "0"},
+      {"won", 7, true, "0"},
+  };
+  GameLayer* screen = showBattle();
+  ASSERT_NE(screen, nullptr);
+  for (const TargetShownCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    game()->setIswin(c.won);
+    screen->setTarget(c.remaining);
+    EXPECT_EQ(screen->getTarget(), c.remaining);
+    EXPECT_EQ(screen->getTargetLabel()->getString(), c.shown);
+  }
+  game()->setIswin(false);
+}
+
+struct GunButtonCase {
+  const char* name;
+  int firstSlot;
+  int secondSlot;
+  int current;
+  int shown;
+};
+
+TEST_F(GameLayerTest, TheWeaponButtonShowsTheGunASwitchWouldTakeUp) {
+  const std::vector<GunButtonCase> cases = {
+      {"one gun: the current weapon", 110, 0, 110, 110},
+      {"one gun in the second slot", 0, 120, 120, 120},
+      {"two guns, the first current", 110, 120, 110, 120},
+      {"two guns, the second current", 110, 120, 120, 110},
+      {"no gun", 0, 0, 0, 0},
+  };
+  GameLayer* screen = showBattle();
+  ASSERT_NE(screen, nullptr);
+  PlayerService* player = PlayerService::getInstance();
+  for (const GunButtonCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->setEquipmentWeaponId(PlayerService::kFirstGunSlot, c.firstSlot);
+    player->setEquipmentWeaponId(PlayerService::kSecondGunSlot, c.secondSlot);
+    player->setCurrnetWeapon(c.current);
+    screen->initGunSprite();
+    EXPECT_EQ(screen->getSwitchGunId(), c.shown);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The player's character shows the skin armature of the package standing, and its guns are
 // found among its children beside it; an enemy bullet meets it only while a battle runs and it
-// is on screen, and its shield and reflecting buff are its own.
+// is on screen, and its shield and reflecting buff are its own; the battle puts it at a point
+// and its hit blinks it.
 #include "GameUI/Sprite/Role/UserRole.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/support/RunningScene.h"
 
 namespace {
 
@@ -80,6 +82,37 @@ TEST(UserRoleTest, ItsShieldIsAFlagAndItsReflectingChanceItsBuffSixteen) {
   role->setBuffHelper(nullptr);
   EXPECT_EQ(role->getReflectChance(), 0);
   engine::AutoreleasePool::getInstance()->clear();
+}
+
+TEST(UserRoleTest, APointOfTheMapIsItsPositionAndItsStartingPoint) {
+  const engine::RefPtr<UserRole> role(UserRole::create());
+  role->initPoint(engine::Vec2(120.0f, 64.0f));
+  EXPECT_EQ(role->getPosition(), engine::Vec2(120.0f, 64.0f));
+  EXPECT_EQ(engine::Vec2(role->getX(), role->getY()), engine::Vec2(120.0f, 64.0f));
+  EXPECT_EQ(role->getOrigin(), engine::Vec2(120.0f, 64.0f));
+  EXPECT_FALSE(role->getJumping());
+  EXPECT_FALSE(role->getSkilling());
+  engine::AutoreleasePool::getInstance()->clear();
+}
+
+class UserRoleHitTest : public engine_testing::RunningScene {};
+
+TEST_F(UserRoleHitTest, AHitBlinksTheCharacterAndANewHitRestartsTheBlink) {
+  UserRole* role = show(UserRole::create());
+  // Each of the three blinks is hidden for its first 0.1 s.
+  role->playHitAction();
+  frame(0.05f);
+  EXPECT_FALSE(role->isVisible());
+  frame(0.1f);
+  EXPECT_TRUE(role->isVisible());
+
+  role->playHitAction();
+  EXPECT_EQ(role->getNumberOfRunningActions(), 1u) << "the new blink replaces the old one";
+  frame(0.05f);
+  EXPECT_FALSE(role->isVisible()) << "the new blink starts over";
+  frames(40);
+  EXPECT_TRUE(role->isVisible());
+  EXPECT_EQ(role->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace

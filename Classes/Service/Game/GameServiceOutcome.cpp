@@ -1,0 +1,15 @@
+// The outcome of a battle: the win the level scripts left pending.
+#include "Service/Game/GameService.h"
+#include "engine/base/Log.h"
+
+void GameService::showWin() {
+  BattleState& battle = *battle_;
+  if (battle.iswin || !battle.userRole)
+    return;
+  battle.needShowWin = false;
+  battle.iswin = true;
+  // The world keeps moving while the win is celebrated.
+  setPause(true, false);
+  setTarget();
+  engine::log("battle: won; there is no victory dialog (WinDialog) to show");
+}

@@ -1,0 +1,385 @@
+// The battle's calls to its screen's heads-up display, the placing of the character and the
+// pending win, driven through a recording battle screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameUI/Sprite/Role/UserRole.h"
+#include "Model/Config/CrossInfo.h"
+#include "Service/Game/BattleScenePresenter.h"
+#include "Service/Game/BattleScreen.h"
+#include "Service/Game/GameService.h"
+#include "Service/Game/UserSkinService.h"
+#include "Util/GameClock.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/support/RunningScene.h"
+#include "engine/tilemap/TMXTiledMap.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// A floor and the character's start point.
+const char* const kMapText = R"(<?xml version="1.0" encoding="UTF-8"?>
+<map orientation="orthogonal" width="20" height="15" tilewidth="32" tileheight="32">
+ <objectgroup name="collisionShape">
+  <object x="0" y="416" width="640" height="64"><properties>
+   <property name="id" value="1"/><property name="type" value="0"/>
+  </properties></object>
+ </objectgroup>
+ <objectgroup name="obstacles"/>
+ <objectgroup name="role"><object name="0" x="120" y="200"/></objectgroup>
+</map>
+)";
+
+GameService* game() {
+  return GameService::getInstance();
+}
+
+// A character whose jumping and skill use the test sets, recording the calls of its placing.
+class TestRole : public UserRole {
+ public:
+  explicit TestRole(std::vector<std::string>* calls) : calls_(calls) {}
+  void reloadEnd() override { calls_->push_back("reloadEnd"); }
+  void initPoint(const engine::Vec2& point) override {
+    calls_->push_back("initPoint");
+    UserRole::initPoint(point);
+  }
+  bool getJumping() const override { return jumping; }
+  bool getSkilling() const override { return skilling; }
+
+  bool jumping = false;
+  bool skilling = false;
+
+ private:
+  std::vector<std::string>* calls_;
+};
+
+// Stands in for the battle screen: records every call of the heads-up display in order, the
+// skill points with where the character stood then.
+class RecordingScreen : public BattleScreen {
+ public:
+  explicit RecordingScreen(std::vector<std::string>* calls)
+      : map_(engine::TMXTiledMap::createWithText(kMapText, "map/map_hud.tmx")), calls_(calls) {}
+
+  engine::TMXTiledMap* getFrontGround() const override { return map_.get(); }
+  void addLeftHand(engine::Node* /*node*/) override {}
+  void addMiniMap(engine::Node* /*node*/) override {}
+  void setTarget(int remaining) override {
+    calls_->push_back("setTarget " + std::to_string(remaining));
+  }
+  void updatePurTime() override { calls_->push_back("updatePurTime"); }
+  void setUserRoleHp(float hp, float armor, bool instant) override {
+    calls_->push_back("setUserRoleHp " + std::to_string(static_cast<int>(hp)) + " " +
+                      std::to_string(static_cast<int>(armor)) + (instant ? " instant" : ""));
+  }
+  void setSp(int points) override {
+    const engine::Node* role = game()->getUserRole();
+    const bool onMap = role && role->getParent() == map_.get();
+    calls_->push_back("setSp " + std::to_string(points) + (onMap ? " on the map" : ""));
+  }
+  void initGunSprite() override { calls_->push_back("initGunSprite"); }
+  void showHpGuide(bool show) override { calls_->push_back(show ? "hint on" : "hint off"); }
+  void initArmature() override { calls_->push_back("initArmature"); }
+
+ private:
+  engine::RefPtr<engine::TMXTiledMap> map_;
+  std::vector<std::string>* calls_;
+};
+
+// The screens of the battle: the battle scene hands the recording screen and its map to the
+// battle as the battle screen does while it sets itself up.
+class RecordingScreens : public BattleScenePresenter {
+ public:
+  explicit RecordingScreens(std::vector<std::string>* calls) : calls_(calls) {}
+
+  void showLoadingScreen() override {}
+  engine::Scene* makeBattleScene() override {
+    screen = std::make_unique<RecordingScreen>(calls_);
+    screenLayer = engine::Node::create();
+    screenLayer->addChild(screen->getFrontGround());
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(screenLayer.get());
+    game()->setBattleLayers(screenLayer.get(), screen->getFrontGround());
+    game()->init(screen.get());
+    return scene;
+  }
+  void playSectionSlide(engine::Node* /*battleScreen*/) override {}
+  engine::Node* makeUserRole() override {
+    calls_->push_back("makeUserRole");
+    role = engine::makeRef<TestRole>(calls_);
+    role->setMaxHp(1000);
+    role->setHp(250);
+    role->setArmor(30);
+    role->setSP(12000);
+    return role.get();
+  }
+  engine::Node* makeBigSkill() override {
+    calls_->push_back("makeBigSkill");
+    return engine::Node::create();
+  }
+  engine::Node* makeEnterStageBanner(int /*kind*/) override { return nullptr; }
+  engine::Node* makeNpc(int /*x*/, int /*y*/, int /*enemyId*/) override { return nullptr; }
+  engine::Node* makeGust() override { return nullptr; }
+
+  std::unique_ptr<RecordingScreen> screen;
+  engine::RefPtr<engine::Node> screenLayer;
+  engine::RefPtr<TestRole> role;
+
+ private:
+  std::vector<std::string>* calls_;
+};
+
+class GameServiceHudTest : public engine_testing::RunningScene {
+ protected:
+  void SetUp() override {
+    RunningScene::SetUp();
+    GameClock::setFixedMillis(1000000);
+    BattleScenePresenter::registerPresenter(&screens);
+    cross = engine::makeRef<CrossInfo>();
+    cross->setId(11);
+    cross->setBcrossId(1);
+    cross->setCrossType(CROSS_TYPE_STORY);
+    cross->setTargetNum(30);
+    game()->setCrossInfo(cross.get());
+    UserSkinService::getInstance()->setMaxArmor(60);
+  }
+  void TearDown() override {
+    game()->destroy(true);
+    BattleScenePresenter::registerPresenter(nullptr);
+    GameClock::useSystemClock();
+  }
+
+  // Starts the battle and stops where the battle screen was made, before loading ends.
+  void startUntilScreen() {
+    game()->startGame(false);
+    frame();
+    ASSERT_NE(game()->getBattleScreen(), nullptr);
+  }
+  // A running battle whose calls so far are forgotten.
+  void startBattle() {
+    startUntilScreen();
+    game()->dataLoaded(1.0f);
+    ASSERT_TRUE(game()->getGameing());
+    calls.clear();
+  }
+  // The calls of the health hint.
+  std::vector<std::string> hintCalls() const {
+    std::vector<std::string> hints;
+    for (const std::string& call : calls) {
+      if (call.rfind("hint", 0) == 0)
+        hints.push_back(call);
+    }
+    return hints;
+  }
+
+  std::vector<std::string> calls;
+  RecordingScreens screens{&calls};
+  engine::RefPtr<CrossInfo> cross;
+};
+
+TEST_F(GameServiceHudTest, LoadingBuildsTheOverlaysThenPlacesTheCharacterInItsOrder) {
+  startUntilScreen();
+  calls.clear();
+  game()->dataLoaded(1.0f);
+  const std::vector<std::string> expected = {"initArmature",
+                                             "makeUserRole",
+                                             "setSp 12000 on the map",
+                                             "reloadEnd",
+                                             "setUserRoleHp 25 50 instant",
+                                             "makeBigSkill",
+                                             "initGunSprite",
+                                             "initPoint"};
+  EXPECT_EQ(calls, expected);
+
+  TestRole* role = screens.role.get();
+  engine::Node* map = screens.screen->getFrontGround();
+  ASSERT_NE(role, nullptr);
+  EXPECT_EQ(role->getParent(), map);
+  EXPECT_EQ(role->getLocalZOrder(), 101);
+  const engine::Vec2 start = game()->getLevelMap().startPoint;
+  EXPECT_NE(start, engine::Vec2::ZERO) << "the map names a start point";
+  EXPECT_EQ(role->getPosition(), start);
+  EXPECT_EQ(engine::Vec2(role->getX(), role->getY()), start);
+  EXPECT_EQ(role->getOrigin(), start);
+  engine::Node* bigSkill = game()->getBigSkill();
+  ASSERT_NE(bigSkill, nullptr);
+  EXPECT_EQ(bigSkill->getParent(), map);
+  EXPECT_EQ(bigSkill->getLocalZOrder(), 2000);
+  EXPECT_FALSE(game()->getPause()) << "the placed character's battle runs";
+}
+
+TEST_F(GameServiceHudTest, TheBigSkillLayerGoesWithTheBattleScreen) {
+  startBattle();
+  engine::RefPtr<engine::Node> bigSkill = game()->getBigSkill();
+  ASSERT_NE(bigSkill, nullptr);
+  game()->destroy(false);
+  EXPECT_EQ(bigSkill->getParent(), nullptr);
+  EXPECT_EQ(game()->getBigSkill(), nullptr);
+  EXPECT_EQ(game()->getBattleScreen(), nullptr);
+}
+
+TEST_F(GameServiceHudTest, TheTargetCountIsTheStagesTargetMinusTheProgressEachFrame) {
+  startBattle();
+  game()->setTargetNowSize(12);
+  frame();
+  ASSERT_GE(calls.size(), 2u);
+  const std::vector<std::string> expected = {"setTarget 18", "updatePurTime"};
+  EXPECT_NE(std::search(calls.begin(), calls.end(), expected.begin(), expected.end()), calls.end());
+
+  calls.clear();
+  game()->setTargetNowSize(35);
+  game()->setTarget();
+  EXPECT_EQ(calls, (std::vector<std::string>{"setTarget -5", "updatePurTime"}))
+      << "an overrun target reaches the screen as it is";
+}
+
+TEST_F(GameServiceHudTest, WithoutABattleScreenTheHudCallsDoNothing) {
+  startBattle();
+  // New layers without a screen face: the battle no longer reaches the old screen.
+  engine::RefPtr<engine::Node> layer = engine::Node::create();
+  game()->setBattleLayers(layer.get(), layer.get());
+  ASSERT_EQ(game()->getBattleScreen(), nullptr);
+  game()->setTarget();
+  game()->updateHp(100, true);
+  game()->showGuideAddHp(true);
+  screens.role->setHp(10);
+  frames(3);
+  EXPECT_TRUE(calls.empty());
+}
+
+struct HpShareCase {
+  const char* name;
+  int hp;
+  int maxHp;
+  int armor;
+  int maxArmor;
+  bool instant;
+  const char* expected;
+};
+
+TEST_F(GameServiceHudTest, TheHealthAndArmourSharesAreWholePercentsOfTheirMaximum) {
+  const std::vector<HpShareCase> cases = {
+      {"a quarter and a half, at once", 250, 1000, 30, 60, true, "setUserRoleHp 25 50 instant"},
+      {"whole percents, moving there", 333, 1000, 59, 60, false, "setUserRoleHp 33 98"},
+      {"full health", 1000, 1000, 60, 60, true, "setUserRoleHp 100 100 instant"},
+      {"no maximum health shows 0", 250, 0, 30, 60, true, "setUserRoleHp 0 50 instant"},
+      {"no maximum armour shows 0", 250, 1000, 30, 0, true, "setUserRoleHp 25 0 instant"},
+      {"large values do not wrap", 30000000, 40000000, 0, 60, false, "setUserRoleHp 75 0"},
+  };
+  startBattle();
+  for (const HpShareCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    screens.role->setMaxHp(c.maxHp);
+    screens.role->setArmor(c.armor);
+    UserSkinService::getInstance()->setMaxArmor(c.maxArmor);
+    calls.clear();
+    game()->updateHp(c.hp, c.instant);
+    EXPECT_EQ(calls, std::vector<std::string>{c.expected});
+  }
+}
+
+struct HintCase {
+  const char* name;
+  int chapter;
+  int hp;
+  int maxHp;
+  std::vector<std::string> expected;
+};
+
+TEST_F(GameServiceHudTest, TheHealthHintShowsInChapterOneBelowThirtyPercent) {
+  const std::vector<HintCase> cases = {
+      {"below 30 %", 1, 299, 1000, {"hint on"}},
+      {"exactly 30 %", 1, 300, 1000, {"hint off"}},
+      {"just under 30 % in double precision", 1, 299999999, 1000000000, {"hint on"}},
+      {"no maximum health", 1, 0, 0, {"hint off"}},
+      {"another chapter", 2, 10, 1000, {}},
+  };
+  for (const HintCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cross->setBcrossId(c.chapter);
+    startBattle();
+    screens.role->setMaxHp(c.maxHp);
+    screens.role->setHp(c.hp);
+    calls.clear();
+    frame();
+    EXPECT_EQ(hintCalls(), c.expected);
+    game()->destroy(true);
+    game()->setCrossInfo(cross.get());
+  }
+}
+
+TEST_F(GameServiceHudTest, ThePauseHidesTheHealthHintAndAPausedFrameShowsNone) {
+  startBattle();
+  screens.role->setHp(10);
+  game()->setPause(true, false);
+  frames(2);
+  EXPECT_EQ(hintCalls(), std::vector<std::string>{"hint off"});
+}
+
+struct PendingWinCase {
+  const char* name;
+  bool jumping;
+  bool skilling;
+};
+
+TEST_F(GameServiceHudTest, APendingWinWaitsForTheCharacterToLandOrEndItsSkill) {
+  const std::vector<PendingWinCase> cases = {
+      {"jumping", true, false},
+      {"using a skill", false, true},
+  };
+  for (const PendingWinCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    startBattle();
+    screens.role->jumping = c.jumping;
+    screens.role->skilling = c.skilling;
+    game()->setNeedShowWin(true);
+    frames(3);
+    EXPECT_FALSE(game()->getIswin());
+    EXPECT_TRUE(game()->getNeedShowWin());
+    EXPECT_FALSE(game()->getPause());
+
+    screens.role->jumping = false;
+    screens.role->skilling = false;
+    frame();
+    EXPECT_TRUE(game()->getIswin());
+    EXPECT_FALSE(game()->getNeedShowWin());
+    game()->destroy(true);
+    game()->setCrossInfo(cross.get());
+  }
+}
+
+TEST_F(GameServiceHudTest, AWinIsShownOnceUnderASoftPause) {
+  startBattle();
+  testing_support::LogCapture log;
+  game()->setNeedShowWin(true);
+  frame();
+  EXPECT_TRUE(game()->getIswin());
+  EXPECT_FALSE(game()->getNeedShowWin());
+  EXPECT_TRUE(game()->getPause());
+  EXPECT_FALSE(game()->getFullStop()) << "the world keeps moving while the win is celebrated";
+  EXPECT_EQ(calls.back(), "updatePurTime") << "the target count shows its end";
+
+  game()->setNeedShowWin(true);
+  game()->showWin();
+  frames(3);
+  int shown = 0;
+  for (const std::string& line : log.lines())
+    shown += line.find("victory dialog") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(GameServiceHudTest, ANewBattleScreenStartsWithoutAWin) {
+  startBattle();
+  game()->setNeedShowWin(true);
+  game()->setIswin(true);
+  game()->init(screens.screen.get());
+  EXPECT_FALSE(game()->getIswin());
+  EXPECT_FALSE(game()->getNeedShowWin());
+}
+
+}  // namespace

@@ -59,6 +59,9 @@ const GameLayer::Members& GameLayer::members() {
 }
 
 GameLayer::~GameLayer() {
+  // A later section's screen may have registered its own actors already.
+  if (BattleActors::registered() == actors_.get())
+    BattleActors::registerPresenter(nullptr);
   if (keyListener_)
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(keyListener_.get());
   // Writes queued while a battle or a tutorial step holds the queue wait for that holder's own
@@ -86,7 +89,10 @@ bool GameLayer::init() {
   }
   assembleLayers();
   buildHud();
-  // The battle's sprites go on this screen and on its level map.
+  // The battle's sprites go on this screen and on its level map, where the level map's
+  // enemies and obstacles are placed.
+  actors_ = std::make_unique<MapBattleActors>(frontGround_.get());
+  BattleActors::registerPresenter(actors_.get());
   game->setBattleLayers(this, frontGround_.get());
   game->init(this);
   if (section)

@@ -11,8 +11,9 @@
 //     everything else on the screen.
 // Set-up runs when the screen object is made, before the file's members are bound: it builds
 // the layers, removes every keyboard listener of the dispatcher and registers the screen's own
-// at fixed priority 100 (the back key pauses a running battle outside a tutorial step), hands
-// the screen to `GameService::init` and plays the stage's music.
+// at fixed priority 100 (the back key pauses a running battle outside a tutorial step),
+// registers the battle's actors over its level map (`MapBattleActors`: the spawned enemies and
+// obstacles go there), hands the screen to `GameService::init` and plays the stage's music.
 //
 // The camera (`move`) follows the battle's role every frame step: the role is kept 400 units
 // from the screen's left edge (0 once a boss x is known), the view stops at the map's ends, the
@@ -45,7 +46,10 @@
 // only.
 #pragma once
 
+#include <memory>
+
 #include "GameUI/Layer/Screen.h"
+#include "GameUI/Presenter/MapBattleActors.h"
 #include "Service/Game/BattleScreen.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventListenerKeyboard.h"
@@ -196,6 +200,9 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   engine::RefPtr<engine::TMXTiledMap> farMapA_;
   engine::RefPtr<engine::TMXTiledMap> farMapB_;
   engine::RefPtr<engine::TMXTiledMap> frontGround_;
+  // The enemies and obstacles the level map brings onto this screen's map; registered as the
+  // battle's actors while the screen lives.
+  std::unique_ptr<MapBattleActors> actors_;
   engine::RefPtr<engine::Node> pendingLeftHand_;
   engine::RefPtr<engine::Node> pendingMiniMap_;
   engine::RefPtr<engine::Node> bloodCDLayer_;

@@ -3,6 +3,7 @@
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/UserSkinService.h"
 #include "Util/OrientedBoundingBox.h"
 #include "engine/actions/Blink.h"
 
@@ -17,6 +18,9 @@ const engine::Vec2 kBodyAnchor(0.5f, 0.5f);
 UserRole* UserRole::create() {
   auto* role = new UserRole();
   role->autorelease();
+  // The worn skin gives the character its health.
+  role->maxHp_ = UserSkinService::getInstance()->getMaxHp();
+  role->hp_ = role->maxHp_;
   role->showSkin();
   return role;
 }

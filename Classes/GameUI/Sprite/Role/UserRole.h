@@ -32,7 +32,7 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   static constexpr const char* kSkinArmature = "hero_1110";
   static constexpr const char* kStandingMovement = "daiji_1";
 
-  // A new character without guns, autoreleased.
+  // A new character without guns at the worn skin's full health, autoreleased.
   static UserRole* create();
 
   // Gives the character a gun to hold (null is ignored).

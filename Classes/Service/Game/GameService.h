@@ -337,9 +337,18 @@ class GameService : public engine::Ref, public LevelStopListener {
   // configuration has none, leaving the records in play as they are.
   bool endlessCross();
   // The end of the battle screen's section-change slide: the section ends (`destroy(false)`),
-  // the next section's battle screen replaces it with the character at its start point, and
-  // the battle runs again one second later (after the entry banner in the portal section).
+  // the next section's battle screen replaces it with the character at its start point under
+  // a cover that slides off in one second (the character plays its hit feedback); then the
+  // battle runs again: in the portal section behind its entry banner, whose end resumes it and
+  // offers the trial gun; elsewhere resumed and offering the trial gun at once. The developer
+  // switch "debug_wujin" 1 passes an endless level at once; the first tutorial guide at its
+  // step 28 goes on.
   void sceneActionEnd();
+  // The developer reload of the section in play (the property "debug_overloadMap"): the
+  // section is rebuilt from its map (with `reloadTextures` the loads run again, one a frame)
+  // and runs at once, the character keeping its health, armour and place and the battle screen
+  // its scroll.
+  void overloadMap(bool reloadTextures);
 
  private:
   GameService();
@@ -363,10 +372,18 @@ class GameService : public engine::Ref, public LevelStopListener {
   BattleCommonLoads::Stage commonLoadStage() const;
   // Makes the character when there is none and puts it at the map's start point.
   void initUser();
-  // Adds the entry banner of that kind to the battle screen; false when none could be made.
-  bool showEntryBanner(int kind);
+  // Adds the entry banner of that kind to the battle screen, `onClosed` (may be empty) running
+  // when it goes; false when none could be made.
+  bool showEntryBanner(int kind, std::function<void()> onClosed = nullptr);
+  // nextLCross's steps: the section to go on to becomes the one in play (false, logged, when
+  // the configuration lacks it); the character's health and armour are kept for it.
+  bool enterSection(int crossmapId);
+  void keepRoleValues();
   // The next section's battle runs: logged as "battle: section started".
-  void sectionStarted(float dt);
+  void sectionStarted();
+  // The trial gun's gift bag (a trial gun other than 170, gift kind not 3) pauses the running
+  // battle until it closes; nothing when the bag is missing (noted).
+  void offerTryGun();
   void scheduleGameLogic();
   static void chooseCurrentWeapon();
   // destroy's steps.

@@ -12,10 +12,13 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/TaskService.h"
+#include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SpriteFrameCache.h"
 
 namespace {
 
@@ -55,6 +58,9 @@ BattleCommonLoads::Stage GameService::commonLoadStage() const {
 }
 
 void GameService::loadTex() {
+  // The section's pictures load afresh; the screens already made keep the ones they show.
+  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+  engine::TextureCache::getInstance()->removeAllTextures();
   battle_->loadQueue = std::make_unique<BattleLoadQueue>([this] { dataLoaded(1.0f); });
   // The actors load nothing of their own yet; the task service is made before the battle needs
   // it.
@@ -62,6 +68,11 @@ void GameService::loadTex() {
   hooks.createTasks = [] { TaskService::getInstance(); };
   BattleCommonLoads::queue(*battle_->loadQueue, commonLoadStage(), hooks);
   battle_->loadQueue->start();
+  if (!battle_->crossInfo || battle_->crossInfo->getCrossType() != CROSS_TYPE_PVP) {
+    UiService* ui = UiService::getInstance();
+    ui->checkPVPUpdate();
+    ui->checkSwitch();
+  }
 }
 
 void GameService::dataLoaded(float progress) {
@@ -105,9 +116,10 @@ void GameService::initUser() {
   setPause(false, true);
 }
 
-bool GameService::showEntryBanner(int kind) {
+bool GameService::showEntryBanner(int kind, std::function<void()> onClosed) {
   BattleScenePresenter* screens = BattleScenePresenter::registered();
-  engine::Node* banner = screens ? screens->makeEnterStageBanner(kind) : nullptr;
+  engine::Node* banner =
+      screens ? screens->makeEnterStageBanner(kind, std::move(onClosed)) : nullptr;
   if (!banner)
     return false;
   banner->setTag(kBannerTag);

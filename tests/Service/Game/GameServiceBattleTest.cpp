@@ -659,8 +659,13 @@ class GustScreens : public BattleScenePresenter {
   void showLoadingScreen() override {}
   engine::Scene* makeBattleScene() override { return nullptr; }
   void playSectionSlide(engine::Node* /*battleScreen*/) override {}
+  void coverNewSection(engine::Scene* /*scene*/, std::function<void()> /*onUncovered*/) override {}
+  ScreenScroll getScreenScroll(engine::Node* /*battleScreen*/) override { return {}; }
+  void setScreenScroll(engine::Node* /*battleScreen*/, const ScreenScroll& /*scroll*/) override {}
   engine::Node* makeUserRole() override { return nullptr; }
-  engine::Node* makeEnterStageBanner(int /*kind*/) override { return nullptr; }
+  engine::Node* makeEnterStageBanner(int /*kind*/, std::function<void()> /*onClosed*/) override {
+    return nullptr;
+  }
   engine::Node* makeGust() override {
     gusts.push_back(engine::makeRef<TestGust>());
     return gusts.back().get();

@@ -50,6 +50,12 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   bool isStandingBy() const { return standingBy_; }
   void resume() override;
 
+  // The armour the character wears (0 at creation), carried into the next map section.
+  int getArmor() const override { return armor_; }
+  void setArmor(int armor) { armor_ = armor; }
+  // The character plays no hit feedback of its own.
+  void playHitAction() override {}
+
  private:
   UserRole() = default;
   void showSkin();
@@ -58,4 +64,5 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   int maxHp_ = 0;
   float speedCoefficient_ = 1.0f;
   bool standingBy_ = false;
+  int armor_ = 0;
 };

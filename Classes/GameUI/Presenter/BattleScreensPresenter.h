@@ -17,13 +17,13 @@
 
 class BattleScreensPresenter : public BattleScenePresenter {
  public:
+  static constexpr int kCoverZOrder = 1000011;
+  static constexpr float kCoverSeconds = 1.0f;
+
   static BattleScreensPresenter* getInstance();
 
   void showLoadingScreen() override;
   engine::Scene* makeBattleScene() override;
-  static constexpr int kCoverZOrder = 1000011;
-  static constexpr float kCoverSeconds = 1.0f;
-
   void playSectionSlide(engine::Node* battleScreen) override;
   void coverNewSection(engine::Scene* scene, std::function<void()> onUncovered) override;
   ScreenScroll getScreenScroll(engine::Node* battleScreen) override;

@@ -323,9 +323,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   // ---- map sections and endless levels ----
   // Leaves the section in play for another (-1: the next one; from the portal section, the one
   // after the section the portal was entered from): the battle stops, the character keeps its
-  // health, and the battle screen slides to the new section (`sceneActionEnd`). On an endless
-  // level the next level is built instead and the score grows by 400 x (level + 1); when the
-  // configuration has no next level the run ends there (`exitWar`). A section the
+  // health and armour, and the battle screen slides to the new section (`sceneActionEnd`). On
+  // an endless level the next level is built instead, the score grows by 400 x (level + 1) and
+  // the endless task and achievement (type 4) advance, the achievement written with the
+  // battle's progress; when the configuration has no next level the run ends there
+  // (`exitWar`). A section the
   // configuration lacks is not entered (logged): the battle goes on where it is.
   void nextLCross(int crossmapId);
   // Enters the portal section drawn for the stage.

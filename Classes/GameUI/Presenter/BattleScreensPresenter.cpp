@@ -1,5 +1,9 @@
 #include "GameUI/Presenter/BattleScreensPresenter.h"
 
+#include <string>
+#include <utility>
+
+#include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Battle/GameLayer.h"
 #include "GameUI/Layer/Battle/LoadingLayer.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
@@ -8,9 +12,33 @@
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "GameUI/Sprite/Skill/BigSkill.h"
 #include "Service/Game/GameService.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+constexpr float kScreenWidth = 800.0f;
+constexpr float kScreenHeight = 480.0f;
+constexpr float kPictureStartX = -400.0f;
+constexpr float kPictureTravel = -1200.0f;
+
+// Runs the move and then, when given, the callback.
+void moveThen(engine::Node* node, float dx, std::function<void()> then) {
+  engine::FiniteTimeAction* move =
+      engine::MoveBy::create(BattleScreensPresenter::kCoverSeconds, engine::Vec2(dx, 0.0f));
+  if (then)
+    node->runAction(engine::Sequence::create(move, engine::CallFunc::create(std::move(then))));
+  else
+    node->runAction(move);
+}
+
+}  // namespace
 
 BattleScreensPresenter* BattleScreensPresenter::getInstance() {
   static BattleScreensPresenter* instance = new BattleScreensPresenter();
@@ -50,6 +78,54 @@ void BattleScreensPresenter::playSectionSlide(engine::Node* battleScreen) {
     GameService::getInstance()->sceneActionEnd();
 }
 
+void BattleScreensPresenter::coverNewSection(engine::Scene* scene,
+                                             std::function<void()> onUncovered) {
+  engine::LayerColor* cover =
+      engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), kScreenWidth, kScreenHeight);
+  cover->ignoreAnchorPointForPosition(false);
+  cover->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+  cover->setPosition(0.0f, 0.0f);
+  scene->addChild(cover, kCoverZOrder);
+
+  const std::string file = DictionaryDao::getInstance()->findInfoPathValue("XINGDE");
+  engine::Sprite* picture = engine::Sprite::create(file);
+  if (picture) {
+    picture->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    picture->setPosition(kPictureStartX, 0.0f);
+    scene->addChild(picture, kCoverZOrder);
+    moveThen(cover, -kScreenWidth, nullptr);
+    moveThen(picture, kPictureTravel, std::move(onUncovered));
+  } else {
+    LOG_NOTE("the section cover's picture %s could not be shown", file.c_str());
+    moveThen(cover, -kScreenWidth, std::move(onUncovered));
+  }
+  if (auto* screen = dynamic_cast<GameLayer*>(scene->getChildByName(GameLayer::kClassName)))
+    screen->move(0.0f);
+}
+
+BattleScenePresenter::ScreenScroll BattleScreensPresenter::getScreenScroll(
+    engine::Node* battleScreen) {
+  ScreenScroll scroll;
+  if (const auto* screen = dynamic_cast<const GameLayer*>(battleScreen)) {
+    scroll.xDown = screen->getX_down();
+    scroll.yDown = screen->getY_down();
+    scroll.xUp = screen->getX_up();
+  }
+  return scroll;
+}
+
+void BattleScreensPresenter::setScreenScroll(engine::Node* battleScreen,
+                                             const ScreenScroll& scroll) {
+  auto* screen = dynamic_cast<GameLayer*>(battleScreen);
+  if (!screen)
+    return;
+  screen->setX_down(scroll.xDown);
+  screen->setY_down(scroll.yDown);
+  screen->setX_up(scroll.xUp);
+  if (engine::Layer* front = screen->getFrontLayer())
+    front->setPosition(scroll.xDown, scroll.yDown);
+}
+
 engine::Node* BattleScreensPresenter::makeUserRole() {
   return UserRole::create();
 }
@@ -62,8 +138,13 @@ engine::Node* BattleScreensPresenter::makeBigSkill() {
   return BigSkill::create();
 }
 
-engine::Node* BattleScreensPresenter::makeEnterStageBanner(int kind) {
-  return EnterStageTipsDialog::createInstance(static_cast<EM_ENTERSTAGE_TYPE>(kind));
+engine::Node* BattleScreensPresenter::makeEnterStageBanner(int kind,
+                                                           std::function<void()> onClosed) {
+  EnterStageTipsDialog* banner =
+      EnterStageTipsDialog::createInstance(static_cast<EM_ENTERSTAGE_TYPE>(kind));
+  if (banner && onClosed)
+    banner->setCloseCallback(std::move(onClosed));
+  return banner;
 }
 
 engine::Node* BattleScreensPresenter::makeGust() {

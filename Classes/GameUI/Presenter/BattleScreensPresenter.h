@@ -1,7 +1,14 @@
 // The battle's screens as the battle controller asks for them: the loading screen
-// (LoadingLayer), the battle scene around a new battle screen (GameLayer), the player's
-// character (UserRole), the friendly character (Npc), the big skill's layer (BigSkill), the
-// entry banner (EnterStageTipsDialog) and the gust (GustSprite).
+// (LoadingLayer), the battle scene around a new battle screen (GameLayer), the cover a new
+// section slides in under, the scroll of a battle screen, the player's character (UserRole),
+// the friendly character (Npc), the big skill's layer (BigSkill), the entry banner
+// (EnterStageTipsDialog) and the gust (GustSprite).
+//
+// The cover of a new section: a black 800 x 480 colour layer at (0, 0) and the section-slide
+// picture (the resource key "XINGDE") at (-400, 0), both anchored at their bottom left, on the
+// scene at kCoverZOrder; the colour layer moves by (-800, 0) and the picture by (-1200, 0) in
+// kCoverSeconds, and at the end of the picture's move the cover's callback runs. Without the
+// picture the callback runs when the colour layer's move ends.
 //
 // One process-wide instance, never destroyed; the start-up registers it as the battle scene
 // presenter. GL thread only.
@@ -11,15 +18,21 @@
 
 class BattleScreensPresenter : public BattleScenePresenter {
  public:
+  static constexpr int kCoverZOrder = 1000011;
+  static constexpr float kCoverSeconds = 1.0f;
+
   static BattleScreensPresenter* getInstance();
 
   void showLoadingScreen() override;
   engine::Scene* makeBattleScene() override;
   void playSectionSlide(engine::Node* battleScreen) override;
+  void coverNewSection(engine::Scene* scene, std::function<void()> onUncovered) override;
+  ScreenScroll getScreenScroll(engine::Node* battleScreen) override;
+  void setScreenScroll(engine::Node* battleScreen, const ScreenScroll& scroll) override;
   engine::Node* makeUserRole() override;
   engine::Node* makeNpc(int x, int y, int enemyId) override;
   engine::Node* makeBigSkill() override;
-  engine::Node* makeEnterStageBanner(int kind) override;
+  engine::Node* makeEnterStageBanner(int kind, std::function<void()> onClosed) override;
   engine::Node* makeGust() override;
 
  private:

@@ -1,11 +1,11 @@
 // The player's character as the battle's frame drives it: its movement step, its health, which
-// poison lowers, the factor of its speed a gust sets, and its stand-by while the battle pauses
-// softly; as the collision step tests the enemies' bullets against it: the test of a bullet's
-// turned box against its body, its shield and its chance to send a bullet back; and as the
-// battle places it on a map section: its start point, its skill points and
-// armour for the screen, the end of a reload, and whether it is busy jumping or with a skill
-// (a pending win waits for neither). The battle's character node has this face; its box is the
-// node's bounding box.
+// poison lowers, its armour (both carried into the next map section), the factor of its speed
+// a gust sets, and its stand-by while the battle pauses softly; as the collision step tests the
+// enemies' bullets against it: the test of a bullet's turned box against its body, its shield
+// and its chance to send a bullet back; and as the battle places it on a map section: its start
+// point, its skill points for the screen, the end of a reload, whether it is busy jumping or
+// with a skill (a pending win waits for neither) and the hit feedback a new section plays as it
+// slides in. The battle's character node has this face; its box is the node's bounding box.
 //
 // Ownership: the battle holds the node. GL thread only.
 #pragma once
@@ -19,6 +19,8 @@ class BattleRole {
   virtual void move(float dt) = 0;
   virtual int getHp() const = 0;
   virtual int getMaxHp() const = 0;
+  // The armour the character wears.
+  virtual int getArmor() const = 0;
   // Lowers the health by the damage, not below 0.
   virtual void poisonAttack(int damage) = 0;
   // The factor of its speed the character moves at (1 in calm weather).
@@ -35,13 +37,14 @@ class BattleRole {
   // The chance in percent (its reflecting buff) that a bullet meeting the character is sent
   // back instead of hitting.
   virtual int getReflectChance() const = 0;
+
+  // ---- placing on a map section ----
   // Puts the character at a point of the map (its position and its starting point).
   virtual void initPoint(const engine::Vec2& point) = 0;
   // Ends a running reload of the held gun.
   virtual void reloadEnd() = 0;
-  // The skill points (10000 make one big skill) and the armour.
+  // The skill points (10000 make one big skill).
   virtual int getSP() const = 0;
-  virtual int getArmor() const = 0;
   virtual bool getJumping() const = 0;
   virtual bool getSkilling() const = 0;
   // The reaction to a hit, also shown as the character enters a new section.

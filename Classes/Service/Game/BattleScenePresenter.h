@@ -1,12 +1,15 @@
 // What the battle controller has the screens do while a battle loads and runs: show the
-// loading screen, make the battle scene of the section in play, the player's character, the
-// friendly character, the big skill's layer, the entry banner and the gust hazard's sprite. The
-// user interface implements it and registers it at start-up; the controller reaches the
-// screens only through it. With none registered nothing is shown: the battle still loads and
-// runs, without a screen.
+// loading screen, make the battle scene of the section in play, cover a new section's scene
+// while it slides in, keep a battle screen's scroll across a reload, make the player's
+// character, the friendly character, the big skill's layer, the entry banner and the gust
+// hazard's sprite. The user interface implements it and registers it at start-up; the
+// controller reaches the screens only through it. With none registered nothing is shown: the battle
+// still loads and runs, without a screen.
 //
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
+
+#include <functional>
 
 #include "Dao/RegisteredPresenter.h"
 
@@ -28,6 +31,19 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // Plays the section slide of the battle screen (the screen layer the battle holds); its end
   // calls `GameService::sceneActionEnd`.
   virtual void playSectionSlide(engine::Node* battleScreen) = 0;
+  // Covers the new section's scene and slides the cover off it in 1 s; then `onUncovered`
+  // runs. The scene's battle screen places its camera once at the start.
+  virtual void coverNewSection(engine::Scene* scene, std::function<void()> onUncovered) = 0;
+  // The scroll of a battle screen (the screen layer the battle holds): the front layer's x and
+  // y and the back layer's x.
+  struct ScreenScroll {
+    float xDown = 0.0f;
+    float yDown = 0.0f;
+    float xUp = 0.0f;
+  };
+  virtual ScreenScroll getScreenScroll(engine::Node* battleScreen) = 0;
+  // Gives the screen that scroll and puts its front layer at the down position.
+  virtual void setScreenScroll(engine::Node* battleScreen, const ScreenScroll& scroll) = 0;
   // A new player's character (a `UserRole`), autoreleased and not yet added.
   virtual engine::Node* makeUserRole() = 0;
   // A new friendly character (an `Npc`) of the enemy kind at (x, y), autoreleased and not yet
@@ -37,8 +53,8 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // A new big skill's layer (a `BigSkill`), autoreleased and not yet added.
   virtual engine::Node* makeBigSkill() = 0;
   // The entry banner of that kind (`EM_ENTERSTAGE_TYPE`), autoreleased and not yet added; null
-  // when it cannot be read.
-  virtual engine::Node* makeEnterStageBanner(int kind) = 0;
+  // when it cannot be read. `onClosed` (may be empty) runs when the banner is destroyed.
+  virtual engine::Node* makeEnterStageBanner(int kind, std::function<void()> onClosed) = 0;
   // A new gust sprite, autoreleased and not yet added; the battle runs its behaviour every
   // frame through its `BattleActor` face. Null when none can be made.
   virtual engine::Node* makeGust() = 0;

@@ -368,9 +368,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   // ---- map sections and endless levels ----
   // Leaves the section in play for another (-1: the next one; from the portal section, the one
   // after the section the portal was entered from): the battle stops, the character keeps its
-  // health, and the battle screen slides to the new section (`sceneActionEnd`). On an endless
-  // level the next level is built instead and the score grows by 400 x (level + 1); when the
-  // configuration has no next level the run ends there (`exitWar`). A section the
+  // health and armour, and the battle screen slides to the new section (`sceneActionEnd`). On
+  // an endless level the next level is built instead, the score grows by 400 x (level + 1) and
+  // the endless task and achievement (type 4) advance, the achievement written with the
+  // battle's progress; when the configuration has no next level the run ends there
+  // (`exitWar`). A section the
   // configuration lacks is not entered (logged): the battle goes on where it is.
   void nextLCross(int crossmapId);
   // Enters the portal section drawn for the stage.
@@ -382,9 +384,18 @@ class GameService : public engine::Ref, public LevelStopListener {
   // configuration has none, leaving the records in play as they are.
   bool endlessCross();
   // The end of the battle screen's section-change slide: the section ends (`destroy(false)`),
-  // the next section's battle screen replaces it with the character at its start point, and
-  // the battle runs again one second later (after the entry banner in the portal section).
+  // the next section's battle screen replaces it with the character at its start point under
+  // a cover that slides off in one second (the character plays its hit feedback); then the
+  // battle runs again: in the portal section behind its entry banner, whose end resumes it and
+  // offers the trial gun; elsewhere resumed and offering the trial gun at once. The developer
+  // switch "debug_wujin" 1 passes an endless level at once; the first tutorial guide at its
+  // step 28 goes on.
   void sceneActionEnd();
+  // The developer reload of the section in play (the property "debug_overloadMap"): the
+  // section is rebuilt from its map (with `reloadTextures` the loads run again, one a frame)
+  // and runs at once, the character keeping its health, armour and place and the battle screen
+  // its scroll.
+  void overloadMap(bool reloadTextures);
 
   // ---- the heads-up display and the pending win ----
   // The battle screen handed to `init`, or null; it goes with the battle screen layer. Every
@@ -435,10 +446,21 @@ class GameService : public engine::Ref, public LevelStopListener {
   // made, the weapon button's picture, the map's start point and z-order 101, the big skill's
   // layer on the map at z-order 2000; then one movement step and the battle resumes.
   void initUser();
-  // Adds the entry banner of that kind to the battle screen; false when none could be made.
-  bool showEntryBanner(int kind);
+  // The new section's screen builds its overlays, the character is placed on it and the
+  // friendly character of its map joins.
+  void setUpSection();
+  // Adds the entry banner of that kind to the battle screen, `onClosed` (may be empty) running
+  // when it goes; false when none could be made.
+  bool showEntryBanner(int kind, std::function<void()> onClosed = nullptr);
+  // nextLCross's steps: the section to go on to becomes the one in play (false, logged, when
+  // the configuration lacks it); the character's health and armour are kept for it.
+  bool enterSection(int crossmapId);
+  void keepRoleValues();
   // The next section's battle runs: logged as "battle: section started".
-  void sectionStarted(float dt);
+  void sectionStarted();
+  // The trial gun's gift bag (a trial gun other than 170, gift kind not 3) pauses the running
+  // battle until it closes; nothing when the bag is missing (noted).
+  void offerTryGun();
   void scheduleGameLogic();
   static void chooseCurrentWeapon();
   // destroy's steps.

@@ -14,10 +14,13 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/TaskService.h"
+#include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SpriteFrameCache.h"
 
 namespace {
 
@@ -59,6 +62,9 @@ BattleCommonLoads::Stage GameService::commonLoadStage() const {
 }
 
 void GameService::loadTex() {
+  // The section's pictures load afresh; the screens already made keep the ones they show.
+  engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+  engine::TextureCache::getInstance()->removeAllTextures();
   battle_->loadQueue = std::make_unique<BattleLoadQueue>([this] { dataLoaded(1.0f); });
   // The actors load nothing else of their own yet; the task service is made before the battle
   // needs it and the pools are filled last.
@@ -68,6 +74,11 @@ void GameService::loadTex() {
   hooks.initPool = [this] { initPool(); };
   BattleCommonLoads::queue(*battle_->loadQueue, commonLoadStage(), hooks);
   battle_->loadQueue->start();
+  if (!battle_->crossInfo || battle_->crossInfo->getCrossType() != CROSS_TYPE_PVP) {
+    UiService* ui = UiService::getInstance();
+    ui->checkPVPUpdate();
+    ui->checkSwitch();
+  }
 }
 
 void GameService::dataLoaded(float progress) {
@@ -78,12 +89,9 @@ void GameService::dataLoaded(float progress) {
   battle.loaded = true;
   battle.loading = false;
   battle.gameing = true;
-  if (battle.screen)
-    battle.screen->initArmature();
-  initUser();
+  setUpSection();
   scheduleGameLogic();
   WeaponsDao::getInstance()->addBulletMax(true);
-  placeNpc();
   if (engine::RefPtr<engine::Scene> scene = std::move(battle.battleScene))
     engine::Director::getInstance()->replaceScene(scene.get());
   if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_ENDLESS)
@@ -96,6 +104,13 @@ void GameService::dataLoaded(float progress) {
 void GameService::scheduleGameLogic() {
   engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { gameLogic(dt); },
                                                             this, 0.0f, false, kGameLogicKey);
+}
+
+void GameService::setUpSection() {
+  if (battle_->screen)
+    battle_->screen->initArmature();
+  initUser();
+  placeNpc();
 }
 
 void GameService::initUser() {
@@ -130,9 +145,10 @@ void GameService::initUser() {
   setPause(false, true);
 }
 
-bool GameService::showEntryBanner(int kind) {
+bool GameService::showEntryBanner(int kind, std::function<void()> onClosed) {
   BattleScenePresenter* screens = BattleScenePresenter::registered();
-  engine::Node* banner = screens ? screens->makeEnterStageBanner(kind) : nullptr;
+  engine::Node* banner =
+      screens ? screens->makeEnterStageBanner(kind, std::move(onClosed)) : nullptr;
   if (!banner)
     return false;
   banner->setTag(kBannerTag);

@@ -1,24 +1,37 @@
 // The moves of a battle between map sections: the next section of a stage, the hidden portal
-// section and the way back, the next endless level, and the slide-in of a new section.
+// section and the way back, the next endless level, the slide-in of a new section and the
+// developer reload of the section in play.
 #include <optional>
 
 #include "Dao/CrossInfoDao.h"
+#include "Dao/PayInfoDao.h"
+#include "Dao/PlayerAchievementDao.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
+#include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/BattleRole.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/GuideService.h"
 #include "Service/Game/TaskService.h"
+#include "Service/Game/UiService.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace {
 
-constexpr const char* kSectionStartKey = "GameService::sectionStarted";
-// The next section runs once the battle screen's slide-in has played.
-constexpr float kSlideInSeconds = 1.0f;
+// The achievement type of the endless levels passed.
+constexpr int kEndlessLevelAchievement = 4;
+// The developer switch that passes every endless level as soon as it starts.
+constexpr const char* kDebugEndlessKey = "debug_wujin";
+// The tutorial step at which the first guide goes on once a new section runs.
+constexpr int kFirstGuide = 1;
+constexpr int kGuideStepAtNewSection = 28;
+// The trial gun that is never offered, and the gift kind that offers nothing.
+constexpr int kTryGunNeverOffered = 170;
+constexpr int kGiftKindNone = 3;
 
 // The entry banner of a portal map, by its map number's hundreds: 1 gives kind 4, 2 kind 3,
 // 3 kind 2; others show none (0).
@@ -35,14 +48,17 @@ int portalBannerKind(int mapNumber) {
   }
 }
 
+bool isEndless(const CrossInfo* cross) {
+  return cross && cross->getCrossType() == CROSS_TYPE_ENDLESS;
+}
+
 }  // namespace
 
 void GameService::nextLCross(int crossmapId) {
   BattleState& battle = *battle_;
   if (!battle.gameing)
     return;
-  const bool endless = battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_ENDLESS;
-  if (endless) {
+  if (isEndless(battle.crossInfo.get())) {
     battle.score += static_cast<int>(EndlessLevelBuilder::scoreForLeaving(battle.endlessNum));
     ++battle.endlessNum;
     if (!endlessCross()) {
@@ -50,27 +66,12 @@ void GameService::nextLCross(int crossmapId) {
       return;
     }
     TaskService::getInstance()->checkTask(EM_TASK_ENDLESS, battle.endlessNum);
-  } else {
-    const int current = battle.crossmapInfo ? battle.crossmapInfo->getId() : 0;
-    const int next = crossmapId != -1                 ? crossmapId
-                     : battle.portalReturnMapId != -1 ? battle.portalReturnMapId + 1
-                                                      : current + 1;
-    CrossmapInfo* section = CrossInfoDao::getInstance()->findCrossmapInfoByID(next);
-    // The dao answers an empty record (id -1) for a missing row.
-    if (!section || section->getId() < 0) {
-      LOG_WARNING("battle: there is no map section %d to go on to", next);
-      return;
-    }
-    if (crossmapId != -1) {
-      battle.portalReturnMapId = current;
-    } else if (battle.portalReturnMapId != -1) {
-      battle.isPortal = false;
-      battle.portalReturnMapId = -1;
-    }
-    battle.crossmapInfo = section;
+    // Queued: the battle's end writes it with the rest of the battle's progress.
+    PlayerAchievementDao::getInstance()->checkAchievement(kEndlessLevelAchievement, false);
+  } else if (!enterSection(crossmapId)) {
+    return;
   }
-  if (BattleRole* role = battleRole())
-    battle.userRoleHp = role->getHp();
+  keepRoleValues();
   setPause(true, true);
   battle.gameing = false;
   battle.iswin = false;
@@ -80,6 +81,35 @@ void GameService::nextLCross(int crossmapId) {
     screens->playSectionSlide(battle.screenLayer.get());
   else
     sceneActionEnd();
+}
+
+bool GameService::enterSection(int crossmapId) {
+  BattleState& battle = *battle_;
+  const int current = battle.crossmapInfo ? battle.crossmapInfo->getId() : 0;
+  const int next = crossmapId != -1                 ? crossmapId
+                   : battle.portalReturnMapId != -1 ? battle.portalReturnMapId + 1
+                                                    : current + 1;
+  CrossmapInfo* section = CrossInfoDao::getInstance()->findCrossmapInfoByID(next);
+  // The dao answers an empty record (id -1) for a missing row.
+  if (!section || section->getId() < 0) {
+    LOG_WARNING("battle: there is no map section %d to go on to", next);
+    return false;
+  }
+  if (crossmapId != -1) {
+    battle.portalReturnMapId = current;
+  } else if (battle.portalReturnMapId != -1) {
+    battle.isPortal = false;
+    battle.portalReturnMapId = -1;
+  }
+  battle.crossmapInfo = section;
+  return true;
+}
+
+void GameService::keepRoleValues() {
+  if (const BattleRole* role = battleRole()) {
+    battle_->userRoleHp = role->getHp();
+    battle_->userArmor = role->getArmor();
+  }
 }
 
 void GameService::nextPortalCross() {
@@ -112,23 +142,89 @@ void GameService::sceneActionEnd() {
   destroy(false);
   BattleScenePresenter* screens = BattleScenePresenter::registered();
   engine::RefPtr<engine::Scene> scene = screens ? screens->makeBattleScene() : nullptr;
-  initUser();
-  placeNpc();
-  if (scene)
-    engine::Director::getInstance()->replaceScene(scene.get());
+  setUpSection();
   engine::log("battle: section slide ended");
-  engine::Director::getInstance()->getScheduler()->scheduleOnce(
-      [this](float dt) { sectionStarted(dt); }, this, kSlideInSeconds, kSectionStartKey);
+  if (!scene) {
+    LOG_NOTE("battle: the new section has no scene to slide in; it starts at once");
+    sectionStarted();
+    return;
+  }
+  engine::Director::getInstance()->replaceScene(scene.get());
+  screens->coverNewSection(scene.get(), [this] { sectionStarted(); });
+  setPause(true, true);
+  if (BattleRole* role = battleRole())
+    role->playHitAction();
 }
 
-void GameService::sectionStarted(float /*dt*/) {
+void GameService::sectionStarted() {
   BattleState& battle = *battle_;
   battle.gameing = true;
   const int bannerKind =
       battle.isPortal && battle.crossmapInfo ? portalBannerKind(battle.crossmapInfo->getMap()) : 0;
-  // The banner resumes the battle when it ends; without one the battle resumes now.
-  if (bannerKind == 0 || !showEntryBanner(bannerKind))
+  // The banner resumes the battle when it ends and offers the trial gun when it goes; without
+  // one both happen now.
+  if (bannerKind == 0 || !showEntryBanner(bannerKind, [this] { offerTryGun(); })) {
     setPause(false, true);
+    offerTryGun();
+  }
+  if (isEndless(battle.crossInfo.get()) &&
+      PropertiesService::getInstance()->getIntDataForKey(kDebugEndlessKey) == 1) {
+    nextLCross(-1);
+  }
+  GuideService* guide = GuideService::getInstance();
+  if (guide->isGuiding(kFirstGuide, kGuideStepAtNewSection))
+    guide->nextGuide(0.0f);
   scheduleGameLogic();
   engine::log("battle: section started");
+}
+
+void GameService::offerTryGun() {
+  const int gunId = battle_->tryGunId;
+  if (!battle_->gameing || gunId < 1 || gunId == kTryGunNeverOffered)
+    return;
+  UiService* ui = UiService::getInstance();
+  if (ui->getGiftPackageType() == kGiftKindNone)
+    return;
+  TriggerGiftBagInfo* offer = PayInfoDao::getInstance()->findTryTriggerGiftBagInfo(gunId);
+  if (!offer) {
+    LOG_NOTE("battle: trial gun %d has no gift bag to offer", gunId);
+    return;
+  }
+  setPause(true, true);
+  // The gift pack resumes the battle when it closes; a pack that could not open leaves the
+  // battle running.
+  if (!ui->showTryGiftBag(offer)) {
+    LOG_NOTE("battle: the gift bag of trial gun %d could not be shown", gunId);
+    setPause(false, true);
+  }
+}
+
+void GameService::overloadMap(bool reloadTextures) {
+  BattleState& battle = *battle_;
+  setPause(true, true);
+  // Left like a section: the battle's progress stays queued for the battle's end.
+  battle.gameing = false;
+  BattleScenePresenter* screens = BattleScenePresenter::registered();
+  BattleScenePresenter::ScreenScroll scroll;
+  if (screens && battle.screenLayer)
+    scroll = screens->getScreenScroll(battle.screenLayer.get());
+  keepRoleValues();
+  const engine::Vec2 rolePosition =
+      battle.userRole ? battle.userRole->getPosition() : engine::Vec2::ZERO;
+  destroy(false);
+  battle.iswin = false;
+  if (reloadTextures)
+    loadTex();
+  engine::RefPtr<engine::Scene> scene = screens ? screens->makeBattleScene() : nullptr;
+  // The reloaded section runs at once, where the character and the view were.
+  battle.gameing = true;
+  setUpSection();
+  scheduleGameLogic();
+  if (scene)
+    engine::Director::getInstance()->replaceScene(scene.get());
+  if (battle.userRole)
+    battle.userRole->setPosition(rolePosition);
+  if (screens && battle.screenLayer)
+    screens->setScreenScroll(battle.screenLayer.get(), scroll);
+  engine::log("battle: the section in play is reloaded");
 }

@@ -21,6 +21,12 @@ bool GuideService::isGuiding(int guideId, int index) const {
   return index == -1 || guide_->getGuideindex() == index;
 }
 
+void GuideService::nextGuide(float /*dt*/) {
+  if (!guide_ || guide_->getId() == -1)
+    return;
+  guide_->setGuideindex(guide_->getGuideindex() + 1);
+}
+
 void GuideService::setGuide(Guide* guide) {
   guide_ = guide;
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::TUTORIAL,

@@ -28,6 +28,9 @@ class GuideService : public engine::Ref {
   // given layer becomes the check node and the answer is true. Otherwise, with `start`, the
   // layer becomes the check node and the guide's row the running guide.
   bool checkNeedGuide(CCBLayer* layer, int guideId, bool start);
+  // Moves the running guide on by one step: the step is counted as run. Nothing when no guide
+  // runs or the running guide has no save row (id -1).
+  void nextGuide(float dt);
   // Replaces the running guide (the new one retained, the old one released); null ends it.
   void setGuide(Guide* guide);
   Guide* getGuide() const { return guide_.get(); }

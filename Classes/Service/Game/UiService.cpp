@@ -14,12 +14,16 @@
 #include "Service/Game/OrderRetryTimer.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SSLevelColor.h"
+#include "Service/Net/CommandHandler.h"
+#include "Service/Net/CommandService.h"
+#include "Service/Net/HttpData.h"
 #include "Util/FilterWords.h"
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
 #include "Util/UtilMath.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
@@ -177,6 +181,19 @@ void UiService::checkPVPUpdate() {
       return;
     }
   }
+}
+
+void UiService::checkSwitch() {
+  const std::tm now = TimeUtil::currentTime();
+  const int secondsOfDay = now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec;
+  if (secondsOfDay - lastSwitchCheck_ <= kSwitchCheckSeconds)
+    return;
+  lastSwitchCheck_ = secondsOfDay;
+  auto request = engine::makeRef<HttpData>(
+      "findSwitchs", nullptr,
+      [](ModelBase* reply) { CommandHandler::getInstance()->responseSwitchs(reply); }, nullptr,
+      false, true);
+  CommandService::getInstance()->httpCommand(request.get());
 }
 
 std::vector<float> UiService::getSmallScreenScale() {

@@ -70,6 +70,11 @@ class UiService {
   // "PVPUpdate_5", on the game date) is still open is marked and runs the reshuffle. At most
   // one per call; nothing while the game date is unknown.
   void checkPVPUpdate();
+  // The switch check: when the seconds of the local day are more than 600 above those of the
+  // last check (0 at start), they are kept and "findSwitchs" is handed to the request layer,
+  // not queued and asynchronous, its reply going to `CommandHandler::responseSwitchs`.
+  void checkSwitch();
+  static constexpr int kSwitchCheckSeconds = 600;
 
   // The pair (x, y) that fits the 1280 x 720 layout into the device by its tighter side:
   // s = glX * winW / 1280 when glX <= glY, else glY * winH / 720; the pair is (s / glX, s / glY).
@@ -249,6 +254,7 @@ class UiService {
   int wOpenBid_ = 0;
   int wOpenMid_ = 0;
   bool enhancement_ = false;
+  int lastSwitchCheck_ = 0;
   std::vector<float> smallScale_;
   std::vector<float> bigScale_;
 

@@ -20,6 +20,7 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
+#include "Service/Game/QuietBattleScreens.h"
 #include "Service/Trigger/TriggerService.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
@@ -654,17 +655,10 @@ class TestGust : public engine::Node, public BattleActor {
 };
 
 // Screens that only make gusts, each remembered; registered while it lives.
-class GustScreens : public BattleScenePresenter {
+class GustScreens : public QuietBattleScreens {
  public:
   GustScreens() { registerPresenter(this); }
   ~GustScreens() override { registerPresenter(nullptr); }
-  void showLoadingScreen() override {}
-  engine::Scene* makeBattleScene() override { return nullptr; }
-  void playSectionSlide(engine::Node* /*battleScreen*/) override {}
-  engine::Node* makeUserRole() override { return nullptr; }
-  engine::Node* makeNpc(int /*x*/, int /*y*/, int /*enemyId*/) override { return nullptr; }
-  engine::Node* makeBigSkill() override { return nullptr; }
-  engine::Node* makeEnterStageBanner(int /*kind*/) override { return nullptr; }
   engine::Node* makeGust() override {
     gusts.push_back(engine::makeRef<TestGust>());
     return gusts.back().get();

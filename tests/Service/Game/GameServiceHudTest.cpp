@@ -12,6 +12,7 @@
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleScreen.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/QuietBattleScreens.h"
 #include "Service/Game/UserSkinService.h"
 #include "Util/GameClock.h"
 #include "engine/base/RefPtr.h"
@@ -93,11 +94,10 @@ class RecordingScreen : public BattleScreen {
 
 // The screens of the battle: the battle scene hands the recording screen and its map to the
 // battle as the battle screen does while it sets itself up.
-class RecordingScreens : public BattleScenePresenter {
+class RecordingScreens : public QuietBattleScreens {
  public:
   explicit RecordingScreens(std::vector<std::string>* calls) : calls_(calls) {}
 
-  void showLoadingScreen() override {}
   engine::Scene* makeBattleScene() override {
     screen = std::make_unique<RecordingScreen>(calls_);
     screenLayer = engine::Node::create();
@@ -108,7 +108,6 @@ class RecordingScreens : public BattleScenePresenter {
     game()->init(screen.get());
     return scene;
   }
-  void playSectionSlide(engine::Node* /*battleScreen*/) override {}
   engine::Node* makeUserRole() override {
     calls_->push_back("makeUserRole");
     role = engine::makeRef<TestRole>(calls_);
@@ -122,9 +121,6 @@ class RecordingScreens : public BattleScenePresenter {
     calls_->push_back("makeBigSkill");
     return engine::Node::create();
   }
-  engine::Node* makeEnterStageBanner(int /*kind*/) override { return nullptr; }
-  engine::Node* makeNpc(int /*x*/, int /*y*/, int /*enemyId*/) override { return nullptr; }
-  engine::Node* makeGust() override { return nullptr; }
 
   std::unique_ptr<RecordingScreen> screen;
   engine::RefPtr<engine::Node> screenLayer;

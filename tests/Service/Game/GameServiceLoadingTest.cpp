@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "Dao/CrossInfoDao.h"
@@ -8,7 +10,11 @@
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/QuietBattleScreens.h"
 #include "Util/GameClock.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -20,7 +26,7 @@ namespace {
 
 // Stands in for the screens: records what the battle asks of them. Its battle scene hands
 // its screen and map layers to the battle as the battle screen does while it is set up.
-class RecordingScreens : public BattleScenePresenter {
+class RecordingScreens : public QuietBattleScreens {
  public:
   void showLoadingScreen() override { ++loadingScreens; }
   engine::Scene* makeBattleScene() override {
@@ -39,14 +45,16 @@ class RecordingScreens : public BattleScenePresenter {
     ++slides;
     GameService::getInstance()->sceneActionEnd();
   }
+  // The new section is uncovered a second later.
+  void coverNewSection(engine::Scene* scene, std::function<void()> onUncovered) override {
+    scene->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                              engine::CallFunc::create(std::move(onUncovered))));
+  }
   engine::Node* makeUserRole() override { return UserRole::create(); }
-  engine::Node* makeNpc(int /*x*/, int /*y*/, int /*enemyId*/) override { return nullptr; }
-  engine::Node* makeBigSkill() override { return nullptr; }
-  engine::Node* makeEnterStageBanner(int kind) override {
+  engine::Node* makeEnterStageBanner(int kind, std::function<void()> /*onClosed*/) override {
     bannerKinds.push_back(kind);
     return engine::Node::create();
   }
-  engine::Node* makeGust() override { return nullptr; }
 
   int loadingScreens = 0;
   int battleScenes = 0;
@@ -172,8 +180,9 @@ class GameServiceSectionTest : public GameServiceLoadingTest {
     ASSERT_GT(framesUntilRunning(120), 0);
   }
   int sectionId() const { return game()->getCrossmapInfo()->getId(); }
-  // The slide-in of the new section.
-  void slideIn() { frames(61); }
+  // The slide-in of the new section: the new scene runs from the next frame; then its cover slides
+  // off in a second.
+  void slideIn() { frames(62); }
 };
 
 TEST_F(GameServiceSectionTest, ANewSectionKeepsTheCharacterAndItsHealthAndRunsAfterItsSlide) {
@@ -234,7 +243,7 @@ TEST_F(GameServiceLoadingTest, LeavingAnEndlessLevelBuildsTheNextAndAddsItsScore
   ASSERT_NE(game()->getCrossInfo(), nullptr);
   EXPECT_NE(game()->getCrossInfo(), third) << "the next level has its own stage record";
   EXPECT_EQ(game()->getCrossInfo()->getActiveCoefficient(), 4);
-  frames(61);
+  frames(62);
   EXPECT_TRUE(game()->getGameing());
 }
 

@@ -23,6 +23,7 @@
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleScreen.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/QuietBattleScreens.h"
 #include "Service/Trigger/Trigger.h"
 #include "Service/Trigger/TriggerAction.h"
 #include "Service/Trigger/TriggerService.h"
@@ -130,9 +131,8 @@ class RecordingActor : public engine::Node, public BattleActor {
 // The battle's screens: every battle scene reads the map text of the section in play, sets up
 // its map actors and hands its layers to the battle, as the battle screen does; the friendly
 // character is the real one, or a recording actor while `moveLog` is set.
-class MapScreens : public BattleScenePresenter {
+class MapScreens : public QuietBattleScreens {
  public:
-  void showLoadingScreen() override {}
   engine::Scene* makeBattleScene() override {
     GameService* game = GameService::getInstance();
     engine::Scene* scene = engine::Scene::create();
@@ -155,9 +155,6 @@ class MapScreens : public BattleScenePresenter {
       return RecordingActor::create("npc", moveLog);
     return Npc::create(x, y, enemyId);
   }
-  engine::Node* makeEnterStageBanner(int) override { return nullptr; }
-  engine::Node* makeBigSkill() override { return nullptr; }
-  engine::Node* makeGust() override { return nullptr; }
 
   std::map<int, std::string> maps;
   std::vector<std::string>* moveLog = nullptr;

@@ -1,0 +1,30 @@
+#include "Service/Net/CommandHandler.h"
+
+#include "Model/Base/ModelBase.h"
+#include "Model/Config/SwitchsInfo.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "engine/base/Log.h"
+
+CommandHandler* CommandHandler::getInstance() {
+  static CommandHandler* instance = new CommandHandler();
+  return instance;
+}
+
+void CommandHandler::responseSwitchs(ModelBase* reply) {
+  const ModelArray* received = reply ? reply->getPropertyValue<ModelArray*>("value") : nullptr;
+  if (!received)
+    return;
+  DataBaseService* database = DataBaseService::getInstance();
+  for (ModelBase* record : *received) {
+    const auto* update = dynamic_cast<const SwitchsInfo*>(record);
+    if (!update)
+      continue;
+    auto* stored = static_cast<SwitchsInfo*>(
+        database->findUniqueByProperty(SwitchsInfo::CLAZZ, "id", update->getId(), nullptr, false));
+    if (!stored || stored->getId() == -1)
+      continue;
+    stored->setSwitchs(update->getSwitchs());
+    if (!database->saveOrUpdate(stored, true, false))
+      LOG_ERROR("switch %d: the value received is not saved", update->getId());
+  }
+}

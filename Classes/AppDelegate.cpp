@@ -5,6 +5,7 @@
 #include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
+#include "GameUI/Presenter/SpriteClasses.h"
 #include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/PropertiesService.h"
@@ -42,6 +43,7 @@ void registerPresenters() {
   UiService::getInstance()->setDetailsPresenter(ItemDetailsPresenter::getInstance());
   BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
   BattlePools::registerPresenter(SpritePools::getInstance());
+  BattleSpriteClasses::registerPresenter(SpriteClasses::getInstance());
 }
 
 }  // namespace

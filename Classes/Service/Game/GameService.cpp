@@ -22,6 +22,7 @@
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePools.h"
 #include "Service/Game/BattleScenePresenter.h"
+#include "Service/Game/BattleSpriteClasses.h"
 #include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/JniService.h"
@@ -112,6 +113,8 @@ void GameService::startGame(bool popToRoot) {
   if (battle_->gameing || battle_->loading)
     return;
   BattleState& battle = *battle_;
+  if (BattleSpriteClasses* sprites = BattleSpriteClasses::registered())
+    sprites->resetForNewBattle();
   battle.isPortal = false;
   battle.portalReturnMapId = -1;
   battle.isFirstTime = true;
@@ -182,6 +185,8 @@ void GameService::destroy(bool full) {
   battle_->loading = false;
   battle_->loadQueue.reset();
   battle_->battleScene = nullptr;
+  if (BattleSpriteClasses* sprites = BattleSpriteClasses::registered())
+    sprites->clearCombatDigits();
   battle_->flush();
   battle_->flushAddedEnemies();
   PathFindService::getInstance()->destroy();
@@ -239,6 +244,9 @@ void GameService::endStage() {
   TriggerService* triggers = TriggerService::getInstance();
   triggers->removeSpecialTrigger();
   triggers->setBattleState(nullptr);
+  emptyPictureCaches();
+  if (BattleSpriteClasses* sprites = BattleSpriteClasses::registered())
+    sprites->forgetLoadedKinds();
   releasePool();
   battle_ = BattleState::carryStageChoice(*battle_);
 }

@@ -440,6 +440,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The loading chain (GameServiceLoading.cpp): the battle scene, then the queue of loads.
   void startLoad(float dt);
   void loadTex();
+  // Empties the engine's sprite-frame and texture caches.
+  static void emptyPictureCaches();
+  // Preloads the enemy and obstacle kinds of the stage's maps (its sections and its portal).
+  void preloadSectionKinds();
   BattleCommonLoads::Stage commonLoadStage() const;
   // Places the character on the section's map, in this order: made when there is none, added
   // to the map layer, its skill points, reload end and health shown, a new big skill's layer

@@ -5,17 +5,21 @@
 #include "Dao/WeaponsDao.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
+#include "Service/Game/BattleActors.h"
 #include "Service/Game/BattleCommonLoads.h"
 #include "Service/Game/BattleLoadQueue.h"
 #include "Service/Game/BattleRole.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleScreen.h"
+#include "Service/Game/BattleSpriteClasses.h"
 #include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/LevelPreloader.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/TaskService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -61,15 +65,31 @@ BattleCommonLoads::Stage GameService::commonLoadStage() const {
   return stage;
 }
 
-void GameService::loadTex() {
-  // The section's pictures load afresh; the screens already made keep the ones they show.
+void GameService::emptyPictureCaches() {
+  // The screens already made keep the pictures they show.
   engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
   engine::TextureCache::getInstance()->removeAllTextures();
+}
+
+void GameService::loadTex() {
+  // The section's pictures load afresh.
+  emptyPictureCaches();
   battle_->loadQueue = std::make_unique<BattleLoadQueue>([this] { dataLoaded(1.0f); });
-  // The actors load nothing else of their own yet; the task service is made before the battle
-  // needs it and the pools are filled last.
+  // The sprite classes load their own pictures; the level maps' kinds are preloaded, the task
+  // service is made before the battle needs it and the pools are filled last.
   BattleCommonLoads::Hooks hooks;
+  if (BattleSpriteClasses* sprites = BattleSpriteClasses::registered())
+    sprites->addLoads(hooks);
   hooks.preloadFriend = [this] { preloadNpc(); };
+  hooks.preloadSectionKinds = [this] { preloadSectionKinds(); };
+  hooks.preloadEnemy = [](int enemyId) {
+    if (BattleActors* actors = BattleActors::registered())
+      actors->preloadEnemy(enemyId);
+  };
+  hooks.preloadObstacle = [](int obstacleId) {
+    if (BattleActors* actors = BattleActors::registered())
+      actors->preloadObstacle(obstacleId);
+  };
   hooks.createTasks = [] { TaskService::getInstance(); };
   hooks.initPool = [this] { initPool(); };
   BattleCommonLoads::queue(*battle_->loadQueue, commonLoadStage(), hooks);
@@ -79,6 +99,24 @@ void GameService::loadTex() {
     ui->checkPVPUpdate();
     ui->checkSwitch();
   }
+}
+
+void GameService::preloadSectionKinds() {
+  const CrossInfo* cross = battle_->crossInfo.get();
+  if (!cross)
+    return;
+  // A section whose map the package lacks is left out, so the others still preload; the battle
+  // screen refuses that section's map when it is entered.
+  std::vector<CrossmapInfo*> sections;
+  for (CrossmapInfo* section : LevelPreloader::sectionsOf(cross->getId(), battle_->portalMapId)) {
+    const std::string file = LevelPreloader::mapFileName(section->getMap());
+    if (engine::FileUtils::getInstance()->isFileExist(file))
+      sections.push_back(section);
+    else
+      LOG_WARNING("battle: the package has no %s; its kinds are not preloaded", file.c_str());
+  }
+  if (!LevelPreloader::preload(sections, levelMapSettings(), BattleActors::registered()))
+    LOG_WARNING("battle: stage %d's maps are not all preloaded", cross->getId());
 }
 
 void GameService::dataLoaded(float progress) {

@@ -125,6 +125,8 @@ EnemyInfo* Enemy::findKind(int enemyId) {
 }
 
 bool Enemy::loadTex(int enemyId) {
+  if (loadedKinds().count(enemyId) != 0)
+    return true;
   EnemyInfo* info = findKind(enemyId);
   if (!info) {
     LOG_WARNING("enemy %d has no EnemyInfo row; nothing to preload", enemyId);
@@ -132,7 +134,17 @@ bool Enemy::loadTex(int enemyId) {
   }
   // A kind the package has no armature for is shown as a box.
   (void)ActorDisplay::loadArmature(kArmatureFolder, info->getResName());
+  loadedKinds().insert(enemyId);
   return true;
+}
+
+void Enemy::deletedAllTex() {
+  loadedKinds().clear();
+}
+
+std::set<int>& Enemy::loadedKinds() {
+  static std::set<int> kinds;
+  return kinds;
 }
 
 void Enemy::resetSpriteIndex() {

@@ -28,6 +28,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
@@ -55,9 +56,11 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   static Enemy* create(EnemyMapInfo* placement);
   // "Enemy_" + id: the name the kind's pool and registration use.
   static std::string getClassNameById(int enemyId);
-  // Reads the kind's armature when the package has it; false (logged) when the kind has no
-  // `EnemyInfo` row.
+  // Reads the kind's armature when the package has it, once until `deletedAllTex`; false
+  // (logged) when the kind has no `EnemyInfo` row.
   static bool loadTex(int enemyId);
+  // Forgets the kinds read, so the next battle reads them again.
+  static void deletedAllTex();
   // Starts the sprite indices of a new battle from 1 again.
   static void resetSpriteIndex();
 
@@ -121,6 +124,8 @@ class Enemy : public RoleBaseSprite, public BattleActor {
 
  private:
   static EnemyInfo* findKind(int enemyId);
+  // The kinds `loadTex` read since the last `deletedAllTex`.
+  static std::set<int>& loadedKinds();
   void showKind();
 
   engine::RefPtr<EnemyMapInfo> placement_;

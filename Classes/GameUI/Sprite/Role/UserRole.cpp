@@ -15,6 +15,9 @@ const engine::Vec2 kBodyAnchor(0.5f, 0.5f);
 
 }  // namespace
 
+int UserRole::tryId_ = 0;
+int UserRole::tryBulletNum_ = 0;
+
 UserRole* UserRole::create() {
   auto* role = new UserRole();
   role->autorelease();
@@ -23,6 +26,15 @@ UserRole* UserRole::create() {
   role->hp_ = role->maxHp_;
   role->showSkin();
   return role;
+}
+
+void UserRole::loadTex() {
+  (void)ActorDisplay::loadArmature(kArmatureFolder, kSkinArmature);
+}
+
+void UserRole::resetTrialGun() {
+  tryId_ = 0;
+  tryBulletNum_ = 0;
 }
 
 void UserRole::showSkin() {

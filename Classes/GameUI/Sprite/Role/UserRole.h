@@ -34,6 +34,16 @@ class UserRole : public RoleBaseSprite, public BattleRole {
 
   // A new character without guns at the worn skin's full health, autoreleased.
   static UserRole* create();
+  // Reads the worn skin's armature, when the package has it, before the battle shows it.
+  static void loadTex();
+
+  // The trial gun in use (its `GunInfo` id, 0 none) and its bullets left, for the whole battle;
+  // a new battle starts without one.
+  static int getTryID() { return tryId_; }
+  static void setTryID(int gunId) { tryId_ = gunId; }
+  static int getTryBulletNum() { return tryBulletNum_; }
+  static void setTryBulletNum(int bullets) { tryBulletNum_ = bullets; }
+  static void resetTrialGun();
 
   // Gives the character a gun to hold (null is ignored).
   void addGun(BaseGunSprite* gun);
@@ -91,6 +101,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
 
  private:
   void showSkin();
+
+  static int tryId_;
+  static int tryBulletNum_;
 
   int hp_ = 0;
   int maxHp_ = 0;

@@ -1,0 +1,30 @@
+#include "GameUI/Presenter/SpriteClasses.h"
+
+#include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
+#include "GameUI/Sprite/Enemy/Enemy.h"
+#include "GameUI/Sprite/Role/UserRole.h"
+#include "GameUI/Sprite/Skill/BigSkill.h"
+
+SpriteClasses* SpriteClasses::getInstance() {
+  static SpriteClasses* instance = new SpriteClasses();
+  return instance;
+}
+
+void SpriteClasses::resetForNewBattle() {
+  UserRole::resetTrialGun();
+  Enemy::resetSpriteIndex();
+}
+
+void SpriteClasses::addLoads(BattleCommonLoads::Hooks& hooks) {
+  hooks.loadRole = [] { UserRole::loadTex(); };
+  hooks.loadCombatDigits = [] { GoneDigitalSprite::loadTex(); };
+  hooks.loadSkillsAndProps = [] { BigSkill::loadTex(); };
+}
+
+void SpriteClasses::clearCombatDigits() {
+  GoneDigitalSprite::deleteDigital();
+}
+
+void SpriteClasses::forgetLoadedKinds() {
+  Enemy::deletedAllTex();
+}

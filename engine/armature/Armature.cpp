@@ -50,11 +50,13 @@ Armature* Armature::create(const std::string& name) {
               kMaxNesting);
     return nullptr;
   }
-  std::shared_ptr<const ArmatureData> data = ArmatureDataManager::getInstance()->findData(name);
+  ArmatureDataManager* manager = ArmatureDataManager::getInstance();
+  std::shared_ptr<const ArmatureData> data = manager->findData(name);
   if (!data) {
     LOG_ERROR("no armature named %s is loaded", name.c_str());
     return nullptr;
   }
+  manager->restoreSheets(name);
   Armature* armature = new (std::nothrow) Armature();
   ++nesting;
   const bool made = armature && armature->initWithData(std::move(data));

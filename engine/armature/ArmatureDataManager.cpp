@@ -84,19 +84,30 @@ bool ArmatureDataManager::load(const std::string& path) {
     LOG_ERROR("armature file %s is not loaded: %s", path.c_str(), error.c_str());
     return false;
   }
-  for (const std::string& sheet : file.sheets) {
-    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    if (!frames->isSpriteFramesWithFileLoaded(sheet))
-      (void)frames->addSpriteFramesWithFile(sheet);
-  }
+  addSheets(file.sheets);
   for (std::shared_ptr<const ArmatureData>& data : file.armatures) {
     if (armatures_.count(data->name))
       LOG_NOTE("armature %s from %s replaces the one loaded before", data->name.c_str(),
                path.c_str());
+    sheetsOf_[data->name] = file.sheets;
     armatures_[data->name] = std::move(data);
   }
   loadedFiles_.insert(path);
   return true;
+}
+
+void ArmatureDataManager::addSheets(const std::vector<std::string>& sheets) {
+  SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+  for (const std::string& sheet : sheets) {
+    if (!frames->isSpriteFramesWithFileLoaded(sheet))
+      (void)frames->addSpriteFramesWithFile(sheet);
+  }
+}
+
+void ArmatureDataManager::restoreSheets(const std::string& name) {
+  auto sheets = sheetsOf_.find(name);
+  if (sheets != sheetsOf_.end())
+    addSheets(sheets->second);
 }
 
 const ArmatureData* ArmatureDataManager::getArmatureData(const std::string& name) const {
@@ -113,6 +124,7 @@ std::shared_ptr<const ArmatureData> ArmatureDataManager::findData(const std::str
 
 void ArmatureDataManager::clear() {
   armatures_.clear();
+  sheetsOf_.clear();
   loadedFiles_.clear();
   queue_.clear();
   queuedInBatch_ = doneInBatch_ = 0;

@@ -4,6 +4,9 @@
 // Loading is all or nothing: a file that is missing or malformed is logged as an error and
 // leaves the store as it was. A file already loaded is not read again. An armature name that a
 // later file loads again is replaced (noted); armatures made from the old description keep it.
+// The sprite sheets of a file stay known with its armatures: when the sprite-frame cache was
+// emptied since (a battle empties it while it loads), making an armature of that file adds them
+// again (`restoreSheets`), so its displays show their frames rather than placeholders.
 //
 // Asynchronous loads are queued and read on the frame thread, one file per frame from the
 // frame after the call, so that every run replays the same way. After each file the progress
@@ -22,6 +25,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/armature/ArmatureData.h"
 
@@ -46,6 +50,9 @@ class ArmatureDataManager {
   // The same, shared, without a log line when it is missing.
   std::shared_ptr<const ArmatureData> findData(const std::string& name) const;
 
+  // Adds again the sheets of the armature's file that the sprite-frame cache no longer holds.
+  void restoreSheets(const std::string& name);
+
   // Forgets every description and file (armatures made keep theirs) and the queued loads.
   void clear();
 
@@ -60,9 +67,12 @@ class ArmatureDataManager {
 
   ArmatureDataManager();
   bool load(const std::string& path);
+  static void addSheets(const std::vector<std::string>& sheets);
 
   std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> armatures_;
   std::set<std::string> loadedFiles_;
+  // The sprite sheets of the file each armature came from.
+  std::unordered_map<std::string, std::vector<std::string>> sheetsOf_;
   std::deque<QueuedLoad> queue_;
   std::size_t queuedInBatch_ = 0;
   std::size_t doneInBatch_ = 0;

@@ -138,4 +138,17 @@ TEST_F(SampleArmaturesTest, TheLobbysRevealSheetsAreThere) {
       "armature/UIWeapon/wuqi_jinzhan_210/wuqi_jinzhan_2100.plist"));
 }
 
+// A battle empties the sprite-frame cache while it loads; the character's armature, loaded
+// before, still shows its frames because making it adds its sheet again.
+TEST_F(SampleArmaturesTest, AnArmatureMadeAfterTheFramesWereEmptiedGetsItsSheetBack) {
+  constexpr const char* kSheet = "armature/role/hero_1110/hero_1110.plist";
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  ASSERT_TRUE(manager()->addArmatureFileInfo("armature/role/hero_1110/hero_1110.ExportJson"));
+  ASSERT_TRUE(frames->isSpriteFramesWithFileLoaded(kSheet));
+  frames->removeSpriteFrames();
+  ASSERT_FALSE(frames->isSpriteFramesWithFileLoaded(kSheet));
+  ASSERT_NE(Armature::create("hero_1110"), nullptr);
+  EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded(kSheet));
+}
+
 }  // namespace

@@ -12,7 +12,8 @@
 #                   (frame-*.png, mark-*.png) from the pictures folder.
 #   --battle        plays the battle tour (host/scripts/battle.txt) instead: from a new save
 #                   (as --fresh) and without skipping the tutorial, the first run's tutorial
-#                   battle loads and shows, then stage 11's battle; a picture of each.
+#                   battle loads and shows, then stage 11's battle, which then moves to another
+#                   map section through the section slides; a picture of each.
 # Every other argument goes to the host after these (see: build/release/grimwarden --help); a
 # --script or --snapshot among them replaces the tour's own.
 set -euo pipefail

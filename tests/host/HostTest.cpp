@@ -546,9 +546,9 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
 
 // The battle tour that scripts/play.sh --battle runs, on a new save without the tutorial skip:
 // the tutorial battle and stage 11's battle each load behind the loading screen and show their
-// battle screen. With the clock and the seed fixed, two runs log the same frames and draw the
-// same pictures.
-TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialAndStageElevenTheSameWayTwice) {
+// battle screen; stage 11's battle then moves to another map section through the slides. With the
+// clock and the seed fixed, two runs log the same frames and draw the same pictures.
+TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialStageElevenAndASectionChangeTheSameWayTwice) {
   const std::string script = testing_support::sourceDir() + "/host/scripts/battle.txt";
   std::vector<std::string> logs;
   for (const char* folder : {"battle-a", "battle-b"}) {
@@ -563,15 +563,30 @@ TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialAndStageElevenTheSameWayTwice
       log.replace(at, writable(folder).size(), "WRITABLE");
     logs.push_back(log);
   }
-  EXPECT_TRUE(inOrder(
-      logs[0],
-      {"logo: first run: the tutorial battle of stage 0-0-0 starts", "battle: started",
-       "host: scene LoadingLayer", "host: snapshot WRITABLE/snapshots/mark-000125.png",
-       "battle: loaded", "host: scene BattleLayer",
-       "host: snapshot WRITABLE/snapshots/mark-000150.png", "host: stage 11", "battle: ended",
-       "battle: started", "******************* now map 11", "host: scene LoadingLayer",
-       "host: snapshot WRITABLE/snapshots/mark-000202.png", "battle: loaded",
-       "host: scene BattleLayer", "host: snapshot WRITABLE/snapshots/mark-000240.png"}))
+  EXPECT_TRUE(inOrder(logs[0], {"logo: first run: the tutorial battle of stage 0-0-0 starts",
+                                "battle: started",
+                                "host: scene LoadingLayer",
+                                "host: snapshot WRITABLE/snapshots/mark-000125.png",
+                                "battle: loaded",
+                                "host: scene BattleLayer",
+                                "host: snapshot WRITABLE/snapshots/mark-000150.png",
+                                "host: stage 11",
+                                "battle: ended",
+                                "battle: started",
+                                "******************* now map 11",
+                                "host: scene LoadingLayer",
+                                "host: snapshot WRITABLE/snapshots/mark-000202.png",
+                                "battle: loaded",
+                                "host: scene BattleLayer",
+                                "host: snapshot WRITABLE/snapshots/mark-000240.png",
+                                "host: section 10",
+                                "battle: leaves for the next section",
+                                "host: snapshot WRITABLE/snapshots/mark-000290.png",
+                                "******************* now map 1",
+                                "battle: section slide ended",
+                                "host: snapshot WRITABLE/snapshots/mark-000330.png",
+                                "battle: section started",
+                                "host: snapshot WRITABLE/snapshots/mark-000400.png"}))
       << logs[0];
   EXPECT_EQ(logs[0], logs[1]);
   std::size_t pictures = 0;
@@ -583,7 +598,7 @@ TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialAndStageElevenTheSameWayTwice
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 8u) << "four marks and four pictures every 60 frames";
+  EXPECT_EQ(pictures, 13u) << "seven marks and six pictures every 60 frames";
 }
 
 TEST(HostStartUpTest, StageAndSectionStepsNamingNothingAreRefusedAndTheBattleGoesOn) {

@@ -11,6 +11,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleScreen.h"
+#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/QuietBattleScreens.h"
 #include "Service/Game/UserSkinService.h"
@@ -136,10 +137,7 @@ class GameServiceHudTest : public engine_testing::RunningScene {
     RunningScene::SetUp();
     GameClock::setFixedMillis(1000000);
     BattleScenePresenter::registerPresenter(&screens);
-    cross = engine::makeRef<CrossInfo>();
-    cross->setId(11);
-    cross->setBcrossId(1);
-    cross->setCrossType(CROSS_TYPE_STORY);
+    cross = firstChapterStage(11);
     cross->setTargetNum(30);
     game()->setCrossInfo(cross.get());
     UserSkinService::getInstance()->setMaxArmor(60);

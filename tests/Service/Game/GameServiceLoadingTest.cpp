@@ -9,6 +9,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/Game/BattleScenePresenter.h"
+#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/QuietBattleScreens.h"
 #include "Util/GameClock.h"
@@ -71,10 +72,7 @@ class GameServiceLoadingTest : public engine_testing::RunningScene {
     RunningScene::SetUp();
     GameClock::setFixedMillis(1000000);
     BattleScenePresenter::registerPresenter(&screens);
-    cross = engine::makeRef<CrossInfo>();
-    cross->setId(11);
-    cross->setBcrossId(1);
-    cross->setCrossType(CROSS_TYPE_STORY);
+    cross = firstChapterStage(11);
     game()->setCrossInfo(cross.get());
   }
   void TearDown() override {

@@ -22,6 +22,7 @@
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleScreen.h"
+#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/QuietBattleScreens.h"
 #include "Service/Trigger/Trigger.h"
@@ -175,10 +176,7 @@ class GameServicePoolsTest : public engine_testing::RunningScene {
     GameClock::setFixedMillis(1000000);
     BattleScenePresenter::registerPresenter(&screens);
     BattlePools::registerPresenter(SpritePools::getInstance());
-    cross = engine::makeRef<CrossInfo>();
-    cross->setId(12);
-    cross->setBcrossId(1);
-    cross->setCrossType(CROSS_TYPE_STORY);
+    cross = firstChapterStage(12);
     game()->setCrossInfo(cross.get());
     game()->setCrossmapInfo(CrossInfoDao::getInstance()->findCrossmapInfoByID(kFirstSection));
     ASSERT_NE(game()->getCrossmapInfo(), nullptr);

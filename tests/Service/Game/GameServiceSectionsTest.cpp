@@ -20,6 +20,7 @@
 #include "Model/Data/Guide.h"
 #include "Model/Data/PlayerAchievement.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GiftDialogPresenter.h"
 #include "Service/Game/GuideService.h"
@@ -108,10 +109,7 @@ class GameServiceSectionsTest : public engine_testing::ScreenFileFixture {
     ASSERT_TRUE(files->createDirectory(mapFolder));
     ASSERT_TRUE(files->writeStringToFile(files->getStringFromFile("map/map_11.tmx"),
                                          mapFolder + "map_150.tmx"));
-    cross = engine::makeRef<CrossInfo>();
-    cross->setId(11);
-    cross->setBcrossId(1);
-    cross->setCrossType(CROSS_TYPE_STORY);
+    cross = firstChapterStage(11);
     game()->setCrossInfo(cross.get());
   }
   void TearDown() override {

@@ -9,6 +9,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/BattleActors.h"
 #include "Service/Game/BattleSpriteClasses.h"
+#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/QuietBattleScreens.h"
 #include "Util/GameClock.h"
@@ -71,10 +72,7 @@ class GameServiceSpriteClassesTest : public engine_testing::RunningScene {
     BattleActors::registerPresenter(&actors);
     BattleScenePresenter::registerPresenter(&screens);
     // Stage 11 of the sample package: its one section plays map 11.
-    cross = engine::makeRef<CrossInfo>();
-    cross->setId(11);
-    cross->setBcrossId(1);
-    cross->setCrossType(CROSS_TYPE_STORY);
+    cross = firstChapterStage(11);
     game()->setCrossInfo(cross.get());
   }
   void TearDown() override {

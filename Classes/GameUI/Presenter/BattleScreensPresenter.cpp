@@ -6,12 +6,14 @@
 #include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Battle/GameLayer.h"
 #include "GameUI/Layer/Battle/LoadingLayer.h"
+#include "GameUI/Layer/Main/FirstBgLayer.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
 #include "GameUI/Sprite/Effect/GustSprite.h"
 #include "GameUI/Sprite/Enemy/Npc.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "GameUI/Sprite/Skill/BigSkill.h"
 #include "Service/Game/GameService.h"
+#include "Util/SceneManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
@@ -43,6 +45,15 @@ void moveThen(engine::Node* node, float dx, std::function<void()> then) {
 BattleScreensPresenter* BattleScreensPresenter::getInstance() {
   static BattleScreensPresenter* instance = new BattleScreensPresenter();
   return instance;
+}
+
+void BattleScreensPresenter::showStartScreen() {
+  FirstBgLayer* start = FirstBgLayer::createInstance();
+  if (!start) {
+    LOG_ERROR("the start screen could not be read");
+    return;
+  }
+  SceneManager::getInstance()->replaceScene(start);
 }
 
 void BattleScreensPresenter::showLoadingScreen() {

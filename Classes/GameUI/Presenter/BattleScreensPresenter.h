@@ -24,6 +24,7 @@ class BattleScreensPresenter : public BattleScenePresenter {
   static BattleScreensPresenter* getInstance();
 
   void showLoadingScreen() override;
+  void showStartScreen() override;
   engine::Scene* makeBattleScene() override;
   void playSectionSlide(engine::Node* battleScreen) override;
   void coverNewSection(engine::Scene* scene, std::function<void()> onUncovered) override;

@@ -24,6 +24,8 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
 
   // Replaces the running scene by the loading screen.
   virtual void showLoadingScreen() = 0;
+  // Replaces the running scene by the start screen (the end of the tutorial battle).
+  virtual void showStartScreen() = 0;
   // A new scene around a new battle screen of the section in play, autoreleased and not yet
   // running; the screen's set-up reads the section's map and hands the screen's layers to the
   // controller. Null when the screen cannot be read.

@@ -37,6 +37,22 @@ class BattleScreen {
   virtual void showHpGuide(bool /*show*/) {}
   // Builds the stage's overlays and panels, once the battle has loaded.
   virtual void initArmature() {}
+  // The counter of a kind (1 blood bags, 3 grenades, 4 gold) shows its count again.
+  virtual void changeCount(int /*kind*/) {}
+  // The boss's health bar, and a change of the boss's health.
+  virtual void createBossHpBar() {}
+  virtual void addBossHp(float /*maxHp*/, float /*hp*/, float /*change*/) {}
+  // The held gun's bullets, "/∞" for a maximum below 0.
+  virtual void changeBullet(int /*current*/, int /*maximum*/) {}
+  virtual void changeTime(int /*seconds*/) {}
+  virtual void refScore() {}
+  virtual void chengeGunTex(int /*gunId*/) {}
+  virtual void playMoneyByIndex() {}
+  virtual void refNianShouHurt() {}
+  // A tutorial step shows one control (2 fire, 3 jump, 4 melee, 5 blood bag, 6 grenade), or the
+  // joystick's guide.
+  virtual void showGuideItem(int /*kind*/) {}
+  virtual void showJoystickGuide() {}
 
  protected:
   ~BattleScreen() = default;

@@ -287,6 +287,29 @@ void GameService::exitWar() {
   WorldBossDao::getInstance()->openWorldBossMessage();
 }
 
+void GameService::reStart() {
+  BattleState& battle = *battle_;
+  battle.endlessInfo = nullptr;
+  if (isEndlessLevel()) {
+    if (!endlessCross())
+      LOG_WARNING("battle: the endless level cannot be built again");
+  } else if (battle.crossInfo) {
+    const int firstSection = battle.crossInfo->getId() * 10;
+    CrossmapInfo* section = CrossInfoDao::getInstance()->findCrossmapInfoByID(firstSection);
+    // The dao answers an empty record (id -1) for a missing row.
+    if (section && section->getId() == firstSection)
+      battle.crossmapInfo = section;
+  }
+  destroy(true);
+  startGame(true);
+}
+
+void GameService::guide1Finish() {
+  destroy(true);
+  if (BattleScenePresenter* screens = BattleScenePresenter::registered())
+    screens->showStartScreen();
+}
+
 void GameService::returnFromStory() {
   if (checkGuide()) {
     engine::log("battle: the tutorial goes on in the lobby");
@@ -350,8 +373,11 @@ void GameService::setPause(bool pause, bool fullStop) {
       pauseEverything();
     else
       pauseSoftly();
+    pauseScreen(true);
     battle.attButtonClicked = false;
+    engine::Director::getInstance()->getScheduler()->unschedule(kHeldFireKey, this);
   } else {
+    pauseScreen(false);
     if (battle.userRole)
       battle.userRole->resume();
     pauseAll(battle.enemys, false);
@@ -359,6 +385,23 @@ void GameService::setPause(bool pause, bool fullStop) {
   }
   battle.pause = pause;
   battle.fullStop = fullStop;
+}
+
+void GameService::pauseScreen(bool pause) {
+  engine::Node* screen = battle_->screenLayer.get();
+  if (!screen)
+    return;
+  std::vector<engine::Node*> paused{screen};
+  for (int tag : kPausedScreenChildTags) {
+    if (engine::Node* child = screen->getChildByTag(tag))
+      paused.push_back(child);
+  }
+  for (engine::Node* node : paused) {
+    if (pause)
+      node->pause();
+    else
+      node->resume();
+  }
 }
 
 void GameService::pauseEverything() {
@@ -425,6 +468,10 @@ void GameService::setPlayerCrossInfo(PlayerCross* playerCross) {
   battle_->playerCrossInfo = playerCross;
 }
 
+bool GameService::isEndlessLevel() const {
+  return battle_->crossInfo && battle_->crossInfo->getCrossType() == CROSS_TYPE_ENDLESS;
+}
+
 int GameService::getBCross() const {
   return battle_->crossInfo ? battle_->crossInfo->getBcrossId() : 0;
 }
@@ -474,10 +521,6 @@ void GameService::changeGun(engine::Ref* /*sender*/, int index) {
 void GameService::removeScaleMapGround(engine::Node* node) {
   if (node)
     node->removeFromParent();
-}
-
-void GameService::addProp(int /*kind*/) {
-  // The counters are the battle screen's; without one there is nothing to refresh.
 }
 
 // ---- the level map ----
@@ -620,10 +663,6 @@ void GameService::preloadNpc() {
 void GameService::moveNpc(float dt) {
   if (auto* npc = dynamic_cast<BattleActor*>(battle_->npc.get()))
     npc->move(dt);
-}
-
-void GameService::createBossHpBar() {
-  // The battle screen that shows the boss's health bar does not exist yet.
 }
 
 // ---- the battle screen ----

@@ -68,6 +68,7 @@
 #include "engine/base/Vector.h"
 
 class BattleBullet;
+class BulletVO;
 class BattleRole;
 class CrossInfo;
 class CrossmapInfo;
@@ -110,6 +111,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The health hint shows below this share of the maximum health.
   static constexpr double kHpHintShare = 0.3;
 
+  // The battle screen's children that pause with the battle, by tag.
+  static constexpr int kPausedScreenChildTags[] = {301, 3005, 679};
+  // The schedule of `userAtt` while the fire button is held; a pause ends it.
+  static constexpr const char* kHeldFireKey = "GameService::userAtt";
+
   static GameService* getInstance();
 
   // ---- lifecycle ----
@@ -123,6 +129,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   void destroy(bool full);
   // Ends the battle and opens the screen it was started from (by stage kind).
   void exitWar();
+  // The retry of a lost stage: an endless level is built again, any other stage starts again
+  // at its first section (its id x 10); then the battle ends and starts anew.
+  void reStart();
+  // The end of the tutorial battle: the battle ends and the start screen follows.
+  void guide1Finish();
   // Whether the tutorial goes on in the lobby after this battle.
   bool checkGuide() const;
 
@@ -168,6 +179,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The chapter of the stage in play (its `bcrossId`), 0 without a stage: it chooses the boss's
   // entry sound.
   int getBCross() const;
+  // Whether the stage in play is an endless level.
+  bool isEndlessLevel() const;
   int getEndlessNum() const { return battle_->endlessNum; }
   void setEndlessNum(int endlessNum) { battle_->endlessNum = endlessNum; }
   bool getIsMianFei() const { return battle_->isMianFei; }
@@ -315,12 +328,30 @@ class GameService : public engine::Ref, public LevelStopListener {
   // ---- the battle screen ----
   // Takes a node off the minimap (its parent there); null or a node on nothing is ignored.
   void removeScaleMapGround(engine::Node* node);
+  // The heads-up display's forwarders (GameServiceHud.cpp): each does nothing without a battle
+  // screen.
   // Refreshes the battle screen's counter of a kind (1 blood bags, 2 big-skill charges, 3
-  // grenades, 4 gold); without a battle screen there is nothing to refresh.
+  // grenades, 4 gold); `updateLayer` refreshes the four.
   void addProp(int kind);
-  // Has the battle screen show the boss's health bar; without a battle screen there is no bar
-  // to show.
+  void updateLayer();
+  // The boss's health bar, and its change (maximum, health after the change, the change).
   void createBossHpBar();
+  void setBossBloodVlaue(float maxHp, float hp, float change);
+  // The held gun's bullets (a maximum below 0 is endless).
+  void changeBullet(int current, int maximum);
+  // The seconds shown in the clock's place.
+  void changeTime(int seconds);
+  void refScore();
+  // The gun of that id was taken up; the gold flying to its counter; the boss's damage.
+  void changerGunTex(int gunId);
+  void playMoneyAnmation();
+  void refNianShouHurt();
+  // A tutorial step shows one control: 1 the joystick, 2 the fire button, 3 jump, 4 melee, 5
+  // blood bag, 6 grenade.
+  static constexpr int kJoystickGuide = 1;
+  void showGuideItem(int kind);
+  // A spent shell of a bullet: it leaves no case behind.
+  void addShellCase(const BulletVO& /*bullet*/) {}
   // The layers the battle's sprites go on: the battle screen layer (screen coordinates) and the
   // scrolling map layer. The battle screen sets them when it is built, before `init`; new
   // layers drop the screen kept for the heads-up display. `destroy` lets them go.
@@ -482,6 +513,9 @@ class GameService : public engine::Ref, public LevelStopListener {
   // On a hard-mode gust stage a new gust every kGustEveryMillis (the first in the first
   // running frame); the blowing gust's step runs every running frame.
   void blowGust(float dt);
+  // The battle screen (its own pause stops only its item cool-downs) and its children of
+  // kPausedScreenChildTags pause or resume with the battle.
+  void pauseScreen(bool pause);
   // The full stop: the character, every enemy and every obstacle stop in the engine.
   void pauseEverything();
   // The soft pause: the character stands by, the enemies go back to their pause state

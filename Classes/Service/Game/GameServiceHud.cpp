@@ -1,5 +1,6 @@
 // The battle's calls to the heads-up display of its battle screen: the remaining target, the
-// health hint and the health and armour shares.
+// health hint, the health and armour shares, the counters, the boss's bar and the tutorial's
+// controls.
 #include <cstdint>
 
 #include "Model/Config/CrossInfo.h"
@@ -43,4 +44,63 @@ void GameService::updateHp(int hp, bool instant) {
   const int maxArmor = UserSkinService::getInstance()->getMaxArmor();
   screen->setUserRoleHp(wholePercent(hp, role->getMaxHp()),
                         wholePercent(role->getArmor(), maxArmor), instant);
+}
+
+void GameService::addProp(int kind) {
+  if (BattleScreen* screen = battle_->screen)
+    screen->changeCount(kind);
+}
+
+void GameService::updateLayer() {
+  for (int kind = 1; kind <= 4; ++kind) addProp(kind);
+}
+
+void GameService::createBossHpBar() {
+  if (BattleScreen* screen = battle_->screen)
+    screen->createBossHpBar();
+}
+
+void GameService::setBossBloodVlaue(float maxHp, float hp, float change) {
+  if (BattleScreen* screen = battle_->screen)
+    screen->addBossHp(maxHp, hp, change);
+}
+
+void GameService::changeBullet(int current, int maximum) {
+  if (BattleScreen* screen = battle_->screen)
+    screen->changeBullet(current, maximum);
+}
+
+void GameService::changeTime(int seconds) {
+  if (BattleScreen* screen = battle_->screen)
+    screen->changeTime(seconds);
+}
+
+void GameService::refScore() {
+  if (BattleScreen* screen = battle_->screen)
+    screen->refScore();
+}
+
+void GameService::changerGunTex(int gunId) {
+  if (BattleScreen* screen = battle_->screen)
+    screen->chengeGunTex(gunId);
+}
+
+void GameService::playMoneyAnmation() {
+  if (BattleScreen* screen = battle_->screen)
+    screen->playMoneyByIndex();
+}
+
+void GameService::refNianShouHurt() {
+  if (BattleScreen* screen = battle_->screen)
+    screen->refNianShouHurt();
+}
+
+void GameService::showGuideItem(int kind) {
+  BattleScreen* screen = battle_->screen;
+  if (!screen)
+    return;
+  if (kind == kJoystickGuide)
+    screen->showJoystickGuide();
+  else
+    screen->showGuideItem(kind);
 }

@@ -132,7 +132,7 @@ void GameService::dataLoaded(float progress) {
   WeaponsDao::getInstance()->addBulletMax(true);
   if (engine::RefPtr<engine::Scene> scene = std::move(battle.battleScene))
     engine::Director::getInstance()->replaceScene(scene.get());
-  if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_ENDLESS)
+  if (isEndlessLevel())
     showEntryBanner(kEndlessBannerKind);
   battle.crossStartTime = 0;
   battle.poolsReady = true;

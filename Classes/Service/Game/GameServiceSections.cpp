@@ -48,17 +48,13 @@ int portalBannerKind(int mapNumber) {
   }
 }
 
-bool isEndless(const CrossInfo* cross) {
-  return cross && cross->getCrossType() == CROSS_TYPE_ENDLESS;
-}
-
 }  // namespace
 
 void GameService::nextLCross(int crossmapId) {
   BattleState& battle = *battle_;
   if (!battle.gameing)
     return;
-  if (isEndless(battle.crossInfo.get())) {
+  if (isEndlessLevel()) {
     battle.score += static_cast<int>(EndlessLevelBuilder::scoreForLeaving(battle.endlessNum));
     ++battle.endlessNum;
     if (!endlessCross()) {
@@ -167,7 +163,7 @@ void GameService::sectionStarted() {
     setPause(false, true);
     offerTryGun();
   }
-  if (isEndless(battle.crossInfo.get()) &&
+  if (isEndlessLevel() &&
       PropertiesService::getInstance()->getIntDataForKey(kDebugEndlessKey) == 1) {
     nextLCross(-1);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,29 @@ class RecordingScreen : public BattleScreen {
   void initGunSprite() override { calls_->push_back("initGunSprite"); }
   void showHpGuide(bool show) override { calls_->push_back(show ? "hint on" : "hint off"); }
   void initArmature() override { calls_->push_back("initArmature"); }
+  void changeCount(int kind) override { calls_->push_back("changeCount " + std::to_string(kind)); }
+  void createBossHpBar() override { calls_->push_back("createBossHpBar"); }
+  void addBossHp(float maxHp, float hp, float change) override {
+    calls_->push_back("addBossHp " + std::to_string(static_cast<int>(maxHp)) + " " +
+                      std::to_string(static_cast<int>(hp)) + " " +
+                      std::to_string(static_cast<int>(change)));
+  }
+  void changeBullet(int current, int maximum) override {
+    calls_->push_back("changeBullet " + std::to_string(current) + " " + std::to_string(maximum));
+  }
+  void changeTime(int seconds) override {
+    calls_->push_back("changeTime " + std::to_string(seconds));
+  }
+  void refScore() override { calls_->push_back("refScore"); }
+  void chengeGunTex(int gunId) override {
+    calls_->push_back("chengeGunTex " + std::to_string(gunId));
+  }
+  void playMoneyByIndex() override { calls_->push_back("playMoneyByIndex"); }
+  void refNianShouHurt() override { calls_->push_back("refNianShouHurt"); }
+  void showGuideItem(int kind) override {
+    calls_->push_back("showGuideItem " + std::to_string(kind));
+  }
+  void showJoystickGuide() override { calls_->push_back("showJoystickGuide"); }
 
  private:
   engine::RefPtr<engine::TMXTiledMap> map_;
@@ -374,6 +398,42 @@ TEST_F(GameServiceHudTest, ANewBattleScreenStartsWithoutAWin) {
   game()->init(screens.screen.get());
   EXPECT_FALSE(game()->getIswin());
   EXPECT_FALSE(game()->getNeedShowWin());
+}
+
+// Each forwarder of the battle reaches its screen's heads-up display with its values; the
+// tutorial's first control is the joystick's, which the screen shows apart.
+TEST_F(GameServiceHudTest, TheForwardersReachTheScreenWithTheirValues) {
+  startBattle();
+  struct Case {
+    std::function<void()> call;
+    std::vector<std::string> reaches;
+  };
+  const Case cases[] = {
+      {[] { game()->addProp(3); }, {"changeCount 3"}},
+      {[] { game()->updateLayer(); },
+       {"changeCount 1", "changeCount 2", "changeCount 3", "changeCount 4"}},
+      {[] { game()->createBossHpBar(); }, {"createBossHpBar"}},
+      {[] { game()->setBossBloodVlaue(900.0f, 600.0f, -300.0f); }, {"addBossHp 900 600 -300"}},
+      {[] { game()->changeBullet(12, -1); }, {"changeBullet 12 -1"}},
+      {[] { game()->changeTime(9); }, {"changeTime 9"}},
+      {[] { game()->refScore(); }, {"refScore"}},
+      {[] { game()->changerGunTex(110); }, {"chengeGunTex 110"}},
+      {[] { game()->playMoneyAnmation(); }, {"playMoneyByIndex"}},
+      {[] { game()->refNianShouHurt(); }, {"refNianShouHurt"}},
+      {[] { game()->showGuideItem(1); }, {"showJoystickGuide"}},
+      {[] { game()->showGuideItem(5); }, {"showGuideItem 5"}},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    c.call();
+    EXPECT_EQ(calls, c.reaches);
+  }
+  // Without a screen none of them reaches anything.
+  engine::RefPtr<engine::Node> layer = engine::Node::create();
+  game()->setBattleLayers(layer.get(), layer.get());
+  calls.clear();
+  for (const Case& c : cases) c.call();
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class BattleScreen {
   // The joystick and the minimap; the screen holds each until its file is loaded.
   virtual void addLeftHand(engine::Node* node) = 0;
   virtual void addMiniMap(engine::Node* node) = 0;
+  // The camera's step of a frame step of dt seconds.
+  virtual void move(float /*dt*/) {}
 
   // ---- the heads-up display ----
   // A screen without a heads-up display ignores these.

@@ -174,6 +174,8 @@ void GameService::move(float dt) {
     return;
   const auto step = [dt](BattleActor& actor) { actor.move(dt); };
   moveNpc(dt);
+  if (battle.screen)
+    battle.screen->move(dt);
   if (BattleRole* role = battleRole())
     role->move(dt);
   forEachActor(battle.enemys, step);

@@ -92,7 +92,7 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
 
   // The camera step of a frame step of dt seconds; dt 0 places the camera even without a
   // running battle.
-  void move(float dt);
+  void move(float dt) override;
   // Starts the boss pan: the battle pauses fully and the map-end flag is set.
   void statMoveLayer(bool ignored);
   // One frame of the boss pan.

@@ -123,8 +123,11 @@ class GameLayerTest : public engine_testing::ScreenFileFixture {
     role->setPosition(screenX / game()->getMapScale(), y);
   }
 
-  // Camera steps run with the frames, as the battle's frame loop runs them.
+  // Camera steps by hand, one a frame.
   void runCamera(GameLayer* screen, int count, float dt = kFrame) {
+    // The battle's own frame steps the camera too; it is taken off so that each step here
+    // moves the camera once, by exactly dt.
+    director->getScheduler()->unschedule("GameService::gameLogic", game());
     for (int i = 0; i < count; ++i) {
       screen->move(dt);
       frame(dt);
@@ -299,6 +302,16 @@ TEST_F(GameLayerTest, TheCameraKeepsTheRoleAtItsMarginWithinTheMapsEnds) {
       EXPECT_FLOAT_EQ(screen->getBackLayer()->getPositionX(), 2 * c.expectedXDown / 5);
     }
   }
+}
+
+TEST_F(GameLayerTest, TheBattlesFrameStepsTheCamera) {
+  GameLayer* screen = showBattle();
+  ASSERT_NE(screen, nullptr);
+  game()->startGame(false);
+  game()->dataLoaded(1.0f);
+  placeRole(600);
+  frame(kFrame);
+  EXPECT_FLOAT_EQ(screen->getX_down(), -4.0f) << "one chase step of d/40 at the map scale";
 }
 
 TEST_F(GameLayerTest, TheCameraFollowsTheRoleToTheMapsRightEnd) {

@@ -41,10 +41,19 @@ class JniRequestResultsTest : public ::testing::Test {
     JniService::payType = -1;
     JniService::showed = false;
     JniService::todayVideoOver = false;
+    clearCallbacks();
+    host()->clearCalls();
+  }
+  // The tests' callbacks hold their locals: none may outlive its test.
+  void TearDown() override { clearCallbacks(); }
+  static void clearCallbacks() {
     JniService::successFc = JniService::failFc = nullptr;
     JniService::successShare = JniService::failShare = nullptr;
     JniService::successVideo = JniService::failVideo = nullptr;
-    host()->clearCalls();
+    JniService::successShowKT = JniService::failShowKT = nullptr;
+    JniService::deepLinkFunc = nullptr;
+    JniService::revcRankList = nullptr;
+    JniService::reportCallBack = JniService::showKTTipFunc = nullptr;
   }
 
   static engine::jni::RecordingJavaHost* host() { return JniHelper::getRecordingHost(); }

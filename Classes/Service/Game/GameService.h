@@ -42,6 +42,14 @@
 // (LevelStopListener): the boss marker pauses the battle without a full stop; reached and cleared
 // stops raise their events (10004, 10005) to the level scripts.
 //
+// The controller reaches the user interface only through registered seams, because the service
+// layer includes no screen or sprite: `BattleScenePresenter` (the loading screen, the battle
+// scene, the character, the friendly character, the banners, the cover of a new section),
+// `BattleScreen` (the battle screen's camera and heads-up display), `BattleActors` (the level
+// map's enemies and obstacles), `BattlePools` (the sprites' pools) and `BattleSpriteClasses`
+// (class-wide counters, loads and caches of the sprite classes). The character is driven
+// through its `BattleRole` face.
+//
 // Ownership: the battle state holds one reference on the stage records, the character and every
 // sprite in its lists. A singleton created on first use that lives until the process ends. GL
 // thread only.

@@ -368,12 +368,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   // end, the kill-time state, the win flags, the map zoom, the character's loss, the
   // next-section counters, the boss x and the boss pan's end are reset; the goal tips show and
   // a shielding wingman's hook is dropped (the pause stays: a new section is paused under its
-  // slide-in until it starts). The screen gets a new joystick (the picture
-  // of the resource "ROCK" over that of "ROCK_BG", resting at the middle of the base and pulled
-  // at most 60 units from it) and a new minimap scaled 0.8, which the markers of the section's
-  // terrain go on; then the screen's level map is read (`initMapData`). Last the screen waits
-  // for its loading (`getLoaded` false). A screen without the joystick's pictures gets none
-  // (warned).
+  // slide-in until it starts). The screen gets a new joystick (the picture of the resource
+  // "ROCK" over that of "ROCK_BG", resting at the middle of the base and pulled at most 60
+  // units from it) and a new minimap scaled 0.8, which the markers of the section's terrain go
+  // on; then the screen's level map is read (`initMapData`). Last the screen waits for its
+  // loading (`getLoaded` false). A screen without the joystick's pictures gets none (warned).
   void init(BattleScreen* screen);
   // The joystick's pull direction in degrees counter-clockwise from the right,
   // `BattleJoystick::kAtRest` while it is not pulled or without a joystick.

@@ -5,7 +5,9 @@
 
 #include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Battle/GameLayer.h"
+#include "GameUI/Layer/Battle/HRocker.h"
 #include "GameUI/Layer/Battle/LoadingLayer.h"
+#include "GameUI/Layer/Battle/ScaleMap.h"
 #include "GameUI/Layer/Main/FirstBgLayer.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
 #include "GameUI/Sprite/Effect/GustSprite.h"
@@ -160,4 +162,13 @@ engine::Node* BattleScreensPresenter::makeEnterStageBanner(int kind,
 
 engine::Node* BattleScreensPresenter::makeGust() {
   return GustSprite::create();
+}
+
+engine::Node* BattleScreensPresenter::makeJoystick(const engine::Vec2& centre, float radius,
+                                                   engine::Sprite* knob, engine::Sprite* base) {
+  return HRocker::HRockerWithCenter(centre, radius, knob, base);
+}
+
+engine::Node* BattleScreensPresenter::makeMiniMap() {
+  return ScaleMap::create();
 }

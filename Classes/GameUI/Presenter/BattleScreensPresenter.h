@@ -2,7 +2,8 @@
 // (LoadingLayer), the battle scene around a new battle screen (GameLayer), the cover a new
 // section slides in under, the scroll of a battle screen, the player's character (UserRole),
 // the friendly character (Npc), the big skill's layer (BigSkill), the entry banner
-// (EnterStageTipsDialog) and the gust (GustSprite).
+// (EnterStageTipsDialog), the gust (GustSprite), the joystick (HRocker) and the minimap
+// (ScaleMap).
 //
 // The cover of a new section: a black 800 x 480 colour layer at (0, 0) and the section-slide
 // picture (the resource key "XINGDE") at (-400, 0), both anchored at their bottom left, on the
@@ -35,6 +36,9 @@ class BattleScreensPresenter : public BattleScenePresenter {
   engine::Node* makeBigSkill() override;
   engine::Node* makeEnterStageBanner(int kind, std::function<void()> onClosed) override;
   engine::Node* makeGust() override;
+  engine::Node* makeJoystick(const engine::Vec2& centre, float radius, engine::Sprite* knob,
+                             engine::Sprite* base) override;
+  engine::Node* makeMiniMap() override;
 
  private:
   BattleScreensPresenter() = default;

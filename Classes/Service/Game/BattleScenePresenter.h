@@ -1,10 +1,10 @@
 // What the battle controller has the screens do while a battle loads and runs: show the
 // loading screen, make the battle scene of the section in play, cover a new section's scene
 // while it slides in, keep a battle screen's scroll across a reload, make the player's
-// character, the friendly character, the big skill's layer, the entry banner and the gust
-// hazard's sprite. The user interface implements it and registers it at start-up; the
-// controller reaches the screens only through it. With none registered nothing is shown: the battle
-// still loads and runs, without a screen.
+// character, the friendly character, the big skill's layer, the entry banner, the gust
+// hazard's sprite, and the battle screen's joystick and minimap. The user interface implements it
+// and registers it at start-up; the controller reaches the screens only through it. With none
+// registered nothing is shown: the battle still loads and runs, without a screen.
 //
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
@@ -12,10 +12,12 @@
 #include <functional>
 
 #include "Dao/RegisteredPresenter.h"
+#include "engine/base/Geometry.h"
 
 namespace engine {
 class Node;
 class Scene;
+class Sprite;
 }  // namespace engine
 
 class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
@@ -60,4 +62,13 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // A new gust sprite, autoreleased and not yet added; the battle runs its behaviour every
   // frame through its `BattleActor` face. Null when none can be made.
   virtual engine::Node* makeGust() = 0;
+  // A new joystick (an `HRocker`) showing the knob over its base: the knob rests at `centre`
+  // of the joystick's own space and is pulled at most `radius` from it. Autoreleased and not
+  // yet added; the battle reads it through its `BattleJoystick` face. Null when none can be
+  // made.
+  virtual engine::Node* makeJoystick(const engine::Vec2& centre, float radius, engine::Sprite* knob,
+                                     engine::Sprite* base) = 0;
+  // A new minimap (a `ScaleMap`) of the level map in play, autoreleased and not yet added; the
+  // battle reaches it through its `BattleMinimap` face. Null when none can be made.
+  virtual engine::Node* makeMiniMap() = 0;
 };

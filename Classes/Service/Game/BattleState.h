@@ -31,6 +31,8 @@
 
 class BattleActor;
 class BattleBullet;
+class BattleJoystick;
+class BattleMinimap;
 class BattleScreen;
 
 class BattleState {
@@ -150,6 +152,20 @@ class BattleState {
   bool showGoalTip = true;
   // The running gust hazard, or null.
   engine::RefPtr<engine::Node> gust;
+  // ---- the battle screen's controls and the section's flags ----
+  // The joystick and the minimap made for the battle screen in play, each beside its face (the
+  // same object); null without a screen or when none could be made.
+  engine::RefPtr<engine::Node> joystickNode;
+  BattleJoystick* joystick = nullptr;
+  engine::RefPtr<engine::Node> minimapNode;
+  BattleMinimap* minimap = nullptr;
+  // The level scripts' goal arrow, or null.
+  engine::RefPtr<engine::Node> goalSprite;
+  bool killTimeState = false;
+  // A zoom of the map is running.
+  bool mapScaling = false;
+  int nextCrossNeed = 0;
+  int nextCrossCom = 0;
   // The share of the queued armature files read so far.
   float loadedProgress = 0.0f;
   // ---- loading ----

@@ -19,6 +19,7 @@
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleActors.h"
+#include "Service/Game/BattleMinimap.h"
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePools.h"
 #include "Service/Game/BattleScenePresenter.h"
@@ -516,13 +517,6 @@ void GameService::changeGun(engine::Ref* /*sender*/, int index) {
     engine::log("battle: the character takes gun %d", index);
 }
 
-// ---- the battle screen ----
-
-void GameService::removeScaleMapGround(engine::Node* node) {
-  if (node)
-    node->removeFromParent();
-}
-
 // ---- the level map ----
 
 LevelMapSettings GameService::levelMapSettings() const {
@@ -568,6 +562,7 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
   if (battle_->terrain)
     battle_->terrain->clear();
   battle_->terrain = Terrain::create();
+  battle_->terrain->setMinimap(battle_->minimap ? battle_->minimap->getPinLayer() : nullptr);
   battle_->bossShapes.clear();
   for (const LevelShapeRow& row : battle_->levelMap.shapes) {
     CollisionShape* shape = shapeOf(row);
@@ -711,17 +706,10 @@ void GameService::releaseScreenState() {
   battle_->screenLayer = nullptr;
   battle_->mapLayer = nullptr;
   battle_->gust = nullptr;
+  battle_->joystickNode = nullptr;
+  battle_->joystick = nullptr;
+  battle_->minimapNode = nullptr;
+  battle_->minimap = nullptr;
   if (engine::RefPtr<engine::Node> bigSkill = std::move(battle_->bigSkill))
     bigSkill->removeFromParent();
-}
-
-void GameService::init(BattleScreen* screen) {
-  battle_->screen = screen;
-  battle_->iswin = false;
-  battle_->needShowWin = false;
-  battle_->mapEnd = 0;
-  battle_->bossX = 0.0f;
-  battle_->bossMoveEnd = false;
-  if (screen && !initMapData(screen->getFrontGround()))
-    LOG_NOTE("battle: the screen's level map was not read; the section in play stays");
 }

@@ -78,6 +78,7 @@
 class BattleBullet;
 class BulletVO;
 class BattleRole;
+class BattleScenePresenter;
 class CrossInfo;
 class CrossmapInfo;
 class PlayerCross;
@@ -334,8 +335,6 @@ class GameService : public engine::Ref, public LevelStopListener {
   void changeGun(engine::Ref* sender, int index);
 
   // ---- the battle screen ----
-  // Takes a node off the minimap (its parent there); null or a node on nothing is ignored.
-  void removeScaleMapGround(engine::Node* node);
   // The heads-up display's forwarders (GameServiceHud.cpp): each does nothing without a battle
   // screen.
   // Refreshes the battle screen's counter of a kind (1 blood bags, 2 big-skill charges, 3
@@ -385,7 +384,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   // other report changes nothing else.
   void dataLoaded(float progress);
   float getLoadedProgress() const { return battle_->loadedProgress; }
-  // Whether the battle in play has finished loading.
+  // Whether the battle screen in play has finished loading: set when the battle's loading
+  // ends, cleared when a battle screen sets itself up (`init`).
   bool getLoaded() const { return battle_->loaded; }
   // The content width of the level map in play, told by the battle screen when it reads it.
   float getMapWidth() const { return battle_->mapWidth; }
@@ -400,10 +400,37 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Whether the boss-entrance pan of the battle screen has reached the boss.
   bool getBossMoveEnd() const { return battle_->bossMoveEnd; }
   void setBossMoveEnd(bool bossMoveEnd) { battle_->bossMoveEnd = bossMoveEnd; }
-  // Called by the battle screen while it sets itself up: the battle keeps the screen for its
-  // heads-up display (`getBattleScreen`), the win flags, the map-end flag, the boss x and the
-  // boss pan's end are reset, and the screen's level map is read (`initMapData`).
+  // ---- the battle screen's set-up, joystick and minimap ----
+  // Called by the battle screen while it sets itself up. The battle keeps the screen for its
+  // heads-up display (`getBattleScreen`) and starts the screen's section afresh: the friendly
+  // character, its placement and the goal arrow are let go; the fire button's hold, the map
+  // end, the kill-time state, the win flags, the map zoom, the character's loss, the
+  // next-section counters, the boss x and the boss pan's end are reset; the goal tips show and
+  // a shielding wingman's hook is dropped (the pause stays: a new section is paused under its
+  // slide-in until it starts). The screen gets a new joystick (the picture of the resource
+  // "ROCK" over that of "ROCK_BG", resting at the middle of the base and pulled at most 60
+  // units from it) and a new minimap scaled 0.8, which the markers of the section's terrain go
+  // on; then the screen's level map is read (`initMapData`). Last the screen waits for its
+  // loading (`getLoaded` false). A screen without the joystick's pictures gets none (warned).
   void init(BattleScreen* screen);
+  // The joystick's pull direction in degrees counter-clockwise from the right,
+  // `BattleJoystick::kAtRest` while it is not pulled or without a joystick.
+  float getDirection() const;
+  // Puts a pin on the minimap; nothing without a minimap or for null.
+  void addScaleMapGround(engine::Node* node);
+  // Takes a pin off the minimap; without one off whatever holds it. Null is ignored.
+  void removeScaleMapGround(engine::Node* node);
+  // The battle screen's joystick and minimap, or null.
+  engine::Node* getJoystick() const { return battle_->joystickNode.get(); }
+  engine::Node* getMiniMap() const { return battle_->minimapNode.get(); }
+  // The level scripts' goal arrow, or null; held until replaced or a new battle screen.
+  engine::Node* getGoalSprite() const { return battle_->goalSprite.get(); }
+  void setGoalSprite(engine::Node* goalSprite) { battle_->goalSprite = goalSprite; }
+  bool getKillTimeState() const { return battle_->killTimeState; }
+  int getNextCrossNeed() const { return battle_->nextCrossNeed; }
+  void setNextCrossNeed(int need) { battle_->nextCrossNeed = need; }
+  int getNextCrossCom() const { return battle_->nextCrossCom; }
+  void setNextCrossCom(int com) { battle_->nextCrossCom = com; }
   // ---- map sections and endless levels ----
   // Leaves the section in play for another (-1: the next one; from the portal section, the one
   // after the section the portal was entered from): the battle stops, the character keeps its
@@ -474,6 +501,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   static float viewScaleRatio();
   // Frees the write queue of the battle and, unless a tutorial step holds it, commits it.
   static void saveQueuedWrites();
+  // init's steps: the section's flags, then the joystick and the minimap on the screen.
+  void resetSectionFlags();
+  void makeScreenControls(BattleScreen& screen);
+  static engine::Node* makeJoystick(BattleScenePresenter& screens);
   // startGame's steps.
   void drawPortal();
   // The loading chain (GameServiceLoading.cpp): the battle scene, then the queue of loads.
@@ -508,7 +539,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   static void chooseCurrentWeapon();
   // destroy's steps.
   void releaseActors();
-  // Lets go of the battle screen's layers and the gust.
+  // Lets go of the battle screen's layers, the gust, the joystick and the minimap.
   void releaseScreenState();
   void endStage();
   // The frame's steps.

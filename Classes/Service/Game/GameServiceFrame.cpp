@@ -7,6 +7,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleFrameSteps.h"
+#include "Service/Game/BattleMinimap.h"
 #include "Service/Game/BattleRole.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/GameService.h"
@@ -176,6 +177,8 @@ void GameService::move(float dt) {
   moveNpc(dt);
   if (battle.screen)
     battle.screen->move(dt);
+  if (battle.minimap)
+    battle.minimap->move(dt);
   if (BattleRole* role = battleRole())
     role->move(dt);
   forEachActor(battle.enemys, step);

@@ -22,4 +22,9 @@ class QuietBattleScreens : public BattleScenePresenter {
     return nullptr;
   }
   engine::Node* makeGust() override { return nullptr; }
+  engine::Node* makeJoystick(const engine::Vec2& /*centre*/, float /*radius*/,
+                             engine::Sprite* /*knob*/, engine::Sprite* /*base*/) override {
+    return nullptr;
+  }
+  engine::Node* makeMiniMap() override { return nullptr; }
 };

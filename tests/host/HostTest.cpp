@@ -584,7 +584,7 @@ TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialStageElevenAndASectionChangeT
                                 "host: snapshot WRITABLE/snapshots/mark-000290.png",
                                 "******************* now map 1",
                                 "battle: section slide ended",
-                                "host: snapshot WRITABLE/snapshots/mark-000330.png",
+                                "host: snapshot WRITABLE/snapshots/mark-000356.png",
                                 "battle: section started",
                                 "host: snapshot WRITABLE/snapshots/mark-000400.png"}))
       << logs[0];

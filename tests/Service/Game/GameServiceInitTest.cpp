@@ -135,10 +135,13 @@ TEST_F(GameServiceInitTest, PinsGoOnTheMinimapAndItScrollsWithTheFramesMovement)
   game()->addScaleMapGround(nullptr);
   game()->removeScaleMapGround(nullptr);
 
-  game()->setMapView(-400.0f, -64.0f, game()->getMapScale());
-  frame();
-  EXPECT_NEAR(map->getPinLayer()->getPositionX(), -400.0f * ScaleMap::kScaleX, 1e-3f);
-  EXPECT_NEAR(map->getPinLayer()->getPositionY(), -64.0f * ScaleMap::kScaleY + 10.0f, 1e-3f);
+  // The character far on the right: the camera chases it and the pins follow the view.
+  game()->getUserRole()->setPosition(1500.0f, 100.0f);
+  frames(30);
+  ASSERT_LT(game()->getNowMapX(), 0.0f);
+  EXPECT_NEAR(map->getPinLayer()->getPositionX(), game()->getNowMapX() * ScaleMap::kScaleX, 1e-3f);
+  EXPECT_NEAR(map->getPinLayer()->getPositionY(), game()->getNowMapY() * ScaleMap::kScaleY + 10.0f,
+              1e-3f);
 }
 
 // The battle's flags that a new battle screen starts afresh, each dirtied and then read back.

@@ -234,6 +234,8 @@ void GameLayer::move(float dt) {
   placeVertically();
   frontLayer_->setPosition(xDown_, yDown_);
   backLayer_->setPosition(xUp_, 2 * yDown_ / 5 + kLayerOffsetY);
+  // The battle reads the view from here: what is on screen, and the minimap's scroll.
+  game->setMapView(xDown_, yDown_, s);
 }
 
 void GameLayer::repeatHeldMelee(float dt) {

@@ -312,6 +312,8 @@ TEST_F(GameLayerTest, TheBattlesFrameStepsTheCamera) {
   placeRole(600);
   frame(kFrame);
   EXPECT_FLOAT_EQ(screen->getX_down(), -4.0f) << "one chase step of d/40 at the map scale";
+  EXPECT_FLOAT_EQ(game()->getNowMapX(), -4.0f) << "the battle's view follows the camera";
+  EXPECT_FLOAT_EQ(game()->getNowMapY(), screen->getY_down());
 }
 
 TEST_F(GameLayerTest, TheCameraFollowsTheRoleToTheMapsRightEnd) {

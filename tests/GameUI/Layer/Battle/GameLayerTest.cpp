@@ -10,6 +10,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/CCBLayerLoader.h"
+#include "GameUI/Presenter/MapBattleActors.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
@@ -302,6 +303,31 @@ TEST_F(GameLayerTest, TheCameraKeepsTheRoleAtItsMarginWithinTheMapsEnds) {
       EXPECT_FLOAT_EQ(screen->getBackLayer()->getPositionX(), 2 * c.expectedXDown / 5);
     }
   }
+}
+
+// The level map's enemies and obstacles go on the screen that shows it: each screen registers
+// its own actors, and an old screen going away leaves a newer screen's actors registered.
+TEST_F(GameLayerTest, EachScreenRegistersTheActorsOfItsMap) {
+  GameLayer* first = showBattle();
+  ASSERT_NE(first, nullptr);
+  auto* actors = dynamic_cast<MapBattleActors*>(BattleActors::registered());
+  ASSERT_NE(actors, nullptr);
+  EXPECT_TRUE(actors->placeObstacle(1, engine::ValueMap{}));
+  ASSERT_FALSE(actors->getObstacles().empty());
+  EXPECT_EQ(actors->getObstacles().back()->getParent(), first->getFrontGround());
+
+  engine::RefPtr<GameLayer> old(first);
+  GameLayer* second = showBattle();
+  ASSERT_NE(second, nullptr);
+  BattleActors* secondActors = BattleActors::registered();
+  EXPECT_NE(secondActors, actors);
+  old->removeFromParent();
+  old = nullptr;
+  EXPECT_EQ(BattleActors::registered(), secondActors);
+  // The battle's end lets go of the last screen, and its actors leave with it.
+  second->removeFromParent();
+  game()->destroy(false);
+  EXPECT_EQ(BattleActors::registered(), nullptr);
 }
 
 TEST_F(GameLayerTest, TheBattlesFrameStepsTheCamera) {

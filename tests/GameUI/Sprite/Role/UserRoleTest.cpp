@@ -9,6 +9,7 @@
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/UserSkinService.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -31,6 +32,17 @@ TEST(UserRoleTest, ShowsTheSkinArmatureStandingBesideItsGuns) {
   role->addGun(gun);
   EXPECT_EQ(role->getGunbyId(10), gun);
   EXPECT_EQ(role->getGunbyId(11), nullptr);
+  engine::AutoreleasePool::getInstance()->clear();
+}
+
+TEST(UserRoleTest, ANewCharacterHasTheWornSkinsFullHealth) {
+  UserSkinService* skins = UserSkinService::getInstance();
+  const int saved = skins->getMaxHp();
+  skins->setMaxHp(480);
+  const engine::RefPtr<UserRole> role(UserRole::create());
+  EXPECT_EQ(role->getMaxHp(), 480);
+  EXPECT_EQ(role->getHp(), 480);
+  skins->setMaxHp(saved);
   engine::AutoreleasePool::getInstance()->clear();
 }
 

@@ -10,9 +10,9 @@
 
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
+#include "Service/Game/BattleFixture.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleScreen.h"
-#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/QuietBattleScreens.h"
 #include "Service/Game/UserSkinService.h"
@@ -20,7 +20,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/support/RunningScene.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "support/TestEnvironment.h"
 
@@ -155,21 +154,13 @@ class RecordingScreens : public QuietBattleScreens {
   std::vector<std::string>* calls_;
 };
 
-class GameServiceHudTest : public engine_testing::RunningScene {
+class GameServiceHudTest : public BattleFixture {
  protected:
   void SetUp() override {
-    RunningScene::SetUp();
-    GameClock::setFixedMillis(1000000);
-    BattleScenePresenter::registerPresenter(&screens);
-    cross = firstChapterStage(11);
+    BattleFixture::SetUp();
+    setUpBattle(&screens, 11);
     cross->setTargetNum(30);
-    game()->setCrossInfo(cross.get());
     UserSkinService::getInstance()->setMaxArmor(60);
-  }
-  void TearDown() override {
-    game()->destroy(true);
-    BattleScenePresenter::registerPresenter(nullptr);
-    GameClock::useSystemClock();
   }
 
   // Starts the battle and stops where the battle screen was made, before loading ends.
@@ -197,7 +188,6 @@ class GameServiceHudTest : public engine_testing::RunningScene {
 
   std::vector<std::string> calls;
   RecordingScreens screens{&calls};
-  engine::RefPtr<CrossInfo> cross;
 };
 
 TEST_F(GameServiceHudTest, LoadingBuildsTheOverlaysThenPlacesTheCharacterInItsOrder) {

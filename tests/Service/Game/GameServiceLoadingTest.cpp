@@ -8,8 +8,8 @@
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
+#include "Service/Game/BattleFixture.h"
 #include "Service/Game/BattleScenePresenter.h"
-#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/QuietBattleScreens.h"
 #include "Util/GameClock.h"
@@ -66,19 +66,11 @@ class RecordingScreens : public QuietBattleScreens {
   engine::RefPtr<engine::Scene> battleScene;
 };
 
-class GameServiceLoadingTest : public engine_testing::RunningScene {
+class GameServiceLoadingTest : public BattleFixture {
  protected:
   void SetUp() override {
-    RunningScene::SetUp();
-    GameClock::setFixedMillis(1000000);
-    BattleScenePresenter::registerPresenter(&screens);
-    cross = firstChapterStage(11);
-    game()->setCrossInfo(cross.get());
-  }
-  void TearDown() override {
-    game()->destroy(true);
-    BattleScenePresenter::registerPresenter(nullptr);
-    GameClock::useSystemClock();
+    BattleFixture::SetUp();
+    setUpBattle(&screens, 11);
   }
 
   static GameService* game() { return GameService::getInstance(); }
@@ -93,7 +85,6 @@ class GameServiceLoadingTest : public engine_testing::RunningScene {
   }
 
   RecordingScreens screens;
-  engine::RefPtr<CrossInfo> cross;
 };
 
 TEST_F(GameServiceLoadingTest, TheBattleLoadsBehindTheLoadingScreenOneStepAFrameThenRuns) {

@@ -20,9 +20,9 @@
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/Game/BattleActor.h"
+#include "Service/Game/BattleFixture.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleScreen.h"
-#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/QuietBattleScreens.h"
 #include "Service/Trigger/Trigger.h"
@@ -33,7 +33,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/support/RunningScene.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "support/TestEnvironment.h"
 
@@ -166,27 +165,22 @@ class MapScreens : public QuietBattleScreens {
 };
 
 // A story stage whose first section 120 has a second one, 121.
-class GameServicePoolsTest : public engine_testing::RunningScene {
+class GameServicePoolsTest : public BattleFixture {
  protected:
   static constexpr int kFirstSection = 120;
   static constexpr int kSecondSection = 121;
 
   void SetUp() override {
-    RunningScene::SetUp();
-    GameClock::setFixedMillis(1000000);
-    BattleScenePresenter::registerPresenter(&screens);
+    BattleFixture::SetUp();
     BattlePools::registerPresenter(SpritePools::getInstance());
-    cross = firstChapterStage(12);
-    game()->setCrossInfo(cross.get());
+    setUpBattle(&screens, 12);
     game()->setCrossmapInfo(CrossInfoDao::getInstance()->findCrossmapInfoByID(kFirstSection));
     ASSERT_NE(game()->getCrossmapInfo(), nullptr);
   }
   void TearDown() override {
-    game()->destroy(true);
+    BattleFixture::TearDown();
     BattleActors::registerPresenter(nullptr);
     BattlePools::registerPresenter(nullptr);
-    BattleScenePresenter::registerPresenter(nullptr);
-    GameClock::useSystemClock();
   }
 
   static GameService* game() { return GameService::getInstance(); }
@@ -215,7 +209,6 @@ class GameServicePoolsTest : public engine_testing::RunningScene {
   }
 
   MapScreens screens;
-  RefPtr<CrossInfo> cross;
 };
 
 TEST_F(GameServicePoolsTest, LoadingFillsThePoolsToTheMapsCountsAndSpawnsComeFromThem) {

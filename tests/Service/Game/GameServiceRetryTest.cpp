@@ -8,7 +8,7 @@
 #include "Dao/CrossInfoDao.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
-#include "Service/Game/BattleStages.h"
+#include "Service/Game/BattleFixture.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/QuietBattleScreens.h"
 #include "Util/GameClock.h"
@@ -16,7 +16,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/support/RunningScene.h"
 
 namespace {
 
@@ -44,20 +43,12 @@ class RetryScreens : public QuietBattleScreens {
   engine::RefPtr<engine::Node> layer;
 };
 
-class GameServiceRetryTest : public engine_testing::RunningScene {
+class GameServiceRetryTest : public BattleFixture {
  protected:
   void SetUp() override {
-    RunningScene::SetUp();
-    GameClock::setFixedMillis(1000000);
-    BattleScenePresenter::registerPresenter(&screens);
-    cross = firstChapterStage(11);
-    game()->setCrossInfo(cross.get());
+    BattleFixture::SetUp();
+    setUpBattle(&screens, 11);
     game()->setCrossmapInfo(CrossInfoDao::getInstance()->findCrossmapInfoByID(110));
-  }
-  void TearDown() override {
-    game()->destroy(true);
-    BattleScenePresenter::registerPresenter(nullptr);
-    GameClock::useSystemClock();
   }
   static GameService* game() { return GameService::getInstance(); }
   void runBattle() {
@@ -70,7 +61,6 @@ class GameServiceRetryTest : public engine_testing::RunningScene {
   }
 
   RetryScreens screens;
-  engine::RefPtr<CrossInfo> cross;
 };
 
 TEST_F(GameServiceRetryTest, ARetryStartsTheStageAnewAtItsFirstSection) {

@@ -8,15 +8,14 @@
 
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/BattleActors.h"
+#include "Service/Game/BattleFixture.h"
 #include "Service/Game/BattleSpriteClasses.h"
-#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/QuietBattleScreens.h"
 #include "Util/GameClock.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/support/RunningScene.h"
 
 namespace {
 
@@ -63,24 +62,19 @@ class PlainScreens : public QuietBattleScreens {
   engine::RefPtr<engine::Node> layer;
 };
 
-class GameServiceSpriteClassesTest : public engine_testing::RunningScene {
+class GameServiceSpriteClassesTest : public BattleFixture {
  protected:
   void SetUp() override {
-    RunningScene::SetUp();
-    GameClock::setFixedMillis(1000000);
+    BattleFixture::SetUp();
     BattleSpriteClasses::registerPresenter(&sprites);
     BattleActors::registerPresenter(&actors);
-    BattleScenePresenter::registerPresenter(&screens);
     // Stage 11 of the sample package: its one section plays map 11.
-    cross = firstChapterStage(11);
-    game()->setCrossInfo(cross.get());
+    setUpBattle(&screens, 11);
   }
   void TearDown() override {
-    game()->destroy(true);
-    BattleScenePresenter::registerPresenter(nullptr);
+    BattleFixture::TearDown();
     BattleActors::registerPresenter(nullptr);
     BattleSpriteClasses::registerPresenter(nullptr);
-    GameClock::useSystemClock();
   }
   static GameService* game() { return GameService::getInstance(); }
   void loadBattle() {
@@ -92,7 +86,6 @@ class GameServiceSpriteClassesTest : public engine_testing::RunningScene {
   RecordingSpriteClasses sprites;
   PreloadingActors actors;
   PlainScreens screens;
-  engine::RefPtr<CrossInfo> cross;
 };
 
 TEST_F(GameServiceSpriteClassesTest, ANewBattleStartsTheCountersAgainAndLoadsTheClassesInOrder) {

@@ -1,8 +1,8 @@
 // The battle's pools over the sprite classes: the enemy counts fill the enemy pool
 // (`Enemy::initPool`, at most Enemy::kMostIdlePerKind idle enemies of a kind); the drop and
-// bullet counts are kept as the wanted counts of the drop and bullet pools, which have no
-// sprite classes to make yet. A sprite let go of goes back to its pool when it has one (an
-// enemy), else it is only taken off the scene.
+// bullet counts are kept, unfilled, as the wanted counts of the drop and bullet pools. A sprite
+// let go of goes back to its pool when it has one (an enemy), else it is only taken off the
+// scene.
 //
 // One process-wide instance, never destroyed; the start-up registers it as the battle's pools.
 // GL thread only.

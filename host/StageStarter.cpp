@@ -8,26 +8,15 @@
 #include "Util/SceneManager.h"
 #include "engine/base/RefPtr.h"
 
-namespace {
-
-// The map section of that id, or null: the dao answers an empty record (id -1) for a missing
-// row.
-engine::RefPtr<CrossmapInfo> findSection(int crossmapId) {
-  engine::RefPtr<CrossmapInfo> section(
-      CrossInfoDao::getInstance()->findCrossmapInfoByID(crossmapId));
-  return section && section->getId() == crossmapId ? section : nullptr;
-}
-
-}  // namespace
-
 bool StageStarter::start(int crossId) {
-  // The daos answer an empty record (id -1) for a missing row.
+  // The database answers an empty record (id -1) for a missing row.
   engine::RefPtr<CrossInfo> stage(
       static_cast<CrossInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
           CrossInfo::CLAZZ, "id", crossId, nullptr, true)));
   if (!stage || stage->getId() != crossId)
     return false;
-  engine::RefPtr<CrossmapInfo> section = findSection(crossId * 10);
+  engine::RefPtr<CrossmapInfo> section(
+      CrossInfoDao::getInstance()->findExistingCrossmapInfo(crossId * 10));
   if (!section)
     return false;
   GameService* game = GameService::getInstance();
@@ -41,7 +30,7 @@ bool StageStarter::start(int crossId) {
 
 bool StageStarter::enterSection(int crossmapId) {
   GameService* game = GameService::getInstance();
-  if (!game->getGameing() || !findSection(crossmapId))
+  if (!game->getGameing() || !CrossInfoDao::getInstance()->findExistingCrossmapInfo(crossmapId))
     return false;
   game->nextLCross(crossmapId);
   return true;

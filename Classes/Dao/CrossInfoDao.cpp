@@ -38,3 +38,9 @@ CrossmapInfo* CrossInfoDao::findCrossmapInfoByID(int id) {
   return dynamic_cast<CrossmapInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
       CrossmapInfo::CLAZZ, "id", id, nullptr, true));
 }
+
+CrossmapInfo* CrossInfoDao::findExistingCrossmapInfo(int id) {
+  CrossmapInfo* section = findCrossmapInfoByID(id);
+  // An absent row comes back as an empty record of id -1.
+  return section && section->getId() == id ? section : nullptr;
+}

@@ -23,6 +23,8 @@ class CrossInfoDao : public BaseDao {
   CrossInfo* findByCInfo();
   // The map record of that id; a record with id -1 when absent, null when unreadable.
   CrossmapInfo* findCrossmapInfoByID(int id);
+  // The map record of that id, or null when it is absent or unreadable.
+  CrossmapInfo* findExistingCrossmapInfo(int id);
 
  private:
   CrossInfoDao() = default;

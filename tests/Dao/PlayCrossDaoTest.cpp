@@ -270,6 +270,9 @@ TEST_F(PlayCrossDaoTest, StageConfigurationLookups) {
   EXPECT_EQ(CrossInfoDao::getInstance()->findByb_m_sCross(9, 9, 9), nullptr);
   EXPECT_EQ(CrossInfoDao::getInstance()->findCrossmapInfoByID(120)->getId(), 120);
   EXPECT_EQ(CrossInfoDao::getInstance()->findCrossmapInfoByID(99999)->getId(), -1);
+  ASSERT_NE(CrossInfoDao::getInstance()->findExistingCrossmapInfo(120), nullptr);
+  EXPECT_EQ(CrossInfoDao::getInstance()->findExistingCrossmapInfo(120)->getId(), 120);
+  EXPECT_EQ(CrossInfoDao::getInstance()->findExistingCrossmapInfo(99999), nullptr);
   ASSERT_NE(CrossInfoDao::getInstance()->findByCInfo(), nullptr);
   EXPECT_EQ(CrossInfoDao::getInstance()->findByCInfo()->getId(), 11) << "only 1-1 is open";
 }

@@ -296,9 +296,7 @@ void GameService::reStart() {
       LOG_WARNING("battle: the endless level cannot be built again");
   } else if (battle.crossInfo) {
     const int firstSection = battle.crossInfo->getId() * 10;
-    CrossmapInfo* section = CrossInfoDao::getInstance()->findCrossmapInfoByID(firstSection);
-    // The dao answers an empty record (id -1) for a missing row.
-    if (section && section->getId() == firstSection)
+    if (CrossmapInfo* section = CrossInfoDao::getInstance()->findExistingCrossmapInfo(firstSection))
       battle.crossmapInfo = section;
   }
   destroy(true);

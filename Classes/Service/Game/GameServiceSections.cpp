@@ -85,9 +85,8 @@ bool GameService::enterSection(int crossmapId) {
   const int next = crossmapId != -1                 ? crossmapId
                    : battle.portalReturnMapId != -1 ? battle.portalReturnMapId + 1
                                                     : current + 1;
-  CrossmapInfo* section = CrossInfoDao::getInstance()->findCrossmapInfoByID(next);
-  // The dao answers an empty record (id -1) for a missing row.
-  if (!section || section->getId() < 0) {
+  CrossmapInfo* section = CrossInfoDao::getInstance()->findExistingCrossmapInfo(next);
+  if (!section) {
     LOG_WARNING("battle: there is no map section %d to go on to", next);
     return false;
   }

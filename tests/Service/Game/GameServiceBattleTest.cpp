@@ -17,6 +17,7 @@
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
 #include "Service/Game/BattleScenePresenter.h"
+#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
@@ -80,10 +81,7 @@ class GameServiceBattleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameClock::setFixedMillis(1000000);
-    cross = engine::makeRef<CrossInfo>();
-    cross->setId(1021);
-    cross->setBcrossId(2);
-    cross->setCrossType(CROSS_TYPE_GUARD);
+    cross = stageOf(1021, 2, CROSS_TYPE_GUARD);
     cross->setHpCoefficient(100);
     game()->setCrossInfo(cross.get());
     role = UserRole::create();

@@ -9,6 +9,7 @@
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/BattleBullet.h"
+#include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
@@ -59,10 +60,7 @@ class GameServiceCollisionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameClock::setFixedMillis(1000000);
-    cross = engine::makeRef<CrossInfo>();
-    cross->setId(1021);
-    cross->setBcrossId(2);
-    cross->setCrossType(CROSS_TYPE_GUARD);
+    cross = stageOf(1021, 2, CROSS_TYPE_GUARD);
     game()->setCrossInfo(cross.get());
     role = UserRole::create();
     game()->setUserRole(role.get());

@@ -73,13 +73,15 @@ bool isStoryStage(int crossType) {
   return crossType >= CROSS_TYPE_STORY && crossType <= CROSS_TYPE_STORY_B;
 }
 
+void setPaused(engine::Node* node, bool pause) {
+  if (pause)
+    node->pause();
+  else
+    node->resume();
+}
+
 void pauseAll(const engine::Vector<engine::Node*>& list, bool pause) {
-  for (engine::Node* node : list) {
-    if (pause)
-      node->pause();
-    else
-      node->resume();
-  }
+  for (engine::Node* node : list) setPaused(node, pause);
 }
 
 void removeAllFromScene(engine::Vector<engine::Node*>& list) {
@@ -390,16 +392,10 @@ void GameService::pauseScreen(bool pause) {
   engine::Node* screen = battle_->screenLayer.get();
   if (!screen)
     return;
-  std::vector<engine::Node*> paused{screen};
+  setPaused(screen, pause);
   for (int tag : kPausedScreenChildTags) {
     if (engine::Node* child = screen->getChildByTag(tag))
-      paused.push_back(child);
-  }
-  for (engine::Node* node : paused) {
-    if (pause)
-      node->pause();
-    else
-      node->resume();
+      setPaused(child, pause);
   }
 }
 

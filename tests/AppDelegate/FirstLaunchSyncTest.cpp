@@ -18,6 +18,7 @@
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "Model/Data/DataBase.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Util/GameClock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/support/RunningScene.h"
@@ -73,8 +74,14 @@ class FirstLaunchSyncTest : public engine_testing::RunningScene {
     ASSERT_TRUE(files->createDirectory(folder));
     ASSERT_TRUE(
         files->writeStringToFile("logos=\ndebug_closeGuide=1\n", folder + "property.properties"));
+    // Before 9 o'clock, the first hour of the PVP ladder's daily reshuffles: a launch later in
+    // the day would also commit a reshuffle.
+    ASSERT_TRUE(GameClock::setFixedFromText("2018-01-01 08:00:00"));
   }
-  void TearDown() override { syncedFiles = nullptr; }
+  void TearDown() override {
+    syncedFiles = nullptr;
+    GameClock::useSystemClock();
+  }
 
   // From a new logo screen to the lobby, the syncs counted on the way.
   void launchToTheLobby() {

@@ -9,18 +9,6 @@
 #include "Util/UtilMath.h"
 #include "engine/base/NumberText.h"
 
-namespace {
-
-// The index of the pool row that the draw lands on: each row covers as many values as it
-// weighs, in pool order.
-std::size_t rowForDraw(const std::vector<int>& weights, int draw) {
-  std::size_t index = 0;
-  while (draw >= weights[index]) draw -= weights[index++];
-  return index;
-}
-
-}  // namespace
-
 PlayerRouletteDao* PlayerRouletteDao::getInstance() {
   static PlayerRouletteDao* instance = new PlayerRouletteDao();
   return instance;
@@ -46,7 +34,9 @@ ModelArray PlayerRouletteDao::getReward(bool three) {
     const int poolWeight = WeightedChoice::total(weights);
     if (poolWeight <= 0)
       break;
-    const std::size_t index = rowForDraw(weights, UtilMath::getRandNumber(poolWeight, 0));
+    const int index = WeightedChoice::indexFor(weights, UtilMath::getRandNumber(poolWeight, 0));
+    if (index < 0)
+      break;
     drawn.pushBack(pool.at(static_cast<std::ptrdiff_t>(index)));
     pool.erase(static_cast<std::ptrdiff_t>(index));
     weights.erase(weights.begin() + static_cast<std::ptrdiff_t>(index));

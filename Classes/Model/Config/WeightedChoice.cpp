@@ -1,23 +1,24 @@
 #include "Model/Config/WeightedChoice.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Util/UtilMath.h"
 
 int WeightedChoice::total(const std::vector<int>& weights) {
   long long sum = 0;
-  for (int weight : weights) sum += weight;
-  return static_cast<int>(sum);
+  for (int weight : weights) sum += std::max(weight, 0);
+  return static_cast<int>(std::min<long long>(sum, INT_MAX));
 }
 
 int WeightedChoice::indexFor(const std::vector<int>& weights, int draw) {
   if (draw < 0)
     return weights.empty() ? -1 : 0;
-  long long remaining = draw;
+  long long runningSum = 0;
   for (std::size_t i = 0; i < weights.size(); ++i) {
-    if (weights[i] == 0)
-      continue;
-    if (weights[i] >= remaining)
+    runningSum += std::max(weights[i], 0);
+    if (runningSum > draw)
       return static_cast<int>(i);
-    remaining -= weights[i];
   }
   return -1;
 }

@@ -1,10 +1,11 @@
-// The weighted choice the game's tables share (trigger groups, drops, pre-battle items and
-// buffs, card and lucky draws). For a draw r from 0 to total - 1 (-1 when the total is 0 and
-// there is nothing to draw), the rows are walked in order: the first whose weight is at least r
-// is chosen, otherwise r is reduced by its weight and the walk goes on. A row of weight 0 is
-// passed over, so it never wins while a row with a weight exists (walked plainly, a first row
-// of weight 0 would win on r = 0). When every weight is 0 the draw is -1 and the first row is
-// chosen, as the drop and trigger tables expect. Weights 1 and 1 always choose the first row.
+// The weighted choice the game's tables share (trigger groups, level-script random actions,
+// drops, pre-battle items and buffs, card, lucky and roulette draws). A draw r runs from 0 to
+// the total weight less 1, and the rows are walked in order keeping a running sum of their
+// weights: the first row whose running sum exceeds r is chosen. Each row therefore wins on
+// exactly as many draws as it weighs (weights 1 and 1 choose each row on one draw in two, 3 and
+// 5 choose the first on 3 draws in 8), and a row of weight 0 (or below) never wins while a row
+// with a weight exists. When every weight is 0 there is nothing to draw: the draw is -1 and the
+// first row is chosen, as the drop and trigger tables expect.
 // Stateless apart from the game's random source; GL thread only.
 #pragma once
 
@@ -12,8 +13,10 @@
 
 class WeightedChoice {
  public:
+  // The sum of the positive weights.
   static int total(const std::vector<int>& weights);
-  // The index chosen for the draw; -1 when there is no row (or negative weights leave none).
+  // The index chosen for the draw: the first row for a negative draw, -1 when there is no row
+  // or the draw is at or above the total.
   static int indexFor(const std::vector<int>& weights, int draw);
   // The index chosen for one draw from the game's random source (none drawn when the total is
   // 0); -1 for no rows.

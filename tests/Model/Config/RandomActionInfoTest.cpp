@@ -33,10 +33,13 @@ TEST_F(RandomActionInfoTest, AGroupWhoseWeightsAreAllZeroChoosesItsFirstRow) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(RandomActionInfo::choose(group), group.front());
 }
 
-TEST_F(RandomActionInfoTest, WeightsOneAndOneAlwaysChooseTheFirstRow) {
+TEST_F(RandomActionInfoTest, ATwoWayBranchOfWeightsOneAndOneTakesBothWays) {
   GameRandom::seed(11);
   const std::vector<RandomActionInfo*> group = {row(0, 1), row(1, 1)};
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(RandomActionInfo::choose(group), group.front());
+  int second = 0;
+  for (int i = 0; i < 40; ++i) second += RandomActionInfo::choose(group) == group.back() ? 1 : 0;
+  EXPECT_GT(second, 0);
+  EXPECT_LT(second, 40);
 }
 
 TEST_F(RandomActionInfoTest, NoRowsChooseNothing) {

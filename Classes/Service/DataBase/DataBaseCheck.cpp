@@ -51,10 +51,12 @@ long long sizeOf(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
 }
 
-Verdict checkIntegrity(sqlite3* db) {
+Verdict checkIntegrity(sqlite3* db, DataBaseCheck::Depth depth) {
+  const char* pragma =
+      depth == DataBaseCheck::Depth::WHOLE ? "PRAGMA integrity_check" : "PRAGMA quick_check";
   std::vector<std::string> rows;
   Verdict error;
-  if (!readTexts(db, "PRAGMA quick_check", rows, error)) {
+  if (!readTexts(db, pragma, rows, error)) {
     if (error.result != SQLITE_NOTADB)
       error.problem = "it fails the integrity check: " + error.problem;
     return error;
@@ -94,12 +96,12 @@ Verdict checkTables(sqlite3* db, const std::vector<std::string>& expected) {
 }
 
 Verdict checkContent(sqlite3* db, const std::string& path,
-                     const std::vector<std::string>& expectedTables) {
+                     const std::vector<std::string>& expectedTables, DataBaseCheck::Depth depth) {
   if (sizeOf(path) == 0)
     return fault(SQLITE_NOTADB, "the file is empty");
   Verdict verdict = checkWholePages(db, path);
   if (verdict.usable())
-    verdict = checkIntegrity(db);
+    verdict = checkIntegrity(db, depth);
   if (verdict.usable())
     verdict = checkTables(db, expectedTables);
   return verdict;
@@ -128,9 +130,10 @@ Verdict probeWrite(sqlite3* db) {
 
 }  // namespace
 
-DataBaseCheck::Verdict DataBaseCheck::checkWritable(
-    sqlite3* db, const std::string& path, const std::vector<std::string>& expectedTables) {
-  Verdict verdict = checkContent(db, path, expectedTables);
+DataBaseCheck::Verdict DataBaseCheck::checkWritable(sqlite3* db, const std::string& path,
+                                                    const std::vector<std::string>& expectedTables,
+                                                    Depth depth) {
+  Verdict verdict = checkContent(db, path, expectedTables, depth);
   return verdict.usable() ? probeWrite(db) : verdict;
 }
 
@@ -141,7 +144,7 @@ DataBaseCheck::Verdict DataBaseCheck::checkReadable(
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     verdict = fault(SQLITE_CANTOPEN, db ? sqlite3_errmsg(db) : "out of memory");
   } else {
-    verdict = checkContent(db, path, expectedTables);
+    verdict = checkContent(db, path, expectedTables, Depth::QUICK);
   }
   sqlite3_close(db);
   return verdict;

@@ -1,8 +1,11 @@
 // Whether a database file can be relied on, checked for real by SQLite before the game uses it.
 //
 // A usable file is not empty, holds whole pages (a file cut short is not: SQLite reads the
-// missing bytes as zeros and would go on), passes SQLite's quick integrity check, holds every
-// expected table and, when it is opened to be written, takes a write. The write is probed with
+// missing bytes as zeros and would go on), passes SQLite's integrity check, holds every
+// expected table and, when it is opened to be written, takes a write. The integrity check is
+// SQLite's quick one (the pages and their structure) unless the whole check is asked for: that
+// one also compares every index with its table, which finds a damaged index the quick check
+// passes, at the cost of reading every row once per index. The write is probed with
 // a write transaction that is rolled back: the rollback journal is made and emptied again and
 // the file keeps its bytes. A verdict names the first problem found in one readable text.
 //
@@ -23,10 +26,13 @@ class DataBaseCheck {
     bool usable() const { return result == SQLITE_OK; }
   };
 
+  // How much of the file SQLite's integrity check reads.
+  enum class Depth { QUICK, WHOLE };
+
   // The connection opened for reading and writing on the file at the path.
   static Verdict checkWritable(sqlite3* db, const std::string& path,
-                               const std::vector<std::string>& expectedTables);
-  // A file that is only read (a backup, a packaged file); opened read-only for the check.
+                               const std::vector<std::string>& expectedTables, Depth depth);
+  // A file that is only read (a backup, a packaged file); opened read-only for the quick check.
   static Verdict checkReadable(const std::string& path,
                                const std::vector<std::string>& expectedTables);
   // The tables of the file without SQLite's own, in name order; empty when it cannot be read.

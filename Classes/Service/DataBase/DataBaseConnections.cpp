@@ -2,6 +2,7 @@
 
 #include "Service/DataBase/DataBaseCheck.h"
 #include "Service/DataBase/DataBaseFiles.h"
+#include "Service/DataBase/SaveOpenMarker.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -13,11 +14,27 @@ bool holdFileLock(sqlite3* db) {
          SQLITE_OK;
 }
 
+// Only the save file keeps a marker of its open sessions: it takes the game's writes.
+bool marksSessions(DataBaseKind kind) {
+  return kind == DataBaseKind::SAVE;
+}
+
+// The whole check for a file whose last session did not close it, else the quick one.
+DataBaseCheck::Depth checkDepthFor(DataBaseKind kind, const std::string& path) {
+  if (!marksSessions(kind) || !SaveOpenMarker::isPresent(path))
+    return DataBaseCheck::Depth::QUICK;
+  LOG_NOTE("%s was not closed cleanly: its integrity is checked whole", path.c_str());
+  return DataBaseCheck::Depth::WHOLE;
+}
+
 // Opens the file for reading and writing (never creating it) into `db` and checks it.
-DataBaseCheck::Verdict openChecked(const std::string& path, const char* fileName, sqlite3*& db) {
+DataBaseCheck::Verdict openChecked(DataBaseKind kind, const std::string& path, sqlite3*& db) {
   const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (result == SQLITE_OK && holdFileLock(db))
-    return DataBaseCheck::checkWritable(db, path, DataBaseConnections::expectedTables(fileName));
+  if (result == SQLITE_OK && holdFileLock(db)) {
+    return DataBaseCheck::checkWritable(
+        db, path, DataBaseConnections::expectedTables(DataBaseConnections::fileName(kind)),
+        checkDepthFor(kind, path));
+  }
   if (!db)
     return {SQLITE_NOMEM, "out of memory"};
   return {sqlite3_errcode(db), sqlite3_errmsg(db)};
@@ -26,9 +43,7 @@ DataBaseCheck::Verdict openChecked(const std::string& path, const char* fileName
 }  // namespace
 
 DataBaseConnections::~DataBaseConnections() {
-  for (DataBaseKind kind : {DataBaseKind::SAVE, DataBaseKind::CONFIG, DataBaseKind::RANK}) {
-    close(kind);
-  }
+  closeAll();
 }
 
 const char* DataBaseConnections::fileName(DataBaseKind kind) {
@@ -72,7 +87,17 @@ bool DataBaseConnections::close(DataBaseKind kind) {
     return false;
   }
   handle = nullptr;
+  if (marksSessions(kind))
+    SaveOpenMarker::remove(DataBaseFiles::writablePathOf(fileName(kind)));
   return true;
+}
+
+bool DataBaseConnections::closeAll() {
+  bool closed = true;
+  for (DataBaseKind kind : {DataBaseKind::SAVE, DataBaseKind::CONFIG, DataBaseKind::RANK}) {
+    closed = close(kind) && closed;
+  }
+  return closed;
 }
 
 bool DataBaseConnections::allOpen() const {
@@ -124,13 +149,15 @@ bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path
 
 bool DataBaseConnections::openPath(DataBaseKind kind, const std::string& path) {
   sqlite3* db = nullptr;
-  const DataBaseCheck::Verdict verdict = openChecked(path, fileName(kind), db);
+  const DataBaseCheck::Verdict verdict = openChecked(kind, path, db);
   if (!verdict.usable()) {
     reportFailure(kind, verdict.result, "cannot open " + path + ": " + verdict.problem);
     sqlite3_close(db);
     return false;
   }
   handles_[index(kind)] = db;
+  if (marksSessions(kind))
+    SaveOpenMarker::place(path);
   reportSuccess(kind);
   return true;
 }

@@ -7,12 +7,18 @@
 // empty (0 bytes) and has no ".backup" beside it: a fresh install, a copy of the packaged file
 // (never a partial one, never a packaged file that is not a usable database). It then opens the
 // file for reading and writing without creating it and checks it for real (DataBaseCheck): a
-// file that is empty, cut short, fails SQLite's quick check, lacks a table of the packaged
-// file or cannot take a write is not opened, and it is left exactly as it is. The expected
-// tables are those of the packaged file, which the build makes from the record schema; without
-// a packaged file no table is expected. Files are opened in SQLite's exclusive locking mode:
-// the game is their only user, and holding the lock makes every read several times cheaper;
-// another process cannot read a file while the game has it open.
+// file that is empty, cut short, fails SQLite's integrity check, lacks a table of the packaged
+// file or cannot take a write is not opened, and it is left exactly as it is. The integrity
+// check is the quick one, except for a save file whose last session did not close it (its
+// SaveOpenMarker is there): an end while the file was open (a crash, a power cut on a disk
+// that lost writes it had reported done) can leave damage that SQLite's journal does not undo,
+// such as an index that no longer matches its table, which only the whole check finds. So that
+// file is checked whole, and a clean start stays quick. The save file's marker is put in place
+// once the file is open and removed when its connection closes. The expected tables are those
+// of the packaged file, which the build makes from the record schema; without a packaged file
+// no table is expected. Files are opened in SQLite's exclusive locking mode: the game is their
+// only user, and holding the lock makes every read several times cheaper; another process
+// cannot read a file while the game has it open.
 //
 // A failure is recorded as one readable text (the file and what is wrong with it) and logged
 // once as an error, not on every retry. Owns the handles: closing happens in `close` and in the
@@ -46,6 +52,8 @@ class DataBaseConnections {
   [[nodiscard]] bool open(DataBaseKind kind);
   // Closes one connection; true when there was none or it closed.
   bool close(DataBaseKind kind);
+  // Closes every connection; true when each was closed or not open.
+  bool closeAll();
   sqlite3* get(DataBaseKind kind) const { return handles_[index(kind)]; }
   // The reusable statements of one connection; emptied whenever it closes.
   StatementCache& statements(DataBaseKind kind) { return statements_[index(kind)]; }

@@ -24,13 +24,22 @@ const bool kNestedLoaderInstalled = [] {
   return true;
 }();
 
+// The singleton, null until the first `getInstance`.
+DataBaseService* theInstance = nullptr;
+
 }  // namespace
 
 DataBaseService* DataBaseService::getInstance() {
-  static DataBaseService* const instance = new DataBaseService();
-  if (!instance->isUsable())
-    instance->init();
-  return instance;
+  if (!theInstance)
+    theInstance = new DataBaseService();
+  if (!theInstance->isUsable())
+    theInstance->init();
+  return theInstance;
+}
+
+void DataBaseService::closeAtExit() {
+  if (theInstance)
+    theInstance->connections_.closeAll();
 }
 
 DataBaseService::DataBaseService() {

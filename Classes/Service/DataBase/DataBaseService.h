@@ -8,10 +8,11 @@
 // record's properties (a nested record as "<property>_id").
 //
 // Start-up: `getInstance` never answers null. It opens the files on first use, each checked for
-// real (see DataBaseConnections): a backup left beside the save file is restored first when it
-// is a usable database; an empty file without a backup is installed from the package again; a
-// file that is damaged, read-only or cannot take a write is not opened and never overwritten
-// or deleted. When a file cannot be opened the failure is logged once as an error with the
+// real (see DataBaseConnections; a save file its last session did not close is checked whole,
+// see SaveOpenMarker): a backup left beside the save file is restored first when it is a
+// usable database; an empty file without a backup is installed from the package again; a file
+// that is damaged, read-only or cannot take a write is not opened and never overwritten or
+// deleted. When a file cannot be opened the failure is logged once as an error with the
 // file and what is wrong with it, every read answers nothing and every write false, and
 // `isUsable` is false with `getOpenFailure` saying why, so the logo screen shows the failure
 // instead of going on. Each later `getInstance` tries to open the files again while they are
@@ -74,6 +75,10 @@ class DataBaseService : public engine::Ref {
   bool deleteBackupFile(const std::string& fileName);
   // Closes the save connection; true when there was none or it closed.
   bool closeData();
+  // At the end of the app (the quit dialog's exit, the desktop host's end of run): closes every
+  // file, so that the next start finds the save file closed cleanly and checks it quickly.
+  // Opens nothing: before the first `getInstance` there is nothing to close.
+  static void closeAtExit();
   // Opens the save file again and has the player service re-read the player's state.
   bool openData();
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "ChildProcess.h"
 #include "Dao/GoodsDao.h"
 #include "DataBaseTestFiles.h"
 #include "FileDamage.h"
@@ -85,7 +86,7 @@ bool writeAGrantRow() {
 }
 
 enum class Damage { kReadOnlyFile, kImmutableFile, kFolderWithoutJournal, kEmptyFile, kCutShort };
-enum class StartUp { kRestoresTheBackup, kInstallsThePackage, kStops };
+enum class StartUp { kRestoresTheBackup, kInstallsThePackage, kOpensTheSaveFile, kStops };
 
 struct Case {
   const char* name;
@@ -312,6 +313,105 @@ TEST_P(UnusableBackupTest, IsNeverRestoredAndKept) {
 
 INSTANTIATE_TEST_SUITE_P(BesideTheSaveFile, UnusableBackupTest, ::testing::ValuesIn(kBackupCases),
                          [](const ::testing::TestParamInfo<BackupCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// An index whose entry points at the wrong row: the pages are sound, so SQLite's quick check
+// passes the file, and only the whole check, which compares the index with its table, finds it.
+// The save file is checked whole when its last session did not close it.
+const char* const kWholeCheckNote = "was not closed cleanly: its integrity is checked whole";
+
+std::string marker() {
+  return writable(std::string(kSave) + ".open");
+}
+
+// The save file gets an index on the dictionary's keys, and the last byte of the index's page
+// (the row id of the entry stored last on it) is flipped.
+void indexTheSaveAndDamageTheIndex() {
+  const std::string save = writable(kSave);
+  runOnFile(save, "CREATE INDEX NavicatDictionaryByKey ON NavicatDictionary (key)");
+  const int rootPage =
+      std::stoi(test_files::queryFile(save,
+                                      "SELECT rootpage FROM sqlite_master WHERE type = "
+                                      "'index' AND name = 'NavicatDictionaryByKey'"));
+  const int pageSize = std::stoi(test_files::queryFile(save, "PRAGMA page_size"));
+  std::string bytes = readBytes(save);
+  const size_t lastByteOfThePage = static_cast<size_t>(rootPage) * pageSize - 1;
+  ASSERT_LT(lastByteOfThePage, bytes.size());
+  bytes[lastByteOfThePage] ^= 1;
+  writeBytes(save, bytes);
+}
+
+// An earlier launch in a process of its own: it opens the files and either closes them as the
+// app's end does or ends without closing anything, as a process that is killed.
+void launchEarlier(bool closesCleanly) {
+  const child_process::Ending ending = child_process::run([closesCleanly] {
+    if (!DataBaseService::getInstance()->isUsable())
+      return 1;
+    if (closesCleanly)
+      DataBaseService::closeAtExit();
+    return 0;
+  });
+  ASSERT_TRUE(ending.exitedWith(0)) << ending.status;
+}
+
+struct IndexCase {
+  const char* name;
+  bool closedCleanly;
+  bool withBackup;
+  StartUp startUp;
+};
+
+void PrintTo(const IndexCase& damaged, std::ostream* out) {
+  *out << damaged.name;
+}
+
+const IndexCase kIndexCases[] = {
+    {"UncleanCloseWithBackup", false, true, StartUp::kRestoresTheBackup},
+    {"UncleanCloseWithoutBackup", false, false, StartUp::kStops},
+    // A clean start keeps the quick check, which passes the file.
+    {"CleanClose", true, false, StartUp::kOpensTheSaveFile},
+};
+
+class DamagedIndexTest : public ::testing::TestWithParam<IndexCase> {};
+
+TEST_P(DamagedIndexTest, IsFoundByTheWholeCheckAfterAnUncleanClose) {
+  const IndexCase& damaged = GetParam();
+  layOutAnEarlierLaunch(false);
+  launchEarlier(damaged.closedCleanly);
+  ASSERT_EQ(exists(marker()), !damaged.closedCleanly);
+  indexTheSaveAndDamageTheIndex();
+  ASSERT_EQ(test_files::queryFile(writable(kSave), "PRAGMA quick_check"), "ok");
+  ASSERT_NE(test_files::queryFile(writable(kSave), "PRAGMA integrity_check"), "ok");
+  if (damaged.withBackup)
+    writeSaveWithGold(backupPath(), kBackupGold);
+  const std::string saveBefore = readBytes(writable(kSave));
+  const bool stops = damaged.startUp == StartUp::kStops;
+  if (stops)
+    testing_support::expectErrorLog("it fails the integrity check");
+  testing_support::LogCapture log;
+
+  DataBaseService* db = DataBaseService::getInstance();
+
+  EXPECT_EQ(log.contains(kWholeCheckNote), !damaged.closedCleanly);
+  if (stops) {
+    EXPECT_FALSE(db->isUsable());
+    EXPECT_NE(db->getOpenFailure().find(writable(kSave) + ": it fails the integrity check: row "),
+              std::string::npos)
+        << db->getOpenFailure();
+    EXPECT_EQ(readBytes(writable(kSave)), saveBefore) << "the damaged file is never overwritten";
+    EXPECT_TRUE(exists(marker())) << "the next start checks the file whole again";
+    return;
+  }
+  ASSERT_TRUE(db->isUsable()) << db->getOpenFailure();
+  const bool restored = damaged.startUp == StartUp::kRestoresTheBackup;
+  EXPECT_EQ(storedGold(), std::to_string(restored ? kBackupGold : kSaveGold));
+  EXPECT_FALSE(exists(backupPath()));
+  EXPECT_TRUE(exists(marker())) << "the save file is open for writing";
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheSaveFile, DamagedIndexTest, ::testing::ValuesIn(kIndexCases),
+                         [](const ::testing::TestParamInfo<IndexCase>& info) {
                            return std::string(info.param.name);
                          });
 

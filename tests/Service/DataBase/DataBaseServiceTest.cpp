@@ -333,4 +333,31 @@ TEST(DataBaseStartTest, OpenDataHasThePlayerServiceReadThePlayersStateAgain) {
   EXPECT_EQ(player->getMoney(), saved);
 }
 
+// The marker beside the save file says that its last session did not close it; every clean
+// close takes it away, and a close that fails leaves it.
+TEST(DataBaseStartTest, TheSaveFileIsMarkedOpenExactlyWhileItsConnectionIsOpen) {
+  const std::string marker = writable("Grimwarden.db.open");
+  testing_support::expectErrorLog("closing Grimwarden.db failed");
+  DataBaseService::closeAtExit();
+  EXPECT_FALSE(exists(marker)) << "nothing opened before the first getInstance";
+  DataBaseService* db = DataBaseService::getInstance();
+  EXPECT_TRUE(exists(marker));
+
+  ASSERT_TRUE(db->closeData());
+  EXPECT_FALSE(exists(marker));
+  ASSERT_TRUE(db->openData());
+  EXPECT_TRUE(exists(marker));
+
+  sqlite3_stmt* running = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db->getConnet(false), "SELECT 1", -1, &running, nullptr), SQLITE_OK);
+  EXPECT_FALSE(db->closeData());
+  EXPECT_TRUE(exists(marker)) << "the connection is still open";
+  sqlite3_finalize(running);
+
+  DataBaseService::closeAtExit();
+  EXPECT_FALSE(exists(marker));
+  EXPECT_FALSE(db->isUsable()) << "every file is closed";
+  EXPECT_EQ(db->getConnet(true), nullptr);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "GameUI/Layer/Tips/PublicDialog.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
 #include "StageStarter.h"
@@ -72,6 +73,7 @@ int HostRunner::run() {
   }
   log_.write("host: ran " + std::to_string(frame) +
              " frames; running scene: " + describe(director->getRunningScene()));
+  DataBaseService::closeAtExit();
   return exitStatus();
 }
 

@@ -5,8 +5,10 @@
 // A fixed clock shows frame n at its start time plus n / 60 s (in whole milliseconds).
 //
 // The run ends after its frames, or after the frame in which the game asked the Java side to
-// end the app (`Application::isExitRequested`), as the phone would close it. A start-up that
-// stopped on its failure screen still runs its frames, and then answers `kRunFailed`.
+// end the app (`Application::isExitRequested`), as the phone would close it; either way the
+// databases are closed then, so that the next run finds the save file closed cleanly. A
+// start-up that stopped on its failure screen still runs its frames, and then answers
+// `kRunFailed`.
 //
 // Owns the game's application object for the run. Main thread (the game's GL thread) only.
 #pragma once

@@ -424,6 +424,16 @@ TEST(HostStartUpTest, AStartUpThatStopsEndsTheRunWithStatusOne) {
   }
 }
 
+// The end of a run closes the save file as the app's end does, so the next run finds it closed
+// cleanly and checks it quickly.
+TEST(HostStartUpTest, TheEndOfARunClosesTheSaveFileCleanly) {
+  const HostRun run = runHost(runArguments({"--frames", "200"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "logo: the databases are open")) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(writable("data/Grimwarden.db")));
+  EXPECT_FALSE(std::filesystem::exists(writable("data/Grimwarden.db.open")));
+}
+
 TEST(HostStartUpTest, TheScriptDeliversNativesOfTheJavaSide) {
   const std::string script =
       writeFile("run.txt",

@@ -129,6 +129,7 @@ void JniService::getKey(const std::string& key) {
 
 void JniService::exitGame() {
   RankList::getInstance()->outGame();
+  DataBaseService::closeAtExit();
   callHost("exitGame", "()V");
 }
 

@@ -42,8 +42,10 @@ class JniService : public engine::Ref, public ScoreReporter {
 
   // Java `getKey` with the text.
   static void getKey(const std::string& key);
-  // Saves the play minutes (`RankList::outGame`), then asks the Java side to end the app
-  // (Java `exitGame`); the minutes are saved also when the Java side lacks the method.
+  // Saves the play minutes (`RankList::outGame`), closes the databases (the Java side ends the
+  // process, and the next start then finds the save file closed cleanly), then asks the Java
+  // side to end the app (Java `exitGame`); the minutes are saved also when the Java side lacks
+  // the method.
   static void exitGame();
   static void bbs();
   // The channel version number (Java `getChannelVersion`); -1 without the method.

@@ -7,6 +7,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/RankList.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/GameClock.h"
 #include "engine/base/FileUtils.h"
@@ -43,6 +44,22 @@ TEST_F(JniServiceExitTest, SavesThePlayTimeThenAsksTheJavaSideToExit) {
   EXPECT_EQ(JniHelper::getRecordingHost()->countCalls("exitGame"), 1);
   EXPECT_EQ(minutesWhenAsked, 5);
   EXPECT_FALSE(RankList::getInstance()->isInGame());
+}
+
+// The Java side ends the process: the save file is closed before it is asked, so the next
+// start finds it closed cleanly.
+TEST_F(JniServiceExitTest, ClosesTheSaveFileBeforeTheJavaSideEndsTheApp) {
+  const std::string marker = testing_support::writableDir() + "Grimwarden.db.open";
+  ASSERT_TRUE(DataBaseService::getInstance()->isUsable());
+  ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(marker));
+  bool markedOpenWhenAsked = true;
+  JniHelper::getRecordingHost()->setAnswer("exitGame", [&](const auto&) {
+    markedOpenWhenAsked = engine::FileUtils::getInstance()->isFileExist(marker);
+    return engine::jni::JniValue();
+  });
+  JniService::exitGame();
+  EXPECT_EQ(JniHelper::getRecordingHost()->countCalls("exitGame"), 1);
+  EXPECT_FALSE(markedOpenWhenAsked);
 }
 
 TEST_F(JniServiceExitTest, WithoutTheJavaMethodThePlayTimeIsStillSaved) {

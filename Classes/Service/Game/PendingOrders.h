@@ -1,11 +1,19 @@
-// The delivered store orders kept in the save dictionary, each list a text of order texts joined
-// with ",": the orders waiting to be granted ("reorderString", in arrival order), the orders set
-// aside because no purchase kind matches them ("reorderUnresolved", kept so that a paid order is
-// never dropped) and the orders already granted ("reorderDelivered"). Writes are immediate, so
-// inside an open `SaveTransaction` they commit or roll back with the rest of the step.
-// Stateless; GL thread only.
+// The delivered store orders kept in the save dictionary, one list a key: the orders waiting to
+// be granted ("reorderString", in arrival order), the orders set aside because no purchase kind
+// matches them ("reorderUnresolved", kept so that a paid order is never dropped) and the orders
+// already granted
+// ("reorderDelivered"). Writes are immediate, so inside an open `SaveTransaction` they commit or
+// roll back with the rest of the step. Stateless; GL thread only.
+//
+// A list is stored as its entries joined with ",". Inside an entry a backslash is written "\\"
+// and a comma "\,", and an empty entry is written "\e", so that no order text can split into
+// two entries or merge with its neighbour: "1,1" is stored as "1\,1". Any other backslash is
+// kept as it stands, and an empty piece between two commas is no entry, so a list written
+// before entries were escaped ("5,6", "5,,6") reads as it always did: two orders "5" and "6".
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,16 +24,17 @@ class PendingOrders {
   static constexpr const char* kDeliveredKey = "reorderDelivered";
 
   static std::vector<std::string> read(const char* key);
-  // Appends the order to the list; false when the save refused it (logged).
-  [[nodiscard]] static bool append(const char* key, const std::string& order);
-  // Drops the first or the last waiting order; false when the save refused it (logged).
-  [[nodiscard]] static bool dropFirstWaiting();
-  [[nodiscard]] static bool dropLastWaiting();
+  // Appends the order to the list and answers its position there; nothing when the save
+  // refused the write (logged).
+  [[nodiscard]] static std::optional<std::size_t> append(const char* key, const std::string& order);
+  // Removes the waiting entry at the position, which must hold the order: false, with nothing
+  // removed, when it does not or the save refused the write (both logged).
+  [[nodiscard]] static bool removeWaiting(std::size_t position, const std::string& order);
 
+  // The stored text of a list and back.
   static std::vector<std::string> split(const std::string& text);
   static std::string join(const std::vector<std::string>& orders);
 
  private:
-  [[nodiscard]] static bool dropWaiting(bool first);
   [[nodiscard]] static bool write(const char* key, const std::vector<std::string>& orders);
 };

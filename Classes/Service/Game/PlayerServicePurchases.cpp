@@ -1,8 +1,10 @@
 // Purchase fulfilment of the player's economy: the booking of a purchase the game started and
 // the grant of an order the Java side delivered, with the orders that wait in the save.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -258,14 +260,15 @@ int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
   engine::log("payInfoId = %d, giftId = %d", key.payInfoId, key.giftKey);
   PayInfo* pay = PayInfoDao::getInstance()->getPayInfoById(key.payInfoId);
   // A delivered order is kept with the waiting ones before anything is granted, so that a
-  // crash or a refused write during the grant leaves it waiting for the retry.
-  const bool waits = source == OrderSource::kFirstWaiting ||
-                     (pay && PendingOrders::append(PendingOrders::kWaitingKey, order));
+  // crash or a refused write during the grant leaves it waiting for the retry. The grant
+  // removes exactly that entry, whatever else waits.
+  std::optional<std::size_t> waitingAt;
+  if (source == OrderSource::kFirstWaiting)
+    waitingAt = 0;
+  else if (pay)
+    waitingAt = PendingOrders::append(PendingOrders::kWaitingKey, order);
   auto dropFromWaiting = [&] {
-    if (!waits)
-      return true;
-    return source == OrderSource::kFirstWaiting ? PendingOrders::dropFirstWaiting()
-                                                : PendingOrders::dropLastWaiting();
+    return !waitingAt || PendingOrders::removeWaiting(*waitingAt, order);
   };
   if (!pay) {
     // Kept aside, so that the paid order is not lost and the orders behind it go on.

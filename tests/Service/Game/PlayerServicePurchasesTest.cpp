@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
@@ -31,8 +32,11 @@
 
 namespace {
 
+using Orders = std::vector<std::string>;
+
 constexpr int kGrenades = 3;
 constexpr int kDiamondPackOfOrder300 = 6;  // the shop offer of purchase kind 300
+constexpr int kPayTypeOfOrder300 = 6;
 
 DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
@@ -133,6 +137,44 @@ TEST_F(PlayerServicePurchasesTest, AnOrderOfNoPurchaseKindIsSetAsideAndDoesNotBl
   player->checkBuyOrder();
   EXPECT_EQ(waiting(), "");
   EXPECT_EQ(Holdings::now().gold - before.gold, 20000);
+}
+
+// Has another order arrive while a grant shows its goods.
+class ArrivingPresenter : public GoodsPresenter {
+ public:
+  void presentGoods(int, int) override { PlayerService::getInstance()->saveBuyOrder("150"); }
+  void presentWeapon(int, int) override {}
+  void presentWingman(int) override {}
+};
+
+TEST_F(PlayerServicePurchasesTest, AGrantRemovesItsOwnWaitingEntryWhateverArrivesMeanwhile) {
+  struct Case {
+    const char* name;
+    bool waitingBefore;  // retried from the waiting orders, or delivered by the Java side
+  };
+  for (const Case& c : {Case{"retried", true}, Case{"delivered", false}}) {
+    ASSERT_TRUE(dictionary()->setValue(std::string(), PendingOrders::kWaitingKey, true));
+    const Holdings before = Holdings::now();
+    const int counted = PayInfoDao::getInstance()->getPayNum(kPayTypeOfOrder300);
+    if (c.waitingBefore)
+      player->saveBuyOrder("300");
+    ArrivingPresenter arriving;
+    GoodsPresenter::registerPresenter(&arriving);
+    if (c.waitingBefore)
+      player->checkBuyOrder();
+    else
+      EXPECT_EQ(player->reorder("300"), 1) << c.name;
+    GoodsPresenter::registerPresenter(nullptr);
+    EXPECT_EQ(PendingOrders::read(PendingOrders::kWaitingKey), Orders{"150"}) << c.name;
+
+    player->checkBuyOrder();
+    player->checkBuyOrder();
+    EXPECT_EQ(waiting(), "") << c.name;
+    EXPECT_EQ(PayInfoDao::getInstance()->getPayNum(kPayTypeOfOrder300), counted + 1) << c.name;
+    EXPECT_EQ(Holdings::now().diamonds - before.diamonds,
+              packDiamonds(kDiamondPackOfOrder300) + 100)
+        << c.name << ": the pack once, and the 100 diamonds of 150";
+  }
 }
 
 TEST_F(PlayerServicePurchasesTest, AnOrderDuringAnUnpausedBattleWaitsAndIsGrantedAfter) {

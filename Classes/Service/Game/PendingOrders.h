@@ -1,7 +1,7 @@
 // The delivered store orders kept in the save dictionary, one list a key: the orders waiting to
-// be granted ("reorderString", in arrival order), the orders set aside because no purchase kind
-// matches them ("reorderUnresolved", kept so that a paid order is never dropped) and the orders
-// already granted
+// be granted ("reorderString", in arrival order), the orders set aside because they cannot be
+// granted ("reorderUnresolved": a text that is no order, or an order of no purchase kind, kept
+// so that a paid order's text is never lost) and the orders already granted
 // ("reorderDelivered"). Writes are immediate, so inside an open `SaveTransaction` they commit or
 // roll back with the rest of the step. Stateless; GL thread only.
 //

@@ -180,16 +180,19 @@ class PlayerService : public engine::Ref {
   // then the spending totals; the VIP total takes the pack's diamonds when the property
   // "code_type" is 5, else its price. The buying screen's own callback grants the goods.
   void buySuccessFc(int payType);
-  // An order the Java side delivered on its own (a decimal text N: 101 to 299 is `PayInfo` 25
-  // with gift key N, 301 to 399 is `PayInfo` 26 with gift key N, any other N is `PayInfo` N):
-  // grants its goods and books it. During an unpaused battle it waits in the save instead
-  // (`saveBuyOrder`). Answers 1 when granted, 0 when it waits, was set aside (no `PayInfo`
-  // row) or the save refused the grant (then it waits too, so a paid order is never lost).
+  // An order the Java side delivered on its own (a decimal text N of digits only, within the
+  // int range: 101 to 299 is `PayInfo` 25 with gift key N, 301 to 399 is `PayInfo` 26 with
+  // gift key N, any other N is `PayInfo` N): grants its goods and books it. During an unpaused
+  // battle it waits in the save instead (`saveBuyOrder`). Answers 1 when granted, 0 when it
+  // waits, was set aside or the save refused the grant (then it waits too, so a paid order is
+  // never lost). Set aside, with a warning, are a text that is no such number (refused: never
+  // granted, never retried) and an order without a `PayInfo` row.
   int reorder(const std::string& order);
-  // Appends the order to the waiting orders and starts the 10 s retry.
+  // Appends the order to the waiting orders and starts the 10 s retry; a text that is no
+  // order is refused and set aside instead.
   void saveBuyOrder(const std::string& order);
   // Outside an unpaused battle: grants the first waiting order, removing it from the list in
-  // the same transaction; a first order without a `PayInfo` row is set aside instead, so the
+  // the same transaction; a first order that cannot be granted is set aside instead, so the
   // ones behind it go on. Stops the retry once nothing waits.
   void checkBuyOrder();
   // Grants, unshown, the goods of the gift bag's item slots 0 to 6.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -102,14 +103,21 @@ struct OrderKey {
   int giftKey = 0;
 };
 
-OrderKey parseOrder(const std::string& order) {
-  const long long n = engine::parseLeadingInteger(order);
+// An order text is one decimal integer within the int range, written with digits only ("101"):
+// no blanks, no sign, nothing before or after it. Any other text ("1,1", "", "12abc", "-5",
+// " 101", "99999999999") is no order: nothing.
+std::optional<OrderKey> parseOrder(const std::string& order) {
+  if (order.empty() || order.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const std::optional<long long> parsed = engine::parseWholeInteger(order);
+  if (!parsed || *parsed > std::numeric_limits<int>::max())
+    return std::nullopt;
+  const int n = static_cast<int>(*parsed);
   if (n >= 101 && n <= 299)
-    return {kFirstGiftPayInfo, static_cast<int>(n)};
+    return OrderKey{kFirstGiftPayInfo, n};
   if (n >= 301 && n <= 399)
-    return {kSecondGiftPayInfo, static_cast<int>(n)};
-  const bool fits = n >= 0 && n <= 0x7fffffff;
-  return {fits ? static_cast<int>(n) : -1, 0};
+    return OrderKey{kSecondGiftPayInfo, n};
+  return OrderKey{n, 0};
 }
 
 // The gift offer whose channel billing id is the gift key; null when none.
@@ -163,6 +171,27 @@ KeptValues keepPurchaseValues(int payType, bool order) {
     keys.emplace_back(PendingOrders::kWaitingKey);
   }
   return KeptValues(std::move(keys));
+}
+
+// Moves an order that cannot be granted to the unresolved orders, so that a paid order's text
+// is kept and the orders behind it go on; one taken from the head of the waiting orders leaves
+// them in the same transaction.
+void setOrderAside(const std::string& order, bool fromWaitingHead) {
+  const KeptValues kept({PendingOrders::kUnresolvedKey, PendingOrders::kWaitingKey});
+  SaveTransaction transaction;
+  if (PendingOrders::append(PendingOrders::kUnresolvedKey, order) &&
+      (!fromWaitingHead || PendingOrders::removeWaiting(0, order)) && transaction.commit()) {
+    return;
+  }
+  LOG_ERROR("the unresolved order %s is not set aside", order.c_str());
+  kept.restore();
+}
+
+// A text that is no order is never granted and never retried.
+void refuseOrderText(const std::string& order, bool fromWaitingHead) {
+  LOG_WARNING("the order text \"%s\" is not one whole number; it is refused and set aside",
+              order.c_str());
+  setOrderAside(order, fromWaitingHead);
 }
 
 }  // namespace
@@ -233,6 +262,10 @@ void PlayerService::buySuccessFc(int payType) {
 }
 
 void PlayerService::saveBuyOrder(const std::string& order) {
+  if (!parseOrder(order)) {
+    refuseOrderText(order, false);
+    return;
+  }
   static_cast<void>(PendingOrders::append(PendingOrders::kWaitingKey, order));
   OrderRetryTimer::start();
 }
@@ -256,37 +289,35 @@ void PlayerService::checkBuyOrder() {
 }
 
 int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
-  const OrderKey key = parseOrder(order);
-  engine::log("payInfoId = %d, giftId = %d", key.payInfoId, key.giftKey);
-  PayInfo* pay = PayInfoDao::getInstance()->getPayInfoById(key.payInfoId);
+  const bool fromWaitingHead = source == OrderSource::kFirstWaiting;
+  const std::optional<OrderKey> key = parseOrder(order);
+  if (!key) {
+    refuseOrderText(order, fromWaitingHead);
+    return 0;
+  }
+  engine::log("payInfoId = %d, giftId = %d", key->payInfoId, key->giftKey);
+  PayInfo* pay = PayInfoDao::getInstance()->getPayInfoById(key->payInfoId);
+  if (!pay) {
+    LOG_WARNING("the order %s matches no purchase kind; it is set aside", order.c_str());
+    setOrderAside(order, fromWaitingHead);
+    return 0;
+  }
   // A delivered order is kept with the waiting ones before anything is granted, so that a
   // crash or a refused write during the grant leaves it waiting for the retry. The grant
   // removes exactly that entry, whatever else waits.
-  std::optional<std::size_t> waitingAt;
-  if (source == OrderSource::kFirstWaiting)
-    waitingAt = 0;
-  else if (pay)
-    waitingAt = PendingOrders::append(PendingOrders::kWaitingKey, order);
+  const std::optional<std::size_t> waitingAt =
+      fromWaitingHead ? std::optional<std::size_t>(0)
+                      : PendingOrders::append(PendingOrders::kWaitingKey, order);
   auto dropFromWaiting = [&] {
     return !waitingAt || PendingOrders::removeWaiting(*waitingAt, order);
   };
-  if (!pay) {
-    // Kept aside, so that the paid order is not lost and the orders behind it go on.
-    LOG_WARNING("the order %s matches no purchase kind; it is set aside", order.c_str());
-    SaveTransaction transaction;
-    if (!PendingOrders::append(PendingOrders::kUnresolvedKey, order) || !dropFromWaiting() ||
-        !transaction.commit()) {
-      LOG_ERROR("the unresolved order %s is not set aside", order.c_str());
-    }
-    return 0;
-  }
   const int payType = pay->getPayType();
   const float price = pay->getPrice();
   const KeptValues kept = keepPurchaseValues(payType, true);
   SaveTransaction transaction;
   // The goods, the booking, the order's record and its removal from the waiting orders commit
   // together: a crash or a refused write before the commit leaves it waiting, nothing granted.
-  const bool granted = grantOrderGoods(pay, key.giftKey) &&
+  const bool granted = grantOrderGoods(pay, key->giftKey) &&
                        (!PayInfoDao::isShopPayType(payType) || switchAdvertsOff()) &&
                        PayInfoDao::getInstance()->AddPayNum(payType) &&
                        bookSpending(price, price) &&

@@ -1,6 +1,7 @@
 // Purchase fulfilment: the booking of a purchase the game started, the delivered order texts and
-// the purchase kinds they name, the orders that wait during a battle and their retry, the
-// orders that match no purchase kind, and an order granted exactly once across a crash.
+// the purchase kinds they name, the texts that are no order, the orders that wait during a
+// battle and their retry, the orders that match no purchase kind, and an order granted exactly
+// once across a crash.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -28,6 +29,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/SqliteQuery.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -37,6 +39,7 @@ using Orders = std::vector<std::string>;
 constexpr int kGrenades = 3;
 constexpr int kDiamondPackOfOrder300 = 6;  // the shop offer of purchase kind 300
 constexpr int kPayTypeOfOrder300 = 6;
+constexpr int kLastPayType = 21;
 
 DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
@@ -44,6 +47,15 @@ DictionaryDao* dictionary() {
 
 std::string waiting() {
   return dictionary()->findStringValue(PendingOrders::kWaitingKey);
+}
+
+// The list as the save file holds it, past the record cache: what a restarted game reads.
+Orders savedOrders(const char* key) {
+  const testing_support::FirstText saved =
+      testing_support::queryFirstText(DataBaseService::getInstance()->getConnet(false),
+                                      "SELECT value FROM NavicatDictionary WHERE key = ?", {key});
+  EXPECT_TRUE(saved.hasRow) << key << saved.error;
+  return PendingOrders::split(saved.text);
 }
 
 int packDiamonds(int shopId) {
@@ -65,6 +77,18 @@ struct Holdings {
   int grenades;
   int skin1110Level;
   int skin1120Level;
+};
+
+// What every grant books, whatever it grants: the money spent and the count of its pay type.
+struct Bookings {
+  static Bookings now() {
+    int counted = 0;
+    for (int payType = 0; payType <= kLastPayType; ++payType)
+      counted += PayInfoDao::getInstance()->getPayNum(payType);
+    return {dictionary()->findFloatValue("today_cost_rmb"), counted};
+  }
+  float spent;
+  int payCounts;
 };
 
 class PlayerServicePurchasesTest : public ::testing::Test {
@@ -129,14 +153,78 @@ TEST_F(PlayerServicePurchasesTest, AnOrderOfNoPurchaseKindIsSetAsideAndDoesNotBl
   EXPECT_EQ(Holdings::now().gold, before.gold);
   EXPECT_EQ(dictionary()->findStringValue(PendingOrders::kUnresolvedKey), "424242");
 
-  player->saveBuyOrder("abc");  // reads as 0: no purchase kind
+  player->saveBuyOrder("0");  // no purchase kind
   player->saveBuyOrder("150");
   player->checkBuyOrder();
   EXPECT_EQ(waiting(), "150") << "the unresolved head is moved aside";
-  EXPECT_EQ(dictionary()->findStringValue(PendingOrders::kUnresolvedKey), "424242,abc");
+  EXPECT_EQ(dictionary()->findStringValue(PendingOrders::kUnresolvedKey), "424242,0");
   player->checkBuyOrder();
   EXPECT_EQ(waiting(), "");
   EXPECT_EQ(Holdings::now().gold - before.gold, 20000);
+}
+
+// Texts that once read as an order, or as several ("1,1" as the diamond pack 1 twice, "5,,6" as
+// the packs 5 and 6, "12abc" as the gift chain 12, " 101" as the gift 101), or as no purchase
+// kind: none is granted, on delivery or by a retry, in a battle or outside it, now or after a
+// restart; each is kept aside whole, and the order that waited before them is left alone.
+TEST_F(PlayerServicePurchasesTest, ATextThatIsNoOrderIsNeverGrantedAndIsKeptAsideWhole) {
+  const Orders texts = {"1,1", "5,,6",  ",",  "",   "99999999999", "2147483648",
+                        "abc", "12abc", "-5", "+5", " 101",        "101 "};
+  player->saveBuyOrder("150");
+  const Holdings held = Holdings::now();
+  const Bookings booked = Bookings::now();
+  Orders setAside;
+  auto deliverEach = [&](const char* when) {
+    for (const std::string& text : texts) {
+      EXPECT_EQ(player->reorder(text), 0) << when << ": \"" << text << '"';
+      setAside.push_back(text);
+      EXPECT_EQ(PendingOrders::read(PendingOrders::kUnresolvedKey), setAside) << when;
+      EXPECT_EQ(PendingOrders::read(PendingOrders::kWaitingKey), Orders{"150"}) << when;
+    }
+  };
+  deliverEach("outside a battle");
+  GameService::getInstance()->startGame(false);
+  GameService::getInstance()->dataLoaded(1.0f);
+  ASSERT_TRUE(GameService::getInstance()->getGameing());
+  deliverEach("during a battle");
+  GameService::getInstance()->destroy(true);
+  EXPECT_EQ(Holdings::now().diamonds, held.diamonds);
+  EXPECT_EQ(Bookings::now().payCounts, booked.payCounts);
+
+  for (size_t retry = 0; retry < texts.size(); ++retry) player->checkBuyOrder();
+  EXPECT_EQ(waiting(), "");
+  EXPECT_FALSE(OrderRetryTimer::isRunning());
+  EXPECT_EQ(Holdings::now().gold - held.gold, 20000) << "150 alone is granted, once";
+  EXPECT_EQ(Holdings::now().diamonds - held.diamonds, 100);
+  EXPECT_EQ(Bookings::now().payCounts - booked.payCounts, 1);
+  EXPECT_FLOAT_EQ(Bookings::now().spent - booked.spent,
+                  PayInfoDao::getInstance()->getPayInfoById(25)->getPrice());
+
+  EXPECT_EQ(savedOrders(PendingOrders::kWaitingKey), Orders{});
+  EXPECT_EQ(savedOrders(PendingOrders::kUnresolvedKey), setAside);
+  EXPECT_EQ(savedOrders(PendingOrders::kDeliveredKey).back(), "150");
+  player->init();
+  player->checkBuyOrder();
+  EXPECT_EQ(Bookings::now().payCounts - booked.payCounts, 1) << "nothing is granted after it";
+}
+
+// An older save's waiting list is a plain text of orders joined with ",".
+TEST_F(PlayerServicePurchasesTest, AWaitingListOfAnOlderSaveIsRetriedOrderByOrder) {
+  ASSERT_TRUE(dictionary()->setValue(std::string("5,12abc,,6"), PendingOrders::kWaitingKey, true));
+  PayInfoDao* pays = PayInfoDao::getInstance();
+  const int firstPacks = pays->getPayNum(20);   // purchase kind 5
+  const int secondPacks = pays->getPayNum(21);  // purchase kind 6
+  const int chains = pays->getPayNum(1);        // purchase kind 12
+  player->checkBuyOrder();
+  EXPECT_EQ(waiting(), "12abc,6");
+  EXPECT_EQ(pays->getPayNum(20), firstPacks + 1);
+  player->checkBuyOrder();
+  EXPECT_EQ(waiting(), "6");
+  EXPECT_EQ(dictionary()->findStringValue(PendingOrders::kUnresolvedKey), "12abc");
+  EXPECT_EQ(pays->getPayNum(1), chains) << "the text that is no order is never granted";
+  player->checkBuyOrder();
+  EXPECT_EQ(waiting(), "");
+  EXPECT_EQ(pays->getPayNum(21), secondPacks + 1);
 }
 
 // Has another order arrive while a grant shows its goods.

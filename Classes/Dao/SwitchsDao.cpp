@@ -4,7 +4,6 @@
 #include "Dao/MessagePresenter.h"
 #include "Model/Config/SwitchsInfo.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/JniService.h"
 #include "engine/base/NumberText.h"
 
 namespace {
@@ -45,7 +44,11 @@ int SwitchsDao::findOpenListValue(int id) {
 }
 
 std::string SwitchsDao::findOpenListString(int id) {
-  return JniService::getConfigParam(std::to_string(id));
+  const auto* row = static_cast<SwitchsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+      SwitchsInfo::CLAZZ, "id", id, nullptr, true));
+  if (!row || row->getId() == -1)
+    return std::to_string(kMissingSwitch);
+  return row->getSwitchs();
 }
 
 void SwitchsDao::findwarming(const std::string& text) {

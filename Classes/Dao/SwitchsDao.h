@@ -1,7 +1,8 @@
 // The feature switches of the configuration table `SwitchsInfo` ("switchs" holds the value as
-// text): read directly by switch id, or through the platform bridge's online parameter lookup
-// (`JniService::getConfigParam`, the text of the row whose id is the parameter name, "-1" for a
-// missing row); and the warning shown when a closed feature is asked for.
+// text): read directly by switch id, or as online parameters (the text of the row whose id is
+// the parameter, "-1" for a missing row: the lookup the platform bridge's
+// `JniService::getConfigParam` answers with); and the warning shown when a closed feature is
+// asked for.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once
@@ -22,7 +23,8 @@ class SwitchsDao : public BaseDao {
   bool findOpenList(int id, bool warn);
   // The online parameter as an integer; a missing switch answers 0.
   int findOpenListValue(int id);
-  // The online parameter as text: "-1" when the switch is missing.
+  // The online parameter as text, read through the record cache: "-1" when the switch is
+  // missing.
   std::string findOpenListString(int id);
   // Shows the text followed by the configuration text "SWITCHSMESSAGE" (through the message
   // presenter).

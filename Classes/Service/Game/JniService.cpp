@@ -7,7 +7,7 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/MessagePresenter.h"
 #include "Dao/RankList.h"
-#include "Model/Config/SwitchsInfo.h"
+#include "Dao/SwitchsDao.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GameRecoverService.h"
@@ -310,11 +310,7 @@ std::string JniService::getConfigParam(const std::string& name) {
   const long id = std::strtol(name.c_str(), &end, 10);
   if (name.empty() || *end != '\0' || errno != 0 || id < INT_MIN || id > INT_MAX)
     return "-1";
-  auto* row = static_cast<SwitchsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      SwitchsInfo::CLAZZ, "id", static_cast<int>(id), nullptr, true));
-  if (!row || row->getId() == -1)
-    return "-1";
-  return row->getSwitchs();
+  return SwitchsDao::getInstance()->findOpenListString(static_cast<int>(id));
 }
 
 void JniService::umengOnlineConfig(const std::string& key, bool on) {

@@ -195,7 +195,7 @@ void RecordWriter::settle(ModelBase* record, const Written& written) {
   }
   DataBaseCache::getInstance()->cache(record);
   if (inScope(kindOfRecord(record)))
-    scoped_.push_back({record, tookId});
+    scoped_.push_back({record, tookId, written.inserted});
 }
 
 bool RecordWriter::openScope() {
@@ -234,9 +234,13 @@ bool RecordWriter::closeScope(bool keep) {
 void RecordWriter::undoScopedSince(std::size_t mark) {
   for (std::size_t i = scoped_.size(); i > mark; --i) {
     const ScopedWrite& entry = scoped_[i - 1];
-    DataBaseCache::getInstance()->removeRecord(entry.record.get());
+    ModelBase* record = entry.record.get();
+    // A record the queue still holds is what the next commit writes: while its row exists the
+    // cache keeps answering it, so that no read goes on with a copy that lacks its changes.
+    if (entry.inserted || !isQueued(record))
+      DataBaseCache::getInstance()->removeRecord(record);
     if (entry.tookId)
-      RecordRows::setId(entry.record.get(), RecordRows::kNoRowId);
+      RecordRows::setId(record, RecordRows::kNoRowId);
   }
 }
 

@@ -11,6 +11,9 @@
 // disk sync instead of one per write); nested scopes are savepoints of the outermost one. A
 // scope that is rolled back takes the records written in it out of the record cache and gives
 // the ones it inserted their id -1 again, so nothing in memory claims a row the file lacks.
+// A record that still waits in the write queue (a battle's, written at once in the scope)
+// stays the record the cache answers unless the scope made its row: the next commit writes it,
+// and the reads go on with it instead of a copy from the file that lacks its queued changes.
 // While a scope is open, a write or SQL text on the save file after SQLite ended the scope's
 // transaction (after an I/O error) is refused. Holds one reference on each queued record and on
 // each record written in an open scope. Borrows the connections and the reader; GL thread only.
@@ -91,7 +94,8 @@ class RecordWriter {
 
   struct ScopedWrite {
     engine::RefPtr<ModelBase> record;
-    bool tookId;  // an insert gave the record the id of its new row
+    bool tookId;    // an insert gave the record the id of its new row
+    bool inserted;  // the write made the record's row
   };
   std::vector<ScopedWrite> scoped_;
   // Where each open scope's writes begin in scoped_, outermost first.

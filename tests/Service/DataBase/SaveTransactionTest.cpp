@@ -1,6 +1,6 @@
 // A step's writes grouped on the save file: one commit for the group, nothing kept of a scope
-// that is rolled back (neither rows nor records that claim them), nested scopes, and a commit
-// that fails at its end reported as failed.
+// that is rolled back (neither rows nor records that claim them; a queued record stays the one
+// the queue writes), nested scopes, and a commit that fails at its end reported as failed.
 #include "Service/DataBase/SaveTransaction.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +120,45 @@ TEST_F(SaveTransactionTest, TheQueueCommittedInsideAScopeJoinsIt) {
   EXPECT_EQ(counter.commits(), 1);
   EXPECT_EQ(rows(), 2);
   EXPECT_EQ(db->getQueuedCount(), 0u);
+}
+
+// A queued record written at once in a scope that is rolled back stays queued and, while its
+// row exists, the record the cache answers: its queued change is neither lost nor hidden
+// behind a copy read from the file.
+TEST_F(SaveTransactionTest, AQueuedRecordWrittenInARolledBackScopeStaysTheOneTheQueueWrites) {
+  struct Case {
+    const char* what;
+    bool rowExists;  // the queued write updates a row, else it inserts one
+  };
+  const Case cases[] = {{"an update", true}, {"an insert", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestSave* record = newSave(1);
+    if (c.rowExists) {
+      ASSERT_TRUE(db->saveByAutoIncrement(record, true));
+    }
+    record->count = 2;
+    ASSERT_TRUE(c.rowExists ? db->saveOrUpdate(record, false, true)
+                            : db->saveByAutoIncrement(record, false));
+    const int rowsBefore = rows();
+    {
+      SaveTransaction transaction;
+      ASSERT_TRUE(db->saveOrUpdate(record, true, true));
+    }
+    EXPECT_EQ(rows(), rowsBefore);
+    EXPECT_TRUE(db->isQueued(record));
+    if (c.rowExists) {
+      EXPECT_EQ(db->findUniqueByProperty("TestSave", "id", record->id.getValue(), nullptr, true),
+                record);
+    } else {
+      EXPECT_EQ(record->id.getValue(), -1);
+    }
+    ASSERT_TRUE(db->commit());
+    EXPECT_EQ(rows(), rowsBefore + (c.rowExists ? 0 : 1));
+    EXPECT_EQ(test_records::queryValue("TestSave", "SELECT count FROM TestSave WHERE id = " +
+                                                       std::to_string(record->id.getValue())),
+              "2");
+  }
 }
 
 // A deferred foreign key lets every statement pass and fails the commit at the end.

@@ -150,11 +150,12 @@ class DataBaseService : public engine::Ref {
 
   // Write timing: while a battle runs or a tutorial step plays, the rules queue their writes
   // for the next commit instead of writing at once. The battle and the tutorial each hold or
-  // free the queue here; the rules only ask `writesQueued`.
+  // free the queue here; the rules only ask `writesQueued`. Work from outside the holder's step
+  // writes at once inside an `ImmediateWrites` scope.
   enum class WriteHolder { BATTLE = 1, TUTORIAL = 2 };
   void setWritesQueued(WriteHolder holder, bool queued);
-  // True while any holder holds the queue.
-  bool writesQueued() const { return writeHolders_ != 0; }
+  // True while any holder holds the queue and no `ImmediateWrites` scope lives.
+  bool writesQueued() const { return writeHolders_ != 0 && immediateScopes_ == 0; }
   bool writesQueuedBy(WriteHolder holder) const;
 
   std::size_t getQueuedCount() const { return writer_.queuedCount(); }
@@ -162,6 +163,7 @@ class DataBaseService : public engine::Ref {
   bool isQueued(const ModelBase* record) const { return writer_.isQueued(record); }
 
  private:
+  friend class ImmediateWrites;
   friend class SaveFileMigration;
   friend class SaveTransaction;
 
@@ -180,4 +182,5 @@ class DataBaseService : public engine::Ref {
   RecordReader reader_{connections_};
   RecordWriter writer_{connections_, reader_};
   unsigned writeHolders_ = 0;
+  unsigned immediateScopes_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "Service/Game/PlayerService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -41,6 +42,24 @@ void reportChange(int amount, int gainEvent, int lossEvent, const char* goodsTex
   }
 }
 
+// A stored amount after a change, summed in 64 bits so that no change wraps it: at least 0 and
+// at most the cap of the balances, which a sum beyond it stores (logged).
+int changedAmount(int stored, std::int64_t change, const char* what) {
+  const std::int64_t sum = stored + change;
+  if (sum > PlayerService::kMaxBalance) {
+    LOG_WARNING("the %s %d + %lld is above its cap: it becomes %d", what, stored,
+                static_cast<long long>(change), PlayerService::kMaxBalance);
+    return PlayerService::kMaxBalance;
+  }
+  return static_cast<int>(std::max<std::int64_t>(0, sum));
+}
+
+// The diamond spend tally ("cost_diamond") after a spend (a negative amount).
+int tallyAfterSpend(int amount) {
+  return changedAmount(dictionary()->findIntValue("cost_diamond"), -std::int64_t{amount},
+                       "diamond spend tally");
+}
+
 void postCurrencyChanged() {
   engine::NotificationCenter::getInstance()->postNotification("update_diamond_gold");
   engine::NotificationCenter::getInstance()->postNotification("check_tips");
@@ -74,7 +93,7 @@ bool PlayerService::battleRunsUnpaused() {
 }
 
 bool PlayerService::addMoney(const int& amount, bool now) {
-  const int balance = std::max(0, money_ + amount);
+  const int balance = changedAmount(money_, amount, "gold balance");
   // Written at once, or with the next commit during a battle or a tutorial step. A balance the
   // file refused is not taken: nothing reports, shows or later saves gold that was not written.
   if (!dictionary()->setValue(balance, "money", now)) {
@@ -92,7 +111,7 @@ bool PlayerService::addMoney(const int& amount, bool now) {
 }
 
 bool PlayerService::addDiamond(int amount, bool now) {
-  const int balance = std::max(0, diamond_ + amount);
+  const int balance = changedAmount(diamond_, amount, "diamond balance");
   if (!saveDiamonds(balance, amount, now)) {
     LOG_ERROR("the diamond balance %d is not saved; it stays %d", balance, diamond_);
     return false;
@@ -115,10 +134,8 @@ bool PlayerService::saveDiamonds(int balance, int amount, bool now) {
     together.emplace();
   if (!dictionary()->setValue(balance, "medal", now))
     return false;
-  if (amount < 0 && !dictionary()->setValue(dictionary()->findIntValue("cost_diamond") - amount,
-                                            "cost_diamond", now)) {
+  if (amount < 0 && !dictionary()->setValue(tallyAfterSpend(amount), "cost_diamond", now))
     return false;
-  }
   return !together || together->commit();
 }
 

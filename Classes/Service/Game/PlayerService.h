@@ -3,14 +3,16 @@
 // presenter), the equipment slots, the player's power, the VIP purchase total with its level-up,
 // the free wingman draw's badge and the daily bookkeeping keys.
 //
-// Every change of gold or diamonds goes through `addMoney` / `addDiamond`, which clamp at 0 and
-// write the new balance to the save at once, or with `now` false (a battle or a tutorial step)
-// at the next commit; a diamond spend writes its tally ("cost_diamond") with the balance. Once
-// written (or queued), the change is reported to analytics ("get_goods" events 900001/910001
-// and 900002/910002), taken as the balance and, unless a battle runs unpaused, posted as
-// "update_diamond_gold" and "check_tips" with the gold or diamond achievements advanced. A
-// write the save refuses is logged as an error and leaves everything as it was; the answer
-// says whether the change was taken. `setMoney` / `setDiamond` change only the cache.
+// Every change of gold or diamonds goes through `addMoney` / `addDiamond`, which keep the
+// balance from 0 to `kMaxBalance` (summed in 64 bits; a gain beyond the cap stores the cap and
+// logs a warning) and write the new balance to the save at once, or with `now` false (a battle
+// or a tutorial step) at the next commit; a diamond spend writes its tally ("cost_diamond",
+// kept within the same cap) with the balance. Once written (or queued), the change is reported
+// to analytics ("get_goods" events 900001/910001 and 900002/910002), taken as the balance and,
+// unless a battle runs unpaused, posted as "update_diamond_gold" and "check_tips" with the gold
+// or diamond achievements advanced. A write the save refuses is logged as an error and leaves
+// everything as it was; the answer says whether the change was taken. `setMoney` /
+// `setDiamond` change only the cache.
 //
 // The player's `Player` record (row 1) is held here with one reference, read (and made when the
 // save lacks it) by `PlayerDao::initPlayer` at every `init`.
@@ -26,6 +28,7 @@
 // Singleton made and initialised on first use, never released. GL thread only.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -44,6 +47,8 @@ class PlayerService : public engine::Ref {
 
   // The most equipment slots `setEquipmentslot` unlocks.
   static constexpr int kMaxEquipmentSlots = 6;
+  // The most gold, and the most diamonds, the player can hold: the save stores each as an int.
+  static constexpr int kMaxBalance = std::numeric_limits<int>::max();
 
   static PlayerService* getInstance();
 

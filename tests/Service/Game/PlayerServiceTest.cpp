@@ -1,5 +1,6 @@
-// The player's economy: spend checks and their messages, balances that never go below 0 with
-// their analytics, the equipment slot keys and the wingman slot's notifications, and power.
+// The player's economy: spend checks and their messages, balances that never go below 0 nor
+// above their cap, with their analytics, the equipment slot keys and the wingman slot's
+// notifications, and power.
 #include "Service/Game/PlayerService.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/JniService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Service/Game/VipUpPresenter.h"
@@ -114,6 +116,40 @@ TEST_F(PlayerServiceTest, BalancesStopAtZero) {
   ASSERT_EQ(texts.size(), 2u) << "a zero change is not reported";
   EXPECT_NE(texts[0].find("910001 5000 \"get_goods,1,,\""), std::string::npos) << texts[0];
   EXPECT_NE(texts[1].find("910002 1500 \"get_goods,2,,\""), std::string::npos) << texts[1];
+}
+
+// A reward that would carry a balance past its cap stores the cap, with a warning; the sum is
+// taken in 64 bits, so it never wraps to a small or negative balance.
+TEST_F(PlayerServiceTest, ARewardBeyondTheCapStoresTheCap) {
+  struct Case {
+    const char* what;
+    bool gold;
+    const char* reward;
+    const char* key;
+  };
+  const Case cases[] = {{"gold", true, "1,1000000", "money"},
+                        {"diamonds", false, "2,1000000", "medal"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int toTheCap =
+        PlayerService::kMaxBalance - (c.gold ? player->getMoney() : player->getDiamond());
+    ASSERT_TRUE(c.gold ? player->addMoney(toTheCap, true) : player->addDiamond(toTheCap, true));
+    testing_support::LogCapture log;
+    JniService::receiveReward(c.reward);
+    EXPECT_TRUE(log.contains("is above its cap")) << "a warning tells the cut";
+    EXPECT_EQ(c.gold ? player->getMoney() : player->getDiamond(), PlayerService::kMaxBalance);
+    EXPECT_EQ(DataBaseService::getInstance()->findByAggregate(
+                  std::string("SELECT value FROM NavicatDictionary WHERE key = '") + c.key + "'",
+                  false, false),
+              PlayerService::kMaxBalance);
+  }
+  // The diamond spend tally is kept within the same cap.
+  ASSERT_TRUE(DictionaryDao::getInstance()->setValue(PlayerService::kMaxBalance - 10,
+                                                     "cost_diamond", true));
+  testing_support::LogCapture log;
+  EXPECT_TRUE(player->addDiamond(-1000, true));
+  EXPECT_TRUE(log.contains("is above its cap"));
+  EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("cost_diamond"), PlayerService::kMaxBalance);
 }
 
 // A balance the save refuses is not taken: no analytics, no notification, the old balance in

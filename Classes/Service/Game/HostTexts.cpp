@@ -1,5 +1,6 @@
 #include "Service/Game/HostTexts.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 
@@ -123,6 +124,62 @@ int readInt(const std::string& text) {
   return StringUtil::readIntAt(text, 0, text.size());
 }
 
+struct RewardGrant {
+  int goodsId;
+  int count;
+};
+
+// The grant of one entry; false, logged, for an entry that grants nothing.
+bool readRewardEntry(const std::string& entry, RewardGrant& grant) {
+  std::vector<std::string> pieces;
+  StringUtil::splitString(entry, ",", pieces);
+  if (pieces.size() < 2)
+    return false;
+  grant = {readInt(pieces[0]), readInt(pieces[1])};
+  if (grant.count >= 1 && grant.count <= HostTexts::kMaxRewardCount &&
+      isCatalogueGoods(grant.goodsId)) {
+    return true;
+  }
+  LOG_WARNING(
+      "host reward \"%s\" dropped: goods %d is not in the catalogue or the count %d "
+      "is not from 1 to %d",
+      entry.c_str(), grant.goodsId, grant.count, HostTexts::kMaxRewardCount);
+  return false;
+}
+
+// The goods of which the grants together give more than a reward may; 0 when none.
+int goodsBeyondTotal(const std::vector<RewardGrant>& grants) {
+  std::map<int, std::int64_t> totals;
+  for (const RewardGrant& grant : grants) {
+    if ((totals[grant.goodsId] += grant.count) > HostTexts::kMaxRewardTotal)
+      return grant.goodsId;
+  }
+  return 0;
+}
+
+// The grants of a reward text, in its order; empty, logged, for a text beyond the bounds.
+std::vector<RewardGrant> readReward(const std::string& rewards) {
+  std::vector<std::string> entries;
+  StringUtil::splitString(rewards, ";", entries);
+  if (entries.size() > static_cast<std::size_t>(HostTexts::kMaxRewardEntries)) {
+    LOG_WARNING("host reward refused whole: %zu entries, at most %d", entries.size(),
+                HostTexts::kMaxRewardEntries);
+    return {};
+  }
+  std::vector<RewardGrant> grants;
+  RewardGrant grant{};
+  for (const std::string& entry : entries) {
+    if (readRewardEntry(entry, grant))
+      grants.push_back(grant);
+  }
+  if (const int goodsId = goodsBeyondTotal(grants)) {
+    LOG_WARNING("host reward refused whole: it gives more than %d of goods %d",
+                HostTexts::kMaxRewardTotal, goodsId);
+    return {};
+  }
+  return grants;
+}
+
 }  // namespace
 
 HostTexts::PayIds HostTexts::payIdsOf(const std::string& productId) {
@@ -138,24 +195,9 @@ void HostTexts::applyProductList(const std::string& products) {
 
 void HostTexts::grantRewards(const std::string& rewards) {
   engine::log("receiveReward   %s", rewards.c_str());
-  std::vector<std::string> entries;
-  StringUtil::splitString(rewards, ";", entries);
-  for (const std::string& entry : entries) {
-    std::vector<std::string> pieces;
-    StringUtil::splitString(entry, ",", pieces);
-    if (pieces.size() < 2)
-      continue;
-    const int goodsId = readInt(pieces[0]);
-    const int count = readInt(pieces[1]);
-    if (count < 1 || count > kMaxRewardCount || !isCatalogueGoods(goodsId)) {
-      LOG_WARNING(
-          "host reward \"%s\" dropped: goods %d is not in the catalogue or the count %d "
-          "is not from 1 to %d",
-          entry.c_str(), goodsId, count, kMaxRewardCount);
-      continue;
-    }
-    GoodsDao::getInstance()->addGoods(goodsId, count, false);
-  }
+  const std::vector<RewardGrant> grants = readReward(rewards);
+  for (const RewardGrant& grant : grants)
+    GoodsDao::getInstance()->addGoods(grant.goodsId, grant.count, false);
 }
 
 std::vector<std::string> HostTexts::splitNames(const std::string& names) {

@@ -7,7 +7,9 @@
 //   too (a pack with a discount also gets its price before the discount).
 // - rewards: entries "GOODS,COUNT" separated by ";" (empty entries skipped). Only goods of the
 //   catalogue (`GoodsInfo`) with a count from 1 to `kMaxRewardCount` are granted, unshown, in
-//   the order of the text; every other entry is logged and dropped.
+//   the order of the text; every other entry is logged and dropped. A text of more than
+//   `kMaxRewardEntries` entries, or whose entries together give more than `kMaxRewardTotal` of
+//   one goods, is refused whole with a warning: nothing of it is granted.
 // - leaderboard names: names separated by "@@##", empty ones dropped.
 //
 // Stateless; the writes go through the Daos. GL thread only.
@@ -18,7 +20,12 @@
 
 class HostTexts {
  public:
+  // The most of one goods a single reward entry may give.
   static constexpr int kMaxRewardCount = 1000000;
+  // The most entries a reward text may hold: a reward names a handful of goods.
+  static constexpr int kMaxRewardEntries = 100;
+  // The most of one goods all the entries of a reward text may give together.
+  static constexpr int kMaxRewardTotal = 10 * kMaxRewardCount;
 
   // Applies every record of the product list; unknown products and missing rows change
   // nothing.

@@ -13,6 +13,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerService.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -131,6 +132,43 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"NumbersReadAsAtoiReadsThem", "1x,7y", 7, 0},
                       RewardCase{"Empty", "", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string repeated(const std::string& entry, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += entry + ";";
+  return text;
+}
+
+// A reward text beyond its bounds is refused whole, with a warning: nothing of it is granted.
+TEST(HostRewardBoundsTest, ATextBeyondItsBoundsIsRefusedWhole) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool refused;
+    int gold;
+  };
+  const int entries = HostTexts::kMaxRewardEntries;
+  const int fullEntries = HostTexts::kMaxRewardTotal / HostTexts::kMaxRewardCount;
+  const Case cases[] = {
+      {"3000 entries", repeated("1,1", 3000), true, 0},
+      {"one entry more than the most", repeated("1,1", entries + 1), true, 0},
+      {"the most entries", repeated("1,1", entries), false, entries},
+      {"more than the most of one goods", repeated("1,1000000", fullEntries) + "2,5;1,1", true, 0},
+      {"the most of one goods", repeated("1,1000000", fullEntries), false,
+       HostTexts::kMaxRewardTotal},
+  };
+  PlayerService* player = PlayerService::getInstance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int gold = player->getMoney();
+    const int diamonds = player->getDiamond();
+    testing_support::LogCapture log;
+    JniService::receiveReward(c.text);
+    EXPECT_EQ(log.contains("host reward refused whole"), c.refused);
+    EXPECT_EQ(player->getMoney() - gold, c.gold);
+    EXPECT_EQ(player->getDiamond(), diamonds);
+  }
+}
 
 struct NamesCase {
   const char* name;

@@ -11,6 +11,7 @@
 #include "Model/Config/ShopInfo.h"
 #include "Model/Config/TriggerGiftBagInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/OutsideGrant.h"
 #include "Util/StringUtil.h"
 #include "engine/base/Log.h"
 
@@ -196,8 +197,12 @@ void HostTexts::applyProductList(const std::string& products) {
 void HostTexts::grantRewards(const std::string& rewards) {
   engine::log("receiveReward   %s", rewards.c_str());
   const std::vector<RewardGrant> grants = readReward(rewards);
-  for (const RewardGrant& grant : grants)
-    GoodsDao::getInstance()->addGoods(grant.goodsId, grant.count, false);
+  if (grants.empty())
+    return;
+  OutsideGrant::run("the host reward", [&grants] {
+    for (const RewardGrant& grant : grants)
+      GoodsDao::getInstance()->addGoods(grant.goodsId, grant.count, false);
+  });
 }
 
 std::vector<std::string> HostTexts::splitNames(const std::string& names) {

@@ -9,7 +9,9 @@
 //   catalogue (`GoodsInfo`) with a count from 1 to `kMaxRewardCount` are granted, unshown, in
 //   the order of the text; every other entry is logged and dropped. A text of more than
 //   `kMaxRewardEntries` entries, or whose entries together give more than `kMaxRewardTotal` of
-//   one goods, is refused whole with a warning: nothing of it is granted.
+//   one goods, is refused whole with a warning: nothing of it is granted. A reward comes from
+//   outside the battle, so it is written at once and whole even during a battle
+//   (`OutsideGrant`).
 // - leaderboard names: names separated by "@@##", empty ones dropped.
 //
 // Stateless; the writes go through the Daos. GL thread only.

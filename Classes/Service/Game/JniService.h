@@ -253,14 +253,16 @@ class JniService : public engine::Ref, public ScoreReporter {
 
   // Result handlers. A purchase result with no purchase pending changes nothing (logged). A
   // success books the pending pay type (`PlayerService::buySuccessFc`) and runs the success
-  // callback; a pay type without a `PayInfo` row is ended as a failure instead.
+  // callback, whose grants are saved at once and whole even during a battle (`OutsideGrant`);
+  // a pay type without a `PayInfo` row is ended as a failure instead.
   static void callSuccessFc();
   static void callfailFc();
   static void callSuccessShare();
   // Also resumes the sound.
   static void callFailShare();
   // With a success callback stored: counts the video ("playVideoNum") and grants the 25th,
-  // 50th and 80th video's reward, then runs the callback. Always resumes the sound.
+  // 50th and 80th video's reward (saved at once and together with the count, even during a
+  // battle), then runs the callback. Always resumes the sound.
   static void callSuccessVideo();
   static void callFailVideo();
   static void KTDialogClosed();

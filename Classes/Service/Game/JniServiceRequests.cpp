@@ -9,6 +9,7 @@
 #include "Model/Config/PayInfo.h"
 #include "Service/Game/HostTexts.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/OutsideGrant.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
 #include "engine/base/Log.h"
@@ -70,15 +71,18 @@ void grantVideoReward(int countBefore) {
   }
 }
 
-// Counts the video, then grants its reward only when the count was saved.
+// Counts the video, then grants its reward only when the count was saved. The video is
+// watched outside the battle's play: the count and the reward are saved at once and together.
 void countVideo() {
-  DictionaryDao* dictionary = DictionaryDao::getInstance();
-  const int countBefore = dictionary->findIntValue(kVideoCountKey);
-  if (!dictionary->setValue(countBefore + 1, kVideoCountKey, true)) {
-    LOG_ERROR("video count %d could not be saved; no video reward", countBefore + 1);
-    return;
-  }
-  grantVideoReward(countBefore);
+  OutsideGrant::run("the video count and its reward", [] {
+    DictionaryDao* dictionary = DictionaryDao::getInstance();
+    const int countBefore = dictionary->findIntValue(kVideoCountKey);
+    if (!dictionary->setValue(countBefore + 1, kVideoCountKey, true)) {
+      LOG_ERROR("video count %d could not be saved; no video reward", countBefore + 1);
+      return;
+    }
+    grantVideoReward(countBefore);
+  });
 }
 
 bool payTypeHasRow(int type) {
@@ -170,8 +174,9 @@ void JniService::callSuccessFc() {
   payType = -1;
   showed = false;
   PlayerService::getInstance()->buySuccessFc(booked);
+  // The buying screen's callback grants what was bought, at once and whole even in a battle.
   if (success)
-    success();
+    OutsideGrant::run("the goods of the purchase", success);
 }
 
 void JniService::callfailFc() {

@@ -33,6 +33,7 @@
 #include "Model/Data/UserSkin.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/ImmediateWrites.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/GameService.h"
@@ -244,6 +245,7 @@ bool PlayerService::setSuccess(int payType) {
 }
 
 void PlayerService::buySuccessFc(int payType) {
+  const ImmediateWrites atOnce;  // a purchase is saved at once, even during a battle
   engine::log("buySccessFc_id === %d", payType);
   const KeptValues kept = keepPurchaseValues(payType, false);
   SaveTransaction transaction;
@@ -289,6 +291,7 @@ void PlayerService::checkBuyOrder() {
 }
 
 int PlayerService::fulfilOrder(const std::string& order, OrderSource source) {
+  const ImmediateWrites atOnce;  // an order is saved at once, even during a paused battle
   const bool fromWaitingHead = source == OrderSource::kFirstWaiting;
   const std::optional<OrderKey> key = parseOrder(order);
   if (!key) {

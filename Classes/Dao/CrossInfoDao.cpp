@@ -3,10 +3,33 @@
 #include <cstdint>
 
 #include "Dao/PlayCrossDao.h"
+#include "Model/Base/ClassFactory.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
+#include "Model/Config/TriggerInfo.h"
 #include "Model/Data/PlayerCross.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// The trigger every stage registers besides its own three.
+constexpr int kEveryStageTrigger = 310101;
+
+TriggerInfo* everyStageTrigger() {
+  ModelBase* found = DataBaseService::getInstance()->findUniqueByProperty(
+      TriggerInfo::CLAZZ, "id", kEveryStageTrigger, nullptr, true);
+  if (found)
+    return static_cast<TriggerInfo*>(found);
+  // The lookup failed in the database itself: answer a record without a row, as for a
+  // missing row, so that no entry is null.
+  LOG_ERROR("CrossInfoDao::getTiggers: trigger %d could not be read", kEveryStageTrigger);
+  auto* missing = ClassFactory::getInstance()->getClassByName<TriggerInfo>(TriggerInfo::CLAZZ);
+  missing->setId(-1);
+  return missing;
+}
+
+}  // namespace
 
 CrossInfoDao* CrossInfoDao::getInstance() {
   static CrossInfoDao* instance = new CrossInfoDao();
@@ -32,6 +55,11 @@ CrossInfo* CrossInfoDao::findByCInfo() {
   if (!current)
     return nullptr;
   return findByb_m_sCross(current->getBcrossId(), current->getMcrossId(), current->getScrossId());
+}
+
+std::vector<TriggerInfo*> CrossInfoDao::getTiggers(const CrossInfo& stage) {
+  return {stage.getWinTrigger(), stage.getLoseTrigger(), stage.getTargetTrigger(),
+          everyStageTrigger()};
 }
 
 CrossmapInfo* CrossInfoDao::findCrossmapInfoByID(int id) {

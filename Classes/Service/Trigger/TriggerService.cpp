@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Dao/CrossInfoDao.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/TriggerInfo.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -71,7 +72,7 @@ void TriggerService::registerSpecialTrigger() {
     LOG_WARNING("TriggerService::registerSpecialTrigger: no stage is chosen");
     return;
   }
-  for (TriggerInfo* info : stage->getTiggers()) {
+  for (TriggerInfo* info : CrossInfoDao::getInstance()->getTiggers(*stage)) {
     // 0: the stage names no such trigger; -1: the row is missing. A row that is a general
     // trigger already (310101 may be) is not registered twice, or its action would run twice.
     if (!info || info->getId() <= 0 || getTrigger(info))

@@ -55,7 +55,7 @@ class TriggerService : public engine::Ref {
   // Appends the trigger to the list of its event type.
   void registerTrigger(Trigger* trigger);
   // Registers a new trigger for each of the current stage's triggers (GameService's stage:
-  // CrossInfo::getTiggers) with a row id above 0 that is not registered already, after
+  // CrossInfoDao::getTiggers) with a row id above 0 that is not registered already, after
   // removing those of an earlier battle that was not torn down; empties the named objects.
   void registerSpecialTrigger();
   // The battle's teardown: removes the triggers registerSpecialTrigger registered and empties

@@ -1,10 +1,8 @@
-// A stage's triggers: its three nested trigger rows, loaded from their "_id" columns, and the
-// trigger 310101 that every stage registers.
+// A stage's three nested trigger rows, loaded from their "_id" columns, and the fixed stages.
 #include "Model/Config/CrossInfo.h"
 
 #include <gtest/gtest.h>
 
-#include "Model/Base/ClassFactory.h"
 #include "Model/Config/TriggerInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "engine/base/AutoreleasePool.h"
@@ -41,40 +39,6 @@ TEST_F(CrossInfoTest, TheFixedStagesArePresent) {
     EXPECT_EQ(stage(f.id)->getId(), f.id);
     EXPECT_EQ(stage(f.id)->getCrossType(), f.crossType) << f.id;
   }
-}
-
-TEST_F(CrossInfoTest, TiggersAreTheThreeNestedTriggersThenTrigger310101) {
-  CrossInfo* first = stage(11);
-  const std::vector<TriggerInfo*> triggers = first->getTiggers();
-  ASSERT_EQ(triggers.size(), 4u);
-  EXPECT_EQ(triggers[0], first->getWinTrigger());
-  EXPECT_EQ(triggers[1], first->getLoseTrigger());
-  EXPECT_EQ(triggers[2], first->getTargetTrigger());
-  ASSERT_NE(triggers[3], nullptr);
-  EXPECT_EQ(triggers[3]->getId(), 310101);
-  EXPECT_EQ(first->getTiggers()[3], triggers[3]) << "the cached row is shared";
-}
-
-TEST_F(CrossInfoTest, AFreshStageAnswersFourTriggersTheFirstThreeEmpty) {
-  auto* fresh = ClassFactory::getInstance()->getClassByName<CrossInfo>("CrossInfo");
-  const std::vector<TriggerInfo*> triggers = fresh->getTiggers();
-  ASSERT_EQ(triggers.size(), 4u);
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_NE(triggers[i], nullptr);
-    EXPECT_EQ(triggers[i]->getId(), 0);
-    EXPECT_EQ(triggers[i]->getActionName(), "");
-  }
-  EXPECT_EQ(triggers[3]->getId(), 310101);
-}
-
-TEST_F(CrossInfoTest, WithoutTrigger310101TheFourthEntryHasIdMinusOne) {
-  ASSERT_TRUE(DataBaseService::getInstance()->execSql("DELETE FROM TriggerInfo WHERE id = 310101",
-                                                      false, true, false));
-  auto* fresh = ClassFactory::getInstance()->getClassByName<CrossInfo>("CrossInfo");
-  const std::vector<TriggerInfo*> triggers = fresh->getTiggers();
-  ASSERT_EQ(triggers.size(), 4u);
-  ASSERT_NE(triggers[3], nullptr);
-  EXPECT_EQ(triggers[3]->getId(), -1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/CrossInfoDao.h"
 #include "Model/Base/ClassRegistration.h"
 #include "Model/Config/CrossInfo.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -263,7 +264,7 @@ TEST_F(TriggerServiceTest, TheStagesOwnTriggersLiveForOneBattle) {
   CrossInfo* eleven = stage(11);
   service_->registerSpecialTrigger();
   service_->registerSpecialTrigger();  // a battle started again without a teardown
-  for (TriggerInfo* row : eleven->getTiggers()) {
+  for (TriggerInfo* row : CrossInfoDao::getInstance()->getTiggers(*eleven)) {
     const TriggerService::TriggerList& list = service_->getTriggers().at(row->getEventType());
     const long copies = std::count_if(list.begin(), list.end(), [row](const auto& t) {
       return t->getTriggerInfo()->getId() == row->getId();
@@ -272,7 +273,7 @@ TEST_F(TriggerServiceTest, TheStagesOwnTriggersLiveForOneBattle) {
     EXPECT_NE(service_->getTrigger(row), nullptr);
   }
   service_->removeSpecialTrigger();
-  for (TriggerInfo* row : eleven->getTiggers()) {
+  for (TriggerInfo* row : CrossInfoDao::getInstance()->getTiggers(*eleven)) {
     // 310101 is a general trigger as well: it stays, as every general trigger does.
     if (row->getId() == 310101)
       EXPECT_NE(service_->getTrigger(row), nullptr);

@@ -57,10 +57,11 @@ Rect TMXLayer::sourceRectOf(const Tileset& tileset, std::uint32_t gid) {
   if (!tileset.texture || tileset.texture->isMissing())
     return Rect();
   const Size& tile = tileset.info.tileSize;
-  const float step = tile.width + static_cast<float>(tileset.info.spacing);
+  const float step = tileset.info.columnStep();
   const float margin = static_cast<float>(tileset.info.margin);
   const Image& image = tileset.texture->getImage();
-  if (!(tile.width > 0.0f && tile.height > 0.0f))
+  // The reader refuses a tileset without a positive step; a hand-made one finds no tile.
+  if (!(tile.width > 0.0f && tile.height > 0.0f && step > 0.0f))
     return Rect();
   const int columns = static_cast<int>(
       (static_cast<float>(image.getWidth()) - 2 * margin + tileset.info.spacing) / step);

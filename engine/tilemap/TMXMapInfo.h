@@ -20,6 +20,10 @@ struct TMXTilesetInfo {
   std::string imageSource;
   int spacing = 0;
   int margin = 0;
+
+  // The distance in points from one column of tiles in the picture to the next: the tile
+  // width plus the spacing. Only a positive step finds tiles.
+  float columnStep() const { return tileSize.width + static_cast<float>(spacing); }
 };
 
 struct TMXLayerInfo {

@@ -207,6 +207,16 @@ void readTileset(const XMLElement* element, const std::string& folder, TMXTilese
     if (!source.empty())
       tileset.imageSource = FileUtils::isAbsolutePath(source) ? source : folder + source;
   }
+  // The picture's columns of tiles lie a tile width plus the spacing apart: a step of 0 or
+  // less finds no tile in it, so the tileset is kept without its picture.
+  if (!tileset.imageSource.empty() && !(tileset.columnStep() > 0.0f)) {
+    LOG_WARNING(
+        "map %s: the tileset %s steps %g points from one tile to the next (tile width %g, "
+        "spacing %d); its picture is not used and its tiles draw as boxes",
+        context.fileName.c_str(), tileset.name.c_str(), tileset.columnStep(),
+        tileset.tileSize.width, tileset.spacing);
+    tileset.imageSource.clear();
+  }
 }
 
 bool withinCount(const XMLElement* map, const char* name, std::size_t cap, ReadContext& context) {

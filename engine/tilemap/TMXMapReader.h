@@ -9,7 +9,9 @@
 // a grid or tile size that is not positive, beyond one of the count caps below, or with tile
 // data that cannot be read (an encoding other than csv or XML tiles, a wrong number of cells)
 // answers false with one error line naming the file; nothing of it is kept. A tileset kept in
-// a file of its own is not read: its tiles draw as boxes (one warning).
+// a file of its own is not read, and a tileset whose tiles lie 0 points or less apart in its
+// picture (a spacing of minus the tile width or below) is read without its picture: the map
+// loads, and the tileset's tiles draw as boxes (one warning naming the file).
 // Stateless; GL thread only (it reads through FileUtils).
 #pragma once
 

@@ -53,7 +53,7 @@ Texture2D* TextureCache::load(const std::string& path) const {
   }
   Image image;
   if (!PngCodec::decode(files->getDataFromFile(fullPath), &image)) {
-    LOG_NOTE("image %s is not a readable PNG; shown as a placeholder", path.c_str());
+    LOG_WARNING("image %s is damaged: not a readable PNG; shown as a placeholder", path.c_str());
     return Texture2D::createMissing(path);
   }
   return Texture2D::createWithImage(image, path);

@@ -1,7 +1,8 @@
 // The process-wide cache of textures by file name. `addImage` reads a PNG file through the
 // file search paths once and answers the same texture afterwards; a file that is missing or
-// is not a readable PNG gives a placeholder texture (see Texture2D) and one log line, and the
-// placeholder is cached as well. The cache holds one reference per texture; removing a texture
+// is not a readable PNG gives a placeholder texture (see Texture2D) and one log line (a note
+// for a missing file, a warning naming the damaged one), and the placeholder is cached as
+// well. The cache holds one reference per texture; removing a texture
 // drops it (sprites that still show it keep it alive). GL thread only.
 #pragma once
 

@@ -1,7 +1,8 @@
 // Reads property lists in the XML form (sprite sheets, particle descriptions) into values:
 // dict -> ValueMap, array -> ValueVector, string/data/date -> text, integer -> int, real ->
-// double, true/false -> bool. A file that is missing, is not XML or has no dict at its top
-// answers an empty map and logs; nesting deeper than `kMaxDepth` is cut off and logged.
+// double, true/false -> bool. A file that is missing answers an empty map and logs a note; a
+// damaged one (not XML, or no dict at its top) answers an empty map and logs a warning naming
+// it; nesting deeper than `kMaxDepth` is cut off with a warning naming the file.
 // Stateless; GL thread only (it reads through FileUtils).
 #pragma once
 
@@ -17,7 +18,8 @@ class PlistReader {
 
   // The top dict of the file found through the search paths.
   static ValueMap readFile(const std::string& path);
-  static ValueMap readText(const std::string& text);
+  // Reads property-list text; `fileName` names it in log lines.
+  static ValueMap readText(const std::string& text, const std::string& fileName);
 };
 
 }  // namespace engine

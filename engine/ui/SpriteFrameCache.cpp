@@ -114,18 +114,29 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& sheet
                                  Texture2D* texture) {
   const Value& frames = field(sheet, "frames");
   if (!texture || frames.getType() != Value::Type::MAP || frames.asValueMap().empty()) {
-    LOG_NOTE("sprite sheet %s has no frames", plist.c_str());
+    // An empty sheet was missing or damaged, which its reading logged; a sheet that was read
+    // but holds no frames is damaged itself.
+    if (sheet.empty())
+      LOG_NOTE("sprite sheet %s has no frames", plist.c_str());
+    else
+      LOG_WARNING("sprite sheet %s is damaged: it has no frames", plist.c_str());
     return false;
   }
+  int leftOut = 0;
   for (const auto& entry : frames.asValueMap()) {
-    if (entry.second.getType() != Value::Type::MAP)
+    SpriteFrame* frame = entry.second.getType() == Value::Type::MAP
+                             ? frameFrom(entry.second.asValueMap(), texture)
+                             : nullptr;
+    if (!frame) {
+      ++leftOut;
       continue;
-    SpriteFrame* frame = frameFrom(entry.second.asValueMap(), texture);
-    if (!frame)
-      continue;
+    }
     addSpriteFrame(frame, entry.first);
     framesOfSheet_[plist].insert(entry.first);
   }
+  if (leftOut > 0)
+    LOG_WARNING("sprite sheet %s is damaged: %d of its frames are left out", plist.c_str(),
+                leftOut);
   return true;
 }
 

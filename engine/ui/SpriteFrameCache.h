@@ -22,7 +22,9 @@ class SpriteFrameCache {
   static SpriteFrameCache* getInstance();
 
   // Adds the frames of a sheet; the texture is the sheet's "textureFileName" beside the sheet,
-  // or the sheet's name with ".png". Answers false (logged) when the sheet has no frames.
+  // or the sheet's name with ".png". Answers false (logged) when the sheet has no frames: a
+  // note for a missing sheet, a warning naming a damaged one. An entry of "frames" that is no
+  // frame description is left out with a warning naming the sheet.
   bool addSpriteFramesWithFile(const std::string& plist);
   bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
   bool isSpriteFramesWithFileLoaded(const std::string& plist) const;

@@ -1,10 +1,12 @@
 // Sprites from files, parts of files and sheet frames; a missing file shows a placeholder
-// and an unknown frame name makes no sprite.
+// and an unknown frame name makes no sprite; a damaged picture or sheet draws the same
+// placeholder and is named in a warning.
 #include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/base/FileUtils.h"
 #include "engine/render/Image.h"
@@ -118,6 +120,83 @@ TEST_F(SpriteTest, SheetWithoutFramesIsRefused) {
   testing_support::LogCapture log;
   EXPECT_FALSE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("none.plist"));
   EXPECT_TRUE(log.contains("sprite sheet none.plist has no frames"));
+}
+
+// Whether a captured warning line names the file.
+bool warnsAbout(const testing_support::LogCapture& log, const std::string& file) {
+  for (const std::string& line : log.lines()) {
+    if (line.find(file) != std::string::npos && line.find("B:Warning:") != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+TEST_F(SpriteTest, ADamagedPictureShowsThePlaceholderAndIsNamedInAWarning) {
+  const std::string& folder = testing_support::writableDir();
+  const std::vector<std::string> damaged = {"not a png at all", "\x89PNG\r\n\x1a\n cut short"};
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    const std::string name = "damaged_" + std::to_string(i) + ".png";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(damaged[i], folder + name));
+    testing_support::LogCapture log;
+    Sprite* sprite = Sprite::create(name);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->isShowingPlaceholder()) << name;
+    EXPECT_TRUE(warnsAbout(log, name)) << name;
+  }
+}
+
+TEST_F(SpriteTest, ADamagedSheetAddsNoFramesAndIsNamedInAWarning) {
+  const struct {
+    const char* what;
+    const char* text;
+  } cases[] = {
+      {"not XML", "<plist><dict><key>frames"},
+      {"no dict at the top", "<plist version=\"1.0\"><array/></plist>"},
+      {"no frames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
+      {"frames that are not a dict",
+       "<plist><dict><key>frames</key><string>x</string></dict></plist>"},
+  };
+  engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        c.text, testing_support::writableDir() + "damaged.plist"));
+    testing_support::LogCapture log;
+    EXPECT_FALSE(cache->addSpriteFramesWithFile("damaged.plist", "sheet.png"));
+    EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded("damaged.plist"));
+    EXPECT_TRUE(warnsAbout(log, "damaged.plist"));
+  }
+}
+
+TEST_F(SpriteTest, ASheetEntryThatIsNoFrameIsLeftOutAndTheSheetNamed) {
+  std::string sheet = kSheet;
+  const std::string blue = sheet.substr(sheet.find("<key>blue.png</key>"));
+  sheet.replace(sheet.find("<key>blue.png</key>"), blue.find("</dict>") + 7,
+                "<key>blue.png</key><string>{{32,0},{32,32}}</string>");
+  ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+      sheet, testing_support::writableDir() + "half.plist"));
+  testing_support::LogCapture log;
+  engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+  EXPECT_TRUE(cache->addSpriteFramesWithFile("half.plist"));
+  EXPECT_TRUE(cache->hasSpriteFrame("red.png"));
+  EXPECT_FALSE(cache->hasSpriteFrame("blue.png"));
+  EXPECT_TRUE(warnsAbout(log, "half.plist"));
+  EXPECT_TRUE(log.contains("1 of its frames are left out"));
+}
+
+TEST_F(SpriteTest, ASheetOverADamagedPictureGivesPlaceholderFramesAndNamesThePicture) {
+  const std::string& folder = testing_support::writableDir();
+  std::string sheet = kSheet;
+  sheet.replace(sheet.find("<string>sheet.png</string>"), 26, "<string>broken.png</string>");
+  ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(sheet, folder + "broken.plist"));
+  ASSERT_TRUE(
+      engine::FileUtils::getInstance()->writeStringToFile("garbage", folder + "broken.png"));
+  testing_support::LogCapture log;
+  ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("broken.plist"));
+  Sprite* red = Sprite::createWithSpriteFrameName("red.png");
+  ASSERT_NE(red, nullptr);
+  EXPECT_TRUE(red->isShowingPlaceholder());
+  EXPECT_TRUE(warnsAbout(log, "broken.png"));
 }
 
 TEST_F(SpriteTest, NinePatchKeepsItsPreferredSizeAcrossPictures) {

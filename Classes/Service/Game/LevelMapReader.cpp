@@ -1,5 +1,6 @@
 #include "Service/Game/LevelMapReader.h"
 
+#include <limits>
 #include <utility>
 
 #include "Model/Config/EnemyClassName.h"
@@ -39,6 +40,48 @@ int intOf(const ValueMap& object, const char* key) {
 
 float floatOf(const ValueMap& object, const char* key) {
   return TMXObjectGroup::valueOf(object, key).asFloat();
+}
+
+// Where the objects of one map may lie, and the map's name for the warnings.
+struct MapArea {
+  engine::Size extent;
+  const std::string& mapName;
+
+  // The objects of the group that lie on the map, in their order. An object lies on it when
+  // its position (the lower-left corner of its rectangle) is inside the map's extent, edges
+  // included. The battle converts positions to whole points, which a damaged file's x of 1e10
+  // or NaN cannot be, so an object off the map is left out: one warning names it.
+  engine::ValueVector onMap(const engine::ValueVector& objects, const char* group) const {
+    engine::ValueVector kept;
+    for (const engine::Value& value : objects) {
+      const ValueMap& object = value.asValueMap();
+      const float x = floatOf(object, "x");
+      const float y = floatOf(object, "y");
+      if (within(x, extent.width) && within(y, extent.height)) {
+        kept.push_back(value);
+        continue;
+      }
+      LOG_WARNING(
+          "map %s: the %s object \"%s\" at (%g, %g) lies off the map (%g x %g points); it is "
+          "not placed",
+          mapName.c_str(), group, TMXObjectGroup::valueOf(object, "name").asString().c_str(), x, y,
+          extent.width, extent.height);
+    }
+    return kept;
+  }
+
+  // Inside [0, extent], and within the range of int whatever the map's tile size.
+  static bool within(float value, float extent) {
+    constexpr double kLargestWhole = std::numeric_limits<int>::max();
+    return value >= 0.0f && value <= extent && value <= kLargestWhole;
+  }
+};
+
+MapArea areaOf(const engine::TMXTiledMap& map, const LevelMapSettings& settings) {
+  const engine::Size grid = map.getMapSize();
+  const engine::Size& tile = map.getTileSize();
+  return MapArea{engine::Size(grid.width * tile.width, grid.height * tile.height),
+                 settings.mapName};
 }
 
 template <typename Record>
@@ -96,8 +139,8 @@ void addPlacements(const engine::ValueVector& objects, const LevelMapSettings& s
   }
 }
 
-void readRole(const TMXObjectGroup& group, LevelMapContent& content) {
-  for (const engine::Value& value : group.getObjects()) {
+void readRole(const engine::ValueVector& objects, LevelMapContent& content) {
+  for (const engine::Value& value : objects) {
     const ValueMap& object = value.asValueMap();
     const int enemyId = intOf(object, "name");
     const float x = floatOf(object, "x");
@@ -161,20 +204,24 @@ bool LevelMapReader::read(const engine::TMXTiledMap& map, const LevelMapSettings
   const TMXObjectGroup* role = neededGroup(map, kRoleGroup, settings);
   if (!shapes || !obstacles || !role)
     return false;
+  const MapArea area = areaOf(map, settings);
+  const auto placed = [&](const std::string& group) {
+    return area.onMap(enemyObjects(map, group, settings), group.c_str());
+  };
   LevelMapContent read;
   readShapes(*shapes, read);
   for (const std::string& group : enemyGroupNames(settings))
-    addPlacements(enemyObjects(map, group, settings), settings, true, read);
+    addPlacements(placed(group), settings, true, read);
   if (settings.gameModel == kHardMode) {
-    addPlacements(enemyObjects(map, kHardGroup, settings), settings, false, read);
+    addPlacements(placed(kHardGroup), settings, false, read);
     if (settings.crossType == kGuardStage) {
-      const engine::ValueVector guards = enemyObjects(map, kGuardGroup, settings);
+      const engine::ValueVector guards = placed(kGuardGroup);
       addPlacements(guards, settings, false, read);
       read.shouWeiNum = static_cast<int>(guards.size());
     }
   }
-  read.obstacles = obstacles->getObjects();
-  readRole(*role, read);
+  read.obstacles = area.onMap(obstacles->getObjects(), kObstacleGroup);
+  readRole(area.onMap(role->getObjects(), kRoleGroup), read);
   read.dropPoolCounts = dropPoolCounts();
   *content = std::move(read);
   return true;

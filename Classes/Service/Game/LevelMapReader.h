@@ -5,7 +5,11 @@
 // "monsterH" and, on guard stages (type 4), "monsterS"; "obstacles" (obstacles and stop
 // markers) and "role" (the start point, "name" 0, and the friendly character, "name" its enemy
 // id). In PVP (type 300) every enemy object is first rewritten from the opponent. An object
-// with "name" 0 or less places no enemy.
+// with "name" 0 or less places no enemy. An object of those groups whose position lies off
+// the map (outside its extent in points, as a damaged file's x of 1e10 or NaN does) places
+// nothing: no enemy, obstacle, stop marker, start point or friendly character, and no guard
+// is counted for it; one warning names it. So every position the battle takes over lies on
+// the map and converts to whole points.
 //
 // Failures: a map without "collisionShape", "obstacles" or "role" is logged and refused, and
 // the content given is left as it was, so no half-read section reaches a battle. A missing

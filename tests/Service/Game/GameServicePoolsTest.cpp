@@ -61,8 +61,9 @@ constexpr int kProbeEvent = 9061;
 
 // A section's level map: the ground, the role's start at x 120, the enemies far ahead (x 1800
 // and on, so that nothing spawns before the test walks there) and the friendly character of
-// `friendKind` at x 200 (none for 0).
-std::string sectionMap(const std::vector<int>& enemyKinds, int friendKind) {
+// `friendKind` at `friendX` (none for 0).
+std::string sectionMap(const std::vector<int>& enemyKinds, int friendKind,
+                       const std::string& friendX = "200") {
   std::string text =
       R"(<map width="80" height="15" tilewidth="32" tileheight="32">
  <objectgroup name="collisionShape">
@@ -82,8 +83,8 @@ std::string sectionMap(const std::vector<int>& enemyKinds, int friendKind) {
   <object name="0" x="120" y="416"/>
 )";
   if (friendKind != 0)
-    text += R"(  <object name=")" + std::to_string(friendKind) +
-            R"(" x="200" y="416"/>)"
+    text += R"(  <object name=")" + std::to_string(friendKind) + R"(" x=")" + friendX +
+            R"(" y="416"/>)"
             "\n";
   return text + " </objectgroup>\n</map>\n";
 }
@@ -294,6 +295,19 @@ TEST_F(GameServicePoolsTest, TheFriendlyCharacterIsMadeForEverySectionThatPlaces
     game()->destroy(true);
     EXPECT_EQ(game()->getNpc(), nullptr);
   }
+}
+
+// A damaged map's friendly character far off the map (x 1e10, which no int holds) is left out
+// when the map is read: the battle loads and runs without one, and a warning names it.
+TEST_F(GameServicePoolsTest, AFriendlyCharacterOffTheMapIsNotPlaced) {
+  screens.maps = {{kFirstSection, sectionMap({}, 2001, "1e10")}};
+  testing_support::LogCapture log;
+  startAndLoad();
+  EXPECT_EQ(screens.npcsMade, 0);
+  EXPECT_EQ(game()->getNpc(), nullptr);
+  EXPECT_TRUE(log.contains("the role object \"2001\" at (1e+10, 64) lies off the map"));
+  game()->gameLogic(1.0f / 60.0f);
+  EXPECT_TRUE(game()->getGameing());
 }
 
 TEST_F(GameServicePoolsTest, TheLevelScriptsSeeTheFriendlyCharacter) {

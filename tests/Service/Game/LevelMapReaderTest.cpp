@@ -1,10 +1,12 @@
 // Reading a section's level file: the sample maps' groups by stage kind and mode, the stage's
-// health sum, the pool counts, numbers stored as text, the PVP rewrite, and maps that lack a
-// needed group refused without touching what the battle holds.
+// health sum, the pool counts, numbers stored as text, the PVP rewrite, maps that lack a
+// needed group refused without touching what the battle holds, and objects off the map left
+// out.
 #include "Service/Game/LevelMapReader.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "Model/Data/PVPDataObj.h"
@@ -229,5 +231,78 @@ TEST_P(LevelMapPvpTest, EnemyObjectsTakeTheOpponentsGunSkinAndKind) {
 INSTANTIATE_TEST_SUITE_P(Knives, LevelMapPvpTest,
                          ::testing::Values(KnifeCase{200, 5000311}, KnifeCase{250, 5000311},
                                            KnifeCase{251, 5000312}, KnifeCase{260, 5000321}));
+
+// A hard guard stage's section of 320 x 480 points with one object on the map in each group
+// read: an enemy, a guard, a stop marker, the start point and the friendly character.
+constexpr const char* kPlacedMap = R"(<map width="10" height="15" tilewidth="32" tileheight="32">
+ <objectgroup name="collisionShape"><object x="0" y="416" width="320" height="64"/></objectgroup>
+ <objectgroup name="monster1"><object name="1001" x="100" y="416"/></objectgroup>
+ <objectgroup name="monsterS"><object name="1003" x="150" y="416"/></objectgroup>
+ <objectgroup name="obstacles">
+  <object name="0" x="200" y="416"><properties><property name="stop" value="1"/></properties></object>
+ </objectgroup>
+ <objectgroup name="role"><object name="0" x="40" y="416"/><object name="1003" x="60" y="416"/></objectgroup>
+</map>)";
+
+// What a read placed, in one line.
+std::string placedOf(const LevelMapContent& content) {
+  std::ostringstream text;
+  text << "enemies";
+  for (const auto& placement : content.waitingEnemies) text << " " << placement->getId();
+  text << "; guards " << content.shouWeiNum << "; hp " << content.allEnemyHp << "; obstacles "
+       << content.obstacles.size() << "; start " << content.startPoint.x << ","
+       << content.startPoint.y << "; friend ";
+  if (content.npcPlacement)
+    text << content.npcPlacement->getId() << " at " << content.npcPlacement->getX();
+  return text.str();
+}
+
+struct OffMapCase {
+  const char* what;
+  const char* group;
+  // Added as the group's last object.
+  const char* object;
+  bool placed;
+};
+
+TEST_F(LevelMapReaderTest, AnObjectOffTheMapPlacesNothingAndIsNamedInAWarning) {
+  const std::string onlyTheMaps =
+      "enemies 1001 1003; guards 1; hp 181; obstacles 1; start 40,64; "
+      "friend 1003 at 60";
+  const OffMapCase cases[] = {
+      {"an enemy at x 1e10", "monster1", R"(<object name="1002" x="1e10" y="416"/>)", false},
+      {"an enemy left of the map", "monster1", R"(<object name="1002" x="-0.5" y="416"/>)", false},
+      {"an enemy above the map", "monster1", R"(<object name="1002" x="100" y="-100"/>)", false},
+      {"a guard at x 1e10", "monsterS", R"(<object name="1003" x="1e10" y="416"/>)", false},
+      {"an obstacle below the map", "obstacles", R"(<object name="8" x="200" y="1e10"/>)", false},
+      {"the friendly character at x 1e10", "role", R"(<object name="1002" x="1e10" y="416"/>)",
+       false},
+      {"the start point at x 1e10", "role", R"(<object name="0" x="1e10" y="416"/>)", false},
+      {"an enemy on the map's top right corner", "monster1",
+       R"(<object name="1002" x="320" y="0"/>)", true},
+  };
+  for (const OffMapCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = kPlacedMap;
+    const std::size_t group = text.find(std::string("<objectgroup name=\"") + c.group + "\"");
+    text.insert(text.find("</objectgroup>", group), c.object);
+    const RefPtr<TMXTiledMap> map(TMXTiledMap::createWithText(text, "map/placed.tmx"));
+    ASSERT_TRUE(map);
+    testing_support::LogCapture log;
+    LevelMapContent content;
+    ASSERT_TRUE(LevelMapReader::read(
+        *map, stage(LevelMapReader::kGuardStage, LevelMapReader::kHardMode, 3), &content));
+    if (c.placed) {
+      EXPECT_EQ(placedOf(content),
+                "enemies 1001 1002 1003; guards 1; hp 342; obstacles 1; "
+                "start 40,64; friend 1003 at 60");
+      EXPECT_FALSE(log.contains("lies off the map"));
+    } else {
+      EXPECT_EQ(placedOf(content), onlyTheMaps);
+      EXPECT_TRUE(log.contains(std::string("map map/test.tmx: the ") + c.group + " object"));
+      EXPECT_TRUE(log.contains("lies off the map (320 x 480 points); it is not placed"));
+    }
+  }
+}
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "GameUI/Layer/Setting/ExitDialog.h"
 
-#include "Dao/GoodsDao.h"
 #include "Dao/PVPDao.h"
 #include "Dao/PlayerLoginDao.h"
 #include "Dao/PlayerOlDao.h"
@@ -8,7 +7,6 @@
 #include "Dao/VipDao.h"
 #include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
-#include "Model/Config/GoodsInfo.h"
 #include "Model/Config/LoginRewordsInfo.h"
 #include "Model/Config/PVPRewardInfo.h"
 #include "Service/Game/JniService.h"
@@ -123,11 +121,7 @@ void ExitDialog::initData() {
     EveryDayRewardCell* cell = rewardCell(tag++);
     if (!cell)
       break;  // more goods than cells: the lowest ids are shown
-    GoodsInfo* goods = GoodsDao::getInstance()->findById(goodsId);
-    if (!goods)
-      continue;
-    cell->initCell(goods->getGoodPath(), goods->getGoodsName(), goods->getDesc(), goods->getLevel(),
-                   count, goods->getId());
+    cell->initCellOfOnline(goodsId, count);
   }
 }
 

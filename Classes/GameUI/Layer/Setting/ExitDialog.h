@@ -8,7 +8,8 @@
 // reward icon cells (class "Activity_sign_2Dialog") with tags 1 to 4 of "propNode", in
 // ascending goods id. Three goods run "tlInto" (three cells), four or more "tlInto2" (four
 // cells, the four lowest ids); two (gold and diamonds are always there) run "tlIntoTwo".
-// The timeline shows the cells it uses and hides the others.
+// The timeline shows the cells it uses and hides the others. A goods the catalogue has no row
+// for leaves its cell empty (a warning names the id).
 //
 // Bound members: "outControl", "continueControl" (push buttons), "closeNode", "propNode"
 // (nodes).

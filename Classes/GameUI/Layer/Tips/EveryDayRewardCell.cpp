@@ -1,9 +1,9 @@
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 
 #include "Dao/DictionaryDao.h"
-#include "Dao/GoodsDao.h"
 #include "Dao/PlayerLoginDao.h"
 #include "Dao/WingmanDao.h"
+#include "GameUI/Layer/Tips/CatalogueGoods.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Config/LoginRewordsInfo.h"
 #include "Model/Config/RouletteInfo.h"
@@ -13,6 +13,7 @@
 #include "Util/ConfigFormat.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/ScrollView.h"
 
@@ -38,6 +39,8 @@ const char* const kVipBadgeTextKey = "VIP_QIANDAO";
 constexpr int kVipBadgeLabelTag = 1;
 constexpr int kNumberOutlineWidth = 1;
 constexpr std::size_t kBadgeTextBytes = 64;
+// The cell as its warnings name it.
+constexpr const char* kScreenName = "the reward icon cell";
 
 bool contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -136,17 +139,43 @@ void EveryDayRewardCell::initCell(const RouletteInfo* slot) {
 }
 
 void EveryDayRewardCell::initCellOfOnline(int goodsId, int count) {
-  const GoodsInfo* goods = GoodsDao::getInstance()->findById(goodsId);
+  showGoods(CatalogueGoods::find(goodsId, kScreenName), count);
+}
+
+void EveryDayRewardCell::showGoods(const GoodsInfo* goods, int count) {
+  if (!goods) {
+    showNothing();
+    return;
+  }
   initCell(goods->getGoodPath(), goods->getGoodsName(), goods->getDesc(), goods->getLevel(), count,
-           goodsId);
+           goods->getId());
+}
+
+void EveryDayRewardCell::showNothing() {
+  engine::Node* back = background();
+  if (engine::Node* figure = back ? back->getChildByName(kWingmanName) : nullptr)
+    figure->removeFromParent();
+  setShown(back ? back->getChildByName(kIconName) : nullptr, false);
+  for (engine::Node* place : {weaponNode1_.get(), weaponNode2_.get(), weaponNode3_.get()})
+    setShown(place, false);
+  setShown(vipLabel_.get(), false);
+  setItemId(0);
+  setVipLevel(0);
+  picture_.clear();
+  nameText_.clear();
+  descText_.clear();
+  quality_ = 0;
+  setCount(0);
+  setSparkle(false);
 }
 
 void EveryDayRewardCell::initCell(const LoginRewordsInfo* reward) {
   if (!reward)
     return;
-  const GoodsInfo* goods = GoodsDao::getInstance()->findById(reward->getGoodsId());
-  initCellOfOnline(reward->getGoodsId(), 0);
-  setCount(reward->getCount());
+  const GoodsInfo* goods = CatalogueGoods::find(reward->getGoodsId(), kScreenName);
+  showGoods(goods, reward->getCount());
+  if (!goods)
+    return;
   const int vipLevel = reward->getVipLvL();
   if (vipLevel != 0 && vipLabel_) {
     vipLabel_->setVisible(true);
@@ -197,10 +226,18 @@ engine::Vec2 EveryDayRewardCell::centre() const {
 
 void EveryDayRewardCell::showWingman(const std::string& picture, int goodsId) {
   engine::Node* back = background();
-  engine::Sprite* figure = back ? engine::Sprite::create(picture) : nullptr;
+  if (!back)
+    return;
+  // The database answers a record of id -1 for a missing row, and null when it cannot be read.
+  const WingmanInfo* wingman = WingmanDao::getInstance()->findWingmanData(goodsId);
+  if (!wingman || wingman->getId() != goodsId) {
+    LOG_WARNING("%s: wingman %d has no WingmanInfo row; its figure is not shown", kScreenName,
+                goodsId);
+    return;
+  }
+  engine::Sprite* figure = engine::Sprite::create(picture);
   if (!figure)
     return;
-  const WingmanInfo* wingman = WingmanDao::getInstance()->findWingmanData(goodsId);
   figure->setName(kWingmanName);
   figure->setPosition(centre());
   figure->setScale(static_cast<float>(wingman->getScale()) / 100.0f * kWingmanShare);

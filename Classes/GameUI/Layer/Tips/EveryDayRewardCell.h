@@ -15,6 +15,10 @@
 //   treasure boxes 810 to 813.
 // Re-filling a cell removes the wingman figure and hides the nodes of the other kinds.
 //
+// A goods id the catalogue has no row for (or a wingman without its `WingmanInfo` row) shows
+// nothing: the cell is emptied (`showNothing`) and a warning names the id, since such an id can
+// come from data.
+//
 // The background is the cell's child with tag 1. Screens embed the cell under the class name
 // "Activity_sign_2Dialog" or make it with `createInstance`; a cell inside a scroll view gets
 // the view with `setScrollView`, so that its button takes touches only inside the view.
@@ -36,6 +40,7 @@
 #include "engine/ui/ParticleSystemQuad.h"
 #include "engine/ui/Sprite.h"
 
+class GoodsInfo;
 class LoginRewordsInfo;
 class RouletteInfo;
 
@@ -69,10 +74,17 @@ class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
                 int quality, int count, int goodsId);
   // A roulette slot: its goods from the catalogue, with the slot's count.
   void initCell(const RouletteInfo* slot);
-  // A goods of the catalogue by id, with a count.
+  // A goods of the catalogue by id, with a count; nothing (`showNothing`, a warning) for an id
+  // without its catalogue row.
   void initCellOfOnline(int goodsId, int count);
+  // The catalogue row's goods with a count; nothing (`showNothing`) for null.
+  void showGoods(const GoodsInfo* goods, int count);
+  // Empties the cell: no picture of any kind, no count, badge or sparkle, no texts for the
+  // details and item id 0. The quality frame stays.
+  void showNothing();
   // A sign-in reward: the goods with the row's count ("x%d" above 1), the VIP badge when the
-  // row names a VIP level, the sparkle for stones and pieces. Nothing for null.
+  // row names a VIP level, the sparkle for stones and pieces. Nothing changes for null; the
+  // cell is emptied for a goods without its catalogue row.
   void initCell(const LoginRewordsInfo* reward);
 
   // The sign-in highlight: made once, on the background's centre; played (the frames of the

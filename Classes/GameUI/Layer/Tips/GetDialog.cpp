@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Dao/GoodsDao.h"
+#include "GameUI/Layer/Tips/CatalogueGoods.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Service/Game/SoundService.h"
@@ -86,7 +86,7 @@ void GetDialog::initWithItemId(const Goods& goods) {
   for (const auto& [goodsId, count] : goods) {
     if (number > kSlotCount)
       break;
-    fillSlot(getSlot(number++), GoodsDao::getInstance()->findById(goodsId), count);
+    fillSlot(getSlot(number++), CatalogueGoods::find(goodsId, "the goods dialog"), count);
   }
 }
 
@@ -102,16 +102,18 @@ EveryDayRewardCell* GetDialog::iconCellOf(engine::Node* slot) {
   return slot ? dynamic_cast<EveryDayRewardCell*>(slot->getChildByTag(kIconTag)) : nullptr;
 }
 
-void GetDialog::fillSlot(engine::Node* slot, GoodsInfo* info, int count) {
-  if (!slot || !info)
+void GetDialog::fillSlot(engine::Node* slot, const GoodsInfo* info, int count) {
+  if (!slot)
     return;
   if (EveryDayRewardCell* icon = iconCellOf(slot))
-    icon->initCell(info->getGoodPath(), info->getGoodsName(), info->getDesc(), info->getLevel(),
-                   count, info->getId());
+    icon->showGoods(info, count);
   else
     LOG_NOTE("a slot of the goods dialog has no icon cell");
-  if (auto* name = dynamic_cast<engine::Label*>(slot->getChildByTag(kNameTag)))
-    name->setString(LanguageService::getInstance()->getInternationString(info->getGoodsName()));
+  auto* name = dynamic_cast<engine::Label*>(slot->getChildByTag(kNameTag));
+  if (!name)
+    return;
+  name->setString(info ? LanguageService::getInstance()->getInternationString(info->getGoodsName())
+                       : "");
 }
 
 void GetDialog::onDetermine(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {

@@ -7,7 +7,8 @@
 // none or more than four run "tlOne") and fills the slots "propSprite1".."propSprite4" in
 // ascending goods id: child tag 1, an embedded reward icon cell (class "Activity_sign_2Dialog"),
 // shows the goods with its count, and tag 2 its localised name. Slots beyond the goods keep
-// what the file draws; the timeline hides them.
+// what the file draws; the timeline hides them. A goods the catalogue has no row for keeps
+// its slot, showing nothing there (no picture, count or name; a warning names the id).
 // Goods beyond the fourth have no slot and are left out (logged).
 //
 // After loading, the dialog is never fitted by its base: "middleNode" (the frame) gets the
@@ -74,7 +75,7 @@ class GetDialog : public Screen<GetDialog, DialogLayer> {
   GetDialog() = default;
 
  private:
-  static void fillSlot(engine::Node* slot, GoodsInfo* info, int count);
+  static void fillSlot(engine::Node* slot, const GoodsInfo* info, int count);
   // The reward icon cell of a slot; null when the slot has none.
   static EveryDayRewardCell* iconCellOf(engine::Node* slot);
 

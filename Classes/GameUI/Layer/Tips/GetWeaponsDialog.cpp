@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Dao/GoodsDao.h"
 #include "Dao/WingmanDao.h"
+#include "GameUI/Layer/Tips/CatalogueGoods.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Config/WingmanInfo.h"
@@ -35,11 +35,12 @@ void GetWeaponsDialog::showWingman(int wingmanId) {
     LOG_NOTE("the reveal has no wingman %d to show", wingmanId);
     return;
   }
-  // The wingman's picture stands for its armature.
-  engine::Sprite* display = engine::Sprite::create();
+  // The wingman's picture (its goods picture) stands for its armature.
+  const GoodsInfo* goods = CatalogueGoods::find(wingmanId, "the reveal");
+  engine::Sprite* display = goods ? engine::Sprite::create() : nullptr;
   if (!display)
     return;
-  display->setTexture(GoodsDao::getInstance()->findById(wingmanId)->getGoodPath());
+  display->setTexture(goods->getGoodPath());
   display->setScale(static_cast<float>(info->getScale()) / 100.0f * kWingmanDisplayFactor);
   gunNode_->addChild(display);
 }

@@ -7,7 +7,8 @@
 // Without queued goods nothing else happens. The particle system "particle" restarts once the
 // file is read.
 //
-// A wingman is shown as its goods picture at its configured scale / 100 x 2.5.
+// A wingman is shown as its goods picture at its configured scale / 100 x 2.5; a wingman
+// without its `WingmanInfo` or goods row shows nothing (logged).
 //
 // Owned through reference counting; the running scene holds it while it is shown. It is its
 // animation manager's delegate only while it is in a scene. GL thread only.

@@ -213,6 +213,17 @@ TEST_F(ExitRewardsTest, FiveGoodsShowTheFourLowestIdsAndAPvpItemWithoutGoodsIsLe
   EXPECT_EQ(cells(dialog), "1 2 3 502 tlInto2");
 }
 
+TEST_F(ExitRewardsTest, AGoodsWithoutItsCatalogueRowLeavesItsCellEmpty) {
+  runConfig(
+      "INSERT INTO PVPRewardInfo (id, start_rank, end_rank, item1_id, item1_count) VALUES (1, 1, "
+      "100000000, 99999, 5)");
+  testing_support::LogCapture log;
+  ExitDialog* dialog = showDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(cells(dialog), "1 2 3 0 tlInto2");
+  EXPECT_TRUE(log.contains("goods 99999 has no catalogue row"));
+}
+
 TEST_F(ExitRewardsTest, TwoGoodsUseTheTwoCellLayout) {
   signedIn(1, 1);  // tomorrow's diamonds merge into the bonus
   ExitDialog* dialog = showDialog();

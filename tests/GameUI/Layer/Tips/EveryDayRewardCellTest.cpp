@@ -1,10 +1,12 @@
 // The reward icon cell read from the package: the picture by goods kind (and what a re-fill
-// leaves of the kind before), the count, the sign-in rows with their VIP badge, the
-// press-and-hold details, and the sign-in highlight and stamp of this month's claims.
+// leaves of the kind before), the count, the sign-in rows with their VIP badge, goods without
+// their catalogue row, the press-and-hold details, and the sign-in highlight and stamp of this
+// month's claims.
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "GameUI/Layer/Tips/ItemDetails.h"
@@ -18,6 +20,7 @@
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "engine/ui/ScrollView.h"
 #include "support/LocalTime.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -175,6 +178,47 @@ TEST_F(EveryDayRewardCellTest, SignInRowsShowTheirCountAndTheirVipBadge) {
   }
   cell->initCell(static_cast<const LoginRewordsInfo*>(nullptr));
   EXPECT_EQ(cell->getItemId(), 501) << "no row changes nothing";
+}
+
+// A goods id can come from data; one the catalogue has no row for (or a wingman without its
+// row) leaves the cell empty instead of reading a record that is not there.
+TEST_F(EveryDayRewardCellTest, AGoodsWithoutItsRowShowsNothingAndIsNamedInAWarning) {
+  const engine::RefPtr<LoginRewordsInfo> signIn = engine::makeRef<LoginRewordsInfo>();
+  signIn->setGoodsId(99999);
+  signIn->setCount(3);
+  signIn->setVipLvL(2);
+  const struct {
+    const char* what;
+    std::function<void()> fill;
+    const char* warning;
+  } cases[] = {
+      {"a goods id", [this] { cell->initCellOfOnline(99999, 5); },
+       "the reward icon cell: goods 99999 has no catalogue row"},
+      {"a sign-in row", [this, &signIn] { cell->initCell(signIn.get()); },
+       "the reward icon cell: goods 99999 has no catalogue row"},
+      {"a wingman", [this] { cell->initCell("ui/wingman/lj_399.png", "W", "W", 3, 4, 399); },
+       "the reward icon cell: wingman 399 has no WingmanInfo row"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A gun shown before, sparkling, with its count.
+    cell->initCell("ui/weapon/qiang_10.png", "GUN_10", "GUN_10_DESC", 1, 2, 10);
+    testing_support::LogCapture log;
+    c.fill();
+    EXPECT_TRUE(log.contains(c.warning));
+    for (const char* node : {"weaponNode1", "weaponNode2", "weaponNode3", "vipLabel"})
+      EXPECT_FALSE(shown(node)) << node;
+    EXPECT_TRUE(icon() == nullptr || !icon()->isVisible());
+    EXPECT_EQ(figure(), nullptr);
+    EXPECT_FALSE(sparkles());
+  }
+  // A goods without its row leaves no texts for the details either.
+  cell->initCellOfOnline(99999, 5);
+  EXPECT_EQ(cell->getItemId(), 0);
+  EXPECT_EQ(count(), "");
+  EXPECT_EQ(cell->getPicture(), "");
+  EXPECT_EQ(cell->getNameText(), "");
+  EXPECT_EQ(cell->getQuality(), 0);
 }
 
 TEST_F(EveryDayRewardCellTest, InAScrollViewTheButtonTakesTouchesOnlyInsideTheViewsBox) {

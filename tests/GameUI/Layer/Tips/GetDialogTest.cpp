@@ -165,6 +165,16 @@ TEST_F(GetDialogTest, ThePairFormSkipsEmptyIdsAndAddsEqualOnes) {
   }
 }
 
+TEST_F(GetDialogTest, AGoodsWithoutItsCatalogueRowKeepsItsSlotEmpty) {
+  testing_support::LogCapture log;
+  GetDialog* dialog = GetDialog::showGetDialog({{2, 60}, {99999, 4}});
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(timeline(dialog), "tlTwo");
+  EXPECT_EQ(slotsText(dialog), "Diamonds x60 | (empty) | - | -");
+  EXPECT_EQ(iconCell(dialog, 2)->getItemId(), 0);
+  EXPECT_TRUE(log.contains("the goods dialog: goods 99999 has no catalogue row"));
+}
+
 TEST_F(GetDialogTest, GoodsBeyondTheFourthAreLeftOut) {
   testing_support::LogCapture log;
   GetDialog* dialog = GetDialog::showGetDialog({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {501, 5}});

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "Dao/EconomyTestSupport.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
 #include "Service/Game/GiftDialogPresenter.h"
 #include "Service/Game/UiService.h"
@@ -15,6 +16,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/RefPtr.h"
 #include "engine/support/RunningScene.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -115,6 +117,16 @@ TEST_F(GetWeaponsDialogTest, AWingmanIsShownAtItsScaleOverAHundredTimesTwoAndAHa
   ASSERT_NE(unknown, nullptr);
   unknown->showWingman(399);
   EXPECT_EQ(unknown->getGunNode()->getChildrenCount(), 0u) << "no row, nothing shown";
+}
+
+TEST_F(GetWeaponsDialogTest, AWingmanWithoutItsGoodsRowShowsNothing) {
+  economy_test::runConfig("DELETE FROM GoodsInfo WHERE id = 331");
+  GetWeaponsDialog* reveal = addReveal({});
+  ASSERT_NE(reveal, nullptr);
+  testing_support::LogCapture log;
+  reveal->showWingman(331);
+  EXPECT_EQ(reveal->getGunNode()->getChildrenCount(), 0u);
+  EXPECT_TRUE(log.contains("the reveal: goods 331 has no catalogue row"));
 }
 
 TEST_F(GetWeaponsDialogTest, AWeaponIsRevealedAsAGunOrByTypeThreeAsAKnife) {

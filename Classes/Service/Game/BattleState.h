@@ -23,6 +23,7 @@
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
 #include "Service/Game/LevelSpawner.h"
+#include "Service/Game/StageProgress.h"
 #include "Service/Game/Terrain.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
@@ -99,36 +100,17 @@ class BattleState {
   engine::RefPtr<Terrain> terrain;
   std::vector<engine::RefPtr<CollisionShape>> bossShapes;
 
-  // ---- clock and counters ----
-  int crossTime = 0;
-  int crossAllTime = 0;
-  int64_t crossStartTime = 0;
-  int purgatoryTime = 0;
-  int targetNowSize = 0;
-  int killEnemyCount = 0;
-  int score = 0;
-  int getMoney = 0;
-  int userRoleHp = 0;
-  // -1: no armour carried into the next section.
-  int userArmor = -1;
-  int reLiveTime = 0;
-  int reLiveFreeTime = 0;
-  int tryGunId = 0;
-  int64_t lastGustTime = 0;
+  // ---- clock, counters and outcome ----
+  StageProgress progress;
 
   // ---- flags ----
   bool gameing = false;
   bool pause = false;
   bool fullStop = false;
-  bool iswin = false;
-  bool needShowWin = false;
   bool attButtonClicked = false;
   bool isPortal = false;
   bool canDropPortal = false;
-  bool isFirstTime = true;
-  bool isFirstBullet = true;
   bool portalUsed = false;
-  bool roleDestroyed = false;
   bool poolsReady = false;
 
   // ---- the battle screen ----
@@ -161,11 +143,8 @@ class BattleState {
   BattleMinimap* minimap = nullptr;
   // The level scripts' goal arrow, or null.
   engine::RefPtr<engine::Node> goalSprite;
-  bool killTimeState = false;
   // A zoom of the map is running.
   bool mapScaling = false;
-  int nextCrossNeed = 0;
-  int nextCrossCom = 0;
   // The share of the queued armature files read so far.
   float loadedProgress = 0.0f;
   // ---- loading ----

@@ -120,12 +120,11 @@ void GameService::startGame(bool popToRoot) {
     sprites->resetForNewBattle();
   battle.isPortal = false;
   battle.portalReturnMapId = -1;
-  battle.isFirstTime = true;
-  battle.isFirstBullet = true;
+  battle.progress.startStage();
   CrossInfo* cross = battle.crossInfo.get();
   const int crossType = cross ? cross->getCrossType() : 0;
   if (cross && crossType != CROSS_TYPE_ENDLESS)
-    battle.purgatoryTime = cross->getGasTime();
+    battle.progress.setPurgatoryTime(cross->getGasTime());
   if (popToRoot)
     engine::Director::getInstance()->popToRootScene();
   WorldMessageManager::getInstance()->closeWorldMessage();
@@ -196,7 +195,7 @@ void GameService::destroy(bool full) {
   engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
   releaseActors();
   releaseScreenState();
-  battle_->lastGustTime = 0;
+  battle_->progress.resetGustTimer();
   if (wasRunning) {
     PlayerService::getInstance()->saveMoneyToDatabase(false);
     saveQueuedWrites();
@@ -236,7 +235,7 @@ void GameService::releaseActors() {
 }
 
 void GameService::endStage() {
-  const int tryGunId = battle_->tryGunId;
+  const int tryGunId = battle_->progress.getTryGunId();
   if (tryGunId < -1) {
     // The trial gun was bought: it takes the weaker gun slot.
     PlayerService::getInstance()->setEquipmentWeaponId(WeaponsDao::getInstance()->findMinPowerGun(),
@@ -426,7 +425,8 @@ void GameService::pauseGame() {
   const BattleState& battle = *battle_;
   const int crossType = battle.crossInfo ? battle.crossInfo->getCrossType() : 0;
   if (GuideService::getInstance()->isGuiding(1, -1) || crossType == CROSS_TYPE_PVP ||
-      !battle.gameing || battle.pause || battle.iswin || battle.needShowWin)
+      !battle.gameing || battle.pause || battle.progress.getIswin() ||
+      battle.progress.getNeedShowWin())
     return;
   SoundService::getInstance()->playEffect("zy_button", false);
   openPauseDialog();

@@ -109,10 +109,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The portal sections are the map rows with ids above this.
   static constexpr int kPortalMapIdsAbove = 50000;
   // Poison strikes when the seconds outside the portal section are a multiple of this.
-  static constexpr int kPoisonEverySeconds = 3;
+  static constexpr int kPoisonEverySeconds = StageProgress::kPoisonEverySeconds;
   // On a hard-mode gust stage a new gust blows this long after the last one; it is shown at
   // kGustZOrder on the battle layer and sets the character's speed coefficient while it blows.
-  static constexpr int64_t kGustEveryMillis = 20000;
+  static constexpr int64_t kGustEveryMillis = StageProgress::kGustEveryMillis;
   static constexpr int kGustZOrder = 10;
   static constexpr float kGustSpeedCoefficient = 2.0f;
   // The dictionary key of the longest extra piece of a bullet's travel per collision step.
@@ -201,40 +201,40 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The battle's player character, or null.
   UserRole* getUserRole() const;
   void setUserRole(UserRole* userRole);
-  int getUserRoleHp() const { return battle_->userRoleHp; }
-  void setUserRoleHp(int hp) { battle_->userRoleHp = hp; }
-  int getUserArmor() const { return battle_->userArmor; }
-  void setUserArmor(int armor) { battle_->userArmor = armor; }
+  int getUserRoleHp() const { return battle_->progress.getUserRoleHp(); }
+  void setUserRoleHp(int hp) { battle_->progress.setUserRoleHp(hp); }
+  int getUserArmor() const { return battle_->progress.getUserArmor(); }
+  void setUserArmor(int armor) { battle_->progress.setUserArmor(armor); }
 
   // ---- clock, counters and portal ----
-  int getCrossTime() const { return battle_->crossTime; }
-  void setCrossTime(int seconds) { battle_->crossTime = seconds; }
-  int getCrossAllTime() const { return battle_->crossAllTime; }
-  void setCrossAllTime(int seconds) { battle_->crossAllTime = seconds; }
-  long long getCrossStartTime() const { return battle_->crossStartTime; }
-  void setCrossStartTime(long long millis) { battle_->crossStartTime = millis; }
-  int getPurgatoryTime() const { return battle_->purgatoryTime; }
-  void setPurgatoryTime(int seconds) { battle_->purgatoryTime = seconds; }
-  int getTargetNowSize() const { return battle_->targetNowSize; }
-  void setTargetNowSize(int size) { battle_->targetNowSize = size; }
-  int getKillEnemyCount() const { return battle_->killEnemyCount; }
-  void setKillEnemyCount(int count) { battle_->killEnemyCount = count; }
-  int getScore() const { return battle_->score; }
-  void setScore(int score) { battle_->score = score; }
-  int getGetMoney() const { return battle_->getMoney; }
-  void setGetMoney(int money) { battle_->getMoney = money; }
-  int getReLiveTime() const { return battle_->reLiveTime; }
-  void setReLiveTime(int times) { battle_->reLiveTime = times; }
-  int getReLiveFreeTime() const { return battle_->reLiveFreeTime; }
-  void setReLiveFreeTime(int times) { battle_->reLiveFreeTime = times; }
+  int getCrossTime() const { return battle_->progress.getCrossTime(); }
+  void setCrossTime(int seconds) { battle_->progress.setCrossTime(seconds); }
+  int getCrossAllTime() const { return battle_->progress.getCrossAllTime(); }
+  void setCrossAllTime(int seconds) { battle_->progress.setCrossAllTime(seconds); }
+  long long getCrossStartTime() const { return battle_->progress.getCrossStartTime(); }
+  void setCrossStartTime(long long millis) { battle_->progress.setCrossStartTime(millis); }
+  int getPurgatoryTime() const { return battle_->progress.getPurgatoryTime(); }
+  void setPurgatoryTime(int seconds) { battle_->progress.setPurgatoryTime(seconds); }
+  int getTargetNowSize() const { return battle_->progress.getTargetNowSize(); }
+  void setTargetNowSize(int size) { battle_->progress.setTargetNowSize(size); }
+  int getKillEnemyCount() const { return battle_->progress.getKillEnemyCount(); }
+  void setKillEnemyCount(int count) { battle_->progress.setKillEnemyCount(count); }
+  int getScore() const { return battle_->progress.getScore(); }
+  void setScore(int score) { battle_->progress.setScore(score); }
+  int getGetMoney() const { return battle_->progress.getGetMoney(); }
+  void setGetMoney(int money) { battle_->progress.setGetMoney(money); }
+  int getReLiveTime() const { return battle_->progress.getReLiveTime(); }
+  void setReLiveTime(int times) { battle_->progress.setReLiveTime(times); }
+  int getReLiveFreeTime() const { return battle_->progress.getReLiveFreeTime(); }
+  void setReLiveFreeTime(int times) { battle_->progress.setReLiveFreeTime(times); }
   // The number of the last stop marker reached (0 none, or before a map was read).
   int getStopNum() const { return battle_->spawner ? battle_->spawner->getStopNum() : 0; }
-  int getTryGunId() const { return battle_->tryGunId; }
-  void setTryGunId(int gunId) { battle_->tryGunId = gunId; }
-  bool getIswin() const { return battle_->iswin; }
-  void setIswin(bool won) { battle_->iswin = won; }
-  bool getNeedShowWin() const { return battle_->needShowWin; }
-  void setNeedShowWin(bool pending) { battle_->needShowWin = pending; }
+  int getTryGunId() const { return battle_->progress.getTryGunId(); }
+  void setTryGunId(int gunId) { battle_->progress.setTryGunId(gunId); }
+  bool getIswin() const { return battle_->progress.getIswin(); }
+  void setIswin(bool won) { battle_->progress.setIswin(won); }
+  bool getNeedShowWin() const { return battle_->progress.getNeedShowWin(); }
+  void setNeedShowWin(bool pending) { battle_->progress.setNeedShowWin(pending); }
   bool getAttButtonClicked() const { return battle_->attButtonClicked; }
   void setAttButtonClicked(bool held) { battle_->attButtonClicked = held; }
   // Whether the portal section of the stage is being played.
@@ -247,10 +247,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Whether the portal section was entered in this battle already.
   bool getPortalUsed() const { return battle_->portalUsed; }
   void setPortalUsed(bool portalUsed) { battle_->portalUsed = portalUsed; }
-  bool getIsFirstTime() const { return battle_->isFirstTime; }
-  void setIsFirstTime(bool first) { battle_->isFirstTime = first; }
-  bool getIsFirstBullet() const { return battle_->isFirstBullet; }
-  void setIsFirstBullet(bool first) { battle_->isFirstBullet = first; }
+  bool getIsFirstTime() const { return battle_->progress.getIsFirstTime(); }
+  void setIsFirstTime(bool first) { battle_->progress.setIsFirstTime(first); }
+  bool getIsFirstBullet() const { return battle_->progress.getIsFirstBullet(); }
+  void setIsFirstBullet(bool first) { battle_->progress.setIsFirstBullet(first); }
 
   // ---- sprite lists ----
   // The live lists and their queues. A sprite joins through the queue (`addMoves`,
@@ -426,11 +426,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The level scripts' goal arrow, or null; held until replaced or a new battle screen.
   engine::Node* getGoalSprite() const { return battle_->goalSprite.get(); }
   void setGoalSprite(engine::Node* goalSprite) { battle_->goalSprite = goalSprite; }
-  bool getKillTimeState() const { return battle_->killTimeState; }
-  int getNextCrossNeed() const { return battle_->nextCrossNeed; }
-  void setNextCrossNeed(int need) { battle_->nextCrossNeed = need; }
-  int getNextCrossCom() const { return battle_->nextCrossCom; }
-  void setNextCrossCom(int com) { battle_->nextCrossCom = com; }
+  bool getKillTimeState() const { return battle_->progress.getKillTimeState(); }
+  int getNextCrossNeed() const { return battle_->progress.getNextCrossNeed(); }
+  void setNextCrossNeed(int need) { battle_->progress.setNextCrossNeed(need); }
+  int getNextCrossCom() const { return battle_->progress.getNextCrossCom(); }
+  void setNextCrossCom(int com) { battle_->progress.setNextCrossCom(com); }
   // ---- map sections and endless levels ----
   // Leaves the section in play for another (-1: the next one; from the portal section, the one
   // after the section the portal was entered from): the battle stops, the character keeps its

@@ -1,7 +1,6 @@
 // The battle's frame: the queued list changes, the health hint, the gust, the stage clock with
 // its poison, the spawning of map content, the pending win, and the simulation in steps of at
 // most 1/60 s (AI once a frame, then movement in a fixed order).
-#include <algorithm>
 #include <cstdlib>
 
 #include "Model/Config/CrossInfo.h"
@@ -72,7 +71,7 @@ void GameService::showHpHint() {
 }
 
 void GameService::showPendingWin() {
-  if (!battle_->needShowWin)
+  if (!battle_->progress.getNeedShowWin())
     return;
   const BattleRole* role = battleRole();
   if (role && (role->getJumping() || role->getSkilling()))
@@ -84,11 +83,8 @@ void GameService::blowGust(float dt) {
   BattleState& battle = *battle_;
   const bool gustStage = battle.gameModel == 1 && battle.crossInfo &&
                          battle.crossInfo->getCrossType() == CROSS_TYPE_GUST;
-  const int64_t now = TimeUtil::currentTimeMillis();
-  if (gustStage && now - battle.lastGustTime > kGustEveryMillis - 1) {
-    battle.lastGustTime = now;
+  if (gustStage && battle.progress.takeGustDue(TimeUtil::currentTimeMillis()))
     startGust();
-  }
   // The gust may end itself in its step and let go of its last reference.
   if (auto* gust = dynamic_cast<BattleActor*>(battle.gust.get()))
     gust->AI(dt);
@@ -110,16 +106,9 @@ void GameService::startGust() {
 
 void GameService::tickSecond() {
   BattleState& battle = *battle_;
-  const int64_t now = TimeUtil::currentTimeMillis();
-  if (now - battle.crossStartTime <= 999)
+  if (!battle.progress.tickSecond(TimeUtil::currentTimeMillis(), battle.isPortal))
     return;
-  battle.crossStartTime = now;
-  ++battle.crossTime;
-  if (!battle.isPortal) {
-    ++battle.crossAllTime;
-    battle.purgatoryTime = std::max(0, battle.purgatoryTime - 1);
-  }
-  int seconds = std::abs(battle.crossTime);
+  const int seconds = std::abs(battle.progress.getCrossTime());
   GameEvent* event = GameEvent::create(GameEventTypes::kSecondTick, nullptr);
   event->addData("time", Condition::createByValue(seconds));
   TriggerService::getInstance()->dispatchEvent(event);
@@ -137,7 +126,7 @@ void GameService::poison() {
       battle.gameModel == 1 && (crossType == CROSS_TYPE_STORY || crossType == CROSS_TYPE_STORY_B);
   if (crossType != CROSS_TYPE_POISON && crossType != CROSS_TYPE_ENDLESS && !hardStory)
     return;
-  if (battle.crossAllTime % kPoisonEverySeconds != 0 || battle.purgatoryTime >= 1)
+  if (!battle.progress.poisonDue())
     return;
   const auto coefficient = static_cast<float>(cross->getHpCoefficient());
   int damage = 0;

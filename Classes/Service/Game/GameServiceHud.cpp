@@ -25,7 +25,7 @@ void GameService::setTarget() {
   const CrossInfo* cross = battle_->crossInfo.get();
   if (!screen || !cross)
     return;
-  screen->setTarget(cross->getTargetNum() - battle_->targetNowSize);
+  screen->setTarget(cross->getTargetNum() - battle_->progress.getTargetNowSize());
   screen->updatePurTime();
 }
 

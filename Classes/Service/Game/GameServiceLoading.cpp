@@ -134,7 +134,7 @@ void GameService::dataLoaded(float progress) {
     engine::Director::getInstance()->replaceScene(scene.get());
   if (isEndlessLevel())
     showEntryBanner(kEndlessBannerKind);
-  battle.crossStartTime = 0;
+  battle.progress.setCrossStartTime(0);
   battle.poolsReady = true;
   engine::log("battle: loaded");
 }

@@ -4,10 +4,9 @@
 
 void GameService::showWin() {
   BattleState& battle = *battle_;
-  if (battle.iswin || !battle.userRole)
+  if (battle.progress.getIswin() || !battle.userRole)
     return;
-  battle.needShowWin = false;
-  battle.iswin = true;
+  battle.progress.recordWin();
   // The world keeps moving while the win is celebrated.
   setPause(true, false);
   setTarget();

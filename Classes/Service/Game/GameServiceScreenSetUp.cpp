@@ -52,13 +52,8 @@ void GameService::resetSectionFlags() {
   battle.goalSprite = nullptr;
   battle.attButtonClicked = false;
   battle.mapEnd = 0;
-  battle.killTimeState = false;
-  battle.iswin = false;
+  battle.progress.startSection();
   battle.mapScaling = false;
-  battle.needShowWin = false;
-  battle.roleDestroyed = false;
-  battle.nextCrossNeed = 0;
-  battle.nextCrossCom = 0;
   battle.bossX = 0.0f;
   battle.showGoalTip = true;
   battle.onWingmanResistbuttet = nullptr;

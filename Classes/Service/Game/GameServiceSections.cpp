@@ -55,7 +55,9 @@ void GameService::nextLCross(int crossmapId) {
   if (!battle.gameing)
     return;
   if (isEndlessLevel()) {
-    battle.score += static_cast<int>(EndlessLevelBuilder::scoreForLeaving(battle.endlessNum));
+    battle.progress.setScore(
+        battle.progress.getScore() +
+        static_cast<int>(EndlessLevelBuilder::scoreForLeaving(battle.endlessNum)));
     ++battle.endlessNum;
     if (!endlessCross()) {
       exitWar();
@@ -70,7 +72,7 @@ void GameService::nextLCross(int crossmapId) {
   keepRoleValues();
   setPause(true, true);
   battle.gameing = false;
-  battle.iswin = false;
+  battle.progress.setIswin(false);
   engine::log("battle: leaves for the next section");
   BattleScenePresenter* screens = BattleScenePresenter::registered();
   if (screens && battle.screenLayer)
@@ -102,8 +104,8 @@ bool GameService::enterSection(int crossmapId) {
 
 void GameService::keepRoleValues() {
   if (const BattleRole* role = battleRole()) {
-    battle_->userRoleHp = role->getHp();
-    battle_->userArmor = role->getArmor();
+    battle_->progress.setUserRoleHp(role->getHp());
+    battle_->progress.setUserArmor(role->getArmor());
   }
 }
 
@@ -128,8 +130,8 @@ bool GameService::endlessCross() {
   battle.endlessInfo = level->endlessInfo;
   battle.crossInfo = level->crossInfo;
   battle.crossmapInfo = level->crossmapInfo;
-  battle.targetNowSize = 0;
-  battle.purgatoryTime = battle.crossInfo->getTargetNum();
+  battle.progress.setTargetNowSize(0);
+  battle.progress.setPurgatoryTime(battle.crossInfo->getTargetNum());
   return true;
 }
 
@@ -174,7 +176,7 @@ void GameService::sectionStarted() {
 }
 
 void GameService::offerTryGun() {
-  const int gunId = battle_->tryGunId;
+  const int gunId = battle_->progress.getTryGunId();
   if (!battle_->gameing || gunId < 1 || gunId == kTryGunNeverOffered)
     return;
   UiService* ui = UiService::getInstance();
@@ -207,7 +209,7 @@ void GameService::overloadMap(bool reloadTextures) {
   const engine::Vec2 rolePosition =
       battle.userRole ? battle.userRole->getPosition() : engine::Vec2::ZERO;
   destroy(false);
-  battle.iswin = false;
+  battle.progress.setIswin(false);
   if (reloadTextures)
     loadTex();
   engine::RefPtr<engine::Scene> scene = screens ? screens->makeBattleScene() : nullptr;

@@ -189,10 +189,15 @@ std::string HostOptions::usage(const std::string& program) {
          "\n"
          "The run ends after its frames, or after the frame in which the game asks the Java\n"
          "side to end the app (the quit dialog's \"Quit\" button), as the phone closes it.\n"
+         "request, screen, stage and section are developer's steps: they reach the game's\n"
+         "state directly, as no input of a phone can. Once start-up has stopped (a save file\n"
+         "that cannot be opened) there is no game state for them: the first such step is\n"
+         "refused with a line saying so, and the run ends there with exit status 1. The\n"
+         "other commands still play on the failure screen.\n"
          "\n"
          "Exit status: 0 for a clean run; 1 when the game did not launch, its start-up\n"
-         "stopped (a save file that cannot be opened; the frames still run) or the run\n"
-         "stopped on an unexpected error; 2 when nothing could run: bad options, a clock or\n"
-         "seed that cannot be read, a script that cannot be read or parsed, a missing package\n"
-         "or a writable folder that cannot be made.\n";
+         "stopped (a save file that cannot be opened; the frames still run, up to a\n"
+         "developer's step) or the run stopped on an unexpected error; 2 when nothing could\n"
+         "run: bad options, a clock or seed that cannot be read, a script that cannot be\n"
+         "read or parsed, a missing package or a writable folder that cannot be made.\n";
 }

@@ -55,9 +55,8 @@ int HostRunner::run() {
   while (frame < frames) {
     log_.setFrame(frame);
     moveClockTo(frame);
-    for (; nextEvent != script_.events().end() && nextEvent->frame == frame; ++nextEvent) {
-      playEvent(*nextEvent);
-    }
+    if (!playEventsOf(frame, nextEvent))
+      break;
     director->mainLoop(kFrameStep);
     reportSceneChange();
     snapshots_.afterFrame(frame, log_);
@@ -139,10 +138,27 @@ long HostRunner::framesToRun() const {
   return HostOptions::kDefaultFrames;
 }
 
+bool HostRunner::playEventsOf(long frame, std::vector<InputScript::Event>::const_iterator& next) {
+  for (; next != script_.events().end() && next->frame == frame; ++next) {
+    if (app_.hasStartFailed() && InputScript::isDeveloperStep(next->command)) {
+      log_.write("host: the developer's step \"" + eventText(*next) +
+                 "\" is refused: start-up has stopped, so there is no game state for it; the "
+                 "run ends here");
+      return false;
+    }
+    playEvent(*next);
+  }
+  return true;
+}
+
+std::string HostRunner::eventText(const InputScript::Event& event) {
+  std::string text = InputScript::commandName(event.command);
+  for (const std::string& argument : event.arguments) text += " " + argument;
+  return text;
+}
+
 void HostRunner::playEvent(const InputScript::Event& event) {
-  std::string line = std::string("host: ") + InputScript::commandName(event.command);
-  for (const std::string& argument : event.arguments) line += " " + argument;
-  log_.write(line);
+  log_.write("host: " + eventText(event));
   switch (event.command) {
     case InputScript::Command::kBackground:
       app_.applicationDidEnterBackground();

@@ -8,7 +8,9 @@
 // end the app (`Application::isExitRequested`), as the phone would close it; either way the
 // databases are closed then, so that the next run finds the save file closed cleanly. A
 // start-up that stopped on its failure screen still runs its frames, and then answers
-// `kRunFailed`.
+// `kRunFailed`; from then on a developer's step of the script (`InputScript::isDeveloperStep`)
+// is refused, since the game state it would reach was never made: one line says so and the
+// run ends before that step.
 //
 // Owns the game's application object for the run. Main thread (the game's GL thread) only.
 #pragma once
@@ -54,9 +56,15 @@ class HostRunner {
   [[nodiscard]] bool prepareClockAndSeed();
   void moveClockTo(long frame);
   long framesToRun() const;
+  // Plays the script's events of the frame, advancing `next` past each one played; false
+  // (logged) when start-up has stopped and `next` is a developer's step, which is not played.
+  [[nodiscard]] bool playEventsOf(long frame,
+                                  std::vector<InputScript::Event>::const_iterator& next);
   // kRunFailed (logged) when the game's start-up stopped, else kCleanRun.
   int exitStatus() const;
   void playEvent(const InputScript::Event& event);
+  // The event as the script gives it: its command and its arguments.
+  static std::string eventText(const InputScript::Event& event);
   static void pressBackKey();
   // Hands a native call of the Java side to the game: the native's name, then its arguments
   // as texts. It runs at the start of the frame's step.

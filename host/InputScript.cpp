@@ -206,6 +206,11 @@ const char* InputScript::commandName(Command command) {
   return "?";
 }
 
+bool InputScript::isDeveloperStep(Command command) {
+  return command == Command::kRequest || command == Command::kScreen ||
+         command == Command::kStage || command == Command::kSection;
+}
+
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
   std::istringstream in(text);
   std::string line;

@@ -46,6 +46,9 @@ class InputScript {
   long framesNeeded() const;
 
   static const char* commandName(Command command);
+  // Whether the command is a developer's step: one that reaches the game's state directly,
+  // as no input of a phone or its Java side can (`request`, `screen`, `stage`, `section`).
+  static bool isDeveloperStep(Command command);
 
  private:
   std::vector<Event> events_;

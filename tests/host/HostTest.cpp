@@ -625,6 +625,84 @@ TEST(HostStartUpTest, StageAndSectionStepsNamingNothingAreRefusedAndTheBattleGoe
   EXPECT_FALSE(contains(run.output, "battle: ended")) << run.output;
 }
 
+// A writable folder whose save file is damaged, so that start-up stops on it (at about frame
+// 120, once the logo has shown).
+std::string damagedSaveFolder(const std::string& name) {
+  const std::string folder = writable(name);
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("not a database",
+                                                                  folder + "/Grimwarden.db"));
+  return folder;
+}
+
+// Once start-up has stopped there is no game state for a developer's step: the first one is
+// refused with a line and the run ends before it with status 1 (a gallery cell read a record
+// that was not there and the run died). The phone's own inputs still play on the failure
+// screen, and a developer's step before start-up stops still plays.
+TEST(HostStartUpTest, AfterStartUpStoppedADevelopersStepIsRefusedAndEndsTheRun) {
+  struct Case {
+    const char* script;
+    std::vector<std::string> lines;
+  };
+  const auto refused = [](const std::string& step, int frame) {
+    const std::string at = "[frame " + std::to_string(frame) + "] host: ";
+    return std::vector<std::string>{
+        at + "the developer's step \"" + step + "\" is refused: start-up has stopped",
+        at + "the script's events from frame " + std::to_string(frame) + " on were not played",
+        at + "ran " + std::to_string(frame) + " frames; running scene: LogoLayer",
+        "host: start-up stopped (", "); exit status 1"};
+  };
+  const auto after = [](std::vector<std::string> first, const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+  };
+  const Case cases[] = {
+      {"200 tap 400 240\n200 native paySuccess\n200 back\n210 screen ItemDetails\n220 back\n",
+       after({"[frame 200] host: tap 400 240", "[frame 200] host: native paySuccess",
+              "[frame 200] host: back"},
+             refused("screen ItemDetails", 210))},
+      {"200 screen TopCell\n", refused("screen TopCell", 200)},
+      {"200 stage 11\n", refused("stage 11", 200)},
+      {"200 section 10\n", refused("section 10", 200)},
+      {"200 request pay 3 5\n", refused("request pay 3 5", 200)},
+      {"200 request ammo\n", refused("request ammo", 200)},
+      {"1 screen ItemDetails\n200 screen none\n",
+       after({"[frame 1] host: screen ItemDetails", "start-up stopped"},
+             refused("screen none", 200))},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::string folder = damagedSaveFolder("damaged-" + std::to_string(++number));
+    const std::string script = writeFile("steps.txt", c.script);
+    const HostRun run = runHost(
+        {"--package", testing_support::packageDir(), "--writable", folder, "--script", script});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(inOrder(run.output, c.lines)) << run.output;
+  }
+}
+
+// The README's damaged save under the sample tour: the notice is pictured and the tour ends at
+// its first developer's step with status 1.
+TEST(HostStartUpTest, TheSampleTourOnADamagedSaveEndsAtItsFirstDevelopersStep) {
+  prepareAsThePlayScriptDoes();
+  const std::string folder = writable("data");
+  ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("not a database",
+                                                                  folder + "/Grimwarden.db"));
+  const std::string snapshots = writable("data/snapshots");
+  const HostRun run =
+      runHost(runArguments({"--script", testing_support::sourceDir() + "/host/scripts/tour.txt",
+                            "--snapshot", snapshots}));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_TRUE(
+      inOrder(run.output,
+              {"start-up stopped", "host: snapshot " + snapshots + "/mark-000330.png",
+               "[frame 520] host: the developer's step \"request ammo\" is refused",
+               "[frame 520] host: ran 520 frames; running scene: LogoLayer", "); exit status 1"}))
+      << run.output;
+  EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/mark-000380.png"));
+}
+
 // The quit dialog's "Quit" button (the left one of the panel) asks the Java side to end the
 // app: the run ends after that frame, with status 0, and the later events are not played.
 TEST(HostStartUpTest, QuittingFromTheQuitDialogEndsTheRunAfterThatFrame) {

@@ -1,22 +1,21 @@
 #include "Util/SceneFactory.h"
 
-#include "GameUI/Layer/CCBLayer.h"
 #include "Util/ScreenFileFactory.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
-CCBLayer* SceneFactory::getLayer(const char* fileName, const char* loaderName,
-                                 engine::LayerLoader* loader) {
+ScreenLayer* SceneFactory::getLayer(const char* fileName, const char* loaderName,
+                                    engine::LayerLoader* loader) {
   return tagged(ScreenFileFactory::getNode(fileName, loaderName, loader));
 }
 
-CCBLayer* SceneFactory::getLayer(const char* fileName,
-                                 const std::vector<ScreenLoaderPair>& loaders) {
+ScreenLayer* SceneFactory::getLayer(const char* fileName,
+                                    const std::vector<ScreenLoaderPair>& loaders) {
   return tagged(ScreenFileFactory::getNode(fileName, loaders));
 }
 
-CCBLayer* SceneFactory::getLayer(const char* fileName, const char* loaderName,
-                                 engine::LayerLoader* loader, const engine::Size& parentSize) {
+ScreenLayer* SceneFactory::getLayer(const char* fileName, const char* loaderName,
+                                    engine::LayerLoader* loader, const engine::Size& parentSize) {
   return tagged(ScreenFileFactory::getNode(fileName, loaderName, loader, parentSize));
 }
 
@@ -42,8 +41,8 @@ engine::Scene* SceneFactory::getScene(const char* fileName,
   return getScene(getLayer(fileName, loaders));
 }
 
-CCBLayer* SceneFactory::tagged(CCBLayer* layer) {
+ScreenLayer* SceneFactory::tagged(ScreenLayer* layer) {
   if (layer)
-    layer->setTag(CCBLayer::kLayerTag);
+    layer->setTag(ScreenLayer::kLayerTag);
   return layer;
 }

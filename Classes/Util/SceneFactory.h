@@ -9,10 +9,9 @@
 
 #include <vector>
 
+#include "Util/ScreenLayer.h"
 #include "Util/ScreenLoaderPair.h"
 #include "engine/base/Geometry.h"
-
-class CCBLayer;
 
 namespace engine {
 class Layer;
@@ -21,11 +20,11 @@ class Scene;
 
 class SceneFactory {
  public:
-  static CCBLayer* getLayer(const char* fileName, const char* loaderName,
-                            engine::LayerLoader* loader);
-  static CCBLayer* getLayer(const char* fileName, const std::vector<ScreenLoaderPair>& loaders);
-  static CCBLayer* getLayer(const char* fileName, const char* loaderName,
-                            engine::LayerLoader* loader, const engine::Size& parentSize);
+  static ScreenLayer* getLayer(const char* fileName, const char* loaderName,
+                               engine::LayerLoader* loader);
+  static ScreenLayer* getLayer(const char* fileName, const std::vector<ScreenLoaderPair>& loaders);
+  static ScreenLayer* getLayer(const char* fileName, const char* loaderName,
+                               engine::LayerLoader* loader, const engine::Size& parentSize);
 
   // A new scene holding the layer; null for no layer.
   static engine::Scene* getScene(engine::Layer* layer);
@@ -35,5 +34,5 @@ class SceneFactory {
                                  const std::vector<ScreenLoaderPair>& loaders);
 
  private:
-  static CCBLayer* tagged(CCBLayer* layer);
+  static ScreenLayer* tagged(ScreenLayer* layer);
 };

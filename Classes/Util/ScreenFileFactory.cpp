@@ -1,6 +1,5 @@
 #include "Util/ScreenFileFactory.h"
 
-#include "GameUI/Layer/CCBLayer.h"
 #include "engine/base/Log.h"
 #include "engine/screenfile/CCBReader.h"
 #include "engine/screenfile/LayerLoader.h"
@@ -14,18 +13,19 @@ const char* orEmpty(const char* text) {
 
 }  // namespace
 
-CCBLayer* ScreenFileFactory::getNode(const char* fileName, const char* loaderName,
-                                     engine::LayerLoader* loader) {
+ScreenLayer* ScreenFileFactory::getNode(const char* fileName, const char* loaderName,
+                                        engine::LayerLoader* loader) {
   return read(screenPath(fileName), {ScreenLoaderPair(loaderName, loader)}, nullptr);
 }
 
-CCBLayer* ScreenFileFactory::getNode(const char* fileName, const char* loaderName,
-                                     engine::LayerLoader* loader, const engine::Size& parentSize) {
+ScreenLayer* ScreenFileFactory::getNode(const char* fileName, const char* loaderName,
+                                        engine::LayerLoader* loader,
+                                        const engine::Size& parentSize) {
   return read(screenPath(fileName) + ".ccbi", {ScreenLoaderPair(loaderName, loader)}, &parentSize);
 }
 
-CCBLayer* ScreenFileFactory::getNode(const char* fileName,
-                                     const std::vector<ScreenLoaderPair>& loaders) {
+ScreenLayer* ScreenFileFactory::getNode(const char* fileName,
+                                        const std::vector<ScreenLoaderPair>& loaders) {
   return read(screenPath(fileName), loaders, nullptr);
 }
 
@@ -33,9 +33,9 @@ std::string ScreenFileFactory::screenPath(const char* fileName) {
   return std::string(kRootPath) + "ccb/" + orEmpty(fileName);
 }
 
-CCBLayer* ScreenFileFactory::read(const std::string& path,
-                                  const std::vector<ScreenLoaderPair>& loaders,
-                                  const engine::Size* parentSize) {
+ScreenLayer* ScreenFileFactory::read(const std::string& path,
+                                     const std::vector<ScreenLoaderPair>& loaders,
+                                     const engine::Size* parentSize) {
   engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
   for (const ScreenLoaderPair& pair : loaders) {
     if (pair.className && pair.loader)
@@ -49,7 +49,7 @@ CCBLayer* ScreenFileFactory::read(const std::string& path,
     LOG_ERROR("screen file %s could not be read", path.c_str());
     return nullptr;
   }
-  auto* layer = dynamic_cast<CCBLayer*>(node);
+  auto* layer = dynamic_cast<ScreenLayer*>(node);
   if (!layer) {
     LOG_ERROR("the root of screen file %s is not a screen layer", path.c_str());
     // A timeline the file started at once (autoplay) would keep the refused tree alive.

@@ -3,7 +3,8 @@
 // file's pictures and embedded files are named from there) and no owner, assigner or resolver
 // of its own (the loaded classes bind their own members and handlers). While it reads, the
 // reader offers every text and picture name to the language service. The file's animation
-// manager is then handed to the root layer, whose `setAnimationManagerAfter` runs.
+// manager is then handed to the root screen layer (`ScreenLayer`), whose
+// `setAnimationManagerAfter` runs.
 //
 // Paths: "ui/ccb/" plus the file name, the reader adding ".ccbi" when the name lacks it, so
 // "MapLayer" and "MapLayer.ccbi" read the same file; the form with a parent size always adds
@@ -17,29 +18,28 @@
 #include <string>
 #include <vector>
 
+#include "Util/ScreenLayer.h"
 #include "Util/ScreenLoaderPair.h"
 #include "engine/base/Geometry.h"
-
-class CCBLayer;
 
 class ScreenFileFactory {
  public:
   static constexpr const char* kRootPath = "ui/";
 
   // Reads the file with the one loader registered under its name (when both are given).
-  static CCBLayer* getNode(const char* fileName, const char* loaderName,
-                           engine::LayerLoader* loader);
+  static ScreenLayer* getNode(const char* fileName, const char* loaderName,
+                              engine::LayerLoader* loader);
   // The same against a parent size (relative sizes in the file refer to it); ".ccbi" is
   // always appended.
-  static CCBLayer* getNode(const char* fileName, const char* loaderName,
-                           engine::LayerLoader* loader, const engine::Size& parentSize);
+  static ScreenLayer* getNode(const char* fileName, const char* loaderName,
+                              engine::LayerLoader* loader, const engine::Size& parentSize);
   // Registers every pair whose name and loader are both given, in list order.
-  static CCBLayer* getNode(const char* fileName, const std::vector<ScreenLoaderPair>& loaders);
+  static ScreenLayer* getNode(const char* fileName, const std::vector<ScreenLoaderPair>& loaders);
 
   // "ui/ccb/" + the file name.
   static std::string screenPath(const char* fileName);
 
  private:
-  static CCBLayer* read(const std::string& path, const std::vector<ScreenLoaderPair>& loaders,
-                        const engine::Size* parentSize);
+  static ScreenLayer* read(const std::string& path, const std::vector<ScreenLoaderPair>& loaders,
+                           const engine::Size* parentSize);
 };

@@ -44,7 +44,7 @@ TEST_F(ScreenFileFactoryTest, NamesWithAndWithoutTheSuffixReadTheSameFile) {
 TEST_F(ScreenFileFactoryTest, TheFormWithAParentSizeAlwaysAppendsTheSuffix) {
   writeScreen("MapLayer", screen_testing::probeScreen("map"));
   const engine::Size parent(400, 240);
-  CCBLayer* plain = SceneFactory::getLayer("MapLayer", "ProbeLayer", probeLoader(), parent);
+  ScreenLayer* plain = SceneFactory::getLayer("MapLayer", "ProbeLayer", probeLoader(), parent);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->getContentSize(), parent);  // its percent size refers to the parent given
   testing_support::LogCapture log;
@@ -57,7 +57,7 @@ TEST_F(ScreenFileFactoryTest, PairsWithoutANameOrALoaderAreSkipped) {
   writeScreen("CellScreen", R"({"root": {"kind": "Layer", "class": "ProbeLayer", "children": [
       {"kind": "Layer", "class": "ProbeCell", "name": "cell"},
       {"kind": "Layer", "class": "OtherCell", "name": "other"}]}})");
-  CCBLayer* layer = SceneFactory::getLayer(
+  ScreenLayer* layer = SceneFactory::getLayer(
       "CellScreen", {ScreenLoaderPair("OtherCell", nullptr),
                      ScreenLoaderPair(nullptr, CCBLayerLoader<ProbeCell>::loader()),
                      ScreenLoaderPair("ProbeCell", CCBLayerLoader<ProbeCell>::loader()),

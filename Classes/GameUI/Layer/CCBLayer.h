@@ -1,7 +1,7 @@
 // The base of every screen, embedded cell and top bar: a layer loaded from its screen file
-// (through SceneFactory) that keeps the file's animation manager, a close callback, a click
-// guard, the back key, a push-button touch tracker and a map from member names to the bound
-// nodes (the tutorial finds its targets there).
+// (through SceneFactory, as the screen layer it reads) that keeps the file's animation manager, a
+// close callback, a click guard, the back key, a push-button touch tracker and a map from member
+// names to the bound nodes (the tutorial finds its targets there).
 //
 // Every layer carries the tag 5000. At construction it registers a keyboard listener for
 // itself; the back key (code 6) opens the quit dialog unless one is shown, a tutorial runs or
@@ -24,9 +24,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "Util/ScreenLayer.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventKeyboard.h"
-#include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 
 namespace engine {
@@ -35,9 +35,8 @@ class Event;
 class ParticleSystemQuad;
 }  // namespace engine
 
-class CCBLayer : public engine::Layer {
+class CCBLayer : public ScreenLayer {
  public:
-  static constexpr int kLayerTag = 5000;
   static constexpr int kBackKey = 6;
   // The node name of the quit dialog on the running scene.
   static constexpr const char* kExitDialogName = "exitDialog";
@@ -53,11 +52,9 @@ class CCBLayer : public engine::Layer {
   virtual void show();
   // Refreshes the screen from the game's state; screens that refresh on show override it.
   virtual void updateUI() {}
-  // Called once by the factory right after the animation manager is stored.
-  virtual void setAnimationManagerAfter() {}
 
   // Holds the manager (one reference) and lets go of the one held before.
-  void setCCBAnimationManager(engine::CCBAnimationManager* manager);
+  void setCCBAnimationManager(engine::CCBAnimationManager* manager) override;
   // The stored manager, else the one the screen reader left in the user object.
   engine::CCBAnimationManager* getCCBAnimationManager() const;
 

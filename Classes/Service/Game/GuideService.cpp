@@ -1,9 +1,9 @@
 #include "Service/Game/GuideService.h"
 
-#include "GameUI/Layer/CCBLayer.h"
 #include "Model/Data/Guide.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Util/ScreenLayer.h"
 #include "engine/base/Log.h"
 
 GuideService* GuideService::getInstance() {
@@ -33,11 +33,11 @@ void GuideService::setGuide(Guide* guide) {
                                                   guide_ != nullptr);
 }
 
-void GuideService::setCheckNode(CCBLayer* layer) {
+void GuideService::setCheckNode(ScreenLayer* layer) {
   checkNode_ = layer;
 }
 
-bool GuideService::checkNeedGuide(CCBLayer* layer, int guideId, bool start) {
+bool GuideService::checkNeedGuide(ScreenLayer* layer, int guideId, bool start) {
   if (PropertiesService::getInstance()->getIntDataForKey("debug_closeGuide") != 0)
     return false;
   if (guide_) {

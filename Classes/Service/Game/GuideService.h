@@ -12,8 +12,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
-class CCBLayer;
 class Guide;
+class ScreenLayer;
 
 class GuideService : public engine::Ref {
  public:
@@ -27,19 +27,19 @@ class GuideService : public engine::Ref {
   // the guide's save row has left step 0 (or cannot be read, logged). While a guide runs, a
   // given layer becomes the check node and the answer is true. Otherwise, with `start`, the
   // layer becomes the check node and the guide's row the running guide.
-  bool checkNeedGuide(CCBLayer* layer, int guideId, bool start);
+  bool checkNeedGuide(ScreenLayer* layer, int guideId, bool start);
   // Moves the running guide on by one step: the step is counted as run. Nothing when no guide
   // runs or the running guide has no save row (id -1).
   void nextGuide(float dt);
   // Replaces the running guide (the new one retained, the old one released); null ends it.
   void setGuide(Guide* guide);
   Guide* getGuide() const { return guide_.get(); }
-  void setCheckNode(CCBLayer* layer);
-  CCBLayer* getCheckNode() const { return checkNode_.get(); }
+  void setCheckNode(ScreenLayer* layer);
+  ScreenLayer* getCheckNode() const { return checkNode_.get(); }
 
  private:
   GuideService() = default;
 
   engine::RefPtr<Guide> guide_;
-  engine::RefPtr<CCBLayer> checkNode_;
+  engine::RefPtr<ScreenLayer> checkNode_;
 };

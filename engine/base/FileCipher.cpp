@@ -1,16 +1,9 @@
 #include "engine/base/FileCipher.h"
 
+#include "engine/base/Fnv1a.h"
+
 namespace engine {
 namespace {
-
-std::uint64_t fnv1a64(const std::string& text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (unsigned char byte : text) {
-    hash ^= byte;
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
 
 std::uint64_t splitmix64(std::uint64_t& state) {
   state += 0x9E3779B97F4A7C15ull;

@@ -9,21 +9,38 @@ check=$PWD/scripts/check-layers.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A fixture file: "path:include,include" (no includes after an empty colon); an include that
-# starts with "<" is written in angle brackets.
+# Writes the class line of a fixture item: "Name" or "ns::Name" (then inside that namespace),
+# ending in `tail` (";" for a forward declaration, " {};" for a definition).
+write_class() {
+  local file=$1 name=$2 tail=$3
+  if [[ $name == *::* ]]; then
+    local scope=${name%%::*}
+    printf 'namespace %s {\nclass %s%s\n}  // namespace %s\n' "$scope" "${name#*::}" "$tail" \
+      "$scope" >>"$file"
+  else
+    echo "class $name$tail" >>"$file"
+  fi
+}
+
+# A fixture file: "path:item,item" (no items after an empty colon). An item is an include; one
+# that starts with "<" is written in angle brackets, "~Name" forward-declares the class, "=Name"
+# defines it (either "ns::Name" inside that namespace), and "@folder/Name" is a table line of a
+# table description.
 write_file() {
   local tree=$1 entry=$2
-  local path=${entry%%:*} includes=${entry#*:}
+  local path=${entry%%:*} items=${entry#*:}
   mkdir -p "$tree/${path%/*}"
   : >"$tree/$path"
-  local include
-  IFS=, read -ra list <<<"$includes"
-  for include in "${list[@]}"; do
-    if [[ $include == \<* ]]; then
-      echo "#include $include>" >>"$tree/$path"
-    else
-      echo "#include \"$include\"" >>"$tree/$path"
-    fi
+  local item
+  IFS=, read -ra list <<<"$items"
+  for item in "${list[@]}"; do
+    case $item in
+      \<*) echo "#include $item>" >>"$tree/$path" ;;
+      \~*) write_class "$tree/$path" "${item#\~}" ";" ;;
+      =*) write_class "$tree/$path" "${item#=}" " {};" ;;
+      @*) printf 'folder %s\ntable %s\n' "$(dirname "${item:1}")" "${item##*/}" >>"$tree/$path" ;;
+      *) echo "#include \"$item\"" >>"$tree/$path" ;;
+    esac
   done
 }
 
@@ -45,6 +62,13 @@ cases=(
   "Classes/Util/TimeUtil.cpp:../Dao/DictionaryDao.h Classes/Dao/DictionaryDao.h:||1|Classes/Util/TimeUtil.cpp -> ../Dao/DictionaryDao.h (Util includes Dao)"
   "Classes/Util/TimeUtil.cpp:<Dao/DictionaryDao.h Classes/Dao/DictionaryDao.h:||1|Classes/Util/TimeUtil.cpp -> Dao/DictionaryDao.h (Util includes Dao)"
   "Classes/Util/TimeUtil.cpp:<vector,<sqlite3.h,./StringUtil.h Classes/Util/StringUtil.h:||0|no new include"
+  "Classes/Util/SceneFactory.h:~CCBLayer Classes/GameUI/Layer/CCBLayer.h:=CCBLayer||1|Classes/Util/SceneFactory.h -> class CCBLayer (Util declares a class of GameUI)"
+  "Classes/Util/SceneFactory.h:~CCBLayer Classes/GameUI/Layer/CCBLayer.h:=CCBLayer|Classes/Util/SceneFactory.h -> class CCBLayer  # screens are made as screen layers|0|1 known exceptions"
+  "Classes/Util/SceneFactory.h:~ScreenLayer Classes/Util/ScreenLayer.h:=ScreenLayer|Classes/Util/SceneFactory.h -> class CCBLayer  # fixed since|1|no longer occur"
+  "Classes/Dao/GoodsDao.cpp:~GetDialog Classes/GameUI/Layer/Tips/GetDialog.h:=GetDialog||1|Classes/Dao/GoodsDao.cpp -> class GetDialog (Dao declares a class of GameUI)"
+  "Classes/Dao/GoodsDao.h:~GoodsInfo,~NowhereDefined Classes/Model/Config/GoodsInfo.h:=GoodsInfo Classes/GameUI/Layer/Tips/GetDialog.cpp:=GoodsDao||0|no new include"
+  "Classes/Util/ScaleScene.h:~engine::Node engine/scene/Node.h:=engine::Node Classes/GameUI/Node.h:=Node||0|no new include"
+  "Classes/Util/TimeUtil.h:~CrossInfo Classes/Model/Tables/Stages.tables:@Model/Config/CrossInfo||1|Classes/Util/TimeUtil.h -> class CrossInfo (Util declares a class of Model)"
 )
 
 failures=0

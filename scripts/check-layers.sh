@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Checks that every `#include "..."` of Classes/, engine/ and host/ (and every `#include <...>`
 # that names a file of the tree) follows the dependency direction of docs/LAYERS.md: a file
-# includes headers of its own layer or of a lower one.
+# includes headers of its own layer or of a lower one. So do the forward declarations of
+# Classes/: a `class X;` or `struct X;` at namespace scope names a class of its own layer or of a
+# lower one, the layer of the header that defines the class (or of the record class a table
+# description of Classes/Model/Tables/ makes); a class defined nowhere in the tree is not placed.
 #
 # Usage: scripts/check-layers.sh [ROOT [EXCEPTIONS]]
 #   ROOT        the source tree to check (default: this repository)
 #   EXCEPTIONS  the list of today's exceptions (default: ROOT/scripts/layer-exceptions.txt),
-#               one "file -> include  # reason" a line, as the report below prints them
+#               one "file -> include  # reason" or "file -> class X  # reason" a line, as the
+#               report below prints them
 #
 # Exit status 0 when the tree follows the direction but for the listed exceptions. Exit status 1
-# on an include against the direction that is not listed, on a listed exception that no longer
-# occurs (delete its line: the list only shrinks), on a listed line without its reason, and on a
-# file or an include that lies in no layer (give a new folder its layer below and in
-# docs/LAYERS.md).
+# on an include or a forward declaration against the direction that is not listed, on a listed
+# exception that no longer occurs (delete its line: the list only shrinks), on a listed line
+# without its reason, and on a file or an include that lies in no layer (give a new folder its
+# layer below and in docs/LAYERS.md).
 set -euo pipefail
 
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -91,8 +95,91 @@ violations() {
             s/:[[:space:]]*#[[:space:]]*include[[:space:]]*<([^>]+)>$/:<\1/' | sort)
 }
 
-# The listed exceptions as "file -> include"; a line without its reason is counted in
-# `unexplained`.
+# Prints "decl|file|scope|kind|name" for every forward declaration at namespace scope and
+# "def|file|scope|kind|name" for every class defined at namespace scope (the scope is the
+# enclosing namespaces, "a::b", empty for the global one). Namespaces are followed by their
+# opening line and the "}  // namespace" comment that closes them.
+read -r -d '' classesAwk <<'AWK' || true
+FNR == 1 { depth = 0 }
+/^namespace[[:space:]]*[A-Za-z_0-9:]*[[:space:]]*\{[[:space:]]*$/ {
+  name = $0
+  sub(/^namespace[[:space:]]*/, "", name)
+  sub(/[[:space:]]*\{.*$/, "", name)
+  stack[++depth] = name == "" ? "(anonymous)" : name
+  next
+}
+/^\}[[:space:]]*\/\/[[:space:]]*namespace/ { if (depth > 0) depth--; next }
+/^(class|struct)[[:space:]]+[A-Za-z_][A-Za-z_0-9]*[[:space:]]*;/ {
+  name = $2
+  sub(/;.*/, "", name)
+  print "decl|" FILENAME "|" scope() "|" $1 "|" name
+  next
+}
+/^(class|struct)[[:space:]]/ {
+  rest = $0
+  sub(/^(class|struct)[[:space:]]+/, "", rest)
+  gsub(/\[\[[^]]*\]\][[:space:]]*/, "", rest)
+  if (match(rest, /^[A-Za-z_][A-Za-z_0-9]*/)) {
+    name = substr(rest, 1, RLENGTH)
+    if (substr(rest, RLENGTH + 1) ~ /^[[:space:]]*(final[[:space:]]*)?(:[^:]|\{|$)/)
+      print "def|" FILENAME "|" scope() "|" $1 "|" name
+  }
+}
+function scope(   joined, i) {
+  joined = ""
+  for (i = 1; i <= depth; i++) joined = joined (i > 1 ? "::" : "") stack[i]
+  return joined
+}
+AWK
+
+# Prints "def|Classes/<folder>/<Class>.h||class|<Class>" for every table of a table description.
+read -r -d '' tablesAwk <<'AWK' || true
+/^folder / { folder = $2 }
+/^table / { print "def|Classes/" folder "/" $2 ".h||class|" $2 }
+AWK
+
+# The definitions and forward declarations of the tree, as classesAwk prints them, with paths
+# relative to ROOT; the record classes of the table descriptions count as defined in
+# "Classes/<folder>/<Class>.h".
+classes() {
+  (cd "$root" && find Classes engine host \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' \
+    -o -name '*.cpp' \) -print0 2>/dev/null | sort -z | xargs -0 -r awk "$classesAwk")
+  if [[ -d $root/Classes/Model/Tables ]]; then
+    (cd "$root" && find Classes/Model/Tables -name '*.tables' -print0 | sort -z |
+      xargs -0 -r awk "$tablesAwk")
+  fi
+}
+
+# Prints "file -> class X" for every forward declaration of Classes/ that names a class of a
+# higher layer than the file's (the lowest layer when headers of several define the name).
+declarations() {
+  local what file scope kind name
+  local -A defined=()
+  classes >"$work/classes"
+  while IFS='|' read -r what file scope kind name; do
+    [[ $what == def && $file =~ \.(h|hpp|inl)$ ]] || continue
+    place "$file"
+    [[ -n $rank ]] || continue
+    local key="$scope|$name" known=${defined["$scope|$name"]:-}
+    if [[ -z $known ]] || ((rank < ${known%%|*})); then
+      defined[$key]="$rank|$layer"
+    fi
+  done <"$work/classes"
+  while IFS='|' read -r what file scope kind name; do
+    [[ $what == decl && $file == Classes/* ]] || continue
+    local definition=${defined["$scope|$name"]:-}
+    [[ -n $definition ]] || continue
+    place "$file"
+    [[ -n $rank ]] || continue
+    if ((${definition%%|*} > rank)); then
+      echo "$file -> $kind $name"
+      echo "$file -> $kind $name ($layer declares a class of ${definition#*|})" >>"$explained"
+    fi
+  done <"$work/classes"
+}
+
+# The listed exceptions as "file -> include" or "file -> class X"; a line without its reason is
+# counted in `unexplained`.
 listed() {
   [[ -f $exceptions ]] || return 0
   local line entry
@@ -115,6 +202,7 @@ unplaced=0
 unexplained=0
 
 violations >"$work/found.raw"
+declarations >>"$work/found.raw"
 listed >"$work/listed.raw"
 sort -u "$work/found.raw" >"$work/found"
 sort -u "$work/listed.raw" >"$work/listed"
@@ -123,7 +211,7 @@ status=0
 new=$(comm -23 "$work/found" "$work/listed")
 stale=$(comm -13 "$work/found" "$work/listed")
 if [[ -n $new ]]; then
-  echo "Includes against the layer direction (docs/LAYERS.md):"
+  echo "Includes and forward declarations against the layer direction (docs/LAYERS.md):"
   grep -F -f <(sed 's/$/ (/' <<<"$new") "$explained" | sed 's/^/  /'
   status=1
 fi
@@ -134,6 +222,7 @@ if [[ -n $stale ]]; then
 fi
 ((unplaced == 0 && unexplained == 0)) || status=1
 if ((status == 0)); then
-  echo "layers: $(wc -l <"$work/found") known exceptions, no new include against the direction"
+  echo "layers: $(wc -l <"$work/found") known exceptions, no new include or forward declaration" \
+    "against the direction"
 fi
 exit $status

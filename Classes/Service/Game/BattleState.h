@@ -19,10 +19,11 @@
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Config/EndlessInfo.h"
 #include "Model/Data/PlayerCross.h"
+#include "Service/Game/BattleCollisions.h"
 #include "Service/Game/BattleLoadQueue.h"
+#include "Service/Game/BattleWorld.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
-#include "Service/Game/LevelSpawner.h"
 #include "Service/Game/StageProgress.h"
 #include "Service/Game/Terrain.h"
 #include "engine/base/RefPtr.h"
@@ -46,14 +47,6 @@ class BattleState {
   // the difficulty, the endless level, the free-refill flag and the map scale.
   static std::unique_ptr<BattleState> carryStageChoice(const BattleState& previous);
 
-  // Takes every queued removal out of the bullet, enemy, obstacle and prop lists and the
-  // terrain, then appends the queued bullets.
-  void flush();
-  // Appends the queued enemies to the live ones.
-  void flushAddedEnemies();
-  // Empties every sprite list and queue (the nodes are released, not destroyed).
-  void clearLists();
-
   // ---- the stage chosen ----
   engine::RefPtr<CrossInfo> crossInfo;
   engine::RefPtr<CrossmapInfo> crossmapInfo;
@@ -66,39 +59,9 @@ class BattleState {
   bool isMianFei = false;
   float mapScale = 0.8f;
 
-  // ---- actors ----
-  // The player's character (a `UserRole`), kept across map sections.
-  engine::RefPtr<engine::Node> userRole;
-  // The friendly character (an `Npc`) of the section in play, null when its map places none.
-  engine::RefPtr<engine::Node> npc;
-
-  // Asked for every enemy bullet before it may hit the character: true sends it back. Empty
-  // unless a wingman that shields the character installs it.
-  std::function<bool(BattleBullet&)> onWingmanResistbuttet;
-
-  // ---- sprite lists ----
-  engine::Vector<engine::Node*> moves;
-  engine::Vector<engine::Node*> addMoves;
-  engine::Vector<engine::Node*> enemys;
-  engine::Vector<engine::Node*> addEnemys;
-  engine::Vector<engine::Node*> obstacles;
-  engine::Vector<engine::Node*> props;
-  engine::Vector<engine::Node*> elementMoveSprites;
-  engine::Vector<engine::Node*> gainFonts;
-  engine::Vector<engine::Ref*> removeArray;
-  // Scratch of the collision step: the live enemies on screen with their actor face (not
-  // retained; refilled each step, its room kept).
-  struct Target {
-    engine::Node* node;
-    BattleActor* actor;
-  };
-  std::vector<Target> visibleEnemies;
-
-  // ---- the section in play ----
-  LevelMapContent levelMap;
-  std::unique_ptr<LevelSpawner> spawner;
-  engine::RefPtr<Terrain> terrain;
-  std::vector<engine::RefPtr<CollisionShape>> bossShapes;
+  // ---- the world and its collision step ----
+  BattleWorld world;
+  BattleCollisions collisions;
 
   // ---- clock, counters and outcome ----
   StageProgress progress;
@@ -111,7 +74,6 @@ class BattleState {
   bool isPortal = false;
   bool canDropPortal = false;
   bool portalUsed = false;
-  bool poolsReady = false;
 
   // ---- the battle screen ----
   // The battle screen layer (screen coordinates) and the scrolling map layer the sprites go on.

@@ -17,11 +17,8 @@
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
-#include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleActors.h"
 #include "Service/Game/BattleMinimap.h"
-#include "Service/Game/BattleObstacle.h"
-#include "Service/Game/BattlePools.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleSpriteClasses.h"
 #include "Service/Game/EndlessLevelBuilder.h"
@@ -51,17 +48,6 @@ namespace {
 
 constexpr const char* kStartLoadKey = "GameService::startLoad";
 
-// The collision shape of a level map's shape row, with its edges and boss index.
-CollisionShape* shapeOf(const LevelShapeRow& row) {
-  CollisionShape* shape =
-      CollisionShape::create(row.id, row.x, row.y, row.width, row.height, row.type, row.fill);
-  shape->setLeftEdge(row.leftEdge);
-  shape->setRightEdge(row.rightEdge);
-  if (row.boss != 0)
-    shape->setBossIndex(row.boss);
-  return shape;
-}
-
 // The returning-player task and the achievements every left battle advances, and the
 // analytics event of the advert shown on the way back to the map.
 constexpr int kReturnTaskOfBattles = 2;
@@ -78,15 +64,6 @@ void setPaused(engine::Node* node, bool pause) {
     node->pause();
   else
     node->resume();
-}
-
-void pauseAll(const engine::Vector<engine::Node*>& list, bool pause) {
-  for (engine::Node* node : list) setPaused(node, pause);
-}
-
-void removeAllFromScene(engine::Vector<engine::Node*>& list) {
-  for (engine::Node* node : list) node->removeFromParent();
-  list.clear();
 }
 
 // Whether the player has finished (with stars) or not yet finished the stage of the row; a
@@ -189,49 +166,23 @@ void GameService::destroy(bool full) {
   battle_->battleScene = nullptr;
   if (BattleSpriteClasses* sprites = BattleSpriteClasses::registered())
     sprites->clearCombatDigits();
-  battle_->flush();
-  battle_->flushAddedEnemies();
+  battle_->world.flush();
+  battle_->world.flushAddedEnemies();
   PathFindService::getInstance()->destroy();
   engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
-  releaseActors();
+  battle_->world.release();
+  battle_->collisions.clear();
   releaseScreenState();
   battle_->progress.resetGustTimer();
   if (wasRunning) {
     PlayerService::getInstance()->saveMoneyToDatabase(false);
     saveQueuedWrites();
   }
-  if (battle_->userRole)
-    battle_->userRole->removeFromParent();
+  battle_->world.removeRoleFromScene();
   if (full)
     endStage();
   PathFindService::getInstance()->deletePath(0, nullptr);
   engine::log("battle: ended");
-}
-
-void GameService::releaseActors() {
-  BattleState& battle = *battle_;
-  // The enemies go back to their pool; without pools they are only taken off the scene.
-  BattlePools* pools = BattlePools::registered();
-  for (engine::Node* enemy : battle.enemys) {
-    if (pools)
-      pools->putBack(enemy);
-    else
-      enemy->removeFromParent();
-  }
-  battle.enemys.clear();
-  if (battle.npc)
-    battle.npc->removeFromParent();
-  battle.npc = nullptr;
-  removeAllFromScene(battle.gainFonts);
-  removeAllFromScene(battle.moves);
-  removeAllFromScene(battle.obstacles);
-  removeAllFromScene(battle.elementMoveSprites);
-  removeAllFromScene(battle.props);
-  battle.clearLists();
-  battle.spawner.reset();
-  if (battle.terrain)
-    battle.terrain->clear();
-  battle.bossShapes.clear();
 }
 
 void GameService::endStage() {
@@ -370,18 +321,15 @@ void GameService::setPause(bool pause, bool fullStop) {
   if (pause) {
     showGuideAddHp(false);
     if (fullStop)
-      pauseEverything();
+      battle.world.pauseActors(true);
     else
-      pauseSoftly();
+      battle.world.pauseSoftly();
     pauseScreen(true);
     battle.attButtonClicked = false;
     engine::Director::getInstance()->getScheduler()->unschedule(kHeldFireKey, this);
   } else {
     pauseScreen(false);
-    if (battle.userRole)
-      battle.userRole->resume();
-    pauseAll(battle.enemys, false);
-    pauseAll(battle.obstacles, false);
+    battle.world.pauseActors(false);
   }
   battle.pause = pause;
   battle.fullStop = fullStop;
@@ -395,29 +343,6 @@ void GameService::pauseScreen(bool pause) {
   for (int tag : kPausedScreenChildTags) {
     if (engine::Node* child = screen->getChildByTag(tag))
       setPaused(child, pause);
-  }
-}
-
-void GameService::pauseEverything() {
-  BattleState& battle = *battle_;
-  if (battle.userRole)
-    battle.userRole->pause();
-  pauseAll(battle.enemys, true);
-  pauseAll(battle.obstacles, true);
-}
-
-void GameService::pauseSoftly() {
-  BattleState& battle = *battle_;
-  if (UserRole* role = getUserRole())
-    role->standBy();
-  for (engine::Node* enemy : battle.enemys) {
-    if (auto* actor = dynamic_cast<BattleActor*>(enemy))
-      actor->onSoftPause();
-  }
-  for (engine::Node* node : battle.obstacles) {
-    auto* obstacle = dynamic_cast<BattleObstacle*>(node);
-    if (obstacle && obstacle->isConveyer())
-      node->pause();
   }
 }
 
@@ -472,15 +397,15 @@ int GameService::getBCross() const {
 }
 
 UserRole* GameService::getUserRole() const {
-  return static_cast<UserRole*>(battle_->userRole.get());
+  return static_cast<UserRole*>(battle_->world.getUserRole());
 }
 
 BattleRole* GameService::battleRole() const {
-  return dynamic_cast<BattleRole*>(battle_->userRole.get());
+  return battle_->world.battleRole();
 }
 
 void GameService::setUserRole(UserRole* userRole) {
-  battle_->userRole = userRole;
+  battle_->world.setUserRole(userRole);
 }
 
 // ---- input ----
@@ -552,42 +477,25 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
   LevelMapContent content;
   if (!LevelMapReader::read(*map, levelMapSettings(), &content))
     return false;
-  battle_->levelMap = std::move(content);
-  if (battle_->terrain)
-    battle_->terrain->clear();
-  battle_->terrain = Terrain::create();
-  battle_->terrain->setMinimap(battle_->minimap ? battle_->minimap->getPinLayer() : nullptr);
-  battle_->bossShapes.clear();
-  for (const LevelShapeRow& row : battle_->levelMap.shapes) {
-    CollisionShape* shape = shapeOf(row);
-    battle_->terrain->addShape(shape);
-    if (row.boss != 0)
-      battle_->bossShapes.emplace_back(shape);
-  }
-  battle_->spawner = std::make_unique<LevelSpawner>(this);
-  battle_->spawner->begin(spawnStage(), std::move(battle_->levelMap.waitingEnemies),
-                          std::move(battle_->levelMap.obstacles));
-  battle_->levelMap.waitingEnemies.clear();
-  battle_->levelMap.obstacles.clear();
-  // A later section's map sizes the pools at once; the first waits for the end of loading.
-  if (battle_->poolsReady)
-    initPool();
+  battle_->world.enterMap(std::move(content),
+                          battle_->minimap ? battle_->minimap->getPinLayer() : nullptr, this,
+                          spawnStage());
   return true;
 }
 
 void GameService::addEnemyWithMap(const LevelSpawner::Frame& frame) {
-  if (battle_->spawner)
-    battle_->spawner->addEnemyWithMap(frame);
+  if (LevelSpawner* spawner = getLevelSpawner())
+    spawner->addEnemyWithMap(frame);
 }
 
 void GameService::addObstaclesWithMap(const LevelSpawner::Frame& frame) {
-  if (battle_->spawner)
-    battle_->spawner->addObstaclesWithMap(frame);
+  if (LevelSpawner* spawner = getLevelSpawner())
+    spawner->addObstaclesWithMap(frame);
 }
 
 void GameService::addEnemy(EnemyMapInfo* placement) {
-  if (battle_->spawner)
-    battle_->spawner->addEnemy(placement);
+  if (LevelSpawner* spawner = getLevelSpawner())
+    spawner->addEnemy(placement);
 }
 
 LevelSpawner::Frame GameService::spawnFrame() const {
@@ -620,38 +528,29 @@ void GameService::stopCleared(int stop, const engine::ValueMap& properties) {
 // ---- pools and the friendly character ----
 
 void GameService::initPool() {
-  const LevelMapContent& map = battle_->levelMap;
-  if (BattlePools* pools = BattlePools::registered())
-    pools->initPools(map.enemyPoolCounts, map.dropPoolCounts, map.bulletPoolCounts);
+  battle_->world.fillPools();
 }
 
 void GameService::releasePool() {
-  if (BattlePools* pools = BattlePools::registered())
-    pools->releasePools();
+  BattleWorld::releasePools();
 }
 
 void GameService::placeNpc() {
-  const EnemyMapInfo* placement = battle_->levelMap.npcPlacement.get();
+  const EnemyMapInfo* placement = getLevelMap().npcPlacement.get();
   BattleScenePresenter* screens = BattleScenePresenter::registered();
   if (!placement || !screens)
     return;
-  if (battle_->npc)
-    battle_->npc->removeFromParent();
-  battle_->npc = screens->makeNpc(static_cast<int>(placement->getX()),
-                                  static_cast<int>(placement->getY()), placement->getId());
-  addChildTobg(battle_->npc.get());
+  battle_->world.replaceNpc(screens->makeNpc(static_cast<int>(placement->getX()),
+                                             static_cast<int>(placement->getY()),
+                                             placement->getId()));
+  addChildTobg(getNpc());
 }
 
 void GameService::preloadNpc() {
-  const EnemyMapInfo* placement = battle_->levelMap.npcPlacement.get();
+  const EnemyMapInfo* placement = getLevelMap().npcPlacement.get();
   BattleActors* actors = BattleActors::registered();
   if (placement && actors)
     actors->preloadEnemy(placement->getId());
-}
-
-void GameService::moveNpc(float dt) {
-  if (auto* npc = dynamic_cast<BattleActor*>(battle_->npc.get()))
-    npc->move(dt);
 }
 
 // ---- the battle screen ----

@@ -69,6 +69,7 @@
 #include "Service/Game/LevelSpawner.h"
 #include "Service/Game/LevelStopListener.h"
 #include "Service/Game/Terrain.h"
+#include "Service/Game/VisibleRange.h"
 #include "Service/Trigger/TriggerBattleState.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -228,7 +229,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   int getReLiveFreeTime() const { return battle_->progress.getReLiveFreeTime(); }
   void setReLiveFreeTime(int times) { battle_->progress.setReLiveFreeTime(times); }
   // The number of the last stop marker reached (0 none, or before a map was read).
-  int getStopNum() const { return battle_->spawner ? battle_->spawner->getStopNum() : 0; }
+  int getStopNum() const {
+    const LevelSpawner* spawner = getLevelSpawner();
+    return spawner ? spawner->getStopNum() : 0;
+  }
   int getTryGunId() const { return battle_->progress.getTryGunId(); }
   void setTryGunId(int gunId) { battle_->progress.setTryGunId(gunId); }
   bool getIswin() const { return battle_->progress.getIswin(); }
@@ -256,18 +260,20 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The live lists and their queues. A sprite joins through the queue (`addMoves`,
   // `addEnemys`) and leaves through `removeArray` (a fighter queues the collision shapes it
   // replaces there); the frame applies them before it walks the lists.
-  engine::Vector<engine::Node*>& getMoves() { return battle_->moves; }
-  engine::Vector<engine::Node*>& getAddMoves() { return battle_->addMoves; }
-  engine::Vector<engine::Node*>& getEnemys() { return battle_->enemys; }
-  engine::Vector<engine::Node*>& getAddEnemys() { return battle_->addEnemys; }
-  engine::Vector<engine::Node*>& getObstacles() { return battle_->obstacles; }
-  engine::Vector<engine::Node*>& getProps() { return battle_->props; }
-  engine::Vector<engine::Node*>& getElementMoveSprites() { return battle_->elementMoveSprites; }
-  engine::Vector<engine::Node*>& getGainFonts() { return battle_->gainFonts; }
-  engine::Vector<engine::Ref*>& getRemoveArray() { return battle_->removeArray; }
+  engine::Vector<engine::Node*>& getMoves() { return battle_->world.getMoves(); }
+  engine::Vector<engine::Node*>& getAddMoves() { return battle_->world.getAddMoves(); }
+  engine::Vector<engine::Node*>& getEnemys() { return battle_->world.getEnemys(); }
+  engine::Vector<engine::Node*>& getAddEnemys() { return battle_->world.getAddEnemys(); }
+  engine::Vector<engine::Node*>& getObstacles() { return battle_->world.getObstacles(); }
+  engine::Vector<engine::Node*>& getProps() { return battle_->world.getProps(); }
+  engine::Vector<engine::Node*>& getElementMoveSprites() {
+    return battle_->world.getElementMoveSprites();
+  }
+  engine::Vector<engine::Node*>& getGainFonts() { return battle_->world.getGainFonts(); }
+  engine::Vector<engine::Ref*>& getRemoveArray() { return battle_->world.getRemoveArray(); }
   // Installed by a shielding wingman for the battle: true sends an enemy bullet back.
   void setOnWingmanResistbuttet(std::function<bool(BattleBullet&)> resist) {
-    battle_->onWingmanResistbuttet = std::move(resist);
+    battle_->collisions.setWingmanResist(std::move(resist));
   }
 
   // ---- the level map of the section in play ----
@@ -282,16 +288,16 @@ class GameService : public engine::Ref, public LevelStopListener {
   void addEnemyToMap(EnemyMapInfo* placement) { addEnemy(placement); }
   // The section's content as read: shapes, start point, friendly character, pool counts and
   // totals (its placements and obstacles live on in the spawner).
-  const LevelMapContent& getLevelMap() const { return battle_->levelMap; }
+  const LevelMapContent& getLevelMap() const { return battle_->world.getLevelMap(); }
   // The section's spawning, or null before a map was read.
-  LevelSpawner* getLevelSpawner() const { return battle_->spawner.get(); }
+  LevelSpawner* getLevelSpawner() const { return battle_->world.getLevelSpawner(); }
   // The section's terrain (`collisionShapeArray`), or null before a map was read; the shapes
   // that belong to the boss fight (`bossShapeArray`) and the last boss index of the shapes.
-  Terrain* getTerrain() const { return battle_->terrain.get(); }
+  Terrain* getTerrain() const { return battle_->world.getTerrain(); }
   const std::vector<engine::RefPtr<CollisionShape>>& getBossShapes() const {
-    return battle_->bossShapes;
+    return battle_->world.getBossShapes();
   }
-  int getBossIndex() const { return battle_->levelMap.bossIndex; }
+  int getBossIndex() const { return getLevelMap().bossIndex; }
 
   // ---- terrain tests (rectangles and points in map coordinates) ----
   // Whether the rectangle overlaps the shape (`Terrain::overlapsShape`); false for null.
@@ -324,7 +330,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Frees the idle sprites of the battle's pools: at the end of a stage.
   void releasePool();
   // The friendly character of the section in play, or null when its map places none.
-  engine::Node* getNpc() const { return battle_->npc.get(); }
+  engine::Node* getNpc() const { return battle_->world.getNpc(); }
 
   // ---- input ----
   // Each does nothing without a character or while no battle runs.
@@ -490,8 +496,6 @@ class GameService : public engine::Ref, public LevelStopListener {
   void placeNpc();
   // Preloads the kind of the friendly character the map places (a loading hook).
   void preloadNpc();
-  // One movement step of the friendly character; nothing without one.
-  void moveNpc(float dt);
   // Adds the pause face of SetDialog to the scene when the scene has none.
   static void openPauseDialog();
   LevelMapSettings levelMapSettings() const;
@@ -537,8 +541,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   void offerTryGun();
   void scheduleGameLogic();
   static void chooseCurrentWeapon();
-  // destroy's steps.
-  void releaseActors();
+  // destroy's step.
   // Lets go of the battle screen's layers, the gust, the joystick and the minimap.
   void releaseScreenState();
   void endStage();
@@ -555,26 +558,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The battle screen (its own pause stops only its item cool-downs) and its children of
   // kPausedScreenChildTags pause or resume with the battle.
   void pauseScreen(bool pause);
-  // The full stop: the character, every enemy and every obstacle stop in the engine.
-  void pauseEverything();
-  // The soft pause: the character stands by, the enemies go back to their pause state
-  // (`BattleActor::onSoftPause`) and only the conveyors stop in the engine.
-  void pauseSoftly();
   void startGust();
   void simulate(float dt);
-  void runAI(float dt);
-  void collectTargets();
-  // The terrain contact of the character and of the enemies on screen.
-  void resolveTerrainContacts();
-  void collideBullet(BattleBullet& bullet, engine::Node* node);
-  void hitEnemies(BattleBullet& bullet);
-  // An enemy's bullet against the character.
-  void hitRole(BattleBullet& bullet, const engine::Node& node);
-  // The bullet is sent back by the chance, else the target takes the hit.
-  static void hitOrReflect(BattleBullet& bullet, engine::Node* target, int reflectChance);
-  void hitObstacles(BattleBullet& bullet, const engine::Rect& box);
-  // The props the character touches that lie long enough are taken.
-  void pickUp();
+  // The view's visible range (see `isInVisibleRange`).
+  VisibleRange visibleRange(bool wide) const;
   // The screens a battle returns to, by stage kind; each names its screen in the log.
   void returnFromStory();
   static void openMapLayer();
@@ -587,7 +574,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   class TriggerFace : public TriggerBattleState {
    public:
     explicit TriggerFace(const GameService& game) : game_(game) {}
-    engine::Node* getUserRole() const override { return game_.battle_->userRole.get(); }
+    engine::Node* getUserRole() const override { return game_.battle_->world.getUserRole(); }
     engine::Node* getNpc() const override { return game_.getNpc(); }
     int getScore() const override { return game_.getScore(); }
     int getStopNum() const override { return game_.getStopNum(); }

@@ -17,24 +17,11 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
-namespace {
-
-// Calls `act` on every node of the list that has the actor face.
-template <typename Act>
-void forEachActor(const engine::Vector<engine::Node*>& list, Act&& act) {
-  for (engine::Node* node : list) {
-    if (auto* actor = dynamic_cast<BattleActor*>(node))
-      act(*actor);
-  }
-}
-
-}  // namespace
-
 void GameService::gameLogic(float dt) {
   BattleState& battle = *battle_;
   if (!battle.gameing)
     return;
-  battle.flush();
+  battle.world.flush();
   if (battle.pause) {
     if (battle.fullStop)
       return;
@@ -43,7 +30,7 @@ void GameService::gameLogic(float dt) {
     BattleFrameSteps::forEachStep(dt, [this, dt](float step, bool) {
       move(step);
       if (!BattleFrameSteps::isCut(dt))
-        moveNpc(step);
+        battle_->world.moveNpc(step);
       collision(step);
     });
     return;
@@ -52,12 +39,9 @@ void GameService::gameLogic(float dt) {
   blowGust(dt);
   tickSecond();
   setTarget();
-  if (battle.spawner) {
-    const LevelSpawner::Frame frame = spawnFrame();
-    battle.spawner->addEnemyWithMap(frame);
-    battle.spawner->addObstaclesWithMap(frame);
-  }
-  battle.flushAddedEnemies();
+  if (battle.world.getLevelSpawner())
+    battle.world.spawn(spawnFrame());
+  battle.world.flushAddedEnemies();
   showPendingWin();
   simulate(dt);
 }
@@ -143,36 +127,23 @@ void GameService::simulate(float dt) {
   BattleFrameSteps::forEachStep(dt, [this, dt](float step, bool first) {
     // Changes queued by the previous step reach the lists before this one walks them.
     if (BattleFrameSteps::isCut(dt))
-      battle_->flush();
+      battle_->world.flush();
     collision(step);
     if (first)
-      runAI(dt);
+      battle_->world.runAI(dt);
     move(step);
   });
-}
-
-void GameService::runAI(float dt) {
-  const auto ai = [dt](BattleActor& actor) { actor.AI(dt); };
-  forEachActor(battle_->enemys, ai);
-  forEachActor(battle_->obstacles, ai);
-  forEachActor(battle_->gainFonts, ai);
 }
 
 void GameService::move(float dt) {
   BattleState& battle = *battle_;
   if (!battle.gameing)
     return;
-  const auto step = [dt](BattleActor& actor) { actor.move(dt); };
-  moveNpc(dt);
+  battle.world.moveNpc(dt);
   if (battle.screen)
     battle.screen->move(dt);
   if (battle.minimap)
     battle.minimap->move(dt);
-  if (BattleRole* role = battleRole())
-    role->move(dt);
-  forEachActor(battle.enemys, step);
-  forEachActor(battle.elementMoveSprites, step);
-  forEachActor(battle.props, step);
-  if (battle.terrain)
-    battle.terrain->move(dt);
+  battle.world.moveRole(dt);
+  battle.world.moveActors(dt);
 }

@@ -135,7 +135,7 @@ void GameService::dataLoaded(float progress) {
   if (isEndlessLevel())
     showEntryBanner(kEndlessBannerKind);
   battle.progress.setCrossStartTime(0);
-  battle.poolsReady = true;
+  battle.world.markPoolsReady();
   engine::log("battle: loaded");
 }
 
@@ -154,9 +154,9 @@ void GameService::setUpSection() {
 void GameService::initUser() {
   BattleState& battle = *battle_;
   BattleScenePresenter* screens = BattleScenePresenter::registered();
-  if (!battle.userRole && screens)
-    battle.userRole = screens->makeUserRole();
-  engine::Node* role = battle.userRole.get();
+  if (!battle.world.getUserRole() && screens)
+    battle.world.setUserRole(screens->makeUserRole());
+  engine::Node* role = battle.world.getUserRole();
   BattleRole* fighter = battleRole();
   if (role) {
     role->removeFromParent();
@@ -172,7 +172,7 @@ void GameService::initUser() {
   if (battle.screen)
     battle.screen->initGunSprite();
   if (fighter)
-    fighter->initPoint(battle.levelMap.startPoint);
+    fighter->initPoint(battle.world.getLevelMap().startPoint);
   if (role)
     role->setLocalZOrder(kRoleZOrder);
   if (engine::Node* bigSkill = battle.bigSkill.get()) {

@@ -4,7 +4,7 @@
 
 void GameService::showWin() {
   BattleState& battle = *battle_;
-  if (battle.progress.getIswin() || !battle.userRole)
+  if (battle.progress.getIswin() || !battle.world.getUserRole())
     return;
   battle.progress.recordWin();
   // The world keeps moving while the win is celebrated.

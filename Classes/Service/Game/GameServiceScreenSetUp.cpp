@@ -45,10 +45,7 @@ void GameService::init(BattleScreen* screen) {
 // until the section starts, and every other screen is resumed once its character is placed.
 void GameService::resetSectionFlags() {
   BattleState& battle = *battle_;
-  if (battle.npc)
-    battle.npc->removeFromParent();
-  battle.npc = nullptr;
-  battle.levelMap.npcPlacement = nullptr;
+  battle.world.startSection();
   battle.goalSprite = nullptr;
   battle.attButtonClicked = false;
   battle.mapEnd = 0;
@@ -56,7 +53,7 @@ void GameService::resetSectionFlags() {
   battle.mapScaling = false;
   battle.bossX = 0.0f;
   battle.showGoalTip = true;
-  battle.onWingmanResistbuttet = nullptr;
+  battle.collisions.startSection();
   battle.bossMoveEnd = false;
 }
 

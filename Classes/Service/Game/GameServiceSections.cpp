@@ -207,7 +207,7 @@ void GameService::overloadMap(bool reloadTextures) {
     scroll = screens->getScreenScroll(battle.screenLayer.get());
   keepRoleValues();
   const engine::Vec2 rolePosition =
-      battle.userRole ? battle.userRole->getPosition() : engine::Vec2::ZERO;
+      battle.world.getUserRole() ? battle.world.getUserRole()->getPosition() : engine::Vec2::ZERO;
   destroy(false);
   battle.progress.setIswin(false);
   if (reloadTextures)
@@ -219,8 +219,8 @@ void GameService::overloadMap(bool reloadTextures) {
   scheduleGameLogic();
   if (scene)
     engine::Director::getInstance()->replaceScene(scene.get());
-  if (battle.userRole)
-    battle.userRole->setPosition(rolePosition);
+  if (engine::Node* role = battle.world.getUserRole())
+    role->setPosition(rolePosition);
   if (screens && battle.screenLayer)
     screens->setScreenScroll(battle.screenLayer.get(), scroll);
   engine::log("battle: the section in play is reloaded");

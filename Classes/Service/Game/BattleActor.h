@@ -24,4 +24,6 @@ class BattleActor {
   // What the actor does when the battle pauses without a full stop (the world keeps moving,
   // nothing decides); nothing for an actor that keeps on as it is.
   virtual void onSoftPause() {}
+  // The actor's health; 0 for an actor without any (a floating text, debris).
+  virtual int getHp() const { return 0; }
 };

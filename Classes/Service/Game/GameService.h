@@ -202,6 +202,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The battle's player character, or null.
   UserRole* getUserRole() const;
   void setUserRole(UserRole* userRole);
+  // The battle's character as the frame drives it, or null.
+  BattleRole* battleRole() const;
   int getUserRoleHp() const { return battle_->progress.getUserRoleHp(); }
   void setUserRoleHp(int hp) { battle_->progress.setUserRoleHp(hp); }
   int getUserArmor() const { return battle_->progress.getUserArmor(); }
@@ -489,8 +491,6 @@ class GameService : public engine::Ref, public LevelStopListener {
  private:
   GameService();
   ~GameService() override;
-  // The battle's character as the frame drives it, or null.
-  BattleRole* battleRole() const;
   // The friendly character the map of the section in play places, made, held by the battle and
   // shown on the map layer; nothing when the map places none.
   void placeNpc();

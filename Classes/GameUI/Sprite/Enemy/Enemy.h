@@ -81,7 +81,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   int getEnd() const { return placement_ ? placement_->getIsEnd() : 0; }
   EnemyInfo* getEnemyInfo() const { return info_.get(); }
   EnemyMapInfo* getMapInfo() const { return placement_.get(); }
-  int getHp() const { return hp_; }
+  int getHp() const override { return hp_; }
   int getMaxHp() const { return maxHp_; }
   // Whether a hit brought its health to 0 in this life.
   bool isDead() const { return dead_; }

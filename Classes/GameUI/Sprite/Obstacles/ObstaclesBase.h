@@ -47,7 +47,7 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
 
   int getIndex() const override { return OwnerSpriteBase::getIndex(); }
   int getDir() const { return dir_; }
-  int getHp() const { return hp_; }
+  int getHp() const override { return hp_; }
   bool isDestroyed() const { return destroyed_; }
   ObstaclesInfo* getObstInfo() const { return info_.get(); }
   const engine::ValueMap& getProperties() const { return properties_; }

@@ -4,6 +4,7 @@
 #include "Util/CheckMemory.h"
 
 SpriteBase::SpriteBase() {
+  renewLife();
   CheckMemory::getInstance()->addObj(this);
 }
 

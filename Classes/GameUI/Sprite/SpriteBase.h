@@ -12,18 +12,28 @@
 //
 // Every battle sprite is entered in the live-object register (`CheckMemory`) while it lives.
 //
+// Life: every battle sprite is an actor with a life in the registry of handles (`ActorLife`),
+// which starts when it is made. A pooled sprite's life ends when it goes back to its pool and a
+// new one starts when the pool hands it out again (GameUI/Sprite/SpritePool.h); anything that
+// keeps a battle sprite past the frame keeps the handle of its life (`handleOf`) and resolves it
+// where it is used.
+//
 // Ownership: reference counted like every node. GL thread only.
 #pragma once
 
 #include <string>
 
 #include "Model/Base/ReflectBase.h"
+#include "Service/Game/ActorLife.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
-class SpriteBase : public engine::Layer, public ReflectBase {
+class SpriteBase : public engine::Layer, public ReflectBase, public ActorLife {
  public:
   ~SpriteBase() override;
+
+  // Starts a new life of the sprite (its pool hands it out again); the old handle goes stale.
+  void renewLife() { startLife(*this); }
 
   // Logical position; 0, 0 until the movement code sets it.
   virtual float getX() const { return x_; }

@@ -26,6 +26,7 @@ GainFontSprite* GainFontSprite::create(const std::string& text) {
     reused->retain();
     reused->autorelease();
     idle.popBack();
+    reused->renewLife();
     reused->reset();
     return reused;
   }
@@ -82,6 +83,7 @@ void GainFontSprite::AI(float /*dt*/) {
 }
 
 void GainFontSprite::leave() {
+  endLife();
   idleSprites()[text_].pushBack(this);
   engine::Vector<engine::Node*>& listed = GameService::getInstance()->getGainFonts();
   listed.eraseObject(this);

@@ -4,8 +4,9 @@
 // text that reaches y 400 leaves the battle.
 //
 // Texts are reused: one that leaves goes back to a process-wide cache of idle sprites by text,
-// and `create` takes one from there before making a new one. The maker lists the sprite in
-// `GameService::getGainFonts` and adds it to the battle screen.
+// ending its life (its handle goes stale), and `create` takes one from there, in a new life,
+// before making a new one. The maker lists the sprite in `GameService::getGainFonts` and adds it
+// to the battle screen.
 //
 // Ownership: autoreleased from `create`; the cache holds its idle sprites for the whole process.
 // GL thread only.

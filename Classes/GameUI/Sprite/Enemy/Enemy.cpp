@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "GameUI/Sprite/ActorDisplay.h"
+#include "GameUI/Sprite/SpritePool.h"
 #include "Model/Config/EnemyClassName.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleBullet.h"
@@ -45,6 +46,7 @@ Enemy* Enemy::create(const std::string& className) {
     delete enemy;
     return nullptr;
   }
+  enemy->endLife();  // idle in the pool until it is handed out
   enemy->autorelease();
   return enemy;
 }
@@ -52,7 +54,7 @@ Enemy* Enemy::create(const std::string& className) {
 Enemy* Enemy::create(EnemyMapInfo* placement) {
   if (!placement || placement->getId() == 0)
     return nullptr;
-  Enemy* enemy = pool().getObjecForPool(getClassNameById(placement->getId()));
+  Enemy* enemy = takeSpriteFromPool(pool(), getClassNameById(placement->getId()));
   if (!enemy)
     return nullptr;
   enemy->initEnemyInfo(placement);
@@ -176,7 +178,7 @@ void Enemy::releasePool() {
 }
 
 void Enemy::putEnemyToPool(Enemy* enemy) {
-  pool().putObjecToPool(enemy);
+  putSpriteToPool(pool(), enemy);
 }
 
 // ---- the frame ----

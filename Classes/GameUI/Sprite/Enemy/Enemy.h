@@ -12,6 +12,11 @@
 // leaves the battle goes back to the pool, off the scene. `initPool` fills the pool to the
 // counts a level map wants, at most kMostIdlePerKind idle enemies of one kind.
 //
+// Lives: an enemy made for the pool has no life (no handle) until the pool hands it out; each
+// life taken from the pool has a new handle, which goes stale when the enemy goes back, so a
+// bullet, event or script that kept the handle of an earlier life never reaches the enemy's
+// next one (see SpritePool.h). The friendly character is never pooled and keeps its one life.
+//
 // What it does in the frame: it stands. Its behaviour step does nothing and its movement step
 // only keeps the node on its logical position. A bullet meets it when the bullet's box meets
 // the enemy's box; a hit lowers its health and the hit that brings it to 0 ends the life
@@ -47,8 +52,9 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   // The most idle enemies of one kind `initPool` keeps.
   static constexpr int kMostIdlePerKind = 10;
 
-  // The pool's creator: a new enemy of the kind the class name names, autoreleased and in no
-  // battle yet; null (logged) when the name is not "Enemy_" + the id of an `EnemyInfo` row.
+  // The pool's creator: a new enemy of the kind the class name names, autoreleased, in no
+  // battle and no life yet; null (logged) when the name is not "Enemy_" + the id of an
+  // `EnemyInfo` row.
   static Enemy* create(const std::string& className);
   // An enemy of the placement's kind taken from the pool, starting a new life there (see the
   // top of the file); null when the placement is null or of kind 0, or the kind cannot be made
@@ -72,7 +78,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   static void initPool();
   // Frees the idle enemies; the wanted counts are kept.
   static void releasePool();
-  // Makes the enemy idle under its class name.
+  // Ends the enemy's life and makes it idle under its class name.
   static void putEnemyToPool(Enemy* enemy);
 
   // The pool key: `getClassNameById` of its kind.

@@ -1,5 +1,6 @@
 // Gain texts: where a new one starts under the listed ones, how fast a crowd rises, and the
-// text that leaves at y 400 going back to the cache to be used again.
+// text that leaves at y 400 going back to the cache, its life ended, to be used again in a new
+// one.
 #include "GameUI/Sprite/Effect/GainFontSprite.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ TEST_F(GainFontSpriteTest, NothingRisesWhileNoBattleRuns) {
 
 TEST_F(GainFontSpriteTest, AtFourHundredATextLeavesAndIsUsedAgain) {
   GainFontSprite* text = gain("+50 gold");
+  const ActorHandle firstLife = text->getActorHandle();
   const std::size_t idleBefore = GainFontSprite::idleCount("+50 gold");
   // 350 to 400 at 1.3 a frame: 39 frames reach 400.7; the next frame takes it away.
   frames(39);
@@ -89,9 +91,12 @@ TEST_F(GainFontSpriteTest, AtFourHundredATextLeavesAndIsUsedAgain) {
   EXPECT_TRUE(battle->getGainFonts().empty());
   EXPECT_EQ(GainFontSprite::idleCount("+50 gold"), idleBefore + 1);
   EXPECT_EQ(GainFontSprite::idleCount("+40 gold"), 0u);
+  EXPECT_TRUE(text->getActorHandle().isNull()) << "idle in the cache it has no life";
 
   GainFontSprite* again = gain("+50 gold");
   EXPECT_EQ(again, text);
+  EXPECT_FALSE(again->getActorHandle().isNull());
+  EXPECT_NE(again->getActorHandle(), firstLife) << "used again, it lives a new life";
   EXPECT_FLOAT_EQ(again->getY(), 350.0f);
   EXPECT_EQ(GainFontSprite::idleCount("+50 gold"), idleBefore);
   EXPECT_NE(gain("+40 gold"), text);

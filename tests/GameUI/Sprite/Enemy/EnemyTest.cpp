@@ -1,6 +1,6 @@
 // An enemy made from a placement of the sample package: what it shows, where it stands, which
-// bullets meet it, the hits that wear it down and take it out of the battle, and the pool it is
-// taken from and goes back to.
+// bullets meet it, the hits that wear it down and take it out of the battle, the pool it is
+// taken from and goes back to, and the handle each of its lives has.
 #include "GameUI/Sprite/Enemy/Enemy.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <string>
 
 #include "../ActorTestBullet.h"
+#include "Service/Game/ActorHandles.h"
+#include "Service/Game/ActorLife.h"
 #include "Service/Game/GameService.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/AutoreleasePool.h"
@@ -244,6 +246,26 @@ TEST_F(EnemyTest, AnEnemyThatLeftTheBattleIsReusedForANewLife) {
   ASSERT_EQ(game()->getAddEnemys().size(), 1u);
   EXPECT_EQ(game()->getAddEnemys().at(0), again.get());
   EXPECT_EQ(again->getChildrenCount(), 1u) << "its display is not made again";
+}
+
+TEST_F(EnemyTest, EachLifeFromThePoolHasItsOwnHandleAndAnIdleEnemyHasNone) {
+  testing_support::LogCapture quiet;
+  Enemy::initPool({{"Enemy_1003", 1}});
+  const ActorHandles& handles = ActorHandles::getInstance();
+  const RefPtr<Enemy> enemy = spawn(1003);
+  const engine::Handle<Enemy> firstLife = handleOf(enemy.get());
+  EXPECT_EQ(handles.resolve(firstLife), enemy.get());
+
+  enemy->leaveBattle();
+  EXPECT_TRUE(enemy->getActorHandle().isNull()) << "idle in the pool";
+  EXPECT_EQ(handles.resolve(firstLife), nullptr);
+
+  const RefPtr<Enemy> again = spawn(1003);
+  ASSERT_EQ(again, enemy) << "the pool hands the same enemy to the next spawn";
+  const engine::Handle<Enemy> secondLife = handleOf(again.get());
+  EXPECT_NE(secondLife, firstLife);
+  EXPECT_EQ(handles.resolve(secondLife), again.get());
+  EXPECT_EQ(handles.resolve(firstLife), nullptr) << "the old life never reaches the new one";
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ class BattleBullet {
   // Map units per 1/60 s.
   virtual float getMoveSpeed() const = 0;
   virtual int getType() const = 0;
-  // The sprite that fired it, or null.
+  // The sprite that fired it, resolved from the bullet's handle of the owner's life: null once
+  // that life ended (an enemy back in its pool is nobody's owner, even when the pool handed it
+  // to a new spawn), or without an owner.
   virtual engine::Node* getOwner() const { return nullptr; }
   // Whether the player's side fired it (its owner fights on side 1).
   virtual bool isPlayerSide() const = 0;

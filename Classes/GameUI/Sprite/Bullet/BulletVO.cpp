@@ -1,6 +1,8 @@
 #include "GameUI/Sprite/Bullet/BulletVO.h"
 
 #include "GameUI/Sprite/OwnerSpriteBase.h"
+#include "Service/Game/ActorHandles.h"
+#include "Service/Game/ActorLife.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -44,7 +46,7 @@ BulletVO::BulletVO() {
 
 BulletVO::BulletVO(OwnerSpriteBase* owner, float angle, float speed, float offsetX, float offsetY,
                    int bulletId, int bombBodyLevel, int flyBodyLevel, float range, float scale)
-    : owner_(owner),
+    : owner_(handleOf(owner)),
       bulletId_(bulletId),
       range_(range),
       angle_(angle),
@@ -73,8 +75,12 @@ BulletVO::~BulletVO() {
   LOG_NOTE("~BulletVO %d", destructions);
 }
 
+OwnerSpriteBase* BulletVO::getOwner() const {
+  return ActorHandles::getInstance().resolve(owner_);
+}
+
 void BulletVO::setOwner(OwnerSpriteBase* owner) {
-  owner_ = owner;
+  owner_ = handleOf(owner);
 }
 
 void BulletVO::countConstruction() {

@@ -1,4 +1,4 @@
-// The description of one shot: who fires (held while set), from where, at which angle and
+// The description of one shot: who fires (by handle), from where, at which angle and
 // speed, how far, how large and how hard. A gun keeps one as its template, a volley of the
 // level scripts makes one per bullet, and a bullet copies what it needs from it when it is
 // taken from its pool.
@@ -11,12 +11,20 @@
 // shot. Every construction and destruction is logged with its running count, to follow the
 // descriptors a battle makes.
 //
-// Ownership: reference counted (`create` and the templates answer an owning handle); holds one
+// The owner: the descriptor keeps the handle of the owner's life at the time it was set, not a
+// reference, and `getOwner` resolves it where it is read. A gun's template or a volley may
+// outlive the frame it was made in, and an enemy that fired goes back to its pool and may be
+// handed to the next spawn meanwhile: its shots then have no owner (null) and credit nobody,
+// never the stranger that now lives in that sprite. The start and facing are taken from the
+// owner when the descriptor is made.
+//
+// Ownership: reference counted (`create` and the templates answer an owning handle); holds no
 // reference on its owner. GL thread only.
 #pragma once
 
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -49,8 +57,9 @@ class BulletVO : public engine::Ref {
            int bulletId, int bombBodyLevel, int flyBodyLevel, float range, float scale);
   ~BulletVO() override;
 
-  OwnerSpriteBase* getOwner() const { return owner_.get(); }
-  // Holds the new owner instead (the same owner again changes nothing).
+  // The owner while the life it had when it was set lasts, else null.
+  OwnerSpriteBase* getOwner() const;
+  // Keeps the handle of the owner's current life instead (null: no owner).
   void setOwner(OwnerSpriteBase* owner);
   int getBulletId() const { return bulletId_; }
   void setBulletId(int bulletId) { bulletId_ = bulletId; }
@@ -83,7 +92,7 @@ class BulletVO : public engine::Ref {
  private:
   static void countConstruction();
 
-  engine::RefPtr<OwnerSpriteBase> owner_;
+  engine::Handle<OwnerSpriteBase> owner_;
   int bulletId_ = 0;
   float range_ = 0.0f;
   float angle_ = 0.0f;

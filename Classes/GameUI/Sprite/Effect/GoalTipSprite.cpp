@@ -5,6 +5,8 @@
 
 #include "Dao/DictionaryDao.h"
 #include "GameUI/Sprite/Role/UserRole.h"
+#include "Service/Game/ActorHandles.h"
+#include "Service/Game/ActorLife.h"
 #include "Service/Game/GameService.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
@@ -45,7 +47,7 @@ bool GoalTipSprite::init(GoalTipType type, SpriteBase* target) {
   if (!target || !SpriteBase::init())
     return false;
   tipType_ = type;
-  target_ = target;
+  target_ = handleOf(target);
   point_ = engine::Vec2(target->getX(), target->getY());
   engine::Sprite* image = engine::Sprite::create(
       DictionaryDao::getInstance()->findInfoPathValue("GoalTipSpriteImg", type));
@@ -62,9 +64,18 @@ bool GoalTipSprite::init(GoalTipType type, SpriteBase* target) {
   return true;
 }
 
+SpriteBase* GoalTipSprite::getTarget() const {
+  return ActorHandles::getInstance().resolve(target_);
+}
+
 void GoalTipSprite::AI() {
   GameService* battle = GameService::getInstance();
-  point_ = engine::Vec2(centreX(target_->getBoundingBox()), target_->getY());
+  const SpriteBase* target = getTarget();
+  if (!target) {
+    setVisible(false);  // the goal is gone: nothing to point at
+    return;
+  }
+  point_ = engine::Vec2(centreX(target->getBoundingBox()), target->getY());
   if (!battle->getShowGoalTip()) {
     setVisible(false);
     return;

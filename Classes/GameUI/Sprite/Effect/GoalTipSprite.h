@@ -3,14 +3,17 @@
 // target stands on the screen or goal tips are switched off, otherwise placed where the line
 // from the player's character to the target leaves the 800 x 480 screen, kept wholly on it.
 //
+// Its target is kept by the handle of the target's life: once that life ends (the target went
+// back to its pool or was destroyed) the tip is hidden and points at nothing, also after a pool
+// handed the same sprite to a new spawn.
+//
 // Ownership: autoreleased from `create`, which puts it on the battle screen layer; it lives until
-// its level script removes it. It holds one reference on its target, so a target that leaves
-// the battle first is never reached through a stale pointer. GL thread only.
+// its level script removes it. It holds no reference on its target. GL thread only.
 #pragma once
 
 #include "GameUI/Sprite/SpriteBase.h"
 #include "engine/base/Geometry.h"
-#include "engine/base/RefPtr.h"
+#include "engine/base/Handle.h"
 
 // The picture number of a goal tip (it fills the format stored under "GoalTipSpriteImg").
 using GoalTipType = int;
@@ -33,7 +36,8 @@ class GoalTipSprite : public SpriteBase {
   const engine::Vec2& getPoint() const { return point_; }
   void setPoint(const engine::Vec2& point) { point_ = point; }
   GoalTipType getTipType() const { return tipType_; }
-  SpriteBase* getTarget() const { return target_.get(); }
+  // The target while its life lasts, else null.
+  SpriteBase* getTarget() const;
 
  protected:
   GoalTipSprite() = default;
@@ -44,5 +48,5 @@ class GoalTipSprite : public SpriteBase {
 
   engine::Vec2 point_;
   GoalTipType tipType_ = 0;
-  engine::RefPtr<SpriteBase> target_;
+  engine::Handle<SpriteBase> target_;
 };

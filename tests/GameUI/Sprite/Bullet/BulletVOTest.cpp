@@ -1,5 +1,6 @@
 // The shot descriptor: its start at the owner's box, the owner's facing for angle -1, the
-// owner's reference, the standard templates, shots without an owner and the count lines.
+// owner kept by the handle of its life, the standard templates, shots without an owner and the
+// count lines.
 #include "GameUI/Sprite/Bullet/BulletVO.h"
 
 #include <gtest/gtest.h>
@@ -64,18 +65,21 @@ TEST_F(BulletVOTest, OnlyAnAngleOfExactlyMinusOneTakesTheOwnersFacing) {
   }
 }
 
-TEST_F(BulletVOTest, TheOwnerIsHeldWhileSetAndTheSameOwnerTwiceChangesNothing) {
+TEST_F(BulletVOTest, TheOwnerIsKeptByTheHandleOfItsLifeNotByAReference) {
   const unsigned alone = shooter->getReferenceCount();
   engine::RefPtr<BulletVO> vo = shot(0);
-  EXPECT_EQ(shooter->getReferenceCount(), alone + 1);
-  vo->setOwner(shooter.get());
-  vo->setOwner(shooter.get());
-  EXPECT_EQ(shooter->getReferenceCount(), alone + 1);
-  vo->setOwner(nullptr);
   EXPECT_EQ(shooter->getReferenceCount(), alone);
+  EXPECT_EQ(vo->getOwner(), shooter.get());
+  vo->setOwner(nullptr);
+  EXPECT_EQ(vo->getOwner(), nullptr);
   vo->setOwner(shooter.get());
-  vo = nullptr;
-  EXPECT_EQ(shooter->getReferenceCount(), alone) << "the descriptor gives its owner back";
+  EXPECT_EQ(vo->getOwner(), shooter.get());
+
+  shooter->renewLife();  // a new life of the sprite is another fighter
+  EXPECT_EQ(vo->getOwner(), nullptr);
+  vo->setOwner(shooter.get());
+  shooter = nullptr;
+  EXPECT_EQ(vo->getOwner(), nullptr) << "a destroyed owner is nobody";
 }
 
 TEST_F(BulletVOTest, TheStandardTemplatesFaceWithTheirOwnFigures) {

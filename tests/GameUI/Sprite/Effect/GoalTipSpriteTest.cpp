@@ -1,5 +1,6 @@
 // The goal tip: hidden while its target is on the screen or tips are off, otherwise on the edge
-// where the line from the character to the target leaves the screen, always wholly visible.
+// where the line from the character to the target leaves the screen, always wholly visible;
+// hidden for good once its target's life has ended.
 #include "GameUI/Sprite/Effect/GoalTipSprite.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,25 @@ TEST_F(GoalTipSpriteTest, ATargetOnTheCharactersCentreLeavesNoNaN) {
   frame();
   EXPECT_TRUE(tip->isVisible());
   EXPECT_EQ(tip->getPosition(), engine::Vec2(20.0f, 280.0f));
+}
+
+TEST_F(GoalTipSpriteTest, ATargetWhoseLifeEndedHidesTheTipEvenWhenItsSpriteLivesAgain) {
+  goal->moveTo(5000.0f, 300.0f);
+  frame();
+  ASSERT_TRUE(tip->isVisible());
+  EXPECT_EQ(goal->getReferenceCount(), 1u) << "the tip holds no reference on its target";
+
+  goal->endLife();  // back to its pool
+  frame();
+  EXPECT_FALSE(tip->isVisible());
+  EXPECT_EQ(tip->getTarget(), nullptr);
+
+  goal->renewLife();  // the pool hands the sprite to the next spawn, far off the screen
+  goal->moveTo(-3000.0f, 300.0f);
+  frame();
+  EXPECT_FALSE(tip->isVisible()) << "the tip points at no stranger";
+  EXPECT_EQ(tip->getTarget(), nullptr);
+  EXPECT_EQ(tip->getPoint(), engine::Vec2(5010.0f, 300.0f)) << "it keeps the goal's last place";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::size_t GameEvent::idleCount() {
 }
 
 GameEvent::GameEvent()
-    : targetDatum_(Condition::create(DataType::MODEL, static_cast<void*>(&target_), "")) {}
+    : targetDatum_(Condition::create(DataType::MODEL, static_cast<void*>(&targetNode_), "")) {}
 
 GameEvent* GameEvent::create(GameEventType type, engine::Node* target) {
   std::vector<GameEvent*>& idle = caches();
@@ -64,7 +64,7 @@ Condition* GameEvent::valueMapDatum(engine::ValueMap* map) {
 void GameEvent::resetState(GameEventType type, engine::Node* target) {
   clearData();
   eventType_ = type;
-  target_ = target;
+  target_ = ActorRef(target);
   if (target)
     addData(kTargetName, targetDatum_.get());
 }
@@ -88,8 +88,12 @@ GameEvent* GameEvent::addData(const std::string& name, Condition* value) {
 
 Condition* GameEvent::getData(const std::string& name) const {
   for (std::size_t i = 0; i < dataCount_; ++i) {
-    if (data_[i].name == name)
-      return data_[i].value.get();
+    if (data_[i].name != name)
+      continue;
+    Condition* value = data_[i].value.get();
+    if (value == targetDatum_.get())
+      targetNode_ = target_.get();  // resolved where it is read
+    return value;
   }
   return nullptr;
 }
@@ -119,7 +123,8 @@ void GameEvent::giveBack() {
   if (inPool_)
     return;
   clearData();
-  target_ = nullptr;
+  target_.reset();
+  targetNode_ = nullptr;
   retain();
   inPool_ = true;
   caches().push_back(this);

@@ -14,16 +14,23 @@
 // as its generic; "valueMap" points at the value map itself and carries kValueMapGeneric.
 // `objectDatum`, `recordDatum` and `valueMapDatum` make data of these shapes.
 //
+// The target: a battle actor is kept by the handle of its current life (`ActorRef`), so an
+// action that ends that life (the actor goes back to its pool, a later action may even spawn it
+// anew) leaves `getTarget` and the "target" datum null for the actions after it, never the next
+// life's stranger. A node that is no battle actor is kept by a reference until the event goes
+// back to its pool.
+//
 // Pool: one process-wide list of idle events that holds one reference on each; it grows to the
 // largest number of events in use at once and is never trimmed, so it is never full. An event
 // from the pool has no data but the "target" datum. Ownership: the event holds one reference on
-// each datum; the target is not retained. GL thread only.
+// each datum. GL thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "Model/Base/Condition.h"
+#include "Service/Game/ActorRef.h"
 #include "Service/Trigger/GameEventType.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -70,8 +77,9 @@ class GameEvent : public engine::Ref {
 
   virtual GameEventType getEventType() const { return eventType_; }
   virtual void setEventType(GameEventType type) { eventType_ = type; }
-  virtual engine::Node* getTarget() const { return target_; }
-  virtual void setTarget(engine::Node* target) { target_ = target; }
+  // The target while it may be reached (see the top of the file), else null.
+  virtual engine::Node* getTarget() const { return target_.get(); }
+  virtual void setTarget(engine::Node* target) { target_ = ActorRef(target); }
 
  private:
   struct Datum {
@@ -84,7 +92,10 @@ class GameEvent : public engine::Ref {
   void clearData();
 
   GameEventType eventType_ = 0;
-  engine::Node* target_ = nullptr;
+  ActorRef target_;
+  // The variable the "target" datum reads: the target as it resolved when the datum was last
+  // looked up.
+  mutable engine::Node* targetNode_ = nullptr;
   // The first `dataCount_` entries are the data; the others keep their name buffers for reuse.
   std::vector<Datum> data_;
   std::size_t dataCount_ = 0;

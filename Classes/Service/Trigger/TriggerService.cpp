@@ -127,7 +127,8 @@ Trigger* TriggerService::getTrigger(TriggerInfo* info) const {
 void TriggerService::dispatchEvent(GameEvent* event) {
   if (!event)
     return;
-  // The event and its target stay alive while actions run, even when one removes the target.
+  // The event and its target node stay alive while actions run, even when one removes the
+  // target.
   const engine::RefPtr<GameEvent> held(event);
   const engine::RefPtr<engine::Node> heldTarget(event->getTarget());
   auto found = triggers_.find(event->getEventType());
@@ -194,7 +195,7 @@ void TriggerService::addObj(const std::string& name, engine::Node* sprite) {
     namedObjects_.erase(name);
     return;
   }
-  namedObjects_[name] = sprite;
+  namedObjects_[name] = ActorRef(sprite);
 }
 
 engine::Node* TriggerService::getObjByName(const std::string& name) const {
@@ -204,7 +205,8 @@ engine::Node* TriggerService::getObjByName(const std::string& name) const {
 
 void TriggerService::removeObj(engine::Node* sprite) {
   for (auto at = namedObjects_.begin(); at != namedObjects_.end();) {
-    if (at->second.get() == sprite)
+    const engine::Node* named = at->second.get();
+    if (named == sprite || !named)
       at = namedObjects_.erase(at);
     else
       ++at;

@@ -11,15 +11,21 @@
 // trigger unless its priority is below the best priority kept so far for its action name (the
 // best starts at 0, so a negative priority never runs; different action names never compete),
 // runs the kept ones in ascending priority (equal priorities in registration order) through
-// `Trigger::onEvent`, and gives the event back to its pool. The event's target is held while
-// the actions run, so an action that removes it leaves the later ones a live object. An action may
-// raise and dispatch events of its own: dispatch nests, each level with its own choice; past
-// kMaxDepth levels an event is refused with a logged stop. A steady dispatch allocates nothing.
+// `Trigger::onEvent`, and gives the event back to its pool. The event's target node is held
+// while the actions run, so an action that removes it from the scene leaves the running action
+// a live object; an action that ends the target's life (back to its pool) leaves the later
+// actions no target (GameEvent). An action may raise and dispatch events of its own: dispatch
+// nests, each level with its own choice; past kMaxDepth levels an event is refused with a
+// logged stop. A steady dispatch allocates nothing.
 //
-// Ownership: the lists and the named-object table hold one reference on each entry, so an
-// entry never outlives what it names; a sprite leaving the battle is removed with `removeObj`,
-// and the teardown (`removeSpecialTrigger`) empties the table. A singleton made on first use
-// and never destroyed. GL thread only.
+// Named objects: a battle actor is kept under its name by the handle of its current life
+// (`ActorRef`), so its name answers null once that life ends, also after its pool handed the
+// same sprite to a new spawn; any other node is kept by a reference. A sprite leaving the
+// battle is removed with `removeObj`, and the teardown (`removeSpecialTrigger`) empties the
+// table.
+//
+// Ownership: the lists hold one reference on each trigger. A singleton made on first use and
+// never destroyed. GL thread only.
 #pragma once
 
 #include <map>
@@ -28,6 +34,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Service/Game/ActorRef.h"
 #include "Service/Trigger/GameEvent.h"
 #include "Service/Trigger/Trigger.h"
 #include "Service/Trigger/TriggerBattleState.h"
@@ -77,8 +84,10 @@ class TriggerService : public engine::Ref {
 
   // Names a sprite (a later call with the name replaces it); null removes the name.
   void addObj(const std::string& name, engine::Node* sprite);
+  // The sprite of the name while its life lasts, else null.
   engine::Node* getObjByName(const std::string& name) const;
-  // Removes every name of the sprite: called when it leaves the battle.
+  // Removes every name of the sprite, and the names whose sprites' lives have ended: called
+  // when it leaves the battle.
   void removeObj(engine::Node* sprite);
   void deleteAllObjs();
 
@@ -110,5 +119,5 @@ class TriggerService : public engine::Ref {
   std::vector<std::unique_ptr<DispatchLevel>> levels_;
   int depth_ = 0;
   const TriggerBattleState* battleState_ = nullptr;
-  std::map<std::string, engine::RefPtr<engine::Node>> namedObjects_;
+  std::map<std::string, ActorRef> namedObjects_;
 };

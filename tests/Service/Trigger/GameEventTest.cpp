@@ -1,14 +1,17 @@
-// The event object and its pool: data by name, the target datum, and the pool that hands out
-// cleared events and holds each idle event once.
+// The event object and its pool: data by name, the target datum, a target whose life ends
+// while the event is out, and the pool that hands out cleared events and holds each idle event
+// once.
 #include "Service/Trigger/GameEvent.h"
 
 #include <gtest/gtest.h>
 
+#include "Service/Trigger/ConditionLambda.h"
 #include "Service/Trigger/TriggerTestKit.h"
 #include "engine/base/AutoreleasePool.h"
 
 namespace {
 
+using trigger_test::ProbeActor;
 using trigger_test::ProbeSprite;
 
 class GameEventTest : public ::testing::Test {
@@ -25,6 +28,40 @@ TEST_F(GameEventTest, ATargetIsTheTargetDatumAndNoTargetMeansNone) {
 
   GameEvent* without = GameEvent::create(900, nullptr);
   EXPECT_EQ(without->getData("target"), nullptr);
+}
+
+TEST_F(GameEventTest, ATargetWhoseLifeEndedIsNoTargetEvenWhenItsSpriteLivesAgain) {
+  struct Case {
+    const char* what;
+    void (*endLife)(ProbeActor&);
+  };
+  const Case cases[] = {
+      {"back in its pool", [](ProbeActor& actor) { actor.endLife(); }},
+      {"handed to the next spawn", [](ProbeActor& actor) { actor.reuse(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProbeActor* enemy = ProbeActor::create(7, 10);
+    GameEvent* event = GameEvent::create(300, enemy);
+    ConditionLambda* hpOfTarget = ConditionLambda::create("target.hp = 10");
+    ASSERT_EQ(event->getTarget(), enemy);
+    EXPECT_TRUE(hpOfTarget->check(event));
+
+    c.endLife(*enemy);
+    EXPECT_EQ(event->getTarget(), nullptr);
+    EXPECT_EQ(event->getObjectData("target"), nullptr);
+    EXPECT_FALSE(hpOfTarget->check(event)) << "the condition reads no stranger's health";
+    event->giveBack();
+  }
+}
+
+TEST_F(GameEventTest, ANodeThatIsNoActorIsHeldUntilTheEventGoesBack) {
+  engine::RefPtr<ProbeSprite> marker = engine::makeRef<ProbeSprite>();
+  GameEvent* event = GameEvent::create(900, marker.get());
+  EXPECT_EQ(marker->getReferenceCount(), 2u);
+  EXPECT_EQ(event->getTarget(), marker.get());
+  event->giveBack();
+  EXPECT_EQ(marker->getReferenceCount(), 1u);
 }
 
 TEST_F(GameEventTest, AddingANameTwiceKeepsTheSecondValue) {

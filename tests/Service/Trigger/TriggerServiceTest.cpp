@@ -21,6 +21,7 @@
 namespace {
 
 using trigger_test::makeRow;
+using trigger_test::ProbeActor;
 using trigger_test::ProbeSprite;
 
 std::vector<int>& runs() {
@@ -72,6 +73,18 @@ class TestDropTargetAction : public TriggerAction {
   void exec(GameEvent*) override { battleHeldTarget().reset(); }
 };
 IMPLEMENT_CLASS(TestDropTargetAction)
+
+// Hands the target actor to a new life, as an action that sends it back to its pool and
+// spawns from that pool does.
+class TestReuseTargetAction : public TriggerAction {
+  DECLARE_CLASS(TestReuseTargetAction)
+ public:
+  void exec(GameEvent* event) override {
+    if (auto* actor = dynamic_cast<trigger_test::ProbeActor*>(event->getTarget()))
+      actor->reuse();
+  }
+};
+IMPLEMENT_CLASS(TestReuseTargetAction)
 
 // Records the target's "hp".
 class TestReadTargetAction : public TriggerAction {
@@ -239,6 +252,15 @@ TEST_F(TriggerServiceTest, ATargetAnActionRemovesStaysAliveForTheLaterActions) {
   EXPECT_EQ(battleHeldTarget(), nullptr);
 }
 
+TEST_F(TriggerServiceTest, ATargetAnActionHandsToANewLifeIsNoTargetForTheLaterActions) {
+  ProbeActor* enemy = ProbeActor::create(5, 42);
+  add(makeRow(1, 9056, "hp = 42", "TestReadTargetAction", 0));
+  add(makeRow(2, 9056, "hp = 42", "TestReuseTargetAction", 1));
+  add(makeRow(3, 9056, "hp = 42", "TestReadTargetAction", 2));
+  dispatch(9056, enemy);
+  EXPECT_EQ(runs(), (std::vector<int>{42, -1})) << "the last action sees no target";
+}
+
 TEST_F(TriggerServiceTest, AnActionRaisingItsOwnEventStopsAtTheDepthCap) {
   add(makeRow(1, 9060, "1 = 1", "TestRaiseAction", 0, 1, -1, 9060));
   testing_support::expectErrorLog("event 9060 refused");
@@ -314,6 +336,25 @@ TEST_F(TriggerServiceTest, NamedObjectsNeverOutliveWhatTheyName) {
   EXPECT_EQ(service_->getObjByName("gate"), nullptr);
   EXPECT_EQ(gate->getReferenceCount(), 1u);
   EXPECT_EQ(door->getReferenceCount(), 1u);
+}
+
+TEST_F(TriggerServiceTest, ANamedActorWhoseLifeEndedAnswersNullByItsOldName) {
+  ProbeActor* door = ProbeActor::create(1, 1);
+  ProbeActor* gate = ProbeActor::create(2, 1);
+  service_->addObj("door", door);
+  service_->addObj("gate", gate);
+  EXPECT_EQ(service_->getObjByName("door"), door);
+  EXPECT_EQ(door->getReferenceCount(), 1u) << "a name holds no reference on an actor";
+
+  door->reuse();  // back to its pool and handed to the next spawn
+  EXPECT_EQ(service_->getObjByName("door"), nullptr);
+  gate->endLife();  // back to its pool
+  EXPECT_EQ(service_->getObjByName("gate"), nullptr);
+
+  service_->addObj("gate", door);  // its new life may be named again
+  EXPECT_EQ(service_->getObjByName("gate"), door);
+  service_->removeObj(door);
+  EXPECT_EQ(service_->getObjByName("gate"), nullptr);
 }
 
 }  // namespace

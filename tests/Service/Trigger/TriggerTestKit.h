@@ -1,5 +1,6 @@
 // Small pieces the trigger tests share: a battle object with reflected properties (what a
-// battle sprite offers the conditions), a trigger row made in memory, and a battle state.
+// battle sprite offers the conditions), the same as a battle actor with a life that can be
+// reused as a pool reuses a sprite, a trigger row made in memory, and a battle state.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "Model/Base/ModelBase.h"
 #include "Model/Base/ReflectBase.h"
 #include "Model/Config/TriggerInfo.h"
+#include "Service/Game/ActorLife.h"
 #include "Service/Trigger/TriggerBattleState.h"
 #include "engine/scene/Node.h"
 
@@ -42,6 +44,21 @@ class ProbeSprite : public engine::Node, public ReflectBase {
   std::string name;
   bool charged = false;
   ModelBase* info = nullptr;
+};
+
+// A probe that is a battle actor: its life starts when it is made; `reuse` ends it and starts
+// the next one, as a pool does when it hands the sprite to a new spawn.
+class ProbeActor : public ProbeSprite, public ActorLife {
+ public:
+  static ProbeActor* create(int id, int hp) {
+    auto* actor = new ProbeActor();
+    actor->id = id;
+    actor->hp = hp;
+    actor->autorelease();
+    return actor;
+  }
+  ProbeActor() { startLife(*this); }
+  void reuse() { startLife(*this); }
 };
 
 // A trigger row, autoreleased.

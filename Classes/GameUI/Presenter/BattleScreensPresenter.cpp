@@ -9,6 +9,7 @@
 #include "GameUI/Layer/Battle/LoadingLayer.h"
 #include "GameUI/Layer/Battle/ScaleMap.h"
 #include "GameUI/Layer/Main/FirstBgLayer.h"
+#include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
 #include "GameUI/Sprite/Effect/GustSprite.h"
 #include "GameUI/Sprite/Enemy/Npc.h"
@@ -56,6 +57,20 @@ void BattleScreensPresenter::showStartScreen() {
     return;
   }
   SceneManager::getInstance()->replaceScene(start);
+}
+
+void BattleScreensPresenter::openPauseDialog() {
+  engine::Scene* scene = SceneManager::overlayScene();
+  if (scene && scene->getChildByName(SetDialog::kNodeName))
+    return;
+  SetDialog* dialog = SetDialog::createInstance();
+  if (!dialog) {
+    LOG_NOTE("the battle pauses without its pause dialog");
+    return;
+  }
+  dialog->playTimeLine(EM_SETDIALOG_TIMELINE_SUSPEND);
+  dialog->setName(SetDialog::kNodeName);
+  SceneManager::getInstance()->addNodeToScene(SetDialog::kNodeName, dialog, engine::Vec2(0, 0));
 }
 
 void BattleScreensPresenter::showLoadingScreen() {

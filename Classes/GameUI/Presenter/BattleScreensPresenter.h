@@ -1,5 +1,6 @@
 // The battle's screens as the battle controller asks for them: the loading screen
-// (LoadingLayer), the battle scene around a new battle screen (GameLayer), the cover a new
+// (LoadingLayer), the pause face of SetDialog (added to the scene when the scene has none, noted
+// when it cannot be made), the battle scene around a new battle screen (GameLayer), the cover a new
 // section slides in under, the scroll of a battle screen, the player's character (UserRole),
 // the friendly character (Npc), the big skill's layer (BigSkill), the entry banner
 // (EnterStageTipsDialog), the gust (GustSprite), the joystick (HRocker) and the minimap
@@ -26,6 +27,7 @@ class BattleScreensPresenter : public BattleScenePresenter {
 
   void showLoadingScreen() override;
   void showStartScreen() override;
+  void openPauseDialog() override;
   engine::Scene* makeBattleScene() override;
   void playSectionSlide(engine::Node* battleScreen) override;
   void coverNewSection(engine::Scene* scene, std::function<void()> onUncovered) override;

@@ -21,6 +21,7 @@
 #include "Model/Data/PlayerCross.h"
 #include "Service/Game/BattleCollisions.h"
 #include "Service/Game/BattleLoadQueue.h"
+#include "Service/Game/BattleScreenLinks.h"
 #include "Service/Game/BattleWorld.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
@@ -76,37 +77,8 @@ class BattleState {
   bool portalUsed = false;
 
   // ---- the battle screen ----
-  // The battle screen layer (screen coordinates) and the scrolling map layer the sprites go on.
-  engine::RefPtr<engine::Node> screenLayer;
-  engine::RefPtr<engine::Node> mapLayer;
-  // The battle screen's face that the heads-up display is reached through, or null. Not owned:
-  // `screenLayer` keeps it alive, and it is cleared whenever the layers go or change.
-  BattleScreen* screen = nullptr;
-  // The big skill's layer of the section in play, on the map layer, or null.
-  engine::RefPtr<engine::Node> bigSkill;
-  // The view over the map: its offsets on the screen.
-  float nowMapX = 0.0f;
-  float nowMapY = 0.0f;
-  // The level map's content width, the boss marker's x (0 none), the map-end hold and whether the
-  // boss pan has ended: what the camera reads.
-  float mapWidth = 0.0f;
-  float bossX = 0.0f;
-  int mapEnd = 0;
-  bool bossMoveEnd = false;
-  bool showGoalTip = true;
-  // The running gust hazard, or null.
-  engine::RefPtr<engine::Node> gust;
-  // ---- the battle screen's controls and the section's flags ----
-  // The joystick and the minimap made for the battle screen in play, each beside its face (the
-  // same object); null without a screen or when none could be made.
-  engine::RefPtr<engine::Node> joystickNode;
-  BattleJoystick* joystick = nullptr;
-  engine::RefPtr<engine::Node> minimapNode;
-  BattleMinimap* minimap = nullptr;
-  // The level scripts' goal arrow, or null.
-  engine::RefPtr<engine::Node> goalSprite;
-  // A zoom of the map is running.
-  bool mapScaling = false;
+  BattleScreenLinks screenLinks;
+
   // The share of the queued armature files read so far.
   float loadedProgress = 0.0f;
   // ---- loading ----

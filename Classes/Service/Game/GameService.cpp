@@ -9,7 +9,6 @@
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "Dao/WorldBossDao.h"
-#include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
@@ -57,13 +56,6 @@ constexpr int kVideoAdvertEvent = 220001;
 
 bool isStoryStage(int crossType) {
   return crossType >= CROSS_TYPE_STORY && crossType <= CROSS_TYPE_STORY_B;
-}
-
-void setPaused(engine::Node* node, bool pause) {
-  if (pause)
-    node->pause();
-  else
-    node->resume();
 }
 
 // Whether the player has finished (with stars) or not yet finished the stage of the row; a
@@ -172,7 +164,7 @@ void GameService::destroy(bool full) {
   engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
   battle_->world.release();
   battle_->collisions.clear();
-  releaseScreenState();
+  battle_->screenLinks.release();
   battle_->progress.resetGustTimer();
   if (wasRunning) {
     PlayerService::getInstance()->saveMoneyToDatabase(false);
@@ -324,26 +316,15 @@ void GameService::setPause(bool pause, bool fullStop) {
       battle.world.pauseActors(true);
     else
       battle.world.pauseSoftly();
-    pauseScreen(true);
+    battle.screenLinks.pauseScreen(true);
     battle.attButtonClicked = false;
     engine::Director::getInstance()->getScheduler()->unschedule(kHeldFireKey, this);
   } else {
-    pauseScreen(false);
+    battle.screenLinks.pauseScreen(false);
     battle.world.pauseActors(false);
   }
   battle.pause = pause;
   battle.fullStop = fullStop;
-}
-
-void GameService::pauseScreen(bool pause) {
-  engine::Node* screen = battle_->screenLayer.get();
-  if (!screen)
-    return;
-  setPaused(screen, pause);
-  for (int tag : kPausedScreenChildTags) {
-    if (engine::Node* child = screen->getChildByTag(tag))
-      setPaused(child, pause);
-  }
 }
 
 void GameService::pauseGame() {
@@ -354,24 +335,11 @@ void GameService::pauseGame() {
       battle.progress.getNeedShowWin())
     return;
   SoundService::getInstance()->playEffect("zy_button", false);
-  openPauseDialog();
+  if (BattleScenePresenter* screens = BattleScenePresenter::registered())
+    screens->openPauseDialog();
   setPause(true, true);
   SoundService::getInstance()->pauseBackGroundMuisc();
   engine::log("battle: paused");
-}
-
-void GameService::openPauseDialog() {
-  engine::Scene* scene = SceneManager::overlayScene();
-  if (scene && scene->getChildByName(SetDialog::kNodeName))
-    return;
-  SetDialog* dialog = SetDialog::createInstance();
-  if (!dialog) {
-    LOG_NOTE("the battle pauses without its pause dialog");
-    return;
-  }
-  dialog->playTimeLine(EM_SETDIALOG_TIMELINE_SUSPEND);
-  dialog->setName(SetDialog::kNodeName);
-  SceneManager::getInstance()->addNodeToScene(SetDialog::kNodeName, dialog, engine::Vec2(0, 0));
 }
 
 // ---- the stage chosen and the character ----
@@ -477,8 +445,7 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
   LevelMapContent content;
   if (!LevelMapReader::read(*map, levelMapSettings(), &content))
     return false;
-  battle_->world.enterMap(std::move(content),
-                          battle_->minimap ? battle_->minimap->getPinLayer() : nullptr, this,
+  battle_->world.enterMap(std::move(content), battle_->screenLinks.getMinimapPins(), this,
                           spawnStage());
   return true;
 }
@@ -556,53 +523,18 @@ void GameService::preloadNpc() {
 // ---- the battle screen ----
 
 void GameService::setBattleLayers(engine::Node* screenLayer, engine::Node* mapLayer) {
-  battle_->screenLayer = screenLayer;
-  battle_->mapLayer = mapLayer;
-  // The screen face belongs to the layers it came with; `init` hands over the new one.
-  battle_->screen = nullptr;
+  battle_->screenLinks.setLayers(screenLayer, mapLayer);
 }
 
 void GameService::addChildToScene(engine::Node* node, int zOrder) {
-  if (!node)
-    return;
-  engine::Node* layer =
-      battle_->screenLayer ? battle_->screenLayer.get() : SceneManager::overlayScene();
-  if (!layer) {
-    LOG_NOTE("no battle screen to show a node on");
-    return;
-  }
-  layer->addChild(node, zOrder);
+  battle_->screenLinks.addToScreen(node, zOrder);
 }
 
 void GameService::addChildTobg(engine::Node* node) {
-  if (!node)
-    return;
-  if (!battle_->mapLayer) {
-    LOG_NOTE("no battle map to show a node on");
-    return;
-  }
-  battle_->mapLayer->addChild(node);
+  battle_->screenLinks.addToMap(node);
 }
 
 void GameService::setMapView(float nowMapX, float nowMapY, float mapScale) {
-  battle_->nowMapX = nowMapX;
-  battle_->nowMapY = nowMapY;
+  battle_->screenLinks.setMapView(nowMapX, nowMapY);
   battle_->mapScale = mapScale;
-}
-
-void GameService::setGust(engine::Node* gust) {
-  battle_->gust = gust;
-}
-
-void GameService::releaseScreenState() {
-  battle_->screen = nullptr;
-  battle_->screenLayer = nullptr;
-  battle_->mapLayer = nullptr;
-  battle_->gust = nullptr;
-  battle_->joystickNode = nullptr;
-  battle_->joystick = nullptr;
-  battle_->minimapNode = nullptr;
-  battle_->minimap = nullptr;
-  if (engine::RefPtr<engine::Node> bigSkill = std::move(battle_->bigSkill))
-    bigSkill->removeFromParent();
 }

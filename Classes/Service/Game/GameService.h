@@ -121,8 +121,6 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The health hint shows below this share of the maximum health.
   static constexpr double kHpHintShare = 0.3;
 
-  // The battle screen's children that pause with the battle, by tag.
-  static constexpr int kPausedScreenChildTags[] = {301, 3005, 679};
   // The schedule of `userAtt` while the fire button is held; a pause ends it.
   static constexpr const char* kHeldFireKey = "GameService::userAtt";
 
@@ -155,7 +153,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   void setPause(bool pause, bool fullStop);
   // The battle pause of the pause button, the back key and the app leaving the front: ignored
   // during a tutorial, in PVP, without a running battle, when paused, won or a win is pending;
-  // otherwise opens the pause dialog over the battle (unless the scene already shows it), stops
+  // otherwise has the battle scene presenter open the pause dialog over the battle, stops
   // fully and pauses the music. The dialog's continue resumes both.
   void pauseGame();
 
@@ -378,15 +376,15 @@ class GameService : public engine::Ref, public LevelStopListener {
   void addChildTobg(engine::Node* node);
   // The view over the map: its offsets on the screen and its scale (0.8 until the battle screen
   // sets it; distances on the screen are map distances times it).
-  float getNowMapX() const { return battle_->nowMapX; }
-  float getNowMapY() const { return battle_->nowMapY; }
+  float getNowMapX() const { return battle_->screenLinks.getNowMapX(); }
+  float getNowMapY() const { return battle_->screenLinks.getNowMapY(); }
   void setMapView(float nowMapX, float nowMapY, float mapScale);
   // Whether the goal tips of the level scripts show.
-  bool getShowGoalTip() const { return battle_->showGoalTip; }
-  void setShowGoalTip(bool show) { battle_->showGoalTip = show; }
+  bool getShowGoalTip() const { return battle_->screenLinks.getShowGoalTip(); }
+  void setShowGoalTip(bool show) { battle_->screenLinks.setShowGoalTip(show); }
   // The running gust hazard, or null; held until replaced or the battle ends.
-  engine::Node* getGust() const { return battle_->gust.get(); }
-  void setGust(engine::Node* gust);
+  engine::Node* getGust() const { return battle_->screenLinks.getGust(); }
+  void setGust(engine::Node* gust) { battle_->screenLinks.setGust(gust); }
   // The end of loading and the progress callback of the loading steps: records the progress;
   // on the first report of at least 1 of a battle the battle runs (see `startGame`). Every
   // other report changes nothing else.
@@ -396,18 +394,18 @@ class GameService : public engine::Ref, public LevelStopListener {
   // ends, cleared when a battle screen sets itself up (`init`).
   bool getLoaded() const { return battle_->loaded; }
   // The content width of the level map in play, told by the battle screen when it reads it.
-  float getMapWidth() const { return battle_->mapWidth; }
-  void setMapWidth(float mapWidth) { battle_->mapWidth = mapWidth; }
+  float getMapWidth() const { return battle_->screenLinks.getMapWidth(); }
+  void setMapWidth(float mapWidth) { battle_->screenLinks.setMapWidth(mapWidth); }
   // The x of the boss marker reached, in map units times the map scale; 0 while no boss is in
   // play. Above 0 the camera keeps the role at the screen's left edge.
-  float getBossX() const { return battle_->bossX; }
-  void setBossX(float bossX) { battle_->bossX = bossX; }
+  float getBossX() const { return battle_->screenLinks.getBossX(); }
+  void setBossX(float bossX) { battle_->screenLinks.setBossX(bossX); }
   // 1 while a map-end stop (or the boss pan) holds the camera, else 0.
-  int getMapEnd() const { return battle_->mapEnd; }
-  void setMapEnd(int mapEnd) { battle_->mapEnd = mapEnd; }
+  int getMapEnd() const { return battle_->screenLinks.getMapEnd(); }
+  void setMapEnd(int mapEnd) { battle_->screenLinks.setMapEnd(mapEnd); }
   // Whether the boss-entrance pan of the battle screen has reached the boss.
-  bool getBossMoveEnd() const { return battle_->bossMoveEnd; }
-  void setBossMoveEnd(bool bossMoveEnd) { battle_->bossMoveEnd = bossMoveEnd; }
+  bool getBossMoveEnd() const { return battle_->screenLinks.getBossMoveEnd(); }
+  void setBossMoveEnd(bool bossMoveEnd) { battle_->screenLinks.setBossMoveEnd(bossMoveEnd); }
   // ---- the battle screen's set-up, joystick and minimap ----
   // Called by the battle screen while it sets itself up. The battle keeps the screen for its
   // heads-up display (`getBattleScreen`) and starts the screen's section afresh: the friendly
@@ -429,11 +427,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Takes a pin off the minimap; without one off whatever holds it. Null is ignored.
   void removeScaleMapGround(engine::Node* node);
   // The battle screen's joystick and minimap, or null.
-  engine::Node* getJoystick() const { return battle_->joystickNode.get(); }
-  engine::Node* getMiniMap() const { return battle_->minimapNode.get(); }
+  engine::Node* getJoystick() const { return battle_->screenLinks.getJoystick(); }
+  engine::Node* getMiniMap() const { return battle_->screenLinks.getMiniMap(); }
   // The level scripts' goal arrow, or null; held until replaced or a new battle screen.
-  engine::Node* getGoalSprite() const { return battle_->goalSprite.get(); }
-  void setGoalSprite(engine::Node* goalSprite) { battle_->goalSprite = goalSprite; }
+  engine::Node* getGoalSprite() const { return battle_->screenLinks.getGoalSprite(); }
+  void setGoalSprite(engine::Node* goalSprite) { battle_->screenLinks.setGoalSprite(goalSprite); }
   bool getKillTimeState() const { return battle_->progress.getKillTimeState(); }
   int getNextCrossNeed() const { return battle_->progress.getNextCrossNeed(); }
   void setNextCrossNeed(int need) { battle_->progress.setNextCrossNeed(need); }
@@ -474,7 +472,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   // ---- the heads-up display and the pending win ----
   // The battle screen handed to `init`, or null; it goes with the battle screen layer. Every
   // call to the heads-up display below does nothing without one.
-  BattleScreen* getBattleScreen() const { return battle_->screen; }
+  BattleScreen* getBattleScreen() const { return battle_->screenLinks.getScreen(); }
   // Shows or hides the health hint on the battle screen, only while a battle of a chapter 1
   // stage runs.
   void showGuideAddHp(bool show);
@@ -486,7 +484,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   // battle pauses softly and the target count shows its end; nothing without a character.
   void showWin();
   // The big skill's layer of the section in play, or null.
-  engine::Node* getBigSkill() const { return battle_->bigSkill.get(); }
+  engine::Node* getBigSkill() const { return battle_->screenLinks.getBigSkill(); }
 
  private:
   GameService();
@@ -496,8 +494,6 @@ class GameService : public engine::Ref, public LevelStopListener {
   void placeNpc();
   // Preloads the kind of the friendly character the map places (a loading hook).
   void preloadNpc();
-  // Adds the pause face of SetDialog to the scene when the scene has none.
-  static void openPauseDialog();
   LevelMapSettings levelMapSettings() const;
   LevelSpawner::Stage spawnStage() const;
   LevelSpawner::Frame spawnFrame() const;
@@ -505,10 +501,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   static float viewScaleRatio();
   // Frees the write queue of the battle and, unless a tutorial step holds it, commits it.
   static void saveQueuedWrites();
-  // init's steps: the section's flags, then the joystick and the minimap on the screen.
+  // init's step: the section's flags.
   void resetSectionFlags();
-  void makeScreenControls(BattleScreen& screen);
-  static engine::Node* makeJoystick(BattleScenePresenter& screens);
   // startGame's steps.
   void drawPortal();
   // The loading chain (GameServiceLoading.cpp): the battle scene, then the queue of loads.
@@ -542,8 +536,6 @@ class GameService : public engine::Ref, public LevelStopListener {
   void scheduleGameLogic();
   static void chooseCurrentWeapon();
   // destroy's step.
-  // Lets go of the battle screen's layers, the gust, the joystick and the minimap.
-  void releaseScreenState();
   void endStage();
   // The frame's steps.
   // The health hint while the character's health is under kHpHintShare of its maximum.
@@ -555,9 +547,6 @@ class GameService : public engine::Ref, public LevelStopListener {
   // On a hard-mode gust stage a new gust every kGustEveryMillis (the first in the first
   // running frame); the blowing gust's step runs every running frame.
   void blowGust(float dt);
-  // The battle screen (its own pause stops only its item cool-downs) and its children of
-  // kPausedScreenChildTags pause or resume with the battle.
-  void pauseScreen(bool pause);
   void startGust();
   void simulate(float dt);
   // The view's visible range (see `isInVisibleRange`).

@@ -22,8 +22,8 @@ VisibleRange GameService::visibleRange(bool wide) const {
   const BattleState& battle = *battle_;
   if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_PVP)
     return VisibleRange::everything();
-  return VisibleRange::ofView(battle.nowMapX, battle.nowMapY, battle.mapScale, viewScaleRatio(),
-                              wide);
+  return VisibleRange::ofView(battle.screenLinks.getNowMapX(), battle.screenLinks.getNowMapY(),
+                              battle.mapScale, viewScaleRatio(), wide);
 }
 
 float GameService::viewScaleRatio() {

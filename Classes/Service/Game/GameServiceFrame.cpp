@@ -70,7 +70,7 @@ void GameService::blowGust(float dt) {
   if (gustStage && battle.progress.takeGustDue(TimeUtil::currentTimeMillis()))
     startGust();
   // The gust may end itself in its step and let go of its last reference.
-  if (auto* gust = dynamic_cast<BattleActor*>(battle.gust.get()))
+  if (auto* gust = dynamic_cast<BattleActor*>(battle.screenLinks.getGust()))
     gust->AI(dt);
 }
 
@@ -81,9 +81,9 @@ void GameService::startGust() {
     LOG_NOTE("no gust sprite to blow across the battle");
     return;
   }
-  battle_->gust = gust;
-  if (battle_->screenLayer)
-    battle_->screenLayer->addChild(gust, kGustZOrder);
+  battle_->screenLinks.setGust(gust);
+  if (engine::Node* screen = battle_->screenLinks.getScreenLayer())
+    screen->addChild(gust, kGustZOrder);
   if (BattleRole* role = battleRole())
     role->setSpeedCoefficient(kGustSpeedCoefficient);
 }
@@ -140,10 +140,7 @@ void GameService::move(float dt) {
   if (!battle.gameing)
     return;
   battle.world.moveNpc(dt);
-  if (battle.screen)
-    battle.screen->move(dt);
-  if (battle.minimap)
-    battle.minimap->move(dt);
+  battle.screenLinks.move(dt);
   battle.world.moveRole(dt);
   battle.world.moveActors(dt);
 }

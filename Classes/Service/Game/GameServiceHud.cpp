@@ -21,7 +21,7 @@ float wholePercent(int value, int maximum) {
 }  // namespace
 
 void GameService::setTarget() {
-  BattleScreen* screen = battle_->screen;
+  BattleScreen* screen = battle_->screenLinks.getScreen();
   const CrossInfo* cross = battle_->crossInfo.get();
   if (!screen || !cross)
     return;
@@ -30,14 +30,14 @@ void GameService::setTarget() {
 }
 
 void GameService::showGuideAddHp(bool show) {
-  BattleScreen* screen = battle_->screen;
+  BattleScreen* screen = battle_->screenLinks.getScreen();
   const CrossInfo* cross = battle_->crossInfo.get();
   if (screen && battle_->gameing && cross && cross->getBcrossId() == 1)
     screen->showHpGuide(show);
 }
 
 void GameService::updateHp(int hp, bool instant) {
-  BattleScreen* screen = battle_->screen;
+  BattleScreen* screen = battle_->screenLinks.getScreen();
   const BattleRole* role = battleRole();
   if (!screen || !role)
     return;
@@ -47,7 +47,7 @@ void GameService::updateHp(int hp, bool instant) {
 }
 
 void GameService::addProp(int kind) {
-  if (BattleScreen* screen = battle_->screen)
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->changeCount(kind);
 }
 
@@ -56,47 +56,47 @@ void GameService::updateLayer() {
 }
 
 void GameService::createBossHpBar() {
-  if (BattleScreen* screen = battle_->screen)
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->createBossHpBar();
 }
 
 void GameService::setBossBloodVlaue(float maxHp, float hp, float change) {
-  if (BattleScreen* screen = battle_->screen)
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->addBossHp(maxHp, hp, change);
 }
 
 void GameService::changeBullet(int current, int maximum) {
-  if (BattleScreen* screen = battle_->screen)
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->changeBullet(current, maximum);
 }
 
 void GameService::changeTime(int seconds) {
-  if (BattleScreen* screen = battle_->screen)
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->changeTime(seconds);
 }
 
 void GameService::refScore() {
-  if (BattleScreen* screen = battle_->screen)
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->refScore();
 }
 
 void GameService::changerGunTex(int gunId) {
-  if (BattleScreen* screen = battle_->screen)
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->chengeGunTex(gunId);
 }
 
 void GameService::playMoneyAnmation() {
-  if (BattleScreen* screen = battle_->screen)
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->playMoneyByIndex();
 }
 
 void GameService::refNianShouHurt() {
-  if (BattleScreen* screen = battle_->screen)
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->refNianShouHurt();
 }
 
 void GameService::showGuideItem(int kind) {
-  BattleScreen* screen = battle_->screen;
+  BattleScreen* screen = battle_->screenLinks.getScreen();
   if (!screen)
     return;
   if (kind == kJoystickGuide)

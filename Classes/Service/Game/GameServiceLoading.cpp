@@ -145,8 +145,8 @@ void GameService::scheduleGameLogic() {
 }
 
 void GameService::setUpSection() {
-  if (battle_->screen)
-    battle_->screen->initArmature();
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
+    screen->initArmature();
   initUser();
   placeNpc();
 }
@@ -154,6 +154,7 @@ void GameService::setUpSection() {
 void GameService::initUser() {
   BattleState& battle = *battle_;
   BattleScenePresenter* screens = BattleScenePresenter::registered();
+  BattleScreen* screen = battle.screenLinks.getScreen();
   if (!battle.world.getUserRole() && screens)
     battle.world.setUserRole(screens->makeUserRole());
   engine::Node* role = battle.world.getUserRole();
@@ -163,19 +164,19 @@ void GameService::initUser() {
     addChildTobg(role);
   }
   if (fighter) {
-    if (battle.screen)
-      battle.screen->setSp(fighter->getSP());
+    if (screen)
+      screen->setSp(fighter->getSP());
     fighter->reloadEnd();
     updateHp(fighter->getHp(), true);
   }
-  battle.bigSkill = screens ? screens->makeBigSkill() : nullptr;
-  if (battle.screen)
-    battle.screen->initGunSprite();
+  battle.screenLinks.setBigSkill(screens ? screens->makeBigSkill() : nullptr);
+  if (screen)
+    screen->initGunSprite();
   if (fighter)
     fighter->initPoint(battle.world.getLevelMap().startPoint);
   if (role)
     role->setLocalZOrder(kRoleZOrder);
-  if (engine::Node* bigSkill = battle.bigSkill.get()) {
+  if (engine::Node* bigSkill = battle.screenLinks.getBigSkill()) {
     addChildTobg(bigSkill);
     bigSkill->setLocalZOrder(kBigSkillZOrder);
   }

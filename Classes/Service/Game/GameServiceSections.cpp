@@ -75,8 +75,8 @@ void GameService::nextLCross(int crossmapId) {
   battle.progress.setIswin(false);
   engine::log("battle: leaves for the next section");
   BattleScenePresenter* screens = BattleScenePresenter::registered();
-  if (screens && battle.screenLayer)
-    screens->playSectionSlide(battle.screenLayer.get());
+  if (screens && battle.screenLinks.getScreenLayer())
+    screens->playSectionSlide(battle.screenLinks.getScreenLayer());
   else
     sceneActionEnd();
 }
@@ -203,8 +203,8 @@ void GameService::overloadMap(bool reloadTextures) {
   battle.gameing = false;
   BattleScenePresenter* screens = BattleScenePresenter::registered();
   BattleScenePresenter::ScreenScroll scroll;
-  if (screens && battle.screenLayer)
-    scroll = screens->getScreenScroll(battle.screenLayer.get());
+  if (screens && battle.screenLinks.getScreenLayer())
+    scroll = screens->getScreenScroll(battle.screenLinks.getScreenLayer());
   keepRoleValues();
   const engine::Vec2 rolePosition =
       battle.world.getUserRole() ? battle.world.getUserRole()->getPosition() : engine::Vec2::ZERO;
@@ -221,7 +221,7 @@ void GameService::overloadMap(bool reloadTextures) {
     engine::Director::getInstance()->replaceScene(scene.get());
   if (engine::Node* role = battle.world.getUserRole())
     role->setPosition(rolePosition);
-  if (screens && battle.screenLayer)
-    screens->setScreenScroll(battle.screenLayer.get(), scroll);
+  if (screens && battle.screenLinks.getScreenLayer())
+    screens->setScreenScroll(battle.screenLinks.getScreenLayer(), scroll);
   engine::log("battle: the section in play is reloaded");
 }

@@ -4,9 +4,11 @@
 
 #include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
+#include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "Model/Data/Guide.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GuideService.h"
+#include "Service/Game/QuietBattleScreens.h"
 #include "Service/Game/SoundService.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "support/TestEnvironment.h"
@@ -89,9 +91,22 @@ TEST(GameServiceWriteQueueTest, TheBattleAndTheTutorialHoldTheQueueAndTheBattleE
   }
 }
 
-// The pause over a running scene: the pause face of SetDialog, once.
+// The pause over a running scene: the pause face of SetDialog, once, opened by the user
+// interface's presenter (the rest of the battle's screens stay quiet, so the scene stays).
 class GameServicePauseDialogTest : public engine_testing::ScreenFileFixture {
  protected:
+  struct PauseDialogScreens : QuietBattleScreens {
+    void openPauseDialog() override { BattleScreensPresenter::getInstance()->openPauseDialog(); }
+  };
+
+  void SetUp() override {
+    ScreenFileFixture::SetUp();
+    BattleScenePresenter::registerPresenter(&screens);
+  }
+  void TearDown() override {
+    BattleScenePresenter::registerPresenter(nullptr);
+    ScreenFileFixture::TearDown();
+  }
   static GameService* game() { return GameService::getInstance(); }
   int pauseDialogs() const {
     int count = 0;
@@ -101,6 +116,8 @@ class GameServicePauseDialogTest : public engine_testing::ScreenFileFixture {
     }
     return count;
   }
+
+  PauseDialogScreens screens;
 };
 
 TEST_F(GameServicePauseDialogTest, ABattlePausesBehindOnePauseDialog) {

@@ -10,8 +10,8 @@
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
 
-#include "Dao/RegisteredPresenter.h"
 #include "Util/DateString.h"
+#include "Util/RegisteredPresenter.h"
 
 class ClaimServices : public RegisteredPresenter<ClaimServices> {
  public:

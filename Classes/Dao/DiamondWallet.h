@@ -6,7 +6,7 @@
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
 
-#include "Dao/RegisteredPresenter.h"
+#include "Util/RegisteredPresenter.h"
 
 class DiamondWallet : public RegisteredPresenter<DiamondWallet> {
  public:

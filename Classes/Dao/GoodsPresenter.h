@@ -9,7 +9,7 @@
 
 #include <map>
 
-#include "Dao/RegisteredPresenter.h"
+#include "Util/RegisteredPresenter.h"
 
 class GoodsPresenter : public RegisteredPresenter<GoodsPresenter> {
  public:

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "Dao/RegisteredPresenter.h"
+#include "Util/RegisteredPresenter.h"
 
 class MessagePresenter : public RegisteredPresenter<MessagePresenter> {
  public:

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "Dao/RegisteredPresenter.h"
+#include "Util/RegisteredPresenter.h"
 
 class ScoreReporter : public RegisteredPresenter<ScoreReporter> {
  public:

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "Dao/RegisteredPresenter.h"
+#include "Util/RegisteredPresenter.h"
 #include "engine/base/Value.h"
 
 class EnemyMapInfo;

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "Dao/RegisteredPresenter.h"
+#include "Util/RegisteredPresenter.h"
 
 namespace engine {
 class Node;

@@ -9,8 +9,8 @@
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
 
-#include "Dao/RegisteredPresenter.h"
 #include "Service/Game/BattleCommonLoads.h"
+#include "Util/RegisteredPresenter.h"
 
 class BattleSpriteClasses : public RegisteredPresenter<BattleSpriteClasses> {
  public:

@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "Dao/RegisteredPresenter.h"
+#include "Util/RegisteredPresenter.h"
 
 class HiddenResultPresenter : public RegisteredPresenter<HiddenResultPresenter> {
  public:

@@ -5,7 +5,7 @@
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
 
-#include "Dao/RegisteredPresenter.h"
+#include "Util/RegisteredPresenter.h"
 
 class VipUpPresenter : public RegisteredPresenter<VipUpPresenter> {
  public:

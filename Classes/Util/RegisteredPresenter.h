@@ -1,7 +1,9 @@
-// The registration point of one presenter interface: the rules ask `registered()` for the
-// presenter to notify and GameUI's start-up registers its implementation. An interface derives
-// from it with itself as the argument (`class GoodsPresenter : public
-// RegisteredPresenter<GoodsPresenter>`), so each interface has its own slot.
+// The registration point of one interface through which a lower layer reaches a higher one (a
+// presenter the rules notify, a reporter, a source of the game's state): the lower layer asks
+// `registered()` for the implementation and the start-up registers the one of the higher layer.
+// An interface derives from it with itself as the argument (`class GoodsPresenter : public
+// RegisteredPresenter<GoodsPresenter>`), so each interface has its own slot. It lives in Util so
+// that every layer above the engine can offer such an interface.
 //
 // The slot does not own the presenter: whoever registers it keeps it alive while it is
 // registered. Null when none is registered. GL thread only.

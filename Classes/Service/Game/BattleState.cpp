@@ -2,12 +2,6 @@
 
 std::unique_ptr<BattleState> BattleState::carryStageChoice(const BattleState& previous) {
   auto next = std::make_unique<BattleState>();
-  next->crossInfo = previous.crossInfo;
-  next->crossmapInfo = previous.crossmapInfo;
-  next->playerCrossInfo = previous.playerCrossInfo;
-  next->gameModel = previous.gameModel;
-  next->endlessNum = previous.endlessNum;
-  next->isMianFei = previous.isMianFei;
-  next->mapScale = previous.mapScale;
+  next->stage = previous.stage;
   return next;
 }

@@ -82,15 +82,14 @@ GameService::~GameService() = default;
 // ---- lifecycle ----
 
 void GameService::startGame(bool popToRoot) {
-  if (battle_->gameing || battle_->loading)
+  if (battle_->getGameing() || battle_->loading.isLoading())
     return;
   BattleState& battle = *battle_;
   if (BattleSpriteClasses* sprites = BattleSpriteClasses::registered())
     sprites->resetForNewBattle();
-  battle.isPortal = false;
-  battle.portalReturnMapId = -1;
+  battle.sections.startStage();
   battle.progress.startStage();
-  CrossInfo* cross = battle.crossInfo.get();
+  CrossInfo* cross = battle.stage.getCrossInfo();
   const int crossType = cross ? cross->getCrossType() : 0;
   if (cross && crossType != CROSS_TYPE_ENDLESS)
     battle.progress.setPurgatoryTime(cross->getGasTime());
@@ -106,8 +105,7 @@ void GameService::startGame(bool popToRoot) {
   triggers->registerSpecialTrigger();
   triggers->setBattleState(&triggerFace_);
   DataBaseService::getInstance()->setWritesQueued(DataBaseService::WriteHolder::BATTLE, true);
-  battle.loading = true;
-  battle.loaded = false;
+  battle.loading.start();
   if (BattleScenePresenter* screens = BattleScenePresenter::registered())
     screens->showLoadingScreen();
   engine::Director::getInstance()->getScheduler()->scheduleOnce([this](float dt) { startLoad(dt); },
@@ -116,20 +114,18 @@ void GameService::startGame(bool popToRoot) {
 }
 
 void GameService::drawPortal() {
-  battle_->portalMapId = 0;
-  battle_->canDropPortal = false;
-  CrossInfo* cross = battle_->crossInfo.get();
+  battle_->sections.drawPortal(false, 0);
+  CrossInfo* cross = battle_->stage.getCrossInfo();
   if (!cross || cross->getBcrossId() == 1)
     return;
   const int crossType = cross->getCrossType();
   if (crossType != CROSS_TYPE_STORY && crossType != CROSS_TYPE_STORY_B)
     return;
-  battle_->canDropPortal = true;
   const ModelArray sections = DataBaseService::getInstance()->findByPropetries(
       "CrossmapInfo", "SELECT * FROM CrossmapInfo WHERE id > ? ORDER BY id",
       {SqlValue(std::int64_t{kPortalMapIdsAbove})}, true);
   auto* section = static_cast<CrossmapInfo*>(RandomRows::pickOne(sections));
-  battle_->portalMapId = section ? section->getId() : 0;
+  battle_->sections.drawPortal(true, section ? section->getId() : 0);
 }
 
 void GameService::chooseCurrentWeapon() {
@@ -150,12 +146,10 @@ void GameService::chooseCurrentWeapon() {
 }
 
 void GameService::destroy(bool full) {
-  const bool wasRunning = battle_->gameing;
+  const bool wasRunning = battle_->getGameing();
   setPause(true, true);
-  battle_->gameing = false;
-  battle_->loading = false;
-  battle_->loadQueue.reset();
-  battle_->battleScene = nullptr;
+  battle_->setGameing(false);
+  battle_->loading.stop();
   if (BattleSpriteClasses* sprites = BattleSpriteClasses::registered())
     sprites->clearCombatDigits();
   battle_->world.flush();
@@ -207,7 +201,8 @@ void GameService::saveQueuedWrites() {
 }
 
 void GameService::exitWar() {
-  const int crossType = battle_->crossInfo ? battle_->crossInfo->getCrossType() : 0;
+  const int crossType =
+      battle_->stage.getCrossInfo() ? battle_->stage.getCrossInfo()->getCrossType() : 0;
   if (crossType == CROSS_TYPE_VIP_BOSS)
     PlayerService::getInstance()->savaDieTime();
   destroy(true);
@@ -234,14 +229,14 @@ void GameService::exitWar() {
 
 void GameService::reStart() {
   BattleState& battle = *battle_;
-  battle.endlessInfo = nullptr;
+  battle.sections.setEndlessInfo(nullptr);
   if (isEndlessLevel()) {
     if (!endlessCross())
       LOG_WARNING("battle: the endless level cannot be built again");
-  } else if (battle.crossInfo) {
-    const int firstSection = battle.crossInfo->getId() * 10;
+  } else if (battle.stage.getCrossInfo()) {
+    const int firstSection = battle.stage.getCrossInfo()->getId() * 10;
     if (CrossmapInfo* section = CrossInfoDao::getInstance()->findExistingCrossmapInfo(firstSection))
-      battle.crossmapInfo = section;
+      battle.stage.setCrossmapInfo(section);
   }
   destroy(true);
   startGame(true);
@@ -308,7 +303,7 @@ bool GameService::checkGuide() const {
 
 void GameService::setPause(bool pause, bool fullStop) {
   BattleState& battle = *battle_;
-  if (!battle.gameing)
+  if (!battle.getGameing())
     return;
   if (pause) {
     showGuideAddHp(false);
@@ -317,21 +312,21 @@ void GameService::setPause(bool pause, bool fullStop) {
     else
       battle.world.pauseSoftly();
     battle.screenLinks.pauseScreen(true);
-    battle.attButtonClicked = false;
+    battle.setAttButtonClicked(false);
     engine::Director::getInstance()->getScheduler()->unschedule(kHeldFireKey, this);
   } else {
     battle.screenLinks.pauseScreen(false);
     battle.world.pauseActors(false);
   }
-  battle.pause = pause;
-  battle.fullStop = fullStop;
+  battle.setPause(pause, fullStop);
 }
 
 void GameService::pauseGame() {
   const BattleState& battle = *battle_;
-  const int crossType = battle.crossInfo ? battle.crossInfo->getCrossType() : 0;
+  const int crossType =
+      battle.stage.getCrossInfo() ? battle.stage.getCrossInfo()->getCrossType() : 0;
   if (GuideService::getInstance()->isGuiding(1, -1) || crossType == CROSS_TYPE_PVP ||
-      !battle.gameing || battle.pause || battle.progress.getIswin() ||
+      !battle.getGameing() || battle.getPause() || battle.progress.getIswin() ||
       battle.progress.getNeedShowWin())
     return;
   SoundService::getInstance()->playEffect("zy_button", false);
@@ -345,23 +340,24 @@ void GameService::pauseGame() {
 // ---- the stage chosen and the character ----
 
 void GameService::setCrossInfo(CrossInfo* crossInfo) {
-  battle_->crossInfo = crossInfo;
+  battle_->stage.setCrossInfo(crossInfo);
 }
 
 void GameService::setCrossmapInfo(CrossmapInfo* crossmapInfo) {
-  battle_->crossmapInfo = crossmapInfo;
+  battle_->stage.setCrossmapInfo(crossmapInfo);
 }
 
 void GameService::setPlayerCrossInfo(PlayerCross* playerCross) {
-  battle_->playerCrossInfo = playerCross;
+  battle_->stage.setPlayerCrossInfo(playerCross);
 }
 
 bool GameService::isEndlessLevel() const {
-  return battle_->crossInfo && battle_->crossInfo->getCrossType() == CROSS_TYPE_ENDLESS;
+  return battle_->stage.getCrossInfo() &&
+         battle_->stage.getCrossInfo()->getCrossType() == CROSS_TYPE_ENDLESS;
 }
 
 int GameService::getBCross() const {
-  return battle_->crossInfo ? battle_->crossInfo->getBcrossId() : 0;
+  return battle_->stage.getCrossInfo() ? battle_->stage.getCrossInfo()->getBcrossId() : 0;
 }
 
 UserRole* GameService::getUserRole() const {
@@ -379,28 +375,28 @@ void GameService::setUserRole(UserRole* userRole) {
 // ---- input ----
 
 void GameService::userAtt(float /*dt*/) {
-  if (!getUserRole() || !battle_->gameing || battle_->pause)
+  if (!getUserRole() || !battle_->getGameing() || battle_->getPause())
     return;
   engine::log("battle: the character fires");
 }
 
 void GameService::userJump(engine::Ref* /*sender*/) {
-  if (getUserRole() && battle_->gameing)
+  if (getUserRole() && battle_->getGameing())
     engine::log("battle: the character jumps");
 }
 
 void GameService::userJumpDown(float /*dt*/) {
-  if (getUserRole() && battle_->gameing)
+  if (getUserRole() && battle_->getGameing())
     engine::log("battle: the character drops through the platform");
 }
 
 void GameService::userMelee(engine::Ref* /*sender*/) {
-  if (getUserRole() && battle_->gameing)
+  if (getUserRole() && battle_->getGameing())
     engine::log("battle: the character strikes");
 }
 
 void GameService::changeGun(engine::Ref* /*sender*/, int index) {
-  if (getUserRole() && battle_->gameing)
+  if (getUserRole() && battle_->getGameing())
     engine::log("battle: the character takes gun %d", index);
 }
 
@@ -408,29 +404,29 @@ void GameService::changeGun(engine::Ref* /*sender*/, int index) {
 
 LevelMapSettings GameService::levelMapSettings() const {
   LevelMapSettings settings;
-  settings.gameModel = battle_->gameModel;
-  if (battle_->crossInfo) {
-    settings.crossType = battle_->crossInfo->getCrossType();
-    settings.hpCoefficient = battle_->crossInfo->getHpCoefficient();
+  settings.gameModel = battle_->stage.getGameModel();
+  if (battle_->stage.getCrossInfo()) {
+    settings.crossType = battle_->stage.getCrossInfo()->getCrossType();
+    settings.hpCoefficient = battle_->stage.getCrossInfo()->getHpCoefficient();
   }
-  if (battle_->crossmapInfo) {
-    settings.mapName = LevelPreloader::mapFileName(battle_->crossmapInfo->getMap());
-    settings.sectionEnemy = battle_->crossmapInfo->getEnemy();
+  if (battle_->stage.getCrossmapInfo()) {
+    settings.mapName = LevelPreloader::mapFileName(battle_->stage.getCrossmapInfo()->getMap());
+    settings.sectionEnemy = battle_->stage.getCrossmapInfo()->getEnemy();
   }
   return settings;
 }
 
 LevelSpawner::Stage GameService::spawnStage() const {
   LevelSpawner::Stage stage;
-  stage.endlessNum = battle_->endlessNum;
-  stage.isPortal = battle_->isPortal;
-  stage.portalUsed = battle_->portalUsed;
-  if (battle_->crossInfo) {
-    stage.crossType = battle_->crossInfo->getCrossType();
-    stage.chapter = battle_->crossInfo->getBcrossId();
+  stage.endlessNum = battle_->stage.getEndlessNum();
+  stage.isPortal = battle_->sections.getIsPortal();
+  stage.portalUsed = battle_->sections.getPortalUsed();
+  if (battle_->stage.getCrossInfo()) {
+    stage.crossType = battle_->stage.getCrossInfo()->getCrossType();
+    stage.chapter = battle_->stage.getCrossInfo()->getBcrossId();
   }
-  if (battle_->crossmapInfo && battle_->crossmapInfo->getShowGunId() != 0) {
-    stage.showGunId = battle_->crossmapInfo->getShowGunId();
+  if (battle_->stage.getCrossmapInfo() && battle_->stage.getCrossmapInfo()->getShowGunId() != 0) {
+    stage.showGunId = battle_->stage.getCrossmapInfo()->getShowGunId();
     const PlayerWeapons* gun = WeaponsDao::getInstance()->findPlayerWeaponsById(stage.showGunId);
     stage.showGunOwned = gun && gun->getStatus() == 1;
   }
@@ -471,7 +467,7 @@ LevelSpawner::Frame GameService::spawnFrame() const {
     frame.roleBox = role->getBoundingBox();
     frame.rolePosition = engine::Vec2(role->getX(), role->getY());
   }
-  frame.mapScale = battle_->mapScale;
+  frame.mapScale = battle_->stage.getMapScale();
   frame.viewScaleRatio = viewScaleRatio();
   frame.nowMillis = TimeUtil::currentTimeMillis();
   return frame;
@@ -536,5 +532,5 @@ void GameService::addChildTobg(engine::Node* node) {
 
 void GameService::setMapView(float nowMapX, float nowMapY, float mapScale) {
   battle_->screenLinks.setMapView(nowMapX, nowMapY);
-  battle_->mapScale = mapScale;
+  battle_->stage.setMapScale(mapScale);
 }

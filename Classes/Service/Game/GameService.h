@@ -146,9 +146,9 @@ class GameService : public engine::Ref, public LevelStopListener {
   bool checkGuide() const;
 
   // ---- pause ----
-  bool getGameing() const { return battle_->gameing; }
-  bool getPause() const { return battle_->pause; }
-  bool getFullStop() const { return battle_->fullStop; }
+  bool getGameing() const { return battle_->getGameing(); }
+  bool getPause() const { return battle_->getPause(); }
+  bool getFullStop() const { return battle_->getFullStop(); }
   // Pauses or resumes the running battle; nothing while no battle runs.
   void setPause(bool pause, bool fullStop);
   // The battle pause of the pause button, the back key and the app leaving the front: ignored
@@ -174,27 +174,27 @@ class GameService : public engine::Ref, public LevelStopListener {
   // ---- the stage chosen ----
   // The stage in play (or last played): null before any stage was chosen. The map screen sets
   // both records before the battle starts.
-  CrossInfo* getCrossInfo() const { return battle_->crossInfo.get(); }
+  CrossInfo* getCrossInfo() const { return battle_->stage.getCrossInfo(); }
   void setCrossInfo(CrossInfo* crossInfo);
   // The map of the stage's section in play (the first section's id is the stage id x 10).
-  CrossmapInfo* getCrossmapInfo() const { return battle_->crossmapInfo.get(); }
+  CrossmapInfo* getCrossmapInfo() const { return battle_->stage.getCrossmapInfo(); }
   void setCrossmapInfo(CrossmapInfo* crossmapInfo);
-  PlayerCross* getPlayerCrossInfo() const { return battle_->playerCrossInfo.get(); }
+  PlayerCross* getPlayerCrossInfo() const { return battle_->stage.getPlayerCrossInfo(); }
   void setPlayerCrossInfo(PlayerCross* playerCross);
   // The difficulty: 0 normal, 1 hard.
-  int getGameModel() const { return battle_->gameModel; }
-  void setGameModel(int gameModel) { battle_->gameModel = gameModel; }
+  int getGameModel() const { return battle_->stage.getGameModel(); }
+  void setGameModel(int gameModel) { battle_->stage.setGameModel(gameModel); }
   // The chapter of the stage in play (its `bcrossId`), 0 without a stage: it chooses the boss's
   // entry sound.
   int getBCross() const;
   // Whether the stage in play is an endless level.
   bool isEndlessLevel() const;
-  int getEndlessNum() const { return battle_->endlessNum; }
-  void setEndlessNum(int endlessNum) { battle_->endlessNum = endlessNum; }
-  bool getIsMianFei() const { return battle_->isMianFei; }
-  void setIsMianFei(bool isMianFei) { battle_->isMianFei = isMianFei; }
-  float getMapScale() const { return battle_->mapScale; }
-  void setMapScale(float mapScale) { battle_->mapScale = mapScale; }
+  int getEndlessNum() const { return battle_->stage.getEndlessNum(); }
+  void setEndlessNum(int endlessNum) { battle_->stage.setEndlessNum(endlessNum); }
+  bool getIsMianFei() const { return battle_->stage.getIsMianFei(); }
+  void setIsMianFei(bool isMianFei) { battle_->stage.setIsMianFei(isMianFei); }
+  float getMapScale() const { return battle_->stage.getMapScale(); }
+  void setMapScale(float mapScale) { battle_->stage.setMapScale(mapScale); }
 
   // ---- the battle's character ----
   // The battle's player character, or null.
@@ -239,18 +239,18 @@ class GameService : public engine::Ref, public LevelStopListener {
   void setIswin(bool won) { battle_->progress.setIswin(won); }
   bool getNeedShowWin() const { return battle_->progress.getNeedShowWin(); }
   void setNeedShowWin(bool pending) { battle_->progress.setNeedShowWin(pending); }
-  bool getAttButtonClicked() const { return battle_->attButtonClicked; }
-  void setAttButtonClicked(bool held) { battle_->attButtonClicked = held; }
+  bool getAttButtonClicked() const { return battle_->getAttButtonClicked(); }
+  void setAttButtonClicked(bool held) { battle_->setAttButtonClicked(held); }
   // Whether the portal section of the stage is being played.
-  bool getIsPortal() const { return battle_->isPortal; }
-  void setIsPortal(bool isPortal) { battle_->isPortal = isPortal; }
-  bool getCanDropPortal() const { return battle_->canDropPortal; }
-  void setCanDropPortal(bool can) { battle_->canDropPortal = can; }
+  bool getIsPortal() const { return battle_->sections.getIsPortal(); }
+  void setIsPortal(bool isPortal) { battle_->sections.setIsPortal(isPortal); }
+  bool getCanDropPortal() const { return battle_->sections.getCanDropPortal(); }
+  void setCanDropPortal(bool can) { battle_->sections.setCanDropPortal(can); }
   // The portal section drawn for this stage (a `CrossmapInfo` id), 0 none.
-  int getPortalMapId() const { return battle_->portalMapId; }
+  int getPortalMapId() const { return battle_->sections.getPortalMapId(); }
   // Whether the portal section was entered in this battle already.
-  bool getPortalUsed() const { return battle_->portalUsed; }
-  void setPortalUsed(bool portalUsed) { battle_->portalUsed = portalUsed; }
+  bool getPortalUsed() const { return battle_->sections.getPortalUsed(); }
+  void setPortalUsed(bool portalUsed) { battle_->sections.setPortalUsed(portalUsed); }
   bool getIsFirstTime() const { return battle_->progress.getIsFirstTime(); }
   void setIsFirstTime(bool first) { battle_->progress.setIsFirstTime(first); }
   bool getIsFirstBullet() const { return battle_->progress.getIsFirstBullet(); }
@@ -389,10 +389,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   // on the first report of at least 1 of a battle the battle runs (see `startGame`). Every
   // other report changes nothing else.
   void dataLoaded(float progress);
-  float getLoadedProgress() const { return battle_->loadedProgress; }
+  float getLoadedProgress() const { return battle_->loading.getProgress(); }
   // Whether the battle screen in play has finished loading: set when the battle's loading
   // ends, cleared when a battle screen sets itself up (`init`).
-  bool getLoaded() const { return battle_->loaded; }
+  bool getLoaded() const { return battle_->loading.isLoaded(); }
   // The content width of the level map in play, told by the battle screen when it reads it.
   float getMapWidth() const { return battle_->screenLinks.getMapWidth(); }
   void setMapWidth(float mapWidth) { battle_->screenLinks.setMapWidth(mapWidth); }

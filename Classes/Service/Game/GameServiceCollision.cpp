@@ -8,7 +8,7 @@
 #include "engine/scene/Director.h"
 
 void GameService::collision(float dt) {
-  if (!battle_->gameing)
+  if (!battle_->getGameing())
     return;
   static const float pieceExtra = DictionaryDao::getInstance()->findInfoFloatValue(kBulletPieceKey);
   battle_->collisions.step(dt, pieceExtra, battle_->world.collisionView(), visibleRange(false));
@@ -20,10 +20,10 @@ bool GameService::isInVisibleRange(const engine::Rect& rect, bool wide) const {
 
 VisibleRange GameService::visibleRange(bool wide) const {
   const BattleState& battle = *battle_;
-  if (battle.crossInfo && battle.crossInfo->getCrossType() == CROSS_TYPE_PVP)
+  if (battle.stage.getCrossInfo() && battle.stage.getCrossInfo()->getCrossType() == CROSS_TYPE_PVP)
     return VisibleRange::everything();
   return VisibleRange::ofView(battle.screenLinks.getNowMapX(), battle.screenLinks.getNowMapY(),
-                              battle.mapScale, viewScaleRatio(), wide);
+                              battle.stage.getMapScale(), viewScaleRatio(), wide);
 }
 
 float GameService::viewScaleRatio() {

@@ -19,11 +19,11 @@
 
 void GameService::gameLogic(float dt) {
   BattleState& battle = *battle_;
-  if (!battle.gameing)
+  if (!battle.getGameing())
     return;
   battle.world.flush();
-  if (battle.pause) {
-    if (battle.fullStop)
+  if (battle.getPause()) {
+    if (battle.getFullStop())
       return;
     // Only the world moves: bullets fly and hit, nothing spawns and the clock stands. A frame
     // that is not cut moves the friendly character a second time.
@@ -65,8 +65,8 @@ void GameService::showPendingWin() {
 
 void GameService::blowGust(float dt) {
   BattleState& battle = *battle_;
-  const bool gustStage = battle.gameModel == 1 && battle.crossInfo &&
-                         battle.crossInfo->getCrossType() == CROSS_TYPE_GUST;
+  const bool gustStage = battle.stage.getGameModel() == 1 && battle.stage.getCrossInfo() &&
+                         battle.stage.getCrossInfo()->getCrossType() == CROSS_TYPE_GUST;
   if (gustStage && battle.progress.takeGustDue(TimeUtil::currentTimeMillis()))
     startGust();
   // The gust may end itself in its step and let go of its last reference.
@@ -90,7 +90,7 @@ void GameService::startGust() {
 
 void GameService::tickSecond() {
   BattleState& battle = *battle_;
-  if (!battle.progress.tickSecond(TimeUtil::currentTimeMillis(), battle.isPortal))
+  if (!battle.progress.tickSecond(TimeUtil::currentTimeMillis(), battle.sections.getIsPortal()))
     return;
   const int seconds = std::abs(battle.progress.getCrossTime());
   GameEvent* event = GameEvent::create(GameEventTypes::kSecondTick, nullptr);
@@ -101,13 +101,13 @@ void GameService::tickSecond() {
 
 void GameService::poison() {
   BattleState& battle = *battle_;
-  CrossInfo* cross = battle.crossInfo.get();
+  CrossInfo* cross = battle.stage.getCrossInfo();
   BattleRole* role = battleRole();
   if (!cross || !role)
     return;
   const int crossType = cross->getCrossType();
-  const bool hardStory =
-      battle.gameModel == 1 && (crossType == CROSS_TYPE_STORY || crossType == CROSS_TYPE_STORY_B);
+  const bool hardStory = battle.stage.getGameModel() == 1 &&
+                         (crossType == CROSS_TYPE_STORY || crossType == CROSS_TYPE_STORY_B);
   if (crossType != CROSS_TYPE_POISON && crossType != CROSS_TYPE_ENDLESS && !hardStory)
     return;
   if (!battle.progress.poisonDue())
@@ -115,7 +115,7 @@ void GameService::poison() {
   const auto coefficient = static_cast<float>(cross->getHpCoefficient());
   int damage = 0;
   if (crossType == CROSS_TYPE_ENDLESS)
-    damage = 3 * (battle.endlessNum + 10);
+    damage = 3 * (battle.stage.getEndlessNum() + 10);
   else if (crossType == CROSS_TYPE_POISON)
     damage = static_cast<int>(coefficient * 0.2f);
   else
@@ -137,7 +137,7 @@ void GameService::simulate(float dt) {
 
 void GameService::move(float dt) {
   BattleState& battle = *battle_;
-  if (!battle.gameing)
+  if (!battle.getGameing())
     return;
   battle.world.moveNpc(dt);
   battle.screenLinks.move(dt);

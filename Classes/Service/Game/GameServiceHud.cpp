@@ -22,7 +22,7 @@ float wholePercent(int value, int maximum) {
 
 void GameService::setTarget() {
   BattleScreen* screen = battle_->screenLinks.getScreen();
-  const CrossInfo* cross = battle_->crossInfo.get();
+  const CrossInfo* cross = battle_->stage.getCrossInfo();
   if (!screen || !cross)
     return;
   screen->setTarget(cross->getTargetNum() - battle_->progress.getTargetNowSize());
@@ -31,8 +31,8 @@ void GameService::setTarget() {
 
 void GameService::showGuideAddHp(bool show) {
   BattleScreen* screen = battle_->screenLinks.getScreen();
-  const CrossInfo* cross = battle_->crossInfo.get();
-  if (screen && battle_->gameing && cross && cross->getBcrossId() == 1)
+  const CrossInfo* cross = battle_->stage.getCrossInfo();
+  if (screen && battle_->getGameing() && cross && cross->getBcrossId() == 1)
     screen->showHpGuide(show);
 }
 

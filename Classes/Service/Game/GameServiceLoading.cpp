@@ -40,18 +40,18 @@ constexpr int kEndlessBannerKind = 1;
 }  // namespace
 
 void GameService::startLoad(float /*dt*/) {
-  if (!battle_->loading)
+  if (!battle_->loading.isLoading())
     return;
   if (BattleScenePresenter* screens = BattleScenePresenter::registered())
-    battle_->battleScene = screens->makeBattleScene();
-  if (!battle_->battleScene)
+    battle_->loading.setBattleScene(screens->makeBattleScene());
+  if (!battle_->loading.getBattleScene())
     LOG_NOTE("battle: no battle scene to show; the battle runs without a screen");
   loadTex();
 }
 
 BattleCommonLoads::Stage GameService::commonLoadStage() const {
   BattleCommonLoads::Stage stage;
-  if (const CrossInfo* cross = battle_->crossInfo.get()) {
+  if (const CrossInfo* cross = battle_->stage.getCrossInfo()) {
     stage.crossType = cross->getCrossType();
     stage.crossId = cross->getId();
   }
@@ -74,7 +74,7 @@ void GameService::emptyPictureCaches() {
 void GameService::loadTex() {
   // The section's pictures load afresh.
   emptyPictureCaches();
-  battle_->loadQueue = std::make_unique<BattleLoadQueue>([this] { dataLoaded(1.0f); });
+  BattleLoadQueue& queue = battle_->loading.newQueue([this] { dataLoaded(1.0f); });
   // The sprite classes load their own pictures; the level maps' kinds are preloaded, the task
   // service is made before the battle needs it and the pools are filled last.
   BattleCommonLoads::Hooks hooks;
@@ -92,9 +92,10 @@ void GameService::loadTex() {
   };
   hooks.createTasks = [] { TaskService::getInstance(); };
   hooks.initPool = [this] { initPool(); };
-  BattleCommonLoads::queue(*battle_->loadQueue, commonLoadStage(), hooks);
-  battle_->loadQueue->start();
-  if (!battle_->crossInfo || battle_->crossInfo->getCrossType() != CROSS_TYPE_PVP) {
+  BattleCommonLoads::queue(queue, commonLoadStage(), hooks);
+  queue.start();
+  if (!battle_->stage.getCrossInfo() ||
+      battle_->stage.getCrossInfo()->getCrossType() != CROSS_TYPE_PVP) {
     UiService* ui = UiService::getInstance();
     ui->checkPVPUpdate();
     ui->checkSwitch();
@@ -102,13 +103,14 @@ void GameService::loadTex() {
 }
 
 void GameService::preloadSectionKinds() {
-  const CrossInfo* cross = battle_->crossInfo.get();
+  const CrossInfo* cross = battle_->stage.getCrossInfo();
   if (!cross)
     return;
   // A section whose map the package lacks is left out, so the others still preload; the battle
   // screen refuses that section's map when it is entered.
   std::vector<CrossmapInfo*> sections;
-  for (CrossmapInfo* section : LevelPreloader::sectionsOf(cross->getId(), battle_->portalMapId)) {
+  for (CrossmapInfo* section :
+       LevelPreloader::sectionsOf(cross->getId(), battle_->sections.getPortalMapId())) {
     const std::string file = LevelPreloader::mapFileName(section->getMap());
     if (engine::FileUtils::getInstance()->isFileExist(file))
       sections.push_back(section);
@@ -120,17 +122,14 @@ void GameService::preloadSectionKinds() {
 }
 
 void GameService::dataLoaded(float progress) {
-  battle_->loadedProgress = progress;
-  if (progress < 1.0f || !battle_->loading || battle_->loaded)
+  if (!battle_->loading.report(progress))
     return;
   BattleState& battle = *battle_;
-  battle.loaded = true;
-  battle.loading = false;
-  battle.gameing = true;
+  battle.setGameing(true);
   setUpSection();
   scheduleGameLogic();
   WeaponsDao::getInstance()->addBulletMax(true);
-  if (engine::RefPtr<engine::Scene> scene = std::move(battle.battleScene))
+  if (engine::RefPtr<engine::Scene> scene = battle.loading.takeBattleScene())
     engine::Director::getInstance()->replaceScene(scene.get());
   if (isEndlessLevel())
     showEntryBanner(kEndlessBannerKind);

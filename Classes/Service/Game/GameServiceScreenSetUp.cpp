@@ -14,7 +14,7 @@ void GameService::init(BattleScreen* screen) {
     if (!initMapData(screen->getFrontGround()))
       LOG_NOTE("battle: the screen's level map was not read; the section in play stays");
   }
-  battle_->loaded = false;
+  battle_->loading.screenWaits();
 }
 
 // The pause flag is left as it is: a new section's screen stays paused under its slide-in
@@ -23,7 +23,7 @@ void GameService::resetSectionFlags() {
   BattleState& battle = *battle_;
   battle.world.startSection();
   battle.screenLinks.startSection();
-  battle.attButtonClicked = false;
+  battle.setAttButtonClicked(false);
   battle.progress.startSection();
   battle.collisions.startSection();
 }

@@ -52,18 +52,18 @@ int portalBannerKind(int mapNumber) {
 
 void GameService::nextLCross(int crossmapId) {
   BattleState& battle = *battle_;
-  if (!battle.gameing)
+  if (!battle.getGameing())
     return;
   if (isEndlessLevel()) {
     battle.progress.setScore(
         battle.progress.getScore() +
-        static_cast<int>(EndlessLevelBuilder::scoreForLeaving(battle.endlessNum)));
-    ++battle.endlessNum;
+        static_cast<int>(EndlessLevelBuilder::scoreForLeaving(battle.stage.getEndlessNum())));
+    battle.stage.setEndlessNum(battle.stage.getEndlessNum() + 1);
     if (!endlessCross()) {
       exitWar();
       return;
     }
-    TaskService::getInstance()->checkTask(EM_TASK_ENDLESS, battle.endlessNum);
+    TaskService::getInstance()->checkTask(EM_TASK_ENDLESS, battle.stage.getEndlessNum());
     // Queued: the battle's end writes it with the rest of the battle's progress.
     PlayerAchievementDao::getInstance()->checkAchievement(kEndlessLevelAchievement, false);
   } else if (!enterSection(crossmapId)) {
@@ -71,7 +71,7 @@ void GameService::nextLCross(int crossmapId) {
   }
   keepRoleValues();
   setPause(true, true);
-  battle.gameing = false;
+  battle.setGameing(false);
   battle.progress.setIswin(false);
   engine::log("battle: leaves for the next section");
   BattleScenePresenter* screens = BattleScenePresenter::registered();
@@ -83,22 +83,15 @@ void GameService::nextLCross(int crossmapId) {
 
 bool GameService::enterSection(int crossmapId) {
   BattleState& battle = *battle_;
-  const int current = battle.crossmapInfo ? battle.crossmapInfo->getId() : 0;
-  const int next = crossmapId != -1                 ? crossmapId
-                   : battle.portalReturnMapId != -1 ? battle.portalReturnMapId + 1
-                                                    : current + 1;
+  const int current = battle.stage.getCrossmapInfo() ? battle.stage.getCrossmapInfo()->getId() : 0;
+  const int next = battle.sections.nextSectionId(crossmapId, current);
   CrossmapInfo* section = CrossInfoDao::getInstance()->findExistingCrossmapInfo(next);
   if (!section) {
     LOG_WARNING("battle: there is no map section %d to go on to", next);
     return false;
   }
-  if (crossmapId != -1) {
-    battle.portalReturnMapId = current;
-  } else if (battle.portalReturnMapId != -1) {
-    battle.isPortal = false;
-    battle.portalReturnMapId = -1;
-  }
-  battle.crossmapInfo = section;
+  battle.sections.enterSection(crossmapId, current);
+  battle.stage.setCrossmapInfo(section);
   return true;
 }
 
@@ -110,28 +103,27 @@ void GameService::keepRoleValues() {
 }
 
 void GameService::nextPortalCross() {
-  battle_->isPortal = true;
-  battle_->portalUsed = true;
-  nextLCross(battle_->portalMapId);
+  battle_->sections.enterPortal();
+  nextLCross(battle_->sections.getPortalMapId());
 }
 
 bool GameService::showReadyToEndlessMode() {
-  battle_->endlessNum = 1;
-  battle_->endlessInfo = nullptr;
+  battle_->stage.setEndlessNum(1);
+  battle_->sections.setEndlessInfo(nullptr);
   return endlessCross();
 }
 
 bool GameService::endlessCross() {
-  std::optional<EndlessLevelBuilder::Level> level =
-      EndlessLevelBuilder::build(battle_->endlessInfo.get(), battle_->endlessNum);
+  std::optional<EndlessLevelBuilder::Level> level = EndlessLevelBuilder::build(
+      battle_->sections.getEndlessInfo(), battle_->stage.getEndlessNum());
   if (!level)
     return false;
   BattleState& battle = *battle_;
-  battle.endlessInfo = level->endlessInfo;
-  battle.crossInfo = level->crossInfo;
-  battle.crossmapInfo = level->crossmapInfo;
+  battle.sections.setEndlessInfo(level->endlessInfo.get());
+  battle.stage.setCrossInfo(level->crossInfo.get());
+  battle.stage.setCrossmapInfo(level->crossmapInfo.get());
   battle.progress.setTargetNowSize(0);
-  battle.progress.setPurgatoryTime(battle.crossInfo->getTargetNum());
+  battle.progress.setPurgatoryTime(battle.stage.getCrossInfo()->getTargetNum());
   return true;
 }
 
@@ -155,9 +147,10 @@ void GameService::sceneActionEnd() {
 
 void GameService::sectionStarted() {
   BattleState& battle = *battle_;
-  battle.gameing = true;
-  const int bannerKind =
-      battle.isPortal && battle.crossmapInfo ? portalBannerKind(battle.crossmapInfo->getMap()) : 0;
+  battle.setGameing(true);
+  const int bannerKind = battle.sections.getIsPortal() && battle.stage.getCrossmapInfo()
+                             ? portalBannerKind(battle.stage.getCrossmapInfo()->getMap())
+                             : 0;
   // The banner resumes the battle when it ends and offers the trial gun when it goes; without
   // one both happen now.
   if (bannerKind == 0 || !showEntryBanner(bannerKind, [this] { offerTryGun(); })) {
@@ -177,7 +170,7 @@ void GameService::sectionStarted() {
 
 void GameService::offerTryGun() {
   const int gunId = battle_->progress.getTryGunId();
-  if (!battle_->gameing || gunId < 1 || gunId == kTryGunNeverOffered)
+  if (!battle_->getGameing() || gunId < 1 || gunId == kTryGunNeverOffered)
     return;
   UiService* ui = UiService::getInstance();
   if (ui->getGiftPackageType() == kGiftKindNone)
@@ -200,7 +193,7 @@ void GameService::overloadMap(bool reloadTextures) {
   BattleState& battle = *battle_;
   setPause(true, true);
   // Left like a section: the battle's progress stays queued for the battle's end.
-  battle.gameing = false;
+  battle.setGameing(false);
   BattleScenePresenter* screens = BattleScenePresenter::registered();
   BattleScenePresenter::ScreenScroll scroll;
   if (screens && battle.screenLinks.getScreenLayer())
@@ -214,7 +207,7 @@ void GameService::overloadMap(bool reloadTextures) {
     loadTex();
   engine::RefPtr<engine::Scene> scene = screens ? screens->makeBattleScene() : nullptr;
   // The reloaded section runs at once, where the character and the view were.
-  battle.gameing = true;
+  battle.setGameing(true);
   setUpSection();
   scheduleGameLogic();
   if (scene)

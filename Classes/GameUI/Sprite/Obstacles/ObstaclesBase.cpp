@@ -10,6 +10,7 @@
 #include "Service/Trigger/TriggerService.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/tilemap/TMXObjectGroup.h"
 
 namespace {
@@ -44,11 +45,12 @@ ObstaclesBase::ObstaclesBase(ObstaclesInfo* info, const engine::ValueMap& proper
       dir_(propertyOf(properties, "dir").asInt()),
       maxHp_(info->getHp()) {
   const CrossInfo* stage = GameService::getInstance()->getCrossInfo();
-  hp_ = static_cast<int>(propertyOf(properties, "hp").asFloat());
+  // A map's number beyond the int range is taken as the nearest int, never converted out of range.
+  hp_ = engine::clampToInt(static_cast<double>(propertyOf(properties, "hp").asFloat()));
   if (hp_ == 0)
     hp_ = static_cast<int>(static_cast<float>(info->getHp()) *
                            static_cast<float>(stage ? stage->getHpCoefficient() : 100) / 100.0f);
-  obstacleAtt_ = static_cast<int>(propertyOf(properties, "att").asFloat());
+  obstacleAtt_ = engine::clampToInt(static_cast<double>(propertyOf(properties, "att").asFloat()));
   if (obstacleAtt_ == 0)
     // The product is taken in whole numbers before the division.
     obstacleAtt_ =

@@ -1,6 +1,6 @@
 // An obstacle made from a map object and a kind of the sample package: what it shows, its
-// index and script name, its health from the object or the stage, which boxes meet it and the
-// hits that break it.
+// index and script name, its health from the object or the stage, which boxes meet it, the
+// hits that break it and the shots whose owner's life has ended.
 #include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <climits>
 
 #include "../ActorTestBullet.h"
+#include "GameUI/Sprite/Bullet/BulletVO.h"
+#include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/GameService.h"
@@ -163,6 +165,31 @@ TEST_F(ObstaclesBaseTest, TheOwnersGunAttackBreaksItAndItLeavesTheBattle) {
   EXPECT_FALSE(crate->collisionCheck(Rect(210, 80, 8, 4)));
   hit(*crate, 10);
   EXPECT_EQ(game()->getRemoveArray().size(), 1u);
+}
+
+TEST_F(ObstaclesBaseTest, AShotOfAnEnemyBackInItsPoolCreditsNobodyAfterTheNextSpawn) {
+  const RefPtr<ObstaclesBase> crate = place(kCrate);
+  RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(ValueMap{}));
+  placement->setId(1001);
+  testing_support::LogCapture quiet;
+  const RefPtr<Enemy> shooter(Enemy::create(placement.get()));
+  ASSERT_TRUE(shooter);
+  shooter->setAtt(30);
+  ActorTestBullet bullet(Rect(210, 80, 8, 4), shooter.get());
+  const RefPtr<BulletVO> shot = BulletVO::create(shooter.get(), 0, 8, 0, 0, 1, 0, 0, 900, 1);
+  crate->underAttack(bullet);
+  ASSERT_EQ(crate->getHp(), 170) << "the living shooter's attack";
+
+  // The shooter dies and its pool hands it, stronger, to the next spawn while the shot flies.
+  shooter->leaveBattle();
+  const RefPtr<Enemy> stranger(Enemy::create(placement.get()));
+  ASSERT_EQ(stranger, shooter);
+  stranger->setAtt(150);
+  crate->underAttack(bullet);
+  EXPECT_EQ(crate->getHp(), 170) << "the hit finds no owner and takes nobody's attack";
+  EXPECT_EQ(bullet.getOwner(), nullptr);
+  EXPECT_EQ(shot->getOwner(), nullptr);
+  game()->getAddEnemys().clear();
 }
 
 TEST_F(ObstaclesBaseTest, AHitBelowOneBreaksItAndAnObstacleWithoutHealthStays) {

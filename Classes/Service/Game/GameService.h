@@ -1,7 +1,21 @@
 // The battle controller: starts, runs, pauses and ends a battle.
 //
-// Everything a battle owns lives in one `BattleState` the controller holds; the getters and
-// setters below are its face. `startGame` starts a battle of the stage the caller chose (its
+// The controller is the face of one battle (`BattleState`), held in parts that each own their
+// state behind their own header; the getters and setters below forward to them:
+//   StageChoice        the stage chosen, the one part a finished battle hands to the next;
+//   BattleSections     the portal section and the way back, the endless level's row;
+//   BattleLoading      the queue of loads behind the loading screen and the end of loading;
+//   BattleWorld        the characters, the live lists with their queues, the section's map,
+//                      terrain and spawning, the pools;
+//   BattleCollisions   the collision rules, reading the world through its `CollisionView`;
+//   StageProgress      the stage clock, the counters and the outcome (the pending and shown win);
+//   BattleScreenLinks  the battle screen's layers and face, the view and camera values, the
+//                      gust, the joystick and the minimap.
+// No part reads another's fields: the controller hands each the values it needs. The frame order
+// is `gameLogic` and `simulate` (GameServiceFrame.cpp), the outcome `showWin`
+// (GameServiceOutcome.cpp) over StageProgress.
+//
+// `startGame` starts a battle of the stage the caller chose (its
 // `CrossInfo`, its map section `CrossmapInfo`, the player's `PlayerCross` row, the difficulty):
 // a fresh state takes over only that choice, so nothing of an earlier battle survives into it.
 // `destroy(false)` ends the section in play and keeps the character and its carried values;
@@ -28,13 +42,8 @@
 // bullets flying and hitting and the enemies running (those of enemy type 0 standing), has the
 // character stand by and stops only the conveyors; a full stop freezes everything.
 //
-// A collision step: the terrain contact of the character, then of every enemy on screen; then
-// every bullet, piece by piece: the player's side against the enemies on screen and the
-// obstacles, the enemies' side against the character (a shielding wingman may send it back
-// first; a shielded character ends it unhurt), every bullet against the terrain; last the
-// pick-ups the character touches. A fighter met sends the bullet back by the chance of its
-// reflecting buff (a draw of `UtilMath::getRandNumber(101, 0)` below it), else the bullet's own
-// hit handling takes the hit.
+// A collision step (`collision`) runs BattleCollisions over the world and the visible range (see
+// its header for the rules).
 //
 // The level map of the section in play: `initMapData` reads a section's object groups (see
 // LevelMapReader), builds its terrain from them and starts its spawning. Enemies and obstacles
@@ -44,14 +53,15 @@
 //
 // The controller reaches the user interface only through registered seams, because the service
 // layer includes no screen or sprite: `BattleScenePresenter` (the loading screen, the battle
-// scene, the character, the friendly character, the banners, the cover of a new section),
+// scene, the pause dialog, the character, the friendly character, the banners, the cover of a
+// new section),
 // `BattleScreen` (the battle screen's camera and heads-up display), `BattleActors` (the level
 // map's enemies and obstacles), `BattlePools` (the sprites' pools) and `BattleSpriteClasses`
 // (class-wide counters, loads and caches of the sprite classes). The character is driven
 // through its `BattleRole` face.
 //
-// Ownership: the battle state holds one reference on the stage records, the character and every
-// sprite in its lists. A singleton created on first use that lives until the process ends. GL
+// Ownership: the parts hold one reference on the stage records, the character and every sprite
+// in the lists. A singleton created on first use that lives until the process ends. GL
 // thread only.
 #pragma once
 
@@ -77,9 +87,7 @@
 #include "engine/base/Vector.h"
 
 class BattleBullet;
-class BulletVO;
 class BattleRole;
-class BattleScenePresenter;
 class CrossInfo;
 class CrossmapInfo;
 class PlayerCross;
@@ -363,8 +371,6 @@ class GameService : public engine::Ref, public LevelStopListener {
   // blood bag, 6 grenade.
   static constexpr int kJoystickGuide = 1;
   void showGuideItem(int kind);
-  // A spent shell of a bullet: it leaves no case behind.
-  void addShellCase(const BulletVO& /*bullet*/) {}
   // The layers the battle's sprites go on: the battle screen layer (screen coordinates) and the
   // scrolling map layer. The battle screen sets them when it is built, before `init`; new
   // layers drop the screen kept for the heads-up display. `destroy` lets them go.

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/BattleStateHash.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
 #include "StageStarter.h"
@@ -193,7 +195,15 @@ void HostRunner::playEvent(const InputScript::Event& event) {
       if (!StageStarter::enterSection(std::stoi(event.arguments.front())))
         log_.write("host: no battle runs, or there is no section " + event.arguments.front());
       break;
+    case InputScript::Command::kHash:
+      logBattleHash();
+      break;
   }
+}
+
+void HostRunner::logBattleHash() {
+  const std::optional<std::uint64_t> hash = BattleStateHash::hash(*GameService::getInstance());
+  log_.write("host: battle hash " + (hash ? BattleStateHash::toHex(*hash) : std::string("none")));
 }
 
 void HostRunner::deliverNative(const std::vector<std::string>& arguments) {

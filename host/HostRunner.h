@@ -66,6 +66,8 @@ class HostRunner {
   // The event as the script gives it: its command and its arguments.
   static std::string eventText(const InputScript::Event& event);
   static void pressBackKey();
+  // Logs the state hash of the battle in play ("host: battle hash HEX"), or "none" outside one.
+  void logBattleHash();
   // Hands a native call of the Java side to the game: the native's name, then its arguments
   // as texts. It runs at the start of the frame's step.
   static void deliverNative(const std::vector<std::string>& arguments);

@@ -30,6 +30,7 @@ const CommandForm kCommands[] = {
     {"screen", InputScript::Command::kScreen, 1},
     {"stage", InputScript::Command::kStage, 1},
     {"section", InputScript::Command::kSection, 1},
+    {"hash", InputScript::Command::kHash, 0},
 };
 
 // The requests a buy, video or share button makes, and the battle's ammunition offer, with

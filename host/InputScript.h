@@ -25,7 +25,8 @@ class InputScript {
     kRequest,
     kScreen,
     kStage,
-    kSection
+    kSection,
+    kHash
   };
 
   struct Event {

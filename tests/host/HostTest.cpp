@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
@@ -196,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"StageNegative", "1 stage -11\n", "1: stage takes a stage id"},
         BadScriptCase{"StageTooLong", "1 stage 1234567890\n", "1: stage takes a stage id"},
         BadScriptCase{"SectionAsSql", "1 section \"10; DROP\"\n", "1: section takes a section id"},
-        BadScriptCase{"SectionWithoutId", "1 section\n", "1: section takes 1 argument(s)"}),
+        BadScriptCase{"SectionWithoutId", "1 section\n", "1: section takes 1 argument(s)"},
+        BadScriptCase{"HashWithAFrame", "1 hash 150\n", "1: hash takes 0 argument(s)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
@@ -204,7 +207,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   EXPECT_EQ(run.status, 0);
   for (const char* part : {"--frames", "--package", "--writable", "--script", "--clock", "--seed",
                            "--help", "background", "foreground", "native NAME", "request pay",
-                           "screen NAME", "stage ID", "section ID", "Exit status"}) {
+                           "screen NAME", "stage ID", "section ID", "battle hash", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
 }
@@ -609,6 +612,43 @@ TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialStageElevenAndASectionChangeT
     ++pictures;
   }
   EXPECT_EQ(pictures, 13u) << "seven marks and six pictures every 60 frames";
+}
+
+// The frame and the value of each "host: battle hash" line of a run's log, in log order.
+std::vector<std::pair<long, std::string>> loggedBattleHashes(const std::string& output) {
+  std::vector<std::pair<long, std::string>> hashes;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    long frame = -1;
+    char value[32] = {};
+    if (std::sscanf(line.c_str(), "[frame %ld] host: battle hash %31s", &frame, value) == 2)
+      hashes.emplace_back(frame, value);
+  }
+  return hashes;
+}
+
+// The battle tour's state hashes, pinned: a change of what the battle does (its actors, their
+// places and health, the stage clock, the counters, the save's balances and items) changes
+// them, where two runs of one build would still agree with each other. A change meant to alter
+// the battle updates these values in the same commit, and its message says why they changed.
+// The values are the same in the debug, asan and release builds; CI runs this test in all
+// three.
+TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
+  const std::vector<std::pair<long, std::string>> pinned = {
+      {60, "none"},
+      {150, "7fec76ac21d3441e"},
+      {199, "e32940e028d9fc3d"},
+      {240, "4643626c1e348f68"},
+      {259, "4643626c1e348f68"},
+      {300, "fd448fe529f2edbf"},
+      {400, "ff744d49d46d88fb"},
+  };
+  const HostRun run =
+      runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),
+               "--script", testing_support::sourceDir() + "/host/scripts/battle.txt", "--snapshot",
+               writable("battle/snapshots"), "--clock", "1514764800", "--seed", "7"});
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(loggedBattleHashes(run.output), pinned) << run.output;
 }
 
 TEST(HostStartUpTest, StageAndSectionStepsNamingNothingAreRefusedAndTheBattleGoesOn) {

@@ -5,6 +5,7 @@
 #include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
+#include "GameUI/Presenter/MainLayerMaker.h"
 #include "GameUI/Presenter/SpriteClasses.h"
 #include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Presenter/ToastPresenter.h"
@@ -15,6 +16,7 @@
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerDiamondWallet.h"
 #include "Service/Game/PlayerServiceStrength.h"
+#include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
@@ -50,6 +52,11 @@ void registerPresenters() {
 
 const engine::Size AppDelegate::kDesignResolution{800.0f, 480.0f};
 
+void AppDelegate::registerLayerSeams() {
+  LobbyMaker::registerPresenter(MainLayerMaker::getInstance());
+  SceneSwitchListener::registerPresenter(SceneSwitchRefresh::getInstance());
+}
+
 void AppDelegate::initGLContextAttrs() {
   engine::GLContextAttrs attrs;
   attrs.redBits = 8;
@@ -62,6 +69,7 @@ void AppDelegate::initGLContextAttrs() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  registerLayerSeams();
   registerPresenters();
   setUpView();
   setUpSearchPaths();

@@ -25,6 +25,13 @@ class AppDelegate : public engine::Application {
 
   AppDelegate() = default;
 
+  // Registers the implementations through which the lower layers reach the higher ones (the
+  // lobby a scene switch returns to, what every switch looks after, ...; docs/LAYERS.md). The
+  // launch does it first; a program that runs the game's code without the launch (a test
+  // program, a benchmark) calls it at its start, so that the layers work together as in the
+  // game. Makes no service and opens nothing.
+  static void registerLayerSeams();
+
   void initGLContextAttrs() override;
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;

@@ -1,9 +1,8 @@
 #include "Util/SceneManager.h"
 
-#include "Dao/WorldBossDao.h"
-#include "GameUI/Layer/Main/MainLayer.h"
-#include "Service/Game/WorldMessageManager.h"
+#include "Util/LobbyMaker.h"
 #include "Util/SceneFactory.h"
+#include "Util/SceneSwitchListener.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -61,7 +60,8 @@ void SceneManager::popScene() {
 
 void SceneManager::returnToMainScene() {
   refresh();
-  MainLayer* lobby = MainLayer::createInstance();
+  LobbyMaker* maker = LobbyMaker::registered();
+  engine::Layer* lobby = maker ? maker->makeLobby() : nullptr;
   if (!lobby) {
     LOG_ERROR("the lobby could not be made; the scenes stay as they are");
     return;
@@ -95,6 +95,5 @@ bool SceneManager::findZOrder(const std::string& name, int& zOrder) const {
 }
 
 void SceneManager::refresh() {
-  WorldMessageManager::getInstance()->resetMessageLayer();
-  WorldBossDao::getInstance()->checkWorldBossMessage();
+  SceneSwitchListener::notifySwitch();
 }

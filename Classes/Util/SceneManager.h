@@ -1,6 +1,8 @@
 // Every change of screen goes through here, so that what outlives a scene is looked after at
-// each switch: the news banner is taken off the scene being left and carried on in the next
-// one, and the world-boss announcement timer is started or stopped by the time of day. It also
+// each switch (the refresh): the registered scene switch listener takes the news banner off the
+// scene being left and carries it on in the next one, and starts or stops the world-boss
+// announcement timer by the time of day (`SceneSwitchListener`). The lobby it returns to comes
+// from the registered lobby maker (`LobbyMaker`). It also
 // places overlays (dialogs, tutorial layers, banners, pop-ups) on the running scene at a fixed
 // z-order by their class name, so that a message pop-up always lies above a goods dialog.
 //
@@ -38,6 +40,7 @@ class SceneManager {
   void popScene();
   // Back to the lobby from any depth: the refresh, a new lobby, every scene popped down to the
   // root, and the root replaced by the lobby (the refresh runs once more). One scene is left.
+  // Without a lobby (none made, or no maker registered) the scenes stay as they are (logged).
   void returnToMainScene();
 
   // Adds the node to the running scene (the scene about to run when none runs yet) at the
@@ -50,7 +53,8 @@ class SceneManager {
 
  private:
   SceneManager();
-  // What every switch does for the news banner and the world-boss announcement.
+  // What every switch does for the news banner and the world-boss announcement: tells the
+  // scene switch listener.
   static void refresh();
 
   std::unordered_map<std::string, int> zOrders_;

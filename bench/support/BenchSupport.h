@@ -1,7 +1,8 @@
 // What the benchmark programs share: a stop on a failed step, the built package's databases
-// opened in a fresh temporary writable folder, the leaderboard's opponents replaced by a
-// generated ladder, and a reporter that prints the runs as usual followed by the ratios a
-// program's targets are stated in, each from the fastest repetition of its two benchmarks.
+// opened in a fresh temporary writable folder (with the layers' seams registered as the launch
+// registers them), the leaderboard's opponents replaced by a generated ladder, and a reporter
+// that prints the runs as usual followed by the ratios a program's targets are stated in, each
+// from the fastest repetition of its two benchmarks.
 //
 //   int main(int argc, char** argv) {
 //     bench_support::RatioReporter reporter({{"list t(20k) / t(10k)", "BM_List/20000",
@@ -28,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "AppDelegate.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "engine/base/FileUtils.h"
@@ -45,7 +47,8 @@ inline void require(bool done, const char* what) {
 }
 
 // A new temporary writable folder ("grimwarden-<name>-XXXXXX") with the built package's
-// databases open in it, the game's log silenced; answers the folder.
+// databases open in it, the game's log silenced and the layers' seams registered; answers the
+// folder.
 inline std::string openPackageDataBases(const char* name) {
   std::string pattern =
       (std::filesystem::temp_directory_path() / ("grimwarden-" + std::string(name) + "-XXXXXX"))
@@ -53,6 +56,7 @@ inline std::string openPackageDataBases(const char* name) {
   const char* folder = mkdtemp(pattern.data());
   require(folder != nullptr, "make a temporary folder");
   engine::setLogSink([](engine::LogLevel, const std::string&) {});
+  AppDelegate::registerLayerSeams();
   engine::FileUtils::getInstance()->setPackageRoot(GRIMWARDEN_PACKAGE_DIR);
   engine::FileUtils::getInstance()->setWritablePath(folder);
   if (!DataBaseService::getInstance()->isUsable()) {

@@ -12,11 +12,15 @@
 #include "GameUI/Layer/Main/LogoLayer.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
+#include "GameUI/Presenter/MainLayerMaker.h"
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/LobbyMaker.h"
+#include "Util/SceneSwitchListener.h"
 #include "engine/base/FileCipher.h"
 #include "engine/base/FileUtils.h"
 #include "engine/jni/JniHelper.h"
@@ -111,6 +115,16 @@ TEST_F(AppDelegateTest, LaunchRegistersTheScreensThatPresentTheRules) {
   EXPECT_EQ(GoodsPresenter::registered(), GoodsDialogPresenter::getInstance());
   EXPECT_EQ(MessagePresenter::registered(), ToastPresenter::getInstance());
   EXPECT_EQ(ClaimServices::registered(), ClaimServicesBridge::getInstance());
+}
+
+// The test main registers the seams as well: each is taken away first, so that only the launch
+// can give it back.
+TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
+  LobbyMaker::registerPresenter(nullptr);
+  SceneSwitchListener::registerPresenter(nullptr);
+  launch();
+  EXPECT_EQ(LobbyMaker::registered(), MainLayerMaker::getInstance());
+  EXPECT_EQ(SceneSwitchListener::registered(), SceneSwitchRefresh::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

@@ -1,7 +1,9 @@
 // What every test process gets from the shared main: a fresh temporary writable folder (removed
-// at exit unless GRIMWARDEN_KEEP_TEST_DIR is set), the built sample package as package root, and
-// a way to capture log lines. An error line fails the running test unless the test declared it
-// with `expectErrorLog` first.
+// at exit unless GRIMWARDEN_KEEP_TEST_DIR is set), the built sample package as package root, the
+// seams through which the lower layers reach the higher ones registered as the launch registers
+// them (`AppDelegate::registerLayerSeams`; the presenters of the rules are not), and a way to
+// capture log lines. An error line fails the running test unless the test declared it with
+// `expectErrorLog` first.
 #pragma once
 
 #include <string>

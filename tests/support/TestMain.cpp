@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "AppDelegate.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "support/TestEnvironment.h"
@@ -112,5 +113,6 @@ int main(int argc, char** argv) {
   ::testing::UnitTest::GetInstance()->listeners().Append(
       new testing_support::ExpectedErrorsReset());
   engine::setLogSink(testing_support::watchLine);
+  AppDelegate::registerLayerSeams();
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,17 @@
+// The lobby maker of the screens: the lobby is a new `MainLayer` read from its screen file.
+//
+// One process-wide instance, never destroyed; the start-up registers it as the lobby maker.
+// GL thread only.
+#pragma once
+
+#include "Util/LobbyMaker.h"
+
+class MainLayerMaker : public LobbyMaker {
+ public:
+  static MainLayerMaker* getInstance();
+
+  engine::Layer* makeLobby() override;
+
+ private:
+  MainLayerMaker() = default;
+};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/AnalyticsReporter.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
 #include "GameUI/Layer/Tips/GetWeaponsDialog.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
@@ -122,6 +123,16 @@ inline bool analyticsReceived(const std::string& call) {
 inline void clearHostCalls() {
   engine::jni::JniHelper::getRecordingHost()->clearCalls();
 }
+
+// The game's analytics reporter, registered while it lives as the start-up registers it, so
+// that the analytics a rule reports reach the recorded Java side.
+class HostAnalytics {
+ public:
+  HostAnalytics() { AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance()); }
+  ~HostAnalytics() { AnalyticsReporter::registerPresenter(nullptr); }
+  HostAnalytics(const HostAnalytics&) = delete;
+  HostAnalytics& operator=(const HostAnalytics&) = delete;
+};
 
 // A running scene that the dialogs are added to, with the game's presenters registered as the
 // start-up registers them.

@@ -1,6 +1,6 @@
 // Granting goods by id: what each goods range changes, the notifications, analytics events and
-// dialogs that go with it and what the answer reports as credited, outside and inside a battle;
-// counted items, the armour cap, the activity points, icon paths and the daily market.
+// presentations that go with it and what the answer reports as credited, outside and inside a
+// battle; counted items, the armour cap, the activity points, icon paths and the daily market.
 #include "Dao/GoodsDao.h"
 
 #include <gtest/gtest.h>
@@ -31,27 +31,24 @@
 #include "Service/Game/StatisticsService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Util/GameRandom.h"
-#include "engine/armature/Armature.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using economy_test::analytics;
 using economy_test::saveInt;
+using testing_support::goodsCall;
+using testing_support::messageCall;
+using testing_support::weaponCall;
+using testing_support::wingmanCall;
 using Credited = std::map<int, int>;
+using Calls = std::vector<std::string>;
 
 const std::vector<std::string> kNotices = {
     "update_diamond_gold", "check_tips",  "update_stone",   "update_piece",      "weapon_update",
     "wingman_update",      "skin_update", "check_function", "update_achievement"};
-
-// The name of the weapon armature a reveal shows (its display node's child with tag 101).
-std::string revealedWeapon(GetWeaponsDialog* reveal) {
-  auto* weapon = reveal->getGunNode()
-                     ? dynamic_cast<engine::Armature*>(reveal->getGunNode()->getChildByTag(101))
-                     : nullptr;
-  return weapon ? weapon->getName() : "<no weapon shown>";
-}
 
 class GoodsDaoTest : public ::testing::Test {
  protected:
@@ -68,7 +65,8 @@ class GoodsDaoTest : public ::testing::Test {
   }
 
   GoodsDao* goods = nullptr;
-  economy_test::DialogScene scene;
+  economy_test::HostAnalytics hostAnalytics;
+  testing_support::RecordingPresenters presented;
 };
 
 struct GrantCase {
@@ -79,12 +77,14 @@ struct GrantCase {
   Credited credited;
   std::vector<std::string> notices;
   std::vector<std::string> events;
-  std::vector<Credited> goodsDialogs;
+  Calls shown;  // every presentation, in order
   std::function<void()> check;
 };
 
 TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
+  // The messages of the wingman and the skin features opened.
   const std::string notOpen6 = DictionaryDao::getInstance()->findInfoStringValue("not_open6");
+  const std::string notOpen7 = DictionaryDao::getInstance()->findInfoStringValue("not_open7");
   const GrantCase cases[] = {
       {"gold",
        1,
@@ -93,7 +93,7 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        {{1, 500}},
        {"update_diamond_gold", "check_tips", "update_achievement 14"},
        {"onEventNewValue 900001 500 \"get_goods,1,,\""},
-       {{{1, 500}}},
+       {goodsCall(1, 500)},
        [] {
          EXPECT_EQ(PlayerService::getInstance()->getMoney(), 1500);
          EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'money'"), 1500);
@@ -126,7 +126,7 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        {{501, 2}},
        {"update_stone", "check_tips"},
        {"onEventNewValue 900501 2 \"get_goods,501,,\""},
-       {{{501, 2}}},
+       {goodsCall(501, 2)},
        [] { EXPECT_EQ(storedCount(501), 2); }},
       {"pieces",
        702,
@@ -156,13 +156,8 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        {{110, 1}},
        {"weapon_update 110"},
        {},
-       {},
-       [this] {
-         EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 110"), 1);
-         const auto reveals = scene.find<GetWeaponsDialog>();
-         ASSERT_EQ(reveals.size(), 1u);
-         EXPECT_EQ(revealedWeapon(reveals[0]), "wuqi_qiang_110_1") << "a gun";
-       }},
+       {weaponCall(110, 2)},
+       [] { EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 110"), 1); }},
       {"a gun owned turns into pieces, shown even without show",
        10,
        1,
@@ -170,7 +165,7 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        {{701, 5}},
        {},
        {},
-       {{{701, 5}}},
+       {goodsCall(701, 5)},
        [] {
          EXPECT_EQ(storedCount(701), 5);
          EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 10"), 1);
@@ -182,22 +177,17 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        {{701, 4}},
        {},
        {},
-       {{{701, 4}}},
+       {goodsCall(701, 4)},
        [] { EXPECT_EQ(storedCount(701), 5 + 4) << "after the gun's pieces"; }},
-      {"a knife not owned is revealed as a knife",
+      {"a knife not owned is revealed as a knife (weapon type 3)",
        211,
        1,
        true,
        {{211, 1}},
        {"weapon_update 211"},
        {},
-       {},
-       [this] {
-         EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 211"), 1);
-         const auto reveals = scene.find<GetWeaponsDialog>();
-         ASSERT_EQ(reveals.size(), 1u);
-         EXPECT_EQ(revealedWeapon(reveals[0]), "wuqi_jinzhan_211") << "a knife";
-       }},
+       {weaponCall(211, 3)},
+       [] { EXPECT_EQ(saveInt("SELECT status FROM PlayerWeapons WHERE id = 211"), 1); }},
       {"a new wingman opens the wingman feature",
        301,
        1,
@@ -205,16 +195,10 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        {{301, 1}},
        {"update_achievement 8", "check_function", "wingman_update 301"},
        {},
-       {},
-       [this, notOpen6] {
+       {messageCall(notOpen6), wingmanCall(301)},
+       [] {
          EXPECT_EQ(saveInt("SELECT count(*) FROM Wingman WHERE wingmanInfo_id = 301"), 1);
          EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'isWingmanOpen'"), 1);
-         EXPECT_EQ(scene.message(), notOpen6);
-         const auto reveals = scene.find<GetWeaponsDialog>();
-         ASSERT_EQ(reveals.size(), 1u);
-         engine::Node* shown = reveals[0]->getGunNode();
-         ASSERT_EQ(shown->getChildrenCount(), 1u);
-         EXPECT_FLOAT_EQ(shown->getChildren().front()->getScale(), 2.5f);
        }},
       {"a treasure box takes a slot",
        810,
@@ -223,7 +207,7 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        {{810, 1}},
        {},
        {"onEventNew 398000 \"get_box,810,,\""},
-       {{{810, 1}}},
+       {goodsCall(810, 1)},
        [] {
          EXPECT_EQ(saveInt("SELECT treasureId FROM PlayerTreasure WHERE id = 1"), 810);
          EXPECT_EQ(storedCount(810), 1);
@@ -247,7 +231,7 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        {{1120, 1}},
        {"skin_update 1120", "check_function"},
        {},
-       {},
+       {messageCall(notOpen7)},
        [] {
          EXPECT_EQ(saveInt("SELECT state FROM UserSkin WHERE userSkinId = 1120"), 1);
          EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'isSkinOpen'"), 1);
@@ -282,19 +266,18 @@ TEST_F(GoodsDaoTest, EveryGoodsRangeOutsideABattle) {
        [] { EXPECT_EQ(PlayerService::getInstance()->getMoney(), 1000); }},
   };
   for (const GrantCase& c : cases) {
-    // The cases share one save and run in order; the balances and the dialogs are reset here,
-    // the rest a later case may build on (the knife's pieces add to the gun's).
+    // The cases share one save and run in order; the balances and the presentations are reset
+    // here, the rest a later case may build on (the knife's pieces add to the gun's).
     SCOPED_TRACE(c.what);
     economy_test::NoticeRecorder* notices = new economy_test::NoticeRecorder(kNotices);
     economy_test::clearHostCalls();
     EXPECT_EQ(goods->addGoods(c.goodsId, c.count, c.show), c.credited);
     EXPECT_EQ(notices->seen(), c.notices);
     EXPECT_EQ(analytics(), c.events);
-    EXPECT_EQ(scene.goodsShown(), c.goodsDialogs);
+    EXPECT_EQ(presented.calls(), c.shown);
     c.check();
     notices->release();
-    for (GetDialog* dialog : scene.find<GetDialog>()) dialog->removeFromParent();
-    for (GetWeaponsDialog* dialog : scene.find<GetWeaponsDialog>()) dialog->removeFromParent();
+    presented.clear();
     ASSERT_TRUE(PlayerService::getInstance()->addMoney(
         1000 - PlayerService::getInstance()->getMoney(), true));
     ASSERT_TRUE(PlayerService::getInstance()->addDiamond(
@@ -495,8 +478,7 @@ TEST_F(GoodsDaoTest, AGrantWhoseWriteFailsIsNotCredited) {
     EXPECT_EQ(goods->addGoods(c.goodsId, c.count, c.show), Credited{});
 
     EXPECT_TRUE(log.contains(c.error));
-    EXPECT_TRUE(scene.goodsShown().empty());
-    EXPECT_TRUE(scene.find<GetWeaponsDialog>().empty());
+    EXPECT_EQ(presented.goodsCalls(), Calls{});
     write_fixtures::allowWrites(c.refusingTable);
   }
 }
@@ -653,12 +635,12 @@ TEST_F(GoodsDaoTest, BoxesBeyondTheFreeSlotsAreNotCredited) {
   EXPECT_EQ(goods->addGoods(811, 3, true), (Credited{{811, 2}}));
   EXPECT_EQ(storedCount(811), 2);
   EXPECT_EQ(saveInt("SELECT count(*) FROM PlayerTreasure WHERE treasureId = 811"), 2);
-  EXPECT_EQ(scene.goodsShown(), (std::vector<Credited>{{{811, 2}}}));
+  EXPECT_EQ(presented.goodsCalls(), Calls{goodsCall(811, 2)});
   economy_test::clearHostCalls();
   EXPECT_TRUE(goods->addGoods(812, 1, true).empty()) << "every usable slot is full";
   EXPECT_EQ(storedCount(812), -1);
   EXPECT_TRUE(analytics().empty());
-  EXPECT_EQ(scene.goodsShown().size(), 1u) << "no dialog for a box that did not arrive";
+  EXPECT_EQ(presented.goodsCalls().size(), 1u) << "nothing shown for a box that did not arrive";
   notices->release();
 }
 

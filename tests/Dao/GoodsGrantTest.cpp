@@ -18,6 +18,8 @@
 #include "Util/IdNotification.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -182,7 +184,8 @@ TEST_F(GoodsGrantTest, PresentersAreNotifiedAfterTheWritesInTheGrantsOrder) {
 }
 
 TEST(GoodsGrantWithoutPresenters, ShowsNothingAndGrantsTheSame) {
-  economy_test::DialogScene scene;
+  engine::Scene* scene = engine::Scene::create();
+  engine::Director::getInstance()->runWithScene(scene);
   GoodsPresenter::registerPresenter(nullptr);
   MessagePresenter::registerPresenter(nullptr);
   GoodsDao* goods = GoodsDao::getInstance();
@@ -192,9 +195,7 @@ TEST(GoodsGrantWithoutPresenters, ShowsNothingAndGrantsTheSame) {
   EXPECT_EQ(goods->addGoods(301, 1, true), (std::map<int, int>{{301, 1}}));
   EXPECT_EQ(saveInt("SELECT num FROM PlayerProps WHERE id = 501"), 2);
   EXPECT_EQ(saveInt("SELECT count(*) FROM Wingman WHERE wingmanInfo_id = 301"), 1);
-  EXPECT_TRUE(scene.goodsShown().empty());
-  EXPECT_TRUE(scene.find<GetWeaponsDialog>().empty());
-  EXPECT_EQ(scene.message(), "");
+  EXPECT_EQ(scene->getChildrenCount(), 0u) << "nothing added to the running scene";
   engine::AutoreleasePool::getInstance()->clear();
 }
 

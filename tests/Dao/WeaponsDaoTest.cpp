@@ -57,7 +57,6 @@ class WeaponsDaoTest : public ::testing::Test {
   }
 
   WeaponsDao* dao = WeaponsDao::getInstance();
-  economy_test::DialogScene scene;
 };
 
 TEST_F(WeaponsDaoTest, EveryWeaponsPiecesAndStonesAreGoodsOfTheirRanges) {

@@ -25,6 +25,7 @@
 #include "Util/GameClock.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -67,14 +68,10 @@ class MailDaoTest : public ::testing::Test {
     return saveInt("SELECT itemId1 FROM Mail WHERE id = " + std::to_string(id));
   }
   static int owned(int goodsId) { return GoodsDao::getInstance()->getPlayerPropsNumById(goodsId); }
-  std::string lastMessage() const {
-    const auto toasts = scene.find<PopUpDialog>();
-    return toasts.empty() ? std::string() : toasts.back()->getText();
-  }
 
   MailDao* mails = nullptr;
   PlayerService* player = nullptr;
-  economy_test::DialogScene scene;
+  testing_support::RecordingPresenters presented;
 };
 
 TEST_F(MailDaoTest, TheInboxIsListedNewestFirst) {
@@ -107,7 +104,7 @@ TEST_F(MailDaoTest, AReadMailWithItemsOneAndThreeGrantsThoseTwoAndIsDeleted) {
   EXPECT_EQ(owned(GoodsDao::kFirstStone), stones + 5);
   EXPECT_EQ(player->getMoney(), gold);
   EXPECT_FALSE(stored(kItemsOneAndThree));
-  EXPECT_EQ(lastMessage(), text("LINGQU"));
+  EXPECT_EQ(presented.lastMessage(), text("LINGQU"));
 }
 
 TEST_F(MailDaoTest, AGiftPackMailGrantsThePackItNames) {
@@ -257,11 +254,11 @@ TEST_F(MailDaoTest, FeedbackIsSentAtMostOnceInSixtySeconds) {
   economy_test::clearHostCalls();
 
   EXPECT_FALSE(mails->commitMail("me@example.org", ""));
-  EXPECT_EQ(lastMessage(), text("ADVICE_NO_CONTENT"));
+  EXPECT_EQ(presented.lastMessage(), text("ADVICE_NO_CONTENT"));
   EXPECT_TRUE(mails->commitMail("me@example.org", "The third boss is too hard"));
   GameClock::advanceMillis(60 * 1000);
   EXPECT_FALSE(mails->commitMail("me@example.org", "Again, 60 s later"));
-  EXPECT_EQ(lastMessage(), text("ADVICE_TIME"));
+  EXPECT_EQ(presented.lastMessage(), text("ADVICE_TIME"));
   GameClock::advanceMillis(1000);
   EXPECT_TRUE(mails->commitMail("", "Again, 61 s after the first"));
 
@@ -289,10 +286,10 @@ TEST_F(MailDaoTest, TheAnswerToAFeedbackIsShown) {
 
   reply->setValue(1);
   sent[0]->succeed(reply.get());
-  EXPECT_EQ(lastMessage(), text("ADVICESUCCESS"));
+  EXPECT_EQ(presented.lastMessage(), text("ADVICESUCCESS"));
   reply->setValue(0);
   sent[0]->succeed(reply.get());
-  EXPECT_EQ(lastMessage(), text("ADVICEFAILD"));
+  EXPECT_EQ(presented.lastMessage(), text("ADVICEFAILD"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
 #include "support/LocalTime.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -94,7 +95,7 @@ class MonthCardClaimTest : public testing::Test {
 
   bool claim(int payType) { return PayInfoDao::getInstance()->rewardCard(payType); }
 
-  economy_test::DialogScene scene_;
+  testing_support::RecordingPresenters presented_;
   economy_test::NoticeRecorder notices_{{"check_tips"}};
 };
 
@@ -122,9 +123,9 @@ TEST_P(MonthCardFirstClaimTest, RecordsTheDayThenGrantsItsRewardInOneDialog) {
   EXPECT_EQ(after.diamonds, before.diamonds + c.diamonds);
   EXPECT_EQ(after.gold, before.gold + c.gold);
   EXPECT_EQ(after.grenades + after.bloodBags, before.grenades + before.bloodBags + 1);
-  EXPECT_EQ(scene_.goodsShown(),
-            (std::vector<std::map<int, int>>{
-                {{GoodsDao::kGold, c.gold}, {GoodsDao::kDiamond, c.diamonds}, {c.itemId, 1}}}));
+  EXPECT_EQ(presented_.goodsCalls(),
+            std::vector<std::string>{testing_support::goodsListCall(
+                {{GoodsDao::kGold, c.gold}, {GoodsDao::kDiamond, c.diamonds}, {c.itemId, 1}})});
   EXPECT_EQ(notices_.seen().back(), "check_tips");
   const std::vector<std::string> calls = economy_test::analytics();
   EXPECT_NE(
@@ -149,7 +150,7 @@ TEST_F(MonthCardClaimTest, AClaimMadeTwiceInARowGrantsOnce) {
   EXPECT_EQ(savedRow(1), (CardRow{2, 1, 2026, 3, 10}));
   EXPECT_EQ(holdings().diamonds, once.diamonds);
   EXPECT_EQ(holdings().gold, once.gold);
-  EXPECT_EQ(scene_.goodsShown().size(), 1u);
+  EXPECT_EQ(presented_.goodsCalls().size(), 1u);
 }
 
 TEST_F(MonthCardClaimTest, TheNextDaysClaimCountsOnAndTakesThatDate) {
@@ -193,7 +194,7 @@ TEST_F(MonthCardClaimTest, AClaimWhoseWriteFailsGrantsNothing) {
   EXPECT_EQ(savedRow(1), (CardRow{0, 0, 0, 0, 0}));
   EXPECT_EQ(holdings().diamonds, before.diamonds);
   EXPECT_EQ(holdings().gold, before.gold);
-  EXPECT_TRUE(scene_.goodsShown().empty());
+  EXPECT_TRUE(presented_.goodsCalls().empty());
 
   // Nothing of the refused claim stays behind: once the save takes it, the claim is made.
   write_fixtures::allowWrites("MonthCard");
@@ -212,7 +213,7 @@ TEST_F(MonthCardClaimTest, TheLastDayWhoseWriteFailsLeavesTheCardRunning) {
   EXPECT_FALSE(claim(16));
 
   EXPECT_EQ(savedRow(1), (CardRow{1, 29, 2026, 3, 9}));
-  EXPECT_TRUE(scene_.goodsShown().empty());
+  EXPECT_TRUE(presented_.goodsCalls().empty());
 }
 
 TEST_F(MonthCardClaimTest, OnlyTheTwoCardsCanBeClaimed) {
@@ -224,7 +225,7 @@ TEST_F(MonthCardClaimTest, OnlyTheTwoCardsCanBeClaimed) {
   EXPECT_EQ(savedRow(1), (CardRow{0, 0, 0, 0, 0}));
   EXPECT_EQ(savedRow(2), (CardRow{0, 0, 0, 0, 0}));
   EXPECT_EQ(holdings().diamonds, before.diamonds);
-  EXPECT_TRUE(scene_.goodsShown().empty());
+  EXPECT_TRUE(presented_.goodsCalls().empty());
 }
 
 TEST_F(MonthCardClaimTest, WithoutTheGameServicesTheClaimIsDatedByTheGameClock) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,11 +24,13 @@
 #include "Util/TimeUtil.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/LocalTime.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-using Goods = std::map<int, int>;
+using testing_support::goodsCall;
+using testing_support::goodsListCall;
 
 DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
@@ -84,7 +85,7 @@ class NoticeDaoTest : public ::testing::Test {
 
   testing_support::ScopedTimeZone zone{"UTC0"};
   NoticeDao* dao = nullptr;
-  economy_test::DialogScene scene;
+  testing_support::RecordingPresenters presented;
 };
 
 TEST_F(NoticeDaoTest, TheDiscountPickHoldsForTheDayAndIsDrawnAnewAfterTheReset) {
@@ -254,7 +255,7 @@ struct Claim {
   const char* what;
   std::function<void()> state;
   std::function<bool(NoticeDao*)> claim;
-  Goods shown;
+  std::string shown;  // the goods presenter's call
 };
 
 ModelArray bundle(NoticeDao* dao, int noticeType, size_t index) {
@@ -269,48 +270,40 @@ TEST_F(NoticeDaoTest, AClaimMadeTwiceInARowGrantsOnce) {
          setInt("exchange_1", 2);
        },
        [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(1)); },
-       {{501, 5}}},
-      {"a discount",
-       [] { diamonds(1000); },
+       goodsListCall({{501, 5}})},
+      {"a discount", [] { diamonds(1000); },
        [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(4)); },
-       {{4, 2}}},
-      {"the first recharge",
-       [] { setFloat("BuyCount", 6.0f); },
-       [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(161)); },
-       {{2, 200}}},
-      {"the VIP 1 gift",
-       [] { diamonds(1000); },
+       goodsListCall({{4, 2}})},
+      {"the first recharge", [] { setFloat("BuyCount", 6.0f); },
+       [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(161)); }, goodsCall(2, 200)},
+      {"the VIP 1 gift", [] { diamonds(1000); },
        [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kVipGift, 0)); },
-       {{1, 10000}, {3, 5}}},
-      {"a money-spend tier",
-       [] { setFloat("activity_cost_rmb", 6.0f); },
+       goodsListCall({{1, 10000}, {3, 5}})},
+      {"a money-spend tier", [] { setFloat("activity_cost_rmb", 6.0f); },
        [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kMoneySpendGift, 0)); },
-       {{2, 60}, {1, 5000}}},
-      {"a diamond-spend tier",
-       [] { setInt("cost_diamond", 500); },
+       goodsListCall({{2, 60}, {1, 5000}})},
+      {"a diamond-spend tier", [] { setInt("cost_diamond", 500); },
        [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kDiamondSpendGift, 0)); },
-       {{1, 10000}, {3, 5}}},
-      {"the seven-day gifts",
-       [] {},
+       goodsListCall({{1, 10000}, {3, 5}})},
+      {"the seven-day gifts", [] {},
        [](NoticeDao* dao) {
          return dao->reward(dao->getItemListByNoticeType(NoticeDao::kSevenDay));
        },
-       {{2, 100}, {1, 5000}, {6, 2}}},
-      {"today's recharge gift",
-       [] { setText("today_cost_rmb", "6"); },
+       goodsListCall({{2, 100}, {1, 5000}, {6, 2}})},
+      {"today's recharge gift", [] { setText("today_cost_rmb", "6"); },
        [](NoticeDao* dao) {
          return dao->reward(dao->getItemListByNoticeType(NoticeDao::kDailyRecharge));
        },
-       {{2, 50}, {1, 3000}}},
+       goodsListCall({{2, 50}, {1, 3000}})},
   };
   setFloat("BuyCount", 6.0f);  // VIP 1
   for (const Claim& c : cases) {
     c.state();
-    const size_t dialogs = scene.goodsShown().size();
+    const size_t shownBefore = presented.goodsCalls().size();
     EXPECT_TRUE(c.claim(dao)) << c.what;
     EXPECT_FALSE(c.claim(dao)) << c.what << ", a second time";
-    const auto shown = scene.goodsShown();
-    ASSERT_EQ(shown.size(), dialogs + 1) << c.what;
+    const std::vector<std::string> shown = presented.goodsCalls();
+    ASSERT_EQ(shown.size(), shownBefore + 1) << c.what;
     EXPECT_EQ(shown.back(), c.shown) << c.what;
   }
 }
@@ -324,7 +317,7 @@ TEST_F(NoticeDaoTest, ADiscountIsPaidAndAVipGiftShortOfDiamondsWarns) {
   setFloat("BuyCount", 6.0f);
   diamonds(99);
   EXPECT_FALSE(dao->reward(bundle(dao, NoticeDao::kVipGift, 0)));
-  EXPECT_EQ(scene.message(), dictionary()->findInfoStringValue("NEEDMEDAL"));
+  EXPECT_EQ(presented.lastMessage(), dictionary()->findInfoStringValue("NEEDMEDAL"));
   EXPECT_EQ(dictionary()->findIntValue("vip_gift_1"), 0);
   EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 99);
 }
@@ -335,7 +328,8 @@ TEST_F(NoticeDaoTest, TheFirstRechargeOpensTheWingmenOnce) {
   ASSERT_TRUE(dao->reward(dao->getItemInfoById(161)));
   EXPECT_EQ(dictionary()->findIntValue("isWingmanOpen"), 1);
   EXPECT_EQ(dictionary()->findIntValue("rmb_first"), 1);
-  EXPECT_EQ(scene.message(), LanguageService::getInstance()->getInternationString("not_open6"));
+  EXPECT_EQ(presented.lastMessage(),
+            LanguageService::getInstance()->getInternationString("not_open6"));
   EXPECT_FALSE(dao->isFirstRMBCanReward());
 }
 
@@ -363,7 +357,7 @@ TEST_F(NoticeDaoTest, AClaimWhoseRecordIsRefusedGrantsNothing) {
   EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(3), grenades);
   EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(6), skills);
   EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(701), 40) << "no price taken";
-  EXPECT_TRUE(scene.goodsShown().empty());
+  EXPECT_TRUE(presented.goodsCalls().empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "support/LocalTime.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -62,7 +62,8 @@ class PlayerLoginDaoTest : public ::testing::Test {
   testing_support::ScopedTimeZone zone{"UTC0"};
   PlayerLoginDao* dao = nullptr;
   PlayerService* player = nullptr;
-  economy_test::DialogScene scene;
+  economy_test::HostAnalytics hostAnalytics;
+  testing_support::RecordingPresenters presented;
 };
 
 TEST_F(PlayerLoginDaoTest, TheFirstSignInOfAMonthPaysRowOneAndASecondOnTheSameDayNothing) {
@@ -81,7 +82,7 @@ TEST_F(PlayerLoginDaoTest, TheFirstSignInOfAMonthPaysRowOneAndASecondOnTheSameDa
   EXPECT_FALSE(dao->Receive()) << "today is signed already";
   EXPECT_EQ(player->getMoney(), gold + 1000);
   EXPECT_EQ(rows(), 2);
-  EXPECT_EQ(scene.goodsShown(), (std::vector<std::map<int, int>>{{{1, 1000}}}));
+  EXPECT_EQ(presented.goodsCalls(), std::vector<std::string>{testing_support::goodsCall(1, 1000)});
 }
 
 TEST_F(PlayerLoginDaoTest, TheMonthsNextRowIsPaidAndWrapsAfterTheMonthsLastDay) {
@@ -137,7 +138,8 @@ TEST_F(PlayerLoginDaoTest, AMissingFirstRowShowsTheTimeErrorAndSignsNothing) {
 
   EXPECT_FALSE(dao->Receive());
 
-  EXPECT_EQ(scene.message(), DictionaryDao::getInstance()->findInfoStringValue("NET_TIME_ERROR"));
+  EXPECT_EQ(presented.lastMessage(),
+            DictionaryDao::getInstance()->findInfoStringValue("NET_TIME_ERROR"));
   EXPECT_EQ(rows(), 0);
   EXPECT_EQ(player->getMoney(), gold);
 }
@@ -214,10 +216,10 @@ TEST_F(PlayerLoginDaoTest, TheMakeUpStateByCase) {
     int reward = 1;
     for (int day : c.signedDays) signedIn(2026, 3, day, reward++);
     ASSERT_TRUE(player->addDiamond(c.diamonds - player->getDiamond(), true));
-    const std::string before = scene.message();
+    presented.clear();
 
     EXPECT_EQ(dao->getBuQianState(), c.expected) << c.what;
-    EXPECT_EQ(scene.message() != before, c.warned) << c.what;
+    EXPECT_EQ(presented.messages().size(), c.warned ? 1u : 0u) << c.what;
   }
 }
 
@@ -237,7 +239,7 @@ TEST_F(PlayerLoginDaoTest, AMakeUpWhoseRowIsRefusedPaysAndGrantsNothing) {
   EXPECT_EQ(player->getDiamond(), diamonds);
   EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(3), grenades);
   EXPECT_EQ(rows(), 1);
-  EXPECT_TRUE(scene.goodsShown().empty());
+  EXPECT_TRUE(presented.goodsCalls().empty());
 }
 
 TEST_F(PlayerLoginDaoTest, ASignInWhoseRowIsRefusedGrantsNothing) {
@@ -251,7 +253,7 @@ TEST_F(PlayerLoginDaoTest, ASignInWhoseRowIsRefusedGrantsNothing) {
 
   EXPECT_EQ(player->getMoney(), gold);
   EXPECT_TRUE(dao->canGetToday());
-  EXPECT_TRUE(scene.goodsShown().empty());
+  EXPECT_TRUE(presented.goodsCalls().empty());
 }
 
 TEST_F(PlayerLoginDaoTest, AMakeUpWhosePriceIsRefusedTakesItsRowBack) {
@@ -291,7 +293,8 @@ TEST_F(PlayerLoginDaoTest, WithCodeType3TheFifthMakeUpCosts4000Gold) {
   EXPECT_EQ(player->getDiamond(), diamonds);
   ASSERT_TRUE(player->addMoney(-player->getMoney() + 3999, true));
   EXPECT_EQ(dao->getBuQianState(), PlayerLoginDao::kCannotPay);
-  EXPECT_EQ(scene.message(), DictionaryDao::getInstance()->findInfoStringValue("NEEDMONEY"));
+  EXPECT_EQ(presented.lastMessage(),
+            DictionaryDao::getInstance()->findInfoStringValue("NEEDMONEY"));
 }
 
 TEST_F(PlayerLoginDaoTest, TheSecondListStartsEachMonthAtRow1001) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
 #include <vector>
 
 #include "Dao/EconomyTestSupport.h"
@@ -16,6 +16,7 @@
 #include "Util/GameClock.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/LocalTime.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -39,7 +40,7 @@ class PlayerOlDaoTest : public ::testing::Test {
   testing_support::ScopedTimeZone zone{"UTC0"};
   PlayerOlDao* dao = nullptr;
   PlayerService* player = nullptr;
-  economy_test::DialogScene scene;
+  testing_support::RecordingPresenters presented;
 };
 
 TEST_F(PlayerOlDaoTest, TheLookupsReadTheSampleSteps) {
@@ -77,7 +78,7 @@ TEST_F(PlayerOlDaoTest, AStepCountsUpToItsNeedAndStopsUntilItIsClaimed) {
   EXPECT_TRUE(dao->receiveRewords(1));
   EXPECT_FALSE(dao->receiveRewords(1)) << "a step is paid once";
   EXPECT_EQ(player->getMoney(), gold + 500);
-  EXPECT_EQ(scene.goodsShown(), (std::vector<std::map<int, int>>{{{1, 500}}}));
+  EXPECT_EQ(presented.goodsCalls(), std::vector<std::string>{testing_support::goodsCall(1, 500)});
 
   dao->addLog(2, 0);
   EXPECT_EQ(dao->getAlreadyCount(), 2);
@@ -126,7 +127,7 @@ TEST_F(PlayerOlDaoTest, AClaimWhoseWriteIsRefusedPaysNothing) {
 
   EXPECT_EQ(player->getMoney(), gold);
   EXPECT_EQ(saveInt("SELECT isget FROM PlayerOnLine WHERE getIdx = 1"), 0);
-  EXPECT_TRUE(scene.goodsShown().empty());
+  EXPECT_TRUE(presented.goodsCalls().empty());
 }
 
 TEST_F(PlayerOlDaoTest, ClaimingEveryStepAtOnceMarksThemWithoutPaying) {

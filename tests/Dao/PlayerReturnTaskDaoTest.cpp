@@ -20,6 +20,7 @@
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -182,7 +183,7 @@ TEST_F(PlayerReturnTaskDaoTest, OnlineTimeIsNotCountedWhileAnOnlineTaskWaitsForI
 TEST_F(PlayerReturnTaskDaoTest, TheLastClaimRemovesTheSetAndTellsTheLobby) {
   open();
   runSave("UPDATE PlayerReturnTask SET state = 2 WHERE returnTaskInfo_id != 1");
-  economy_test::DialogScene scene;
+  testing_support::RecordingPresenters presented;
   economy_test::NoticeRecorder notices({"update_gift_button", "check_tips"});
   PlayerService* player = PlayerService::getInstance();
   const int gold = player->getMoney();
@@ -192,7 +193,8 @@ TEST_F(PlayerReturnTaskDaoTest, TheLastClaimRemovesTheSetAndTellsTheLobby) {
 
   EXPECT_EQ(player->getMoney(), gold + 5000);
   EXPECT_EQ(player->getDiamond(), diamonds + 50);
-  EXPECT_EQ(scene.goodsShown(), (std::vector<std::map<int, int>>{{{1, 5000}, {2, 50}}}));
+  EXPECT_EQ(presented.goodsCalls(),
+            std::vector<std::string>{testing_support::goodsListCall({{1, 5000}, {2, 50}})});
   EXPECT_EQ(storedRows(), 0);
   EXPECT_FALSE(tasks->isShowReturnTask());
   ASSERT_GE(notices.seen().size(), 2u) << "the gold and diamond grants post their own";

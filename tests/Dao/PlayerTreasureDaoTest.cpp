@@ -27,6 +27,7 @@
 #include "Util/GameRandom.h"
 #include "Util/UtilMath.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -85,7 +86,7 @@ class PlayerTreasureDaoTest : public ::testing::Test {
   }
 
   PlayerTreasureDao* dao = PlayerTreasureDao::getInstance();
-  economy_test::DialogScene scene;
+  testing_support::RecordingPresenters presented;
 };
 
 TEST_F(PlayerTreasureDaoTest, ASlotAboveThePlayersVipLevelTakesNoBox) {
@@ -192,7 +193,7 @@ TEST_F(PlayerTreasureDaoTest, TheSecondRollChoosesTheBoxKind) {
 
     EXPECT_EQ(saveInt("SELECT treasureId FROM PlayerTreasure WHERE id = 1"), c.box);
   }
-  EXPECT_EQ(scene.goodsShown().size(), 5u) << "each box dropped is shown";
+  EXPECT_EQ(presented.goodsCalls().size(), 5u) << "each box dropped is shown";
 }
 
 TEST_F(PlayerTreasureDaoTest, NoDropWhenSwitchedOffOrOnAFirstRollBelowHalf) {
@@ -240,7 +241,7 @@ TEST_F(PlayerTreasureDaoTest, OpeningPaysOneVariantAndEmptiesTheSlot) {
     GameRandom::seed(seed);
     PlayerTreasure* box = slotWithBox(811);
     const int goldBefore = gold();
-    const size_t dialogsBefore = scene.goodsShown().size();
+    const size_t shownBefore = presented.goodsCalls().size();
     economy_test::clearHostCalls();
     economy_test::NoticeRecorder* notices = new economy_test::NoticeRecorder({"check_tips"});
 
@@ -249,9 +250,13 @@ TEST_F(PlayerTreasureDaoTest, OpeningPaysOneVariantAndEmptiesTheSlot) {
     EXPECT_EQ(box->getTreasureId(), 0);
     EXPECT_EQ(saveInt("SELECT treasureId * 10 + openTime FROM PlayerTreasure WHERE id = 1"), 0);
     EXPECT_EQ(boxCount(811), 0);
-    ASSERT_EQ(scene.goodsShown().size(), dialogsBefore + 1);
-    const Goods shown = scene.goodsShown().back();
-    EXPECT_NE(std::find(variants.begin(), variants.end(), shown), variants.end());
+    ASSERT_EQ(presented.goodsCalls().size(), shownBefore + 1);
+    const std::string call = presented.goodsCalls().back();
+    const auto variant = std::find_if(
+        variants.begin(), variants.end(),
+        [&call](const Goods& goods) { return testing_support::goodsListCall(goods) == call; });
+    ASSERT_NE(variant, variants.end()) << call;
+    const Goods& shown = *variant;
     EXPECT_EQ(gold() - goldBefore, shown.at(1));
     paid.insert(shown);
     const std::string opened = seed % 2 == 1 ? "onEventNew 398200 \"diamond_reward_box,811,,\""
@@ -272,7 +277,7 @@ TEST_F(PlayerTreasureDaoTest, NothingToOpen) {
   runSave("UPDATE PlayerTreasure SET treasureId = 999 WHERE id = 1");
   EXPECT_FALSE(dao->getTreasureReward(slot(1), false)) << "a kind without contents";
   EXPECT_EQ(saveInt("SELECT treasureId FROM PlayerTreasure WHERE id = 1"), 999);
-  EXPECT_TRUE(scene.goodsShown().empty());
+  EXPECT_TRUE(presented.goodsCalls().empty());
   EXPECT_TRUE(analytics().empty());
 }
 
@@ -288,7 +293,7 @@ TEST_F(PlayerTreasureDaoTest, ABoxIsThrownAwayOnlyBeforeItIsStarted) {
   EXPECT_EQ(saveInt("SELECT treasureId FROM PlayerTreasure WHERE id = 1"), 0);
   EXPECT_EQ(boxCount(810), 0);
   EXPECT_FALSE(dao->removeTreasure(box)) << "the slot is empty now";
-  EXPECT_TRUE(scene.goodsShown().empty());
+  EXPECT_TRUE(presented.goodsCalls().empty());
 }
 
 // A slot that cannot be written keeps its box: nothing is paid or taken, in memory or in the
@@ -311,13 +316,13 @@ TEST_F(PlayerTreasureDaoTest, AChangeOfASlotThatCannotBeWrittenChangesNothing) {
   EXPECT_EQ(box->getOpenTime(), 0);
   EXPECT_EQ(gold(), goldBefore);
   EXPECT_EQ(boxCount(812), 1);
-  EXPECT_TRUE(scene.goodsShown().empty());
+  EXPECT_TRUE(presented.goodsCalls().empty());
   EXPECT_TRUE(analytics().empty());
   write_fixtures::allowWrites("PlayerTreasure");
   EXPECT_EQ(saveInt("SELECT treasureId * 10 + openTime FROM PlayerTreasure WHERE id = 1"), 8120);
   EXPECT_TRUE(dao->getTreasureReward(box, false));
   EXPECT_FALSE(dao->getTreasureReward(box, false)) << "an opened box pays once";
-  EXPECT_EQ(scene.goodsShown().size(), 1u);
+  EXPECT_EQ(presented.goodsCalls().size(), 1u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Service/Game/GameService.h"
 #include "Util/ConfigFormat.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/RecordingPresenters.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class PlayCrossDaoTest : public ::testing::Test {
   static int allRows() { return saveInt("SELECT count(*) FROM PlayerCross"); }
 
   PlayCrossDao* dao = PlayCrossDao::getInstance();
-  economy_test::DialogScene scene;
+  testing_support::RecordingPresenters presented;
 };
 
 TEST_F(PlayCrossDaoTest, AWinOpensWhatItsPlaceInTheChapterOpens) {
@@ -93,7 +94,7 @@ TEST_F(PlayCrossDaoTest, AWinOpensWhatItsPlaceInTheChapterOpens) {
     SCOPED_TRACE(c.what);
     economy_test::runSave("DELETE FROM PlayerCross WHERE NOT (bcrossId = 1 AND mcrossId = 1)");
     for (const auto& [b, m] : c.openBefore) open(b, m);
-    for (PopUpDialog* toast : scene.find<PopUpDialog>()) toast->destroy();
+    presented.clear();
     const int before = allRows();
     play(c.b, c.m, c.model);
     dao->openCross();
@@ -101,9 +102,10 @@ TEST_F(PlayCrossDaoTest, AWinOpensWhatItsPlaceInTheChapterOpens) {
     for (const auto& [b, m] : c.openedAfter) EXPECT_EQ(rows(b, m), 1) << b << "-" << m;
     EXPECT_EQ(allRows() - before, c.newRows);
     if (c.messageChapter) {
-      EXPECT_EQ(scene.message(), ConfigFormat::format(hellText, 256, c.messageChapter));
+      EXPECT_EQ(presented.messages(),
+                std::vector<std::string>{ConfigFormat::format(hellText, 256, c.messageChapter)});
     } else {
-      EXPECT_EQ(scene.message(), "");
+      EXPECT_EQ(presented.messages(), std::vector<std::string>{});
     }
   }
 }

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/RecordingPresenters.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ class SwitchsDaoTest : public ::testing::Test {
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
   SwitchsDao* dao = SwitchsDao::getInstance();
-  economy_test::DialogScene scene;
+  testing_support::RecordingPresenters presented;
 };
 
 TEST_F(SwitchsDaoTest, ByIdTheValueIsTheLeadingNumberOrZero) {
@@ -51,15 +53,15 @@ TEST_F(SwitchsDaoTest, AnOnlineSwitchIsOpenOnlyWhenItReadsOne) {
   } cases[] = {{100, true}, {4000, false}, {4100, false}, {kMissing, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(dao->findOpenList(c.id, false), c.open) << c.id;
-    EXPECT_EQ(scene.message(), "") << "no warning asked for: " << c.id;
+    EXPECT_EQ(presented.messages(), std::vector<std::string>{}) << "no warning asked for: " << c.id;
   }
   EXPECT_FALSE(dao->findOpenList(4100, true));
-  EXPECT_EQ(scene.message(), warning);
+  EXPECT_EQ(presented.messages(), std::vector<std::string>{warning});
 }
 
 TEST_F(SwitchsDaoTest, AnOpenSwitchShowsNoWarning) {
   EXPECT_TRUE(dao->findOpenList(100, true));
-  EXPECT_EQ(scene.message(), "");
+  EXPECT_EQ(presented.messages(), std::vector<std::string>{});
 }
 
 TEST_F(SwitchsDaoTest, OnlineValuesAndTexts) {

@@ -26,6 +26,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -473,10 +474,11 @@ TEST_F(WorldBossCoolDownTest, PaysWhenTheDiamondsCoverThePrice) {
 }
 
 TEST_F(WorldBossCoolDownTest, TooFewDiamondsShowTheShortage) {
-  economy_test::DialogScene scene;
+  testing_support::RecordingPresenters presented;
   hold(10);
   EXPECT_FALSE(boss()->cleanCD(-30));
-  EXPECT_EQ(scene.message(), dictionary()->findInfoStringValue("NEEDMEDAL"));
+  EXPECT_EQ(presented.messages(),
+            std::vector<std::string>{dictionary()->findInfoStringValue("NEEDMEDAL")});
 }
 
 TEST_F(WorldBossCoolDownTest, ARefusedWriteNeitherPaysNorClears) {

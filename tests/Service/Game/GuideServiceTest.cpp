@@ -3,15 +3,22 @@
 
 #include <string>
 
-#include "GameUI/ScreenTestLayers.h"
 #include "Model/Data/Guide.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GuideService.h"
+#include "Util/ScreenLayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "support/TestEnvironment.h"
 
 namespace {
+
+// A screen's root layer as the guide check is handed it; the guide only holds it.
+class ProbeScreen : public ScreenLayer {
+ public:
+  CREATE_FUNC(ProbeScreen)
+  void setCCBAnimationManager(engine::CCBAnimationManager* /*manager*/) override {}
+};
 
 struct GuidingCase {
   int guideId;
@@ -84,7 +91,7 @@ class GuideCheckCaseTest : public GuideCheckTest,
 TEST_P(GuideCheckCaseTest, AnswersAndStartsByTheSavedStep) {
   const CheckCase& c = GetParam();
   start(c.properties, c.savedIndex);
-  screen_testing::ProbeLayer* layer = screen_testing::ProbeLayer::create();
+  ProbeScreen* layer = ProbeScreen::create();
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(guides()->checkNeedGuide(layer, c.guideId, c.start), c.answer);
   const bool runs = c.runningId != -2;
@@ -110,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GuideCheckTest, WhileAGuideRunsAnotherLayerBecomesTheCheckNode) {
   start("debug_closeGuide=0\n", 0);
-  screen_testing::ProbeLayer* first = screen_testing::ProbeLayer::create();
-  screen_testing::ProbeLayer* second = screen_testing::ProbeLayer::create();
+  ProbeScreen* first = ProbeScreen::create();
+  ProbeScreen* second = ProbeScreen::create();
   ASSERT_TRUE(guides()->checkNeedGuide(first, 1, true));
   EXPECT_TRUE(guides()->checkNeedGuide(second, 4, true));
   EXPECT_EQ(guides()->getCheckNode(), second);

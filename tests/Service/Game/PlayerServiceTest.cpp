@@ -17,8 +17,6 @@
 #include "Dao/RankDao.h"
 #include "Dao/VipDao.h"
 #include "Dao/WeaponsDao.h"
-#include "GameUI/Layer/Tips/PopUpDialog.h"
-#include "GameUI/Presenter/ToastPresenter.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Data/Player.h"
 #include "Model/Data/PlayerWeapons.h"
@@ -29,7 +27,6 @@
 #include "Service/Game/JniService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/UserSkinService.h"
-#include "Service/Game/VipUpPresenter.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/GameClock.h"
 #include "Util/IdNotification.h"
@@ -38,24 +35,22 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/jni/JniHelper.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "support/LocalTime.h"
+#include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
+using Calls = std::vector<std::string>;
+
 class PlayerServiceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
-    MessagePresenter::registerPresenter(ToastPresenter::getInstance());
-    engine::jni::JniHelper::getRecordingHost()->clearCalls();
-  }
+  void SetUp() override { engine::jni::JniHelper::getRecordingHost()->clearCalls(); }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
   PlayerService* player = PlayerService::getInstance();  // 1000 gold, 1000 diamonds
+  testing_support::RecordingPresenters presented;
 };
 
 // A gold check reads |amount| (a price may come signed either way); a diamond check takes the
@@ -85,21 +80,18 @@ TEST_F(PlayerServiceTest, SpendChecksAndTheirMessages) {
       player->setMoney(c.balance);
     else
       player->setDiamond(c.balance);
-    PopUpDialog::getInstance()->destroy();
+    presented.clear();
     const bool passes =
         c.gold ? player->isThereEnoughMoney(c.amount, true) : player->isMoreDiamond(c.amount, true);
     EXPECT_EQ(passes, c.passes);
-    const bool shown = PopUpDialog::getInstance()->getParent() != nullptr;
-    EXPECT_EQ(shown, c.messageKey != nullptr);
-    if (c.messageKey) {
-      EXPECT_EQ(PopUpDialog::getInstance()->getText(),
-                DictionaryDao::getInstance()->findInfoStringValue(c.messageKey));
-    }
-    PopUpDialog::getInstance()->destroy();
+    EXPECT_EQ(presented.messages(),
+              c.messageKey ? Calls{DictionaryDao::getInstance()->findInfoStringValue(c.messageKey)}
+                           : Calls{});
+    presented.clear();
     const bool quiet = c.gold ? player->isThereEnoughMoney(c.amount, false)
                               : player->isMoreDiamond(c.amount, false);
     EXPECT_EQ(quiet, c.passes);
-    EXPECT_EQ(PopUpDialog::getInstance()->getParent(), nullptr) << "no message unless asked";
+    EXPECT_EQ(presented.messages(), Calls{}) << "no message unless asked";
   }
 }
 
@@ -471,22 +463,10 @@ TEST_F(PlayerServiceTest, TheGunHeldFirstStaysOnAnEquippedGun) {
 // rise, however many levels it spans.
 class VipRiseTest : public PlayerServiceTest {
  protected:
-  struct CountingPresenter : VipUpPresenter {
-    void presentVipUp() override { ++shown; }
-    int shown = 0;
-  };
-
   void SetUp() override {
     PlayerServiceTest::SetUp();
     LanguageService::getInstance()->setLanguage(LanguageService::kChinese);
-    VipUpPresenter::registerPresenter(&presenter);
   }
-  void TearDown() override {
-    VipUpPresenter::registerPresenter(nullptr);
-    PlayerServiceTest::TearDown();
-  }
-
-  CountingPresenter presenter;
 };
 
 TEST_F(VipRiseTest, ARiseOfSeveralLevelsShowsOnePopup) {
@@ -499,13 +479,13 @@ TEST_F(VipRiseTest, ARiseOfSeveralLevelsShowsOnePopup) {
   const Case cases[] = {{68.0f, 2, true}, {100.0f, 2, false}, {400.0f, 4, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
-    presenter.shown = 0;
+    presented.clear();
     economy_test::clearHostCalls();
     economy_test::NoticeRecorder notices({"update_vip_level", "check_tips"});
     ASSERT_TRUE(player->addBuyMeal(c.amount));
     EXPECT_EQ(VipDao::getInstance()->findMyVipLevel(), c.level);
     EXPECT_EQ(RankDao::getInstance()->findMyRankInfo()->getVipLevel(), c.level);
-    EXPECT_EQ(presenter.shown, c.rises ? 1 : 0);
+    EXPECT_EQ(presented.calls(), c.rises ? Calls{testing_support::vipUpCall()} : Calls{});
     const auto texts = engine::jni::JniHelper::getRecordingHost()->getCallTexts();
     const std::string event = "700000 \"vip_level," + std::to_string(c.level) + ",,\"";
     const bool reported = texts.size() == 1 && texts[0].find(event) != std::string::npos;
@@ -522,7 +502,7 @@ TEST_F(VipRiseTest, ATotalTheSaveRefusedRaisesNothing) {
   EXPECT_FALSE(player->addBuyMeal(500.0f));
   write_fixtures::allowWrites("NavicatDictionary");
   EXPECT_EQ(VipDao::getInstance()->findMyVipLevel(), 0);
-  EXPECT_EQ(presenter.shown, 0);
+  EXPECT_EQ(presented.calls(), Calls{});
 }
 
 TEST_F(VipRiseTest, AVipWeaponNeedsItsLevel) {
@@ -542,13 +522,9 @@ TEST_F(VipRiseTest, AVipWeaponNeedsItsLevel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.weaponId);
     ASSERT_TRUE(save()->setValue(c.total, "BuyCount", true));
-    PopUpDialog::getInstance()->destroy();
+    presented.clear();
     EXPECT_EQ(player->isBuyWeaponAction(c.weaponId), c.allowed);
-    const bool shown = PopUpDialog::getInstance()->getParent() != nullptr;
-    EXPECT_EQ(shown, c.message != nullptr);
-    if (c.message) {
-      EXPECT_EQ(PopUpDialog::getInstance()->getText(), c.message);
-    }
+    EXPECT_EQ(presented.messages(), c.message ? Calls{c.message} : Calls{});
   }
 }
 

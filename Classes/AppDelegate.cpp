@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "Dao/DictionaryDao.h"
 #include "Dao/RankList.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
 #include "GameUI/Presenter/BattleScreensPresenter.h"
@@ -18,6 +19,7 @@
 #include "Service/Game/PlayerServiceStrength.h"
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/UiGameDate.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/FileUtils.h"
@@ -55,6 +57,8 @@ const engine::Size AppDelegate::kDesignResolution{800.0f, 480.0f};
 void AppDelegate::registerLayerSeams() {
   LobbyMaker::registerPresenter(MainLayerMaker::getInstance());
   SceneSwitchListener::registerPresenter(SceneSwitchRefresh::getInstance());
+  GameDateSource::registerPresenter(UiGameDate::getInstance());
+  SaveDictionary::registerPresenter(DictionaryDao::getInstance());
 }
 
 void AppDelegate::initGLContextAttrs() {

@@ -15,8 +15,8 @@
 // takes exactly the number supplied (ConfigFormat). A failed read answers the empty value with
 // a log line; a failed write answers false.
 //
-// Singleton made on first use, never released; it is also the save dictionary of the
-// once-a-day gate (`TimeUtil::todayIsDo`). GL thread only.
+// Singleton made on first use, never released; the start-up registers it as the save
+// dictionary of the once-a-day gate (`TimeUtil::todayIsDo`). GL thread only.
 #pragma once
 
 #include <cstdint>

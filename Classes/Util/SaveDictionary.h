@@ -1,12 +1,17 @@
 // The save dictionary as the once-a-day gate of `TimeUtil` uses it: a text read by key and a
-// text write by key. The save's dictionary service (`DictionaryDao`) implements it and is the
-// gate's dictionary unless a test hands in a small map through `TimeUtil::setSaveDictionary`.
-// The implementer owns itself; `TimeUtil` only borrows it. GL thread only.
+// text write by key. The save's dictionary service (`DictionaryDao`) implements it and the
+// start-up registers it; it is the gate's dictionary unless a test hands in a small map through
+// `TimeUtil::setSaveDictionary`.
+//
+// Registration: `RegisteredPresenter` (not owned). The implementer owns itself; `TimeUtil` only
+// borrows it. GL thread only.
 #pragma once
 
 #include <string>
 
-class SaveDictionary {
+#include "Util/RegisteredPresenter.h"
+
+class SaveDictionary : public RegisteredPresenter<SaveDictionary> {
  public:
   virtual ~SaveDictionary() = default;
 

@@ -4,9 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "Dao/DictionaryDao.h"
-#include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
+#include "Util/GameDateSource.h"
 #include "Util/SaveDictionary.h"
 #include "Util/StringUtil.h"
 #include "engine/base/Log.h"
@@ -23,11 +22,11 @@ SaveDictionary*& handedInDictionary() {
   return current;
 }
 
-// The dictionary handed in, else the save's own: the gate never depends on which service
-// happened to be made first.
+// The dictionary handed in, else the save's own (the registered one; null without one): the
+// gate never depends on which service happened to be made first.
 SaveDictionary* saveDictionary() {
   SaveDictionary* handedIn = handedInDictionary();
-  return handedIn ? handedIn : DictionaryDao::getInstance();
+  return handedIn ? handedIn : SaveDictionary::registered();
 }
 
 // The C library's fields turned into the calendar answer.
@@ -152,8 +151,8 @@ DateString TimeUtil::currentDate() {
 }
 
 DateString TimeUtil::gameDate() {
-  const UiService* ui = UiService::getInstance();
-  return DateString(ui->getYear(), ui->getMonth(), ui->getDay());
+  GameDateSource* source = GameDateSource::registered();
+  return source ? source->gameDate() : DateString(0, 0, 0);
 }
 
 std::tm TimeUtil::currentNetTime(int64_t seconds) {
@@ -274,10 +273,14 @@ std::string TimeUtil::timeFormatToYMD(int64_t seconds) {
 
 bool TimeUtil::todayIsDo(const std::string& key, bool store) {
   SaveDictionary* dictionary = saveDictionary();
-  UiService* ui = UiService::getInstance();
-  int year = ui->getYear();
-  int month = ui->getMonth();
-  int day = ui->getDay();
+  if (!dictionary) {
+    LOG_WARNING("no save dictionary: the day gate \"%s\" stays shut", key.c_str());
+    return false;
+  }
+  const DateString today = gameDate();
+  const int year = today.getYear();
+  const int month = today.getMonth();
+  const int day = today.getDay();
   std::string mark = dictionary->findStringValue(key);
   if (year == 0 || month == 0)
     return false;
@@ -290,7 +293,8 @@ bool TimeUtil::todayIsDo(const std::string& key, bool store) {
 }
 
 int64_t TimeUtil::gameSeconds() {
-  return UiService::getInstance()->getNetMillis();
+  GameDateSource* source = GameDateSource::registered();
+  return source ? source->gameSeconds() : 0;
 }
 
 void TimeUtil::setSaveDictionary(SaveDictionary* dictionary) {

@@ -8,9 +8,10 @@
 // day of the month and weekday are as the C library gives them. Do not hand it back to
 // mktime unadjusted.
 //
-// The gate (`todayIsDo`) reads and writes its marks in the save dictionary (`DictionaryDao`),
-// or in the one a test hands to `setSaveDictionary` (borrowed, not owned), and takes the day
-// from `UiService`'s game date.
+// The game date is the registered source's (`GameDateSource`: the user interface service's
+// date of its last network time). The gate (`todayIsDo`) reads and writes its marks in the
+// registered save dictionary (`SaveDictionary`: the save's, `DictionaryDao`), or in the one a
+// test hands to `setSaveDictionary` (borrowed, not owned), and takes the day from the game date.
 // All static; GL thread only.
 #pragma once
 
@@ -28,8 +29,8 @@ class TimeUtil {
   static int64_t currentTimeMillis();
   static std::tm currentTime();
   static DateString currentDate();
-  // The game date `UiService` keeps (the date of its last network time); 0, 0, 0 until a
-  // time has been taken.
+  // The game date (the date of the last network time); 0, 0, 0 until a time has been taken or
+  // without a registered source.
   static DateString gameDate();
   // The calendar answer for an instant in seconds since the epoch (for example the server's).
   static std::tm currentNetTime(int64_t seconds);
@@ -68,12 +69,14 @@ class TimeUtil {
   // The once-a-day gate: whether the daily action under the save-dictionary key is still to
   // be done on the game's current day. True when the key holds no mark yet or a mark of an
   // earlier day (an unreadable mark counts as earlier, logged). False while the game date is
-  // unknown and when the mark is of today or a later day. With `store` and a true answer the key is
-  // marked with today's game date and the local time of day, written at once; with `store` false
-  // nothing changes, so a caller can test first and mark later.
+  // unknown and when the mark is of today or a later day, and without a save dictionary (logged).
+  // With `store` and a true answer the key is marked with today's game date and the local time
+  // of day, written at once; with `store` false nothing changes, so a caller can test first and
+  // mark later.
   static bool todayIsDo(const std::string& key, bool store);
-  // The game's network time in seconds since the epoch; 0 while it is unknown.
+  // The game's network time in seconds since the epoch; 0 while it is unknown or without a
+  // registered source.
   static int64_t gameSeconds();
-  // Hands the gate another dictionary (a test's); null returns it to the save dictionary.
+  // Hands the gate another dictionary (a test's); null returns it to the registered one.
   static void setSaveDictionary(SaveDictionary* dictionary);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Dao/ClaimServices.h"
+#include "Dao/DictionaryDao.h"
 #include "Dao/GoodsPresenter.h"
 #include "Dao/MessagePresenter.h"
 #include "Dao/RankList.h"
@@ -18,7 +19,9 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/UiGameDate.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/GameDateSource.h"
 #include "Util/LobbyMaker.h"
 #include "Util/SceneSwitchListener.h"
 #include "engine/base/FileCipher.h"
@@ -122,9 +125,13 @@ TEST_F(AppDelegateTest, LaunchRegistersTheScreensThatPresentTheRules) {
 TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   LobbyMaker::registerPresenter(nullptr);
   SceneSwitchListener::registerPresenter(nullptr);
+  GameDateSource::registerPresenter(nullptr);
+  SaveDictionary::registerPresenter(nullptr);
   launch();
   EXPECT_EQ(LobbyMaker::registered(), MainLayerMaker::getInstance());
   EXPECT_EQ(SceneSwitchListener::registered(), SceneSwitchRefresh::getInstance());
+  EXPECT_EQ(GameDateSource::registered(), UiGameDate::getInstance());
+  EXPECT_EQ(SaveDictionary::registered(), DictionaryDao::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

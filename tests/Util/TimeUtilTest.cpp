@@ -5,9 +5,11 @@
 #include <map>
 #include <string>
 
+#include "AppDelegate.h"
 #include "Dao/DictionaryDao.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
+#include "Util/GameDateSource.h"
 #include "Util/SaveDictionary.h"
 #include "support/LocalTime.h"
 #include "support/TestEnvironment.h"
@@ -345,6 +347,35 @@ TEST(TodayIsDoWithoutAHandedInDictionaryTest, KeepsItsMarkInTheSaveDictionary) {
   EXPECT_TRUE(TimeUtil::todayIsDo("gate", true));
   EXPECT_FALSE(TimeUtil::todayIsDo("gate", true));
   EXPECT_EQ(DictionaryDao::getInstance()->findStringValue("gate"), "2018/1/1 6:30:0");
+}
+
+// A program that registered no seams (AppDelegate::registerLayerSeams) has no game date and no
+// save dictionary: the date reads as unknown and the gate stays shut, writing nothing.
+class TodayIsDoWithoutTheSeamsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameClock::setFixedMillis(localSeconds(2018, 1, 1, 6, 30, 0) * 1000);
+    UiService::getInstance()->setTimeNetSuccess();
+  }
+  void TearDown() override { AppDelegate::registerLayerSeams(); }
+
+  ScopedTimeZone zone_{"UTC0"};
+};
+
+TEST_F(TodayIsDoWithoutTheSeamsTest, WithoutAGameDateSourceTheDateIsUnknown) {
+  GameDateSource::registerPresenter(nullptr);
+  EXPECT_EQ(TimeUtil::gameDate().getYear(), 0);
+  EXPECT_EQ(TimeUtil::gameSeconds(), 0);
+  EXPECT_FALSE(TimeUtil::todayIsDo("gate", true));
+  EXPECT_EQ(DictionaryDao::getInstance()->findStringValue("gate"), "");
+}
+
+TEST_F(TodayIsDoWithoutTheSeamsTest, WithoutASaveDictionaryTheGateStaysShut) {
+  SaveDictionary::registerPresenter(nullptr);
+  LogCapture log;
+  EXPECT_FALSE(TimeUtil::todayIsDo("gate", true));
+  EXPECT_TRUE(log.contains("no save dictionary"));
+  EXPECT_FALSE(DictionaryDao::getInstance()->hasKey("gate"));
 }
 
 }  // namespace

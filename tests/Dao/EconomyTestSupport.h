@@ -1,30 +1,22 @@
 // What the economy tests look at: the save file past the record cache (counts and single values
-// read with statements of the test's own), the notifications posted (with the id they carry),
-// the analytics calls the Java side received, and the dialogs the game's presenters add to a
-// running scene.
+// read with statements of the test's own), the notifications posted (with the id they carry)
+// and the analytics calls the Java side received. What a rule has shown, the tests read from
+// the recording presenters (support/RecordingPresenters.h).
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "Dao/AnalyticsReporter.h"
-#include "GameUI/Layer/Tips/GetDialog.h"
-#include "GameUI/Layer/Tips/GetWeaponsDialog.h"
-#include "GameUI/Layer/Tips/PopUpDialog.h"
-#include "GameUI/Presenter/GoodsDialogPresenter.h"
-#include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Util/IdNotification.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/jni/JniHelper.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 namespace economy_test {
 
@@ -132,49 +124,6 @@ class HostAnalytics {
   ~HostAnalytics() { AnalyticsReporter::registerPresenter(nullptr); }
   HostAnalytics(const HostAnalytics&) = delete;
   HostAnalytics& operator=(const HostAnalytics&) = delete;
-};
-
-// A running scene that the dialogs are added to, with the game's presenters registered as the
-// start-up registers them.
-class DialogScene {
- public:
-  DialogScene() : scene_(engine::Scene::create()) {
-    scene_->retain();
-    engine::Director::getInstance()->runWithScene(scene_);
-    GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
-    MessagePresenter::registerPresenter(ToastPresenter::getInstance());
-    AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
-  }
-  ~DialogScene() {
-    GoodsPresenter::registerPresenter(nullptr);
-    MessagePresenter::registerPresenter(nullptr);
-    AnalyticsReporter::registerPresenter(nullptr);
-    scene_->release();
-  }
-
-  template <typename T>
-  std::vector<T*> find() const {
-    std::vector<T*> found;
-    for (engine::Node* child : scene_->getChildren()) {
-      if (auto* dialog = dynamic_cast<T*>(child))
-        found.push_back(dialog);
-    }
-    return found;
-  }
-  // The goods of every goods dialog shown, in the order they were added.
-  std::vector<std::map<int, int>> goodsShown() const {
-    std::vector<std::map<int, int>> shown;
-    for (GetDialog* dialog : find<GetDialog>()) shown.push_back(dialog->getGoods());
-    return shown;
-  }
-  // The message on screen, "" when none is shown.
-  std::string message() const {
-    const auto toasts = find<PopUpDialog>();
-    return toasts.empty() ? std::string() : toasts.front()->getText();
-  }
-
- private:
-  engine::Scene* scene_;
 };
 
 }  // namespace economy_test

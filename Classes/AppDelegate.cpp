@@ -10,6 +10,7 @@
 #include "GameUI/Presenter/SpriteClasses.h"
 #include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Presenter/ToastPresenter.h"
+#include "Service/DataBase/PropertiesBuildChannel.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
@@ -22,6 +23,7 @@
 #include "Service/Game/UiGameDate.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
+#include "Service/Language/LanguageServiceLanguage.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GLView.h"
@@ -59,6 +61,8 @@ void AppDelegate::registerLayerSeams() {
   SceneSwitchListener::registerPresenter(SceneSwitchRefresh::getInstance());
   GameDateSource::registerPresenter(UiGameDate::getInstance());
   SaveDictionary::registerPresenter(DictionaryDao::getInstance());
+  BuildChannel::registerPresenter(PropertiesBuildChannel::getInstance());
+  CurrentLanguage::registerPresenter(LanguageServiceLanguage::getInstance());
 }
 
 void AppDelegate::initGLContextAttrs() {

@@ -15,12 +15,14 @@
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/MainLayerMaker.h"
 #include "GameUI/Presenter/ToastPresenter.h"
+#include "Service/DataBase/PropertiesBuildChannel.h"
 #include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiGameDate.h"
 #include "Service/Language/LanguageService.h"
+#include "Service/Language/LanguageServiceLanguage.h"
 #include "Util/GameDateSource.h"
 #include "Util/LobbyMaker.h"
 #include "Util/SceneSwitchListener.h"
@@ -127,11 +129,15 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   SceneSwitchListener::registerPresenter(nullptr);
   GameDateSource::registerPresenter(nullptr);
   SaveDictionary::registerPresenter(nullptr);
+  BuildChannel::registerPresenter(nullptr);
+  CurrentLanguage::registerPresenter(nullptr);
   launch();
   EXPECT_EQ(LobbyMaker::registered(), MainLayerMaker::getInstance());
   EXPECT_EQ(SceneSwitchListener::registered(), SceneSwitchRefresh::getInstance());
   EXPECT_EQ(GameDateSource::registered(), UiGameDate::getInstance());
   EXPECT_EQ(SaveDictionary::registered(), DictionaryDao::getInstance());
+  EXPECT_EQ(BuildChannel::registered(), PropertiesBuildChannel::getInstance());
+  EXPECT_EQ(CurrentLanguage::registered(), LanguageServiceLanguage::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

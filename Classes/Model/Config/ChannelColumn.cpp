@@ -1,7 +1,7 @@
 #include "Model/Config/ChannelColumn.h"
 
-#include "Service/DataBase/PropertiesService.h"
+#include "Model/Config/BuildChannel.h"
 
 bool ChannelColumn::isRegistered() {
-  return PropertiesService::getInstance()->getIntDataForKey("code_type") == kChannelCodeType;
+  return BuildChannel::registeredCodeType() == kChannelCodeType;
 }

@@ -1,7 +1,7 @@
 #include "Model/Config/LanguagePair.h"
 
-#include "Service/Language/LanguageService.h"
+#include "Model/Config/CurrentLanguage.h"
 
 bool LanguagePair::usesFirstColumn() {
-  return LanguageService::getInstance()->getLanguage() == kFirstColumnLanguage;
+  return CurrentLanguage::registeredLanguage() == kFirstColumnLanguage;
 }

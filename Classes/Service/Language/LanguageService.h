@@ -21,13 +21,14 @@
 #include <array>
 #include <string>
 
+#include "Model/Config/CurrentLanguage.h"
 #include "engine/base/Ref.h"
 
 class LanguageStringInfo;
 
 class LanguageService : public engine::Ref {
  public:
-  static constexpr int kInitialLanguage = 1;
+  static constexpr int kInitialLanguage = CurrentLanguage::kInitialLanguage;
   static constexpr int kInitialNation = 30;
   static constexpr int kChinese = 1;
   static constexpr int kSpanish = 5;

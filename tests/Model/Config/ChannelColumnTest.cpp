@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "AppDelegate.h"
+#include "Model/Config/BuildChannel.h"
 #include "Model/Config/CardInfo.h"
 #include "Model/Config/ShopInfo.h"
 #include "Model/Config/TriggerGiftBagInfo.h"
@@ -62,6 +64,17 @@ TEST(ChannelColumn, AnyOtherBuildLeavesItZeroWhateverTheTableHolds) {
   }
   ShopInfo shop;
   EXPECT_EQ(shop.getPropertyType(ChannelColumn::kName), DataType::UNKNOWN);
+}
+
+TEST(ChannelColumn, WithoutABuildChannelNoRecordLoadsIt) {
+  useProperties("code_type=4\n");
+  BuildChannel::registerPresenter(nullptr);
+  const bool registered = ChannelColumn::isRegistered();
+  const int loaded = loadMorvek<ShopInfo>("777");
+  AppDelegate::registerLayerSeams();
+  EXPECT_FALSE(registered);
+  EXPECT_EQ(loaded, 0);
+  EXPECT_TRUE(ChannelColumn::isRegistered());
 }
 
 }  // namespace

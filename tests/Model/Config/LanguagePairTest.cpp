@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "AppDelegate.h"
 #include "Model/Base/ClassFactory.h"
 #include "Model/Config/CardInfo.h"
+#include "Model/Config/CurrentLanguage.h"
 #include "Model/Config/GiftBagInfo.h"
 #include "Model/Config/NoticeItemInfo.h"
 #include "Model/Config/PayInfo.h"
@@ -103,6 +105,15 @@ TEST_F(LanguagePairTest, PricesKeepTheirFraction) {
   pay.setPropertyValue("priceDollar", "0.99");
   LanguageService::getInstance()->setLanguage(0);
   EXPECT_FLOAT_EQ(pay.getPrice(), 0.99f);
+}
+
+TEST_F(LanguagePairTest, WithoutALanguageSourceTheFirstColumnIsRead) {
+  LanguageService::getInstance()->setLanguage(5);
+  CurrentLanguage::registerPresenter(nullptr);
+  const bool first = LanguagePair::usesFirstColumn();
+  AppDelegate::registerLayerSeams();
+  EXPECT_TRUE(first) << "the initial language reads the first column";
+  EXPECT_FALSE(LanguagePair::usesFirstColumn());
 }
 
 }  // namespace

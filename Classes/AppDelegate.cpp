@@ -14,9 +14,11 @@
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/GameStageInPlay.h"
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerDiamondWallet.h"
+#include "Service/Game/PlayerServiceBalances.h"
 #include "Service/Game/PlayerServiceStrength.h"
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
@@ -63,6 +65,8 @@ void AppDelegate::registerLayerSeams() {
   SaveDictionary::registerPresenter(DictionaryDao::getInstance());
   BuildChannel::registerPresenter(PropertiesBuildChannel::getInstance());
   CurrentLanguage::registerPresenter(LanguageServiceLanguage::getInstance());
+  StageInPlay::registerPresenter(GameStageInPlay::getInstance());
+  PlayerBalances::registerPresenter(PlayerServiceBalances::getInstance());
 }
 
 void AppDelegate::initGLContextAttrs() {

@@ -6,10 +6,10 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/MessagePresenter.h"
 #include "Dao/PlayerAchievementDao.h"
+#include "Dao/StageInPlay.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/PlayerCross.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/GameService.h"
 #include "Util/ConfigFormat.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -43,7 +43,7 @@ DataBaseService* database() {
 // Whether the map focus follows the stage in play: a stage before its chapter's last, of a
 // kind shown on the map.
 bool focusesOnStageInPlay() {
-  CrossInfo* stage = GameService::getInstance()->getCrossInfo();
+  CrossInfo* stage = StageInPlay::current().crossInfo();
   return stage && stage->getMcrossId() < PlayCrossDao::kLastStage &&
          stage->getCrossType() < kMapCrossTypeLimit;
 }
@@ -85,7 +85,7 @@ PlayerCross* PlayCrossDao::highestHellRow() {
 // Progress writes -------------------------------------------------------------------------
 
 void PlayCrossDao::openCross() {
-  CrossInfo* stage = GameService::getInstance()->getCrossInfo();
+  CrossInfo* stage = StageInPlay::current().crossInfo();
   if (!stage)
     return;
   const int b = stage->getBcrossId();
@@ -100,7 +100,7 @@ void PlayCrossDao::openCross() {
     openStage(b, m + 1, 1);
     return;
   }
-  if (GameService::getInstance()->getGameModel() == kNormalModel && isNormalChapter(b))
+  if (StageInPlay::current().gameModel() == kNormalModel && isNormalChapter(b))
     openNextChapter(b);
 }
 
@@ -212,7 +212,7 @@ bool PlayCrossDao::isOpenEndless() {
 }
 
 int PlayCrossDao::findCurrentCrossLvl() {
-  CrossInfo* stage = GameService::getInstance()->getCrossInfo();
+  CrossInfo* stage = StageInPlay::current().crossInfo();
   if (!stage)
     return 0;
   PlayerCross* row = findByB_M_S(stage->getBcrossId(), stage->getMcrossId(), stage->getScrossId());
@@ -222,9 +222,9 @@ int PlayCrossDao::findCurrentCrossLvl() {
 // Map focus --------------------------------------------------------------------------------
 
 PlayerCross* PlayCrossDao::getCurPlayerCrossInfo() {
-  GameService* game = GameService::getInstance();
-  const int model = game->getGameModel();
-  PlayerCross* played = game->getPlayerCrossInfo();
+  StageInPlay& game = StageInPlay::current();
+  const int model = game.gameModel();
+  PlayerCross* played = game.playerCrossInfo();
   if (!played) {
     if (model == kHellModel)
       return highestHellRow();
@@ -250,7 +250,7 @@ PlayerCross* PlayCrossDao::getCurPlayerCrossInfo() {
 }
 
 ModelArray PlayCrossDao::focusOfStageInPlay(bool hellMap) {
-  CrossInfo* stage = GameService::getInstance()->getCrossInfo();
+  CrossInfo* stage = StageInPlay::current().crossInfo();
   const int b = stage->getBcrossId();
   const int m = stage->getMcrossId();
   const int s = stage->getScrossId();

@@ -26,7 +26,7 @@ class PlayCrossDao : public BaseDao {
 
   static PlayCrossDao* getInstance();
 
-  // After a won stage (GameService's stage in play): reports the win to the achievements and
+  // After a won stage (the stage in play, `StageInPlay`): reports the win to the achievements and
   // opens what it opens. Nothing without a stage in play.
   void openCross();
   // Writes the row at once; answers the save result.

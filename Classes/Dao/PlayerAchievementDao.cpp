@@ -1,12 +1,12 @@
 #include "Dao/PlayerAchievementDao.h"
 
 #include "Dao/PVPDao.h"
+#include "Dao/PlayerBalances.h"
+#include "Dao/StageInPlay.h"
 #include "Model/Config/AchievementInfo.h"
 #include "Model/Data/PlayerAchievement.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SaveTransaction.h"
-#include "Service/Game/GameService.h"
-#include "Service/Game/PlayerService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -128,10 +128,10 @@ void PlayerAchievementDao::checkAchievement(int code, bool commit) {
 
 int PlayerAchievementDao::heldAmount(int type) {
   if (type == kGoldType)
-    return PlayerService::getInstance()->getMoney();
+    return PlayerBalances::gold();
   if (type == kDiamondType)
-    return PlayerService::getInstance()->getDiamond();
-  return GameService::getInstance()->getEndlessNum();
+    return PlayerBalances::diamonds();
+  return StageInPlay::current().endlessNum();
 }
 
 bool PlayerAchievementDao::updateAchievement(PlayerAchievement* row) {

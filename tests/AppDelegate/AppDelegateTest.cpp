@@ -18,6 +18,8 @@
 #include "Service/DataBase/PropertiesBuildChannel.h"
 #include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/GameStageInPlay.h"
+#include "Service/Game/PlayerServiceBalances.h"
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiGameDate.h"
@@ -131,6 +133,8 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   SaveDictionary::registerPresenter(nullptr);
   BuildChannel::registerPresenter(nullptr);
   CurrentLanguage::registerPresenter(nullptr);
+  StageInPlay::registerPresenter(nullptr);
+  PlayerBalances::registerPresenter(nullptr);
   launch();
   EXPECT_EQ(LobbyMaker::registered(), MainLayerMaker::getInstance());
   EXPECT_EQ(SceneSwitchListener::registered(), SceneSwitchRefresh::getInstance());
@@ -138,6 +142,8 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   EXPECT_EQ(SaveDictionary::registered(), DictionaryDao::getInstance());
   EXPECT_EQ(BuildChannel::registered(), PropertiesBuildChannel::getInstance());
   EXPECT_EQ(CurrentLanguage::registered(), LanguageServiceLanguage::getInstance());
+  EXPECT_EQ(StageInPlay::registered(), GameStageInPlay::getInstance());
+  EXPECT_EQ(PlayerBalances::registered(), PlayerServiceBalances::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

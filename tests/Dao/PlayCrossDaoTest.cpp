@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "AppDelegate.h"
 #include "Dao/CrossInfoDao.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
+#include "Dao/StageInPlay.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/PlayerCross.h"
@@ -129,6 +131,22 @@ TEST_F(PlayCrossDaoTest, NothingHappensWithoutAStageInPlay) {
   const int before = allRows();
   dao->openCross();
   EXPECT_EQ(allRows(), before);
+}
+
+// A program without the game services' source (no AppDelegate::registerLayerSeams) has no
+// stage in play, whatever the battle controller holds.
+TEST_F(PlayCrossDaoTest, WithoutTheStageSourceNothingIsInPlay) {
+  play(1, 1);
+  StageInPlay::registerPresenter(nullptr);
+  const int before = allRows();
+  dao->openCross();
+  const int opened = allRows() - before;
+  const int grade = dao->findCurrentCrossLvl();
+  AppDelegate::registerLayerSeams();
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(grade, 0);
+  dao->openCross();
+  EXPECT_EQ(rows(1, 2), 1) << "with the source the stage in play is won";
 }
 
 TEST_F(PlayCrossDaoTest, LookupsOfProgress) {

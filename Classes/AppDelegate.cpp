@@ -15,6 +15,7 @@
 #include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GameStageInPlay.h"
+#include "Service/Game/GuideServiceProgress.h"
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerDiamondWallet.h"
@@ -67,6 +68,7 @@ void AppDelegate::registerLayerSeams() {
   CurrentLanguage::registerPresenter(LanguageServiceLanguage::getInstance());
   StageInPlay::registerPresenter(GameStageInPlay::getInstance());
   PlayerBalances::registerPresenter(PlayerServiceBalances::getInstance());
+  GuideProgress::registerPresenter(GuideServiceProgress::getInstance());
 }
 
 void AppDelegate::initGLContextAttrs() {

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "Dao/GuideProgress.h"
 #include "Dao/WeaponTerms.h"
 #include "Model/Data/PlayerWeapons.h"
-#include "Service/Game/GuideService.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ ModelArray WeaponOrder::sorted(const ModelArray& rows, bool knife, int furthestC
     return WeaponTerms::of(*a, knife).mark < WeaponTerms::of(*b, knife).mark;
   });
 
-  const bool gunTutorial = !knife && GuideService::getInstance()->isGuiding(kGunTutorial, -1);
+  const bool gunTutorial = !knife && GuideProgress::guiding(kGunTutorial, -1);
   std::array<ModelArray, kBands> bands;
   for (PlayerWeapons* row : byMark) {
     if (row->getStatus() != 0) {

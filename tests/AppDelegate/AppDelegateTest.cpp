@@ -19,6 +19,7 @@
 #include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GameStageInPlay.h"
+#include "Service/Game/GuideServiceProgress.h"
 #include "Service/Game/PlayerServiceBalances.h"
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
@@ -135,6 +136,7 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   CurrentLanguage::registerPresenter(nullptr);
   StageInPlay::registerPresenter(nullptr);
   PlayerBalances::registerPresenter(nullptr);
+  GuideProgress::registerPresenter(nullptr);
   launch();
   EXPECT_EQ(LobbyMaker::registered(), MainLayerMaker::getInstance());
   EXPECT_EQ(SceneSwitchListener::registered(), SceneSwitchRefresh::getInstance());
@@ -144,6 +146,7 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   EXPECT_EQ(CurrentLanguage::registered(), LanguageServiceLanguage::getInstance());
   EXPECT_EQ(StageInPlay::registered(), GameStageInPlay::getInstance());
   EXPECT_EQ(PlayerBalances::registered(), PlayerServiceBalances::getInstance());
+  EXPECT_EQ(GuideProgress::registered(), GuideServiceProgress::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

@@ -1,0 +1,6 @@
+#include "Dao/GuideProgress.h"
+
+bool GuideProgress::guiding(int guideId, int index) {
+  GuideProgress* source = registered();
+  return source && source->isGuiding(guideId, index);
+}

@@ -1,0 +1,17 @@
+// The rules' view of the running tutorial: the tutorial runner's `GuideService::isGuiding`.
+//
+// One process-wide instance, never destroyed; the start-up registers it as the guide
+// progress. GL thread only.
+#pragma once
+
+#include "Dao/GuideProgress.h"
+
+class GuideServiceProgress : public GuideProgress {
+ public:
+  static GuideServiceProgress* getInstance();
+
+  bool isGuiding(int guideId, int index) override;
+
+ private:
+  GuideServiceProgress() = default;
+};

@@ -20,6 +20,7 @@
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerDiamondWallet.h"
 #include "Service/Game/PlayerServiceBalances.h"
+#include "Service/Game/PlayerServiceSlots.h"
 #include "Service/Game/PlayerServiceStrength.h"
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
@@ -69,6 +70,7 @@ void AppDelegate::registerLayerSeams() {
   StageInPlay::registerPresenter(GameStageInPlay::getInstance());
   PlayerBalances::registerPresenter(PlayerServiceBalances::getInstance());
   GuideProgress::registerPresenter(GuideServiceProgress::getInstance());
+  PlayerEquipment::registerPresenter(PlayerServiceSlots::getInstance());
 }
 
 void AppDelegate::initGLContextAttrs() {

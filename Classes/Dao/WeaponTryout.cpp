@@ -4,13 +4,12 @@
 #include <cstdint>
 
 #include "Dao/PlayCrossDao.h"
+#include "Dao/PlayerEquipment.h"
 #include "Dao/WeaponsDao.h"
 #include "Model/Config/WeaponInfo.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/TryonWeapon.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/PlayerService.h"
-#include "Service/Game/UiService.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 
@@ -45,12 +44,12 @@ void WeaponTryout::serTryOnWeapon(int id, int status, int level) {
 }
 
 void WeaponTryout::checkTryoneItem() {
-  UiService* ui = UiService::getInstance();
-  if (ui->getYear() <= 0 || ui->getMonth() <= 0 || ui->getDay() <= 0) {
+  const DateString today = TimeUtil::gameDate();
+  if (today.getYear() <= 0 || today.getMonth() <= 0 || today.getDay() <= 0) {
     LOG_NOTE("no game date yet: the try-out waits");
     return;
   }
-  const int weekday = TimeUtil::dayInWeek(ui->getYear(), ui->getMonth(), ui->getDay());
+  const int weekday = TimeUtil::dayInWeek(today.getYear(), today.getMonth(), today.getDay());
   const ModelArray tryouts = database()->findAll(TryonWeapon::CLAZZ);
   LOG_NOTE("_tryonlist %zd", static_cast<std::size_t>(tryouts.size()));
   for (ModelBase* record : tryouts) {
@@ -64,9 +63,9 @@ void WeaponTryout::checkTryoneItem() {
       continue;
     }
     serTryOnWeapon(knifeId, statusOffDay(*row), 0);
-    PlayerService* player = PlayerService::getInstance();
-    if (player->getEquipmentWeaponId(PlayerService::kKnifeSlot) == knifeId)
-      player->setEquipmentWeaponId(PlayerService::kKnifeSlot, kDefaultKnife);
+    PlayerEquipment& slots = PlayerEquipment::current();
+    if (slots.getEquipmentWeaponId(PlayerEquipment::kKnifeSlot) == knifeId)
+      slots.setEquipmentWeaponId(PlayerEquipment::kKnifeSlot, kDefaultKnife);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "Service/Game/GameStageInPlay.h"
 #include "Service/Game/GuideServiceProgress.h"
 #include "Service/Game/PlayerServiceBalances.h"
+#include "Service/Game/PlayerServiceSlots.h"
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiGameDate.h"
@@ -137,6 +138,7 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   StageInPlay::registerPresenter(nullptr);
   PlayerBalances::registerPresenter(nullptr);
   GuideProgress::registerPresenter(nullptr);
+  PlayerEquipment::registerPresenter(nullptr);
   launch();
   EXPECT_EQ(LobbyMaker::registered(), MainLayerMaker::getInstance());
   EXPECT_EQ(SceneSwitchListener::registered(), SceneSwitchRefresh::getInstance());
@@ -147,6 +149,7 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   EXPECT_EQ(StageInPlay::registered(), GameStageInPlay::getInstance());
   EXPECT_EQ(PlayerBalances::registered(), PlayerServiceBalances::getInstance());
   EXPECT_EQ(GuideProgress::registered(), GuideServiceProgress::getInstance());
+  EXPECT_EQ(PlayerEquipment::registered(), PlayerServiceSlots::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

@@ -31,6 +31,7 @@
 #include <limits>
 #include <string>
 
+#include "Dao/PlayerEquipment.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -39,9 +40,9 @@ class Player;
 
 class PlayerService : public engine::Ref {
  public:
-  static constexpr int kKnifeSlot = 0;
-  static constexpr int kFirstGunSlot = 1;
-  static constexpr int kSecondGunSlot = 2;
+  static constexpr int kKnifeSlot = PlayerEquipment::kKnifeSlot;
+  static constexpr int kFirstGunSlot = PlayerEquipment::kFirstGunSlot;
+  static constexpr int kSecondGunSlot = PlayerEquipment::kSecondGunSlot;
   static constexpr int kWingmanSlot = 5;
   static constexpr int kSkinSlot = 6;
 

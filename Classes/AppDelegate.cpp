@@ -7,6 +7,7 @@
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
 #include "GameUI/Presenter/MainLayerMaker.h"
+#include "GameUI/Presenter/RoleWeapons.h"
 #include "GameUI/Presenter/SpriteClasses.h"
 #include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Presenter/ToastPresenter.h"
@@ -25,6 +26,7 @@
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiGameDate.h"
+#include "Service/Game/UiNewWeaponsHold.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Service/Language/LanguageServiceLanguage.h"
@@ -71,6 +73,8 @@ void AppDelegate::registerLayerSeams() {
   PlayerBalances::registerPresenter(PlayerServiceBalances::getInstance());
   GuideProgress::registerPresenter(GuideServiceProgress::getInstance());
   PlayerEquipment::registerPresenter(PlayerServiceSlots::getInstance());
+  NewWeaponsHold::registerPresenter(UiNewWeaponsHold::getInstance());
+  BattleWeapons::registerPresenter(RoleWeapons::getInstance());
 }
 
 void AppDelegate::initGLContextAttrs() {

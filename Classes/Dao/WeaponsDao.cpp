@@ -4,15 +4,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "Dao/BattleWeapons.h"
 #include "Dao/DictionaryDao.h"
+#include "Dao/NewWeaponsHold.h"
 #include "Dao/PlayCrossDao.h"
 #include "Dao/PlayerAchievementDao.h"
+#include "Dao/PlayerEquipment.h"
 #include "Dao/SwitchsDao.h"
 #include "Dao/WeaponOrder.h"
 #include "Dao/WeaponRules.h"
 #include "Dao/WeaponTerms.h"
 #include "Dao/WeaponTryout.h"
-#include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/GunHaveSkillInfo.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Config/GunSkillInfo.h"
@@ -20,9 +22,6 @@
 #include "Model/Data/PlayerCross.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/GameService.h"
-#include "Service/Game/PlayerService.h"
-#include "Service/Game/UiService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
 
@@ -329,27 +328,29 @@ bool WeaponsDao::addWeapon(PlayerWeapons* row, int weaponId, int level, bool equ
 }
 
 int WeaponsDao::findMinPowerGun() {
-  PlayerService* player = PlayerService::getInstance();
-  const int second = player->getEquipmentWeaponId(PlayerService::kSecondGunSlot);
+  PlayerEquipment& slots = PlayerEquipment::current();
+  const int second = slots.getEquipmentWeaponId(PlayerEquipment::kSecondGunSlot);
   if (second == 0)
-    return PlayerService::kSecondGunSlot;
-  const int first = player->getEquipmentWeaponId(PlayerService::kFirstGunSlot);
+    return PlayerEquipment::kSecondGunSlot;
+  const int first = slots.getEquipmentWeaponId(PlayerEquipment::kFirstGunSlot);
   auto dps = [this](int id) {
     PlayerWeapons* row = id == 0 ? nullptr : findPlayerWeaponsById(id);
     return row && row->getId() != -1 ? row->getWeaponsDps() : 0;
   };
-  return dps(first) < dps(second) ? PlayerService::kFirstGunSlot : PlayerService::kSecondGunSlot;
+  return dps(first) < dps(second) ? PlayerEquipment::kFirstGunSlot
+                                  : PlayerEquipment::kSecondGunSlot;
 }
 
 void WeaponsDao::autoEquip(PlayerWeapons* row) {
   if (!row)
     return;
-  PlayerService* player = PlayerService::getInstance();
+  PlayerEquipment& slots = PlayerEquipment::current();
   int previous = 0;
   if (isGunRow(*row) || row->getWType() == kKnifeType) {
-    const int slot = row->getWType() == kKnifeType ? PlayerService::kKnifeSlot : findMinPowerGun();
-    previous = player->getEquipmentWeaponId(slot);
-    player->setEquipmentWeaponId(slot, row->getId());
+    const int slot =
+        row->getWType() == kKnifeType ? PlayerEquipment::kKnifeSlot : findMinPowerGun();
+    previous = slots.getEquipmentWeaponId(slot);
+    slots.setEquipmentWeaponId(slot, row->getId());
   }
   IdNotification::post("weapon_update", previous);
   IdNotification::post("weapon_update", row->getId());
@@ -374,9 +375,9 @@ void WeaponsDao::addBullet(int id, int n) {
 }
 
 void WeaponsDao::addBulletMax(bool /*unused*/) {
-  PlayerService* player = PlayerService::getInstance();
-  for (int slot : {PlayerService::kFirstGunSlot, PlayerService::kSecondGunSlot}) {
-    const int id = player->getEquipmentWeaponId(slot);
+  PlayerEquipment& slots = PlayerEquipment::current();
+  for (int slot : {PlayerEquipment::kFirstGunSlot, PlayerEquipment::kSecondGunSlot}) {
+    const int id = slots.getEquipmentWeaponId(slot);
     if (id == 0 || id == kStartingPistol)
       continue;
     PlayerWeapons* row = findPlayerWeaponsById(id);
@@ -386,10 +387,7 @@ void WeaponsDao::addBulletMax(bool /*unused*/) {
     if (!saveOrUpdate(row, true))
       LOG_ERROR("weapon %d: the refill is not saved", id);
   }
-  GameService* game = GameService::getInstance();
-  if (game->getGameing() && game->getUserRole())
-    game->getUserRole()->resetBullet();
-  game->setIsMianFei(false);
+  BattleWeapons::refill();
 }
 
 bool WeaponsDao::saveOrUpdate(PlayerWeapons* row, bool now) {
@@ -437,9 +435,9 @@ void WeaponsDao::removeTryonWeaponID() {
 }
 
 ModelArray WeaponsDao::isOpenWeapon() {
-  UiService* ui = UiService::getInstance();
-  const int chapter = ui->getWOpenBid();
-  if (chapter == 0 || ui->getWOpenMid() != PlayCrossDao::kLastStage)
+  NewWeaponsHold& held = NewWeaponsHold::current();
+  const int chapter = held.heldChapter();
+  if (chapter == 0 || held.heldStage() != PlayCrossDao::kLastStage)
     return {};
   if (SwitchsDao::getInstance()->findOpenList(kTryoutSwitch, false)) {
     checkTryoneItem();
@@ -459,7 +457,6 @@ ModelArray WeaponsDao::isOpenWeapon() {
         opened.pushBack(row);
     }
   }
-  ui->setWOpenBid(0);
-  ui->setWOpenMid(0);
+  held.forgetHeld();
   return opened;
 }

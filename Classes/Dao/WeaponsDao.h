@@ -8,7 +8,7 @@
 // bullets, the price and power coefficients and the try-out (WeaponTryout). Purchases are
 // tested here and paid by the callers.
 //
-// Equipment slots are the player service's: 0 the knife, 1 and 2 the guns.
+// Equipment slots are the player's (`PlayerEquipment`): 0 the knife, 1 and 2 the guns.
 //
 // State: the red-dot table (weapon configuration id -> flag, true for every gun and knife at
 // creation) and the two buy-tip flags. Singleton made on first use, never released. GL thread
@@ -109,7 +109,7 @@ class WeaponsDao : public BaseDao {
   // Adds n bullets to the gun's reserve (within its cap) and writes it at once.
   void addBullet(int id, int n);
   // Refills the owned guns of both gun slots (not the starting pistol 10) and, in a battle,
-  // the role's guns; the free-refill flag of the battle ends.
+  // the role's guns; the free-refill flag of the battle ends (`BattleWeapons`).
   void addBulletMax(bool unused);
   [[nodiscard]] bool saveOrUpdate(PlayerWeapons* row, bool now);
   // Every weapon owned at level 0 (a developer switch).
@@ -127,10 +127,10 @@ class WeaponsDao : public BaseDao {
   void removeTryonWeapon(int id, int status);
   void checkTryoneItem();
   void removeTryonWeaponID();
-  // When UiService holds chapter B and stage 5 for this check: runs the try-out rules (or
-  // ends every try-out when the try-out switch 3006 is off); then, when stage B-5 has been won,
-  // answers the not-owned guns and knives unlocked by chapter B (and forgets the held chapter
-  // and stage). Otherwise an empty list.
+  // When the user interface service holds chapter B and stage 5 for this check (`NewWeaponsHold`):
+  // runs the try-out rules (or ends every try-out when the try-out switch 3006 is off); then, when
+  // stage B-5 has been won, answers the not-owned guns and knives unlocked by chapter B (and
+  // forgets the held chapter and stage). Otherwise an empty list.
   ModelArray isOpenWeapon();
 
  private:

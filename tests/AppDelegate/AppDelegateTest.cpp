@@ -14,6 +14,7 @@
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/MainLayerMaker.h"
+#include "GameUI/Presenter/RoleWeapons.h"
 #include "GameUI/Presenter/ToastPresenter.h"
 #include "Service/DataBase/PropertiesBuildChannel.h"
 #include "Service/Game/ClaimServicesBridge.h"
@@ -25,6 +26,7 @@
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiGameDate.h"
+#include "Service/Game/UiNewWeaponsHold.h"
 #include "Service/Language/LanguageService.h"
 #include "Service/Language/LanguageServiceLanguage.h"
 #include "Util/GameDateSource.h"
@@ -139,6 +141,8 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   PlayerBalances::registerPresenter(nullptr);
   GuideProgress::registerPresenter(nullptr);
   PlayerEquipment::registerPresenter(nullptr);
+  NewWeaponsHold::registerPresenter(nullptr);
+  BattleWeapons::registerPresenter(nullptr);
   launch();
   EXPECT_EQ(LobbyMaker::registered(), MainLayerMaker::getInstance());
   EXPECT_EQ(SceneSwitchListener::registered(), SceneSwitchRefresh::getInstance());
@@ -150,6 +154,8 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   EXPECT_EQ(PlayerBalances::registered(), PlayerServiceBalances::getInstance());
   EXPECT_EQ(GuideProgress::registered(), GuideServiceProgress::getInstance());
   EXPECT_EQ(PlayerEquipment::registered(), PlayerServiceSlots::getInstance());
+  EXPECT_EQ(NewWeaponsHold::registered(), UiNewWeaponsHold::getInstance());
+  EXPECT_EQ(BattleWeapons::registered(), RoleWeapons::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

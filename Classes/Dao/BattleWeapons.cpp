@@ -1,0 +1,6 @@
+#include "Dao/BattleWeapons.h"
+
+void BattleWeapons::refill() {
+  if (BattleWeapons* battle = registered())
+    battle->refillRoleGuns();
+}

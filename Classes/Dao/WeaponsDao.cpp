@@ -11,6 +11,7 @@
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/PlayerEquipment.h"
 #include "Dao/SwitchsDao.h"
+#include "Dao/WeaponBullets.h"
 #include "Dao/WeaponOrder.h"
 #include "Dao/WeaponRules.h"
 #include "Dao/WeaponTerms.h"
@@ -369,7 +370,7 @@ void WeaponsDao::addBullet(int id, int n) {
   PlayerWeapons* row = findPlayerWeaponsById(id);
   if (!row || row->getId() == -1)
     return;
-  row->addBulletNumber(n);
+  WeaponBullets::addBulletNumber(*row, n);
   if (!saveOrUpdate(row, true))
     LOG_ERROR("weapon %d: its bullets are not saved", id);
 }
@@ -383,7 +384,7 @@ void WeaponsDao::addBulletMax(bool /*unused*/) {
     PlayerWeapons* row = findPlayerWeaponsById(id);
     if (!row || row->getId() == -1 || !isGunRow(*row) || row->getStatus() != 1)
       continue;
-    row->addBulletNumber(kRefill);
+    WeaponBullets::addBulletNumber(*row, kRefill);
     if (!saveOrUpdate(row, true))
       LOG_ERROR("weapon %d: the refill is not saved", id);
   }

@@ -15,6 +15,7 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
+#include "Dao/WeaponBullets.h"
 #include "Dao/WeaponRules.h"
 #include "Dao/WeaponTerms.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
@@ -266,7 +267,7 @@ TEST_F(WeaponsDaoTest, BulletsStayWithinTheGunsCap) {
   for (const Case& c : cases) {
     PlayerWeapons* pistol = row(10);
     pistol->setBulletNum(c.before);
-    pistol->addBulletNumber(c.added);
+    WeaponBullets::addBulletNumber(*pistol, c.added);
     EXPECT_EQ(pistol->getBulletNum(), c.after) << c.before << " + " << c.added;
   }
   // Held by the battle's role with buff 37 (+3 a clip) and 52 (+10 in reserve): 15 x 5 + 10.

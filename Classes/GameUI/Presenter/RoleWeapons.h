@@ -1,5 +1,6 @@
-// The weapon rules' view of a running battle: the battle controller's role (`UserRole`) and
-// its free-refill flag (`GameService::setIsMianFei`).
+// The weapon rules' view of a running battle: the battle controller's role (`UserRole`), the
+// buffs of its guns (`BaseGunSprite::getBuffHelper`) and the battle's free-refill flag
+// (`GameService::setIsMianFei`).
 //
 // One process-wide instance, never destroyed; the start-up registers it as the battle's
 // weapons. GL thread only.
@@ -11,6 +12,7 @@ class RoleWeapons : public BattleWeapons {
  public:
   static RoleWeapons* getInstance();
 
+  std::optional<int> heldGunBuff(int gunId, int buffId) override;
   void refillRoleGuns() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/RankList.h"
+#include "Dao/WeaponCoefficients.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
 #include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
@@ -75,6 +76,7 @@ void AppDelegate::registerLayerSeams() {
   PlayerEquipment::registerPresenter(PlayerServiceSlots::getInstance());
   NewWeaponsHold::registerPresenter(UiNewWeaponsHold::getInstance());
   BattleWeapons::registerPresenter(RoleWeapons::getInstance());
+  WeaponFactors::registerPresenter(WeaponCoefficients::getInstance());
 }
 
 void AppDelegate::initGLContextAttrs() {

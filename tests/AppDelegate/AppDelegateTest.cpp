@@ -10,6 +10,7 @@
 #include "Dao/GoodsPresenter.h"
 #include "Dao/MessagePresenter.h"
 #include "Dao/RankList.h"
+#include "Dao/WeaponCoefficients.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
@@ -143,6 +144,7 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   PlayerEquipment::registerPresenter(nullptr);
   NewWeaponsHold::registerPresenter(nullptr);
   BattleWeapons::registerPresenter(nullptr);
+  WeaponFactors::registerPresenter(nullptr);
   launch();
   EXPECT_EQ(LobbyMaker::registered(), MainLayerMaker::getInstance());
   EXPECT_EQ(SceneSwitchListener::registered(), SceneSwitchRefresh::getInstance());
@@ -156,6 +158,7 @@ TEST_F(AppDelegateTest, LaunchRegistersTheSeamsOfTheLayers) {
   EXPECT_EQ(PlayerEquipment::registered(), PlayerServiceSlots::getInstance());
   EXPECT_EQ(NewWeaponsHold::registered(), UiNewWeaponsHold::getInstance());
   EXPECT_EQ(BattleWeapons::registered(), RoleWeapons::getInstance());
+  EXPECT_EQ(WeaponFactors::registered(), WeaponCoefficients::getInstance());
 }
 
 TEST_F(AppDelegateTest, LogoSceneRunsFromTheFirstFrame) {

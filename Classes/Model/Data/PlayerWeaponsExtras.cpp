@@ -1,10 +1,9 @@
 #include <cmath>
 
-#include "Dao/DictionaryDao.h"
-#include "Dao/WeaponsDao.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Config/WeaponInfo.h"
 #include "Model/Data/PlayerWeapons.h"
+#include "Model/Data/WeaponFactors.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 
@@ -26,7 +25,7 @@ int cutToInt(float value) {
 }  // namespace
 
 float PlayerWeapons::getWeaponsHurt(bool /*unusedFlag*/, int /*unusedA*/, int /*unusedB*/) const {
-  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  WeaponFactors& factors = WeaponFactors::current();
   const float strengthening = static_cast<float>(getSSLevel() + 1);
   float power = 0.0f;
   float increment = 0.0f;
@@ -35,8 +34,8 @@ float PlayerWeapons::getWeaponsHurt(bool /*unusedFlag*/, int /*unusedA*/, int /*
     const GunInfo* gun = getGunInfo();
     const int mark = gun->getMark();
     power = static_cast<float>(gun->getPower());
-    coefficient = dictionary->getModulus(DictionaryDao::kWeaponPower, mark);
-    const float damageModulus = dictionary->getModulus(DictionaryDao::kWeaponDamage, mark);
+    coefficient = factors.powerModulus(mark);
+    const float damageModulus = factors.damageModulus(mark);
     if (damageModulus == 0.0f) {
       LOG_WARNING("gun %d: the damage coefficient of mark %d is 0, so its attack is 0", getId(),
                   mark);
@@ -49,7 +48,7 @@ float PlayerWeapons::getWeaponsHurt(bool /*unusedFlag*/, int /*unusedA*/, int /*
     const WeaponInfo* knife = getWeaponInfo();
     const int mark = knife->getMark();
     power = static_cast<float>(knife->getPower());
-    coefficient = dictionary->getModulus(DictionaryDao::kWeaponPower, mark);
+    coefficient = factors.powerModulus(mark);
     increment = strengthening * static_cast<float>(mark);
     increment = increment * kKnifeIncrementFactor;
   }
@@ -58,7 +57,7 @@ float PlayerWeapons::getWeaponsHurt(bool /*unusedFlag*/, int /*unusedA*/, int /*
 }
 
 int PlayerWeapons::getWeaponsDps() const {
-  PlayerWeapons* stored = WeaponsDao::getInstance()->findPlayerWeaponsById(getId());
+  PlayerWeapons* stored = WeaponFactors::current().storedRow(getId());
   if (!stored)
     return 0;
   if (stored->getGunInfo()->getId() <= 0)
@@ -77,15 +76,15 @@ int PlayerWeapons::getWeaponsDps() const {
 }
 
 int PlayerWeapons::getWeaponsHurtLevel(int count, int value, int step) const {
-  WeaponsDao* weapons = WeaponsDao::getInstance();
+  WeaponFactors& factors = WeaponFactors::current();
   for (int i = 0; i < count; ++i) {
     value = cutToInt(static_cast<float>(value) +
-                     static_cast<float>(step) * weapons->getWeaponsCoefficient(i));
+                     static_cast<float>(step) * factors.levelCoefficient(i));
   }
   return value;
 }
 
 int PlayerWeapons::getWeaponsAddHurt(int value) const {
-  const float coefficient = WeaponsDao::getInstance()->getWeaponsCoefficient(getLevel() - 1);
+  const float coefficient = WeaponFactors::current().levelCoefficient(getLevel() - 1);
   return cutToInt(static_cast<float>(value) * coefficient);
 }

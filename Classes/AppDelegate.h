@@ -1,7 +1,8 @@
 // The game's application: what the library does when the platform starts it, sends it to the
 // background and brings it back.
 //
-// Launch: the GL context attributes, the window view, the search paths (the writable folder's
+// Launch: the seams through which the lower layers reach the higher ones, the presenters of the
+// rules, the GL context attributes, the window view, the search paths (the writable folder's
 // "Resources" before the packaged "Resources"), the design resolution 800 x 480 stretched to
 // the screen, the texture switches, the properties file with the switches for enciphered
 // images and maps, the language service, the natives that carry the Java side's answers, the

@@ -22,6 +22,7 @@
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerDiamondWallet.h"
 #include "Service/Game/PlayerServiceBalances.h"
+#include "Service/Game/PlayerServiceReread.h"
 #include "Service/Game/PlayerServiceSlots.h"
 #include "Service/Game/PlayerServiceStrength.h"
 #include "Service/Game/SceneSwitchRefresh.h"
@@ -72,6 +73,7 @@ void AppDelegate::registerLayerSeams() {
   CurrentLanguage::registerPresenter(LanguageServiceLanguage::getInstance());
   StageInPlay::registerPresenter(GameStageInPlay::getInstance());
   PlayerBalances::registerPresenter(PlayerServiceBalances::getInstance());
+  SaveReopenListener::registerPresenter(PlayerServiceReread::getInstance());
   GuideProgress::registerPresenter(GuideServiceProgress::getInstance());
   PlayerEquipment::registerPresenter(PlayerServiceSlots::getInstance());
   NewWeaponsHold::registerPresenter(UiNewWeaponsHold::getInstance());

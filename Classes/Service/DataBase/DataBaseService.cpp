@@ -7,7 +7,7 @@
 #include "Service/DataBase/DataBaseFiles.h"
 #include "Service/DataBase/RecordRows.h"
 #include "Service/DataBase/SaveFileMigration.h"
-#include "Service/Game/PlayerService.h"
+#include "Service/DataBase/SaveReopenListener.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -162,7 +162,7 @@ bool DataBaseService::closeData() {
 bool DataBaseService::openData() {
   const bool opened = initDataBase();
   if (opened)
-    PlayerService::getInstance()->init();
+    SaveReopenListener::notifyReopened();
   return opened;
 }
 

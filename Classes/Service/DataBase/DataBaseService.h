@@ -79,7 +79,8 @@ class DataBaseService : public engine::Ref {
   // file, so that the next start finds the save file closed cleanly and checks it quickly.
   // Opens nothing: before the first `getInstance` there is nothing to close.
   static void closeAtExit();
-  // Opens the save file again and has the player service re-read the player's state.
+  // Opens the save file again and tells the registered `SaveReopenListener` (the player service
+  // re-reads the player's state).
   bool openData();
 
   // The connection of a record class; `getConnet(true)` the configuration connection,

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "AppDelegate.h"
 #include "ChildProcess.h"
 #include "Dao/DictionaryDao.h"
 #include "DataBaseTestFiles.h"
 #include "FileDamage.h"
+#include "Service/DataBase/SaveReopenListener.h"
 #include "Service/Game/PlayerService.h"
 #include "TestRecords.h"
 #include "engine/base/FileUtils.h"
@@ -331,6 +333,24 @@ TEST(DataBaseStartTest, OpenDataHasThePlayerServiceReadThePlayersStateAgain) {
   ASSERT_TRUE(db->openData());
 
   EXPECT_EQ(player->getMoney(), saved);
+}
+
+// A program without the game services' listener (no AppDelegate::registerLayerSeams) opens
+// the save again all the same; nothing reads it again.
+TEST(DataBaseStartTest, WithoutAListenerOpenDataOpensTheSaveAndNothingIsReadAgain) {
+  PlayerService* player = PlayerService::getInstance();
+  const int held = player->getMoney();
+  ASSERT_TRUE(DictionaryDao::getInstance()->setValue(held + 555, "money", true));
+  DataBaseService* db = DataBaseService::getInstance();
+  ASSERT_TRUE(db->closeData());
+  SaveReopenListener::registerPresenter(nullptr);
+
+  const bool opened = db->openData();
+
+  AppDelegate::registerLayerSeams();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(player->getMoney(), held);
+  EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("money"), held + 555);
 }
 
 // The marker beside the save file says that its last session did not close it; every clean

@@ -1,0 +1,6 @@
+#include "Service/DataBase/SaveReopenListener.h"
+
+void SaveReopenListener::notifyReopened() {
+  if (SaveReopenListener* listener = registered())
+    listener->saveReopened();
+}

@@ -27,6 +27,7 @@
 #include "Service/Game/PlayerServiceStrength.h"
 #include "Service/Game/SceneSwitchRefresh.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/StatisticsServiceTally.h"
 #include "Service/Game/UiGameDate.h"
 #include "Service/Game/UiNewWeaponsHold.h"
 #include "Service/Game/UiService.h"
@@ -72,6 +73,7 @@ void AppDelegate::registerLayerSeams() {
   BuildChannel::registerPresenter(PropertiesBuildChannel::getInstance());
   CurrentLanguage::registerPresenter(LanguageServiceLanguage::getInstance());
   StageInPlay::registerPresenter(GameStageInPlay::getInstance());
+  HiddenSectionTally::registerPresenter(StatisticsServiceTally::getInstance());
   PlayerBalances::registerPresenter(PlayerServiceBalances::getInstance());
   SaveReopenListener::registerPresenter(PlayerServiceReread::getInstance());
   GuideProgress::registerPresenter(GuideServiceProgress::getInstance());

@@ -5,13 +5,12 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsGrant.h"
+#include "Dao/HiddenSectionTally.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Config/RandMarketInfo.h"
 #include "Model/Data/PlayerMarket.h"
 #include "Model/Data/PlayerProps.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/GameService.h"
-#include "Service/Game/StatisticsService.h"
 #include "Util/UtilMath.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -65,9 +64,9 @@ bool GoodsDao::isPiece(int goodsId) {
 std::map<int, int> GoodsDao::addGoods(int goodsId, int count, bool show) {
   if (goodsId == 0 || count == 0)
     return {};
-  GameService* game = GameService::getInstance();
-  if (game->getIsPortal() && count > 0 && (goodsId == kGold || count == 1))
-    StatisticsService::getInstance()->hiddenGetedProp(goodsId, count);
+  HiddenSectionTally& hiddenSection = HiddenSectionTally::current();
+  if (hiddenSection.sectionInPlay() && count > 0 && (goodsId == kGold || count == 1))
+    hiddenSection.countGoods(goodsId, count);
   return GoodsGrant(!database()->writesQueued(), show).grant(goodsId, count);
 }
 

@@ -66,7 +66,9 @@ class GoodsDao : public BaseDao {
   static bool isPiece(int goodsId);
 
   // Grants (count > 0) or takes (count < 0, counted goods only) the goods; `show` lets the
-  // grant open its dialog. Answers what was credited; empty for goods 0 or count 0.
+  // grant open its dialog. Answers what was credited; empty for goods 0 or count 0. While a
+  // stage's hidden section is played (`HiddenSectionTally`), gold in any amount and other goods
+  // granted one at a time count for the section's result.
   std::map<int, int> addGoods(int goodsId, int count, bool show);
 
   // What a count change did: the new count, and whether it was saved (or queued).

@@ -2,12 +2,14 @@
 # (tools/recordgen/) from the table descriptions Classes/Model/Tables/*.tables (format in that
 # folder's README.md). Sets what the top-level file hands to the `game` target:
 #   GRIMWARDEN_GENERATED_SOURCES      the generated record sources
-#   GRIMWARDEN_GENERATED_INCLUDE_DIR  ${CMAKE_BINARY_DIR}/generated ("Model/Config/GoodsInfo.h")
+#   GRIMWARDEN_GENERATED_INCLUDE_DIR  ${CMAKE_BINARY_DIR}/generated ("Model/Config/GoodsInfo.h",
+#                                     its finder "Service/DataBase/Finders/GoodsInfoFinder.h")
 #   GRIMWARDEN_GENERATED_TARGET       `records`, which runs the generator
 # and registers each generated schema with the data pipeline (cmake/Data.cmake).
 
 add_library(recordgen_core STATIC
   tools/recordgen/DescriptionParser.cpp
+  tools/recordgen/FinderWriter.cpp
   tools/recordgen/RecordWriter.cpp
   tools/recordgen/SchemaWriter.cpp
   tools/recordgen/TableModel.cpp)
@@ -44,7 +46,8 @@ foreach(description ${GRIMWARDEN_TABLE_DESCRIPTIONS})
   list(APPEND generated_schemas ${GRIMWARDEN_GENERATED_INCLUDE_DIR}/schema/${schema}.sql)
   foreach(table_line ${table_lines})
     string(REGEX REPLACE "^table +([A-Za-z0-9_]+).*" "\\1" table "${table_line}")
-    list(APPEND generated_headers ${GRIMWARDEN_GENERATED_INCLUDE_DIR}/${folder}/${table}.h)
+    list(APPEND generated_headers ${GRIMWARDEN_GENERATED_INCLUDE_DIR}/${folder}/${table}.h
+         ${GRIMWARDEN_GENERATED_INCLUDE_DIR}/Service/DataBase/Finders/${table}Finder.h)
     list(APPEND generated_sources ${GRIMWARDEN_GENERATED_INCLUDE_DIR}/${folder}/${table}.cpp)
   endforeach()
 endforeach()

@@ -238,7 +238,7 @@ bool DescriptionParser::applyOption(Column& column, const std::string& option) {
 }
 
 void DescriptionParser::checkTable(const Table& table) {
-  std::set<std::string> columns, members, accessors;
+  std::set<std::string> columns, members, accessors, constants;
   bool hasId = false;
   for (const Column& column : table.columns) {
     const std::string where = table.name + "." + column.name;
@@ -250,6 +250,8 @@ void DescriptionParser::checkTable(const Table& table) {
       failAt(table.sourceFile, column.line, where + ": another column has the same member");
     if ((column.hasGetter || column.hasSetter) && !accessors.insert(column.accessorStem).second)
       failAt(table.sourceFile, column.line, where + ": another column has the same accessors");
+    if (column.hasNameConstant() && !constants.insert(column.nameConstant()).second)
+      failAt(table.sourceFile, column.line, where + ": another column has the same name constant");
     if (column.kind == ColumnKind::Nested && !column.hasMember)
       failAt(table.sourceFile, column.line, where + ": a nested record needs its member");
   }

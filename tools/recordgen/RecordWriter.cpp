@@ -74,6 +74,19 @@ std::set<std::string> nestedClasses(const Table& table) {
   return classes;
 }
 
+// The constants that name the columns, for lookups and statements written with them.
+std::string nameConstants(const Table& table) {
+  std::string text;
+  for (const Column& column : table.columns) {
+    if (column.hasNameConstant())
+      text += "  static constexpr const char* " + column.nameConstant() + " = \"" + column.name +
+              "\";\n";
+  }
+  return "  // The names of the columns (a nested record's is its property; the table stores it "
+         "as\n  // \"<name>_id\"), for lookups and statements.\n" +
+         text + "\n";
+}
+
 std::string getterDeclaration(const Column& column) {
   return "  virtual " + valueType(column) + " get" + column.accessorStem + "() const;\n";
 }
@@ -151,6 +164,7 @@ std::string RecordWriter::header(const Table& table) const {
     text += "\n";
   text += "class " + table.name + " : public ModelBase {\n";
   text += "  DECLARE_MODEL_CLASS(" + table.name + ")\n\n public:\n";
+  text += nameConstants(table);
   text += "  " + table.name + "();\n";
   if (table.registersWithSetPropertys())
     text += "  void SetPropertys() override;\n";

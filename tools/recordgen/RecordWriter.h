@@ -1,5 +1,6 @@
-// Writes the C++ header and source of one record class from its table description: the members
-// with their fresh values, the virtual getter and setter of every column in column order,
+// Writes the C++ header and source of one record class from its table description: the
+// constants that name its columns (`kId` = "id"), the members with their fresh values, the
+// virtual getter and setter of every column in column order,
 // `SetPropertys` (or the table's registrar), `getClassName` and the class's registration by
 // name. The hand-written members the description declares are defined in
 // Classes/<folder>/<Class>Extras.cpp. Single-threaded tool.

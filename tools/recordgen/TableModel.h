@@ -28,6 +28,11 @@ struct Column {
   std::string memberName() const;
   // The name of the table's column: a nested record is stored as "<name>_id".
   std::string sqlName() const;
+  // Whether the record class names the column with a constant: every column of the table and
+  // every registered property.
+  bool hasNameConstant() const { return isTableColumn || registered; }
+  // The constant that holds the column's name: "k" and the accessors' stem ("kNeedNum").
+  std::string nameConstant() const { return "k" + accessorStem; }
 };
 
 struct Table {

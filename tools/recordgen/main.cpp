@@ -2,8 +2,10 @@
 //
 //   recordgen <source root> <output folder> <description file>...
 //
-// Writes <output>/<folder>/<Class>.h and .cpp for every table and <output>/schema/<schema>.sql
-// for every database, each only when its text changed (so an unchanged class is not rebuilt).
+// Writes <output>/<folder>/<Class>.h and .cpp and the typed finder
+// <output>/Service/DataBase/Finders/<Class>Finder.h for every table and
+// <output>/schema/<schema>.sql for every database, each only when its text changed (so an
+// unchanged class is not rebuilt).
 // Any fault of the description is printed as "<file>:<line>: <message>" and nothing is written.
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "recordgen/DescriptionParser.h"
+#include "recordgen/FinderWriter.h"
 #include "recordgen/RecordWriter.h"
 #include "recordgen/SchemaWriter.h"
 
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
     const fs::path base = output / table.folder / table.name;
     written &= writeIfChanged(base.string() + ".h", writer.header(table));
     written &= writeIfChanged(base.string() + ".cpp", writer.source(table));
+    written &= writeIfChanged(output / recordgen::FinderWriter::path(table),
+                              recordgen::FinderWriter::header(table));
     schemas.insert(table.schema);
   }
   for (const std::string& schema : schemas) {

@@ -214,6 +214,19 @@ bool DataBaseService::recoveryDataBase(const std::vector<std::string>& statement
   return SaveFileMigration(*this).rebuild(statements);
 }
 
+Lookup<ModelBase> DataBaseService::lookUpByProperty(const std::string& className,
+                                                    const std::string& property,
+                                                    const std::string& value, ModelBase* fill,
+                                                    bool useCache) {
+  return reader_.lookUp(className, property, value, fill, useCache);
+}
+
+Lookup<ModelBase> DataBaseService::lookUpByProperty(const std::string& className,
+                                                    const std::string& property, int value,
+                                                    ModelBase* fill, bool useCache) {
+  return reader_.lookUp(className, property, value, fill, useCache);
+}
+
 ModelBase* DataBaseService::findUniqueByProperty(const std::string& className,
                                                  const std::string& property,
                                                  const std::string& value, ModelBase* fill,

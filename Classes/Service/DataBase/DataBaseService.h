@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/Base/Lookup.h"
 #include "Model/Base/ModelBase.h"
 #include "Service/DataBase/DataBaseConnections.h"
 #include "Service/DataBase/RecordReader.h"
@@ -103,8 +104,15 @@ class DataBaseService : public engine::Ref {
   bool recoveryDataBase(const std::vector<std::string>& statements);
 
   // Reads. The first row whose property equals the value: with `useCache` the cache answers
-  // first and the row read is cached; into `fill` when given, else into a new record that has
-  // id -1 when no row matches. Null only on an SQLite error.
+  // first and the row read is cached; into `fill` when given, else into a new record. The
+  // answer says whether the row was found, is missing (the blank record is `fill` unchanged or
+  // a new record with id -1) or the read failed (an SQLite error, a class that is not a record
+  // class, records nested too deep; logged). The typed finders (RecordFinder) are built on it.
+  Lookup<ModelBase> lookUpByProperty(const std::string& className, const std::string& property,
+                                     const std::string& value, ModelBase* fill, bool useCache);
+  Lookup<ModelBase> lookUpByProperty(const std::string& className, const std::string& property,
+                                     int value, ModelBase* fill, bool useCache);
+  // The record of that lookup: the row's, the blank one of a missing row, null on a failure.
   ModelBase* findUniqueByProperty(const std::string& className, const std::string& property,
                                   const std::string& value, ModelBase* fill, bool useCache);
   ModelBase* findUniqueByProperty(const std::string& className, const std::string& property,

@@ -48,24 +48,24 @@ StatementCache* RecordReader::statementsFor(const std::string& className) const 
   return &connections_.statements(DataBaseConnections::kindOf(className));
 }
 
-ModelBase* RecordReader::findUnique(const std::string& className, const std::string& property,
-                                    const std::string& value, ModelBase* fill, bool useCache) {
+Lookup<ModelBase> RecordReader::lookUp(const std::string& className, const std::string& property,
+                                       const std::string& value, ModelBase* fill, bool useCache) {
   if (useCache) {
     ModelBase* hit = cache()->findUniqueByProperty(className, property, value);
     if (hit)
-      return answerHit(hit, fill);
+      return Lookup<ModelBase>::ofRow(answerHit(hit, fill));
   }
   if (nestedReads_ >= kMaxNestedReads) {
     LOG_WARNING("records nested deeper than %d: %s %s = %s not read", kMaxNestedReads,
                 className.c_str(), property.c_str(), value.c_str());
-    return fill;
+    return Lookup<ModelBase>::ofFailure();
   }
   NestedReadScope scope(nestedReads_);
   ModelBase* record = fill;
   if (!record) {
     record = newRecord(className);
     if (!record)
-      return nullptr;
+      return Lookup<ModelBase>::ofFailure();
     RecordRows::setId(record, RecordRows::kNoRowId);
   }
   SqlStatement statement(
@@ -75,23 +75,35 @@ ModelBase* RecordReader::findUnique(const std::string& className, const std::str
   bool found = false;
   if (!statement.bind(1, RecordRows::lookupValue(record, property, value)) ||
       !readFirstRow(statement, record, found)) {
-    return nullptr;
+    return Lookup<ModelBase>::ofFailure();
   }
+  if (!found)
+    return Lookup<ModelBase>::ofNoRow(record);
   // Only a record that holds its row is cached: a record to fill that found no row keeps an id
   // of its own, which must not come to stand for that id's row.
-  if (useCache && found)
+  if (useCache)
     cache()->cache(record);
-  return record;
+  return Lookup<ModelBase>::ofRow(record);
+}
+
+Lookup<ModelBase> RecordReader::lookUp(const std::string& className, const std::string& property,
+                                       int value, ModelBase* fill, bool useCache) {
+  if (useCache && property == "id") {
+    ModelBase* hit = cache()->findById(className, value);
+    if (hit)
+      return Lookup<ModelBase>::ofRow(answerHit(hit, fill));
+  }
+  return lookUp(className, property, std::to_string(value), fill, useCache);
+}
+
+ModelBase* RecordReader::findUnique(const std::string& className, const std::string& property,
+                                    const std::string& value, ModelBase* fill, bool useCache) {
+  return lookUp(className, property, value, fill, useCache).recordOrBlank();
 }
 
 ModelBase* RecordReader::findUnique(const std::string& className, const std::string& property,
                                     int value, ModelBase* fill, bool useCache) {
-  if (useCache && property == "id") {
-    ModelBase* hit = cache()->findById(className, value);
-    if (hit)
-      return answerHit(hit, fill);
-  }
-  return findUnique(className, property, std::to_string(value), fill, useCache);
+  return lookUp(className, property, value, fill, useCache).recordOrBlank();
 }
 
 ModelBase* RecordReader::answerHit(ModelBase* hit, ModelBase* fill) {

@@ -3,7 +3,8 @@
 //
 // Records made by a read are autoreleased and kept alive by the answered array or the cache;
 // a caller that keeps one beyond the frame retains it. A read that fails in SQLite logs the
-// message and answers null (single records) or an empty array. Nested records read through
+// message and answers null (single records), a failed Lookup or an empty array. Nested records read
+// through
 // "_id" columns are followed at most kMaxNestedReads deep, so rows that refer to each other in
 // a circle cannot recurse without end. Borrows the connections; GL thread only.
 #pragma once
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Model/Base/Lookup.h"
 #include "Model/Base/ModelBase.h"
 #include "Service/DataBase/DataBaseConnections.h"
 #include "Service/DataBase/SqlStatement.h"
@@ -21,10 +23,17 @@ class RecordReader {
 
   explicit RecordReader(DataBaseConnections& connections) : connections_(connections) {}
 
-  // The first row whose property equals the value (see DataBaseService::findUniqueByProperty).
+  // The first row whose property equals the value, found, missing or failed (see
+  // DataBaseService::lookUpByProperty).
+  Lookup<ModelBase> lookUp(const std::string& className, const std::string& property,
+                           const std::string& value, ModelBase* fill, bool useCache);
+  // The same for an integer value; a lookup by id is answered from the cache without text.
+  Lookup<ModelBase> lookUp(const std::string& className, const std::string& property, int value,
+                           ModelBase* fill, bool useCache);
+  // The record of those lookups: the row's, the blank one of a missing row, null on a failure
+  // (see DataBaseService::findUniqueByProperty).
   ModelBase* findUnique(const std::string& className, const std::string& property,
                         const std::string& value, ModelBase* fill, bool useCache);
-  // The same for an integer value; a lookup by id is answered from the cache without text.
   ModelBase* findUnique(const std::string& className, const std::string& property, int value,
                         ModelBase* fill, bool useCache);
   ModelArray findWhere(const std::string& className, const std::string& property, int value);

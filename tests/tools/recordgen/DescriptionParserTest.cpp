@@ -86,6 +86,8 @@ TEST(DescriptionParser, EveryFaultIsReportedWithItsLine) {
       {"table A\n  int id\n  int hp\n  int hp\n", "A.hp: the column is described twice"},
       {"table A\n  int id\n  int ssDrop\n  int other accessor=SsDrop\n",
        "another column has the same accessors"},
+      {"table A\n  int id\n  int item1 no-accessors\n  int other accessor=Item1\n",
+       "A.other: another column has the same name constant"},
       {"table A\n  int hp\n", "A: no integer column \"id\""},
       {"table A\n  int id\n  nested Missing part\n", "A.part: no table Missing"},
       {"table A\n  int id\n  nested B b\ntable B\n  int id\n  nested A a\n", "holds itself"},

@@ -7,10 +7,10 @@
 #include "Dao/WeaponRules.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
-#include "Model/Config/PayInfo.h"
-#include "Model/Config/TriggerGiftBagInfo.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/UserSkin.h"
+#include "Service/DataBase/Finders/PayInfoFinder.h"
+#include "Service/DataBase/Finders/TriggerGiftBagInfoFinder.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -22,8 +22,8 @@ int familyOf(int id) {
 }  // namespace
 
 TriggerGiftBagInfo* GiftBagChain::offer(int payType) {
-  PayInfo* pack = PayInfoDao::getInstance()->getPayInfo(payType);
-  if (!pack || pack->getId() == -1)
+  PayInfo* pack = PayInfoFinder::byPayType(payType).record();
+  if (!pack)
     return nullptr;
   TriggerGiftBagInfo* first = findBag(pack->getGiftId());
   if (!first)
@@ -81,6 +81,5 @@ TriggerGiftBagInfo* GiftBagChain::firstNotOwned(TriggerGiftBagInfo* bag, Holding
 }
 
 TriggerGiftBagInfo* GiftBagChain::findBag(int id) {
-  TriggerGiftBagInfo* bag = PayInfoDao::getInstance()->findTriggerGiftBagInfoById(id);
-  return bag && bag->getId() != -1 ? bag : nullptr;
+  return TriggerGiftBagInfoFinder::byId(id).record();
 }

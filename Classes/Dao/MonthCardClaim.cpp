@@ -9,9 +9,9 @@
 #include "Dao/GoodsDao.h"
 #include "Dao/GoodsPresenter.h"
 #include "Dao/PayInfoDao.h"
-#include "Model/Config/CardInfo.h"
-#include "Model/Data/MonthCard.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/CardInfoFinder.h"
+#include "Service/DataBase/Finders/MonthCardFinder.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Util/DateString.h"
 #include "engine/base/Log.h"
@@ -45,8 +45,8 @@ bool MonthCardClaim::claim(int payType) {
     LOG_WARNING("pay type %d is no month card; nothing is claimed", payType);
     return false;
   }
-  CardInfo* card = PayInfoDao::getInstance()->getCardInfo(payType);
-  if (!card || card->getID() == -1) {
+  CardInfo* card = CardInfoFinder::byType(payType).record();
+  if (!card) {
     LOG_ERROR("the month card of pay type %d has no configuration row", payType);
     return false;
   }
@@ -82,15 +82,16 @@ int MonthCardClaim::rowIdOf(int payType) {
 }
 
 MonthCard* MonthCardClaim::findRow(int rowId) {
-  auto* row = dynamic_cast<MonthCard*>(DataBaseService::getInstance()->findUniqueByProperty(
-      MonthCard::CLAZZ, "id", rowId, nullptr, true));
-  if (!row) {
+  const Lookup<MonthCard> row = MonthCardFinder::byID(rowId);
+  if (row.failed()) {
     LOG_ERROR("the month card row %d cannot be read", rowId);
     return nullptr;
   }
-  if (row->getID() == -1)
-    row->setID(rowId);
-  return row;
+  // A card never claimed has no row yet: the blank record takes the row's id, so that the
+  // claim's write inserts it.
+  if (row.missing())
+    row.recordOrBlank()->setID(rowId);
+  return row.recordOrBlank();
 }
 
 bool MonthCardClaim::claimedToday(const MonthCard& row, const DateString& today, int payType) {

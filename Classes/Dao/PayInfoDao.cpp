@@ -8,14 +8,16 @@
 #include "Dao/MonthCardClaim.h"
 #include "Dao/RandomRows.h"
 #include "Dao/SwitchsDao.h"
-#include "Model/Config/CardInfo.h"
-#include "Model/Config/GiftBagInfo.h"
-#include "Model/Config/GiftBagItemsInfo.h"
 #include "Model/Config/PayInfo.h"
-#include "Model/Config/ShopInfo.h"
-#include "Model/Config/SwitchsInfo.h"
 #include "Model/Config/TriggerGiftBagInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/CardInfoFinder.h"
+#include "Service/DataBase/Finders/GiftBagInfoFinder.h"
+#include "Service/DataBase/Finders/GiftBagItemsInfoFinder.h"
+#include "Service/DataBase/Finders/PayInfoFinder.h"
+#include "Service/DataBase/Finders/ShopInfoFinder.h"
+#include "Service/DataBase/Finders/SwitchsInfoFinder.h"
+#include "Service/DataBase/Finders/TriggerGiftBagInfoFinder.h"
 #include "Util/UtilMath.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -30,14 +32,6 @@ constexpr int kChanceScale = 10000;
 
 DataBaseService* database() {
   return DataBaseService::getInstance();
-}
-
-// The first row whose property holds the value: a record with id -1 when there is none, null
-// when the table cannot be read.
-template <typename Record>
-Record* findBy(const char* property, int value, bool useCache) {
-  return dynamic_cast<Record*>(
-      database()->findUniqueByProperty(Record::CLAZZ, property, value, nullptr, useCache));
 }
 
 std::string payCountKey(int payType) {
@@ -71,16 +65,15 @@ int PayInfoDao::getPayNum(int payType) {
 }
 
 PayInfo* PayInfoDao::getPayInfo(int payType) {
-  return findBy<PayInfo>("payType", payType, true);
+  return PayInfoFinder::byPayType(payType).recordOrBlank();
 }
 
 PayInfo* PayInfoDao::getPayInfoById(int id) {
-  PayInfo* row = findBy<PayInfo>("id", id, true);
-  return row && row->getId() != -1 ? row : nullptr;
+  return PayInfoFinder::byId(id).record();
 }
 
 PayInfo* PayInfoDao::getPayInfoGiftId(int giftId) {
-  return findBy<PayInfo>("giftId", giftId, false);
+  return PayInfoFinder::byGiftId(giftId, Cache::kSkip).recordOrBlank();
 }
 
 PayInfo* PayInfoDao::getPayInfoByIdAndWeapon(int payType, int type) {
@@ -97,27 +90,27 @@ PayInfo* PayInfoDao::getPayInfoByIdAndWeapon(int payType, int type) {
 }
 
 CardInfo* PayInfoDao::getCardInfo(int type) {
-  return findBy<CardInfo>("type", type, true);
+  return CardInfoFinder::byType(type).recordOrBlank();
 }
 
 ShopInfo* PayInfoDao::getShopInfoById(int id) {
-  return findBy<ShopInfo>("id", id, true);
+  return ShopInfoFinder::byId(id).recordOrBlank();
 }
 
 TriggerGiftBagInfo* PayInfoDao::findTriggerGiftBagInfoById(int id) {
-  return findBy<TriggerGiftBagInfo>("id", id, true);
+  return TriggerGiftBagInfoFinder::byId(id).recordOrBlank();
 }
 
 TriggerGiftBagInfo* PayInfoDao::findTriggerGiftBagInfoByGiftId(int giftId) {
-  return findBy<TriggerGiftBagInfo>("gift_id", giftId, true);
+  return TriggerGiftBagInfoFinder::byGiftId(giftId).recordOrBlank();
 }
 
 GiftBagInfo* PayInfoDao::findGiftBagInfoById(int id) {
-  return findBy<GiftBagInfo>("id", id, true);
+  return GiftBagInfoFinder::byId(id).recordOrBlank();
 }
 
 GiftBagItemsInfo* PayInfoDao::findGiftBagItemInfoById(int id) {
-  return findBy<GiftBagItemsInfo>("id", id, true);
+  return GiftBagItemsInfoFinder::byId(id).recordOrBlank();
 }
 
 TriggerGiftBagInfo* PayInfoDao::findTryTriggerGiftBagInfo(int weaponId) {
@@ -165,10 +158,10 @@ bool PayInfoDao::isSwitchOn(int payType, int type) {
   PayInfo* pack = getPayInfoByIdAndWeapon(payType, type);
   if (!pack)
     return true;
-  auto* row = findBy<SwitchsInfo>("id", pack->getGiftId(), false);
-  if (!row || row->getId() == -1)
+  const Lookup<SwitchsInfo> row = SwitchsInfoFinder::byId(pack->getGiftId(), Cache::kSkip);
+  if (!row.found())
     return true;
-  return engine::parseLeadingInteger(row->getSwitchs()) != 0;
+  return engine::parseLeadingInteger(row.record()->getSwitchs()) != 0;
 }
 
 bool PayInfoDao::rewardCard(int payType) {

@@ -51,7 +51,8 @@ class PayInfoDao : public BaseDao {
   // Lookups. Those answering a record with id -1 for a missing row: getPayInfo (by "payType",
   // cached), getPayInfoGiftId (by "giftId", not cached), getCardInfo (by "type"),
   // getShopInfoById and the gift lookups (cached). Every lookup answers null when the
-  // configuration cannot be read.
+  // configuration cannot be read. They run on the typed finders (`PayInfoFinder::byPayType`
+  // ...), which the rules ask when they must tell a found row from a missing one.
   PayInfo* getPayInfo(int payType);
   // Null when missing.
   PayInfo* getPayInfoById(int id);

@@ -12,6 +12,7 @@
 #include "Model/Config/PayInfo.h"
 #include "Model/Config/TriggerGiftBagInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/PayInfoFinder.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "Util/GameRandom.h"
 #include "support/TestEnvironment.h"
@@ -184,6 +185,37 @@ TEST(PayInfoDaoTest, TryOutBagsAreFoundByTheirWeapon) {
   ASSERT_NE(knife, nullptr);
   EXPECT_EQ(knife->getId(), 9001);
   EXPECT_EQ(dao()->findTryTriggerGiftBagInfo(110), nullptr) << "bag 10 is no try-out bag";
+}
+
+// The pay lookups run on the typed finder: a rule asks found or missing, while the Dao keeps
+// its answers (the design's record with id -1 for a missing pay type, null for a missing id).
+TEST(PayInfoDaoTest, APayLookupTellsAFoundRowFromAMissingOne) {
+  const struct {
+    int payType;
+    bool found;
+  } cases[] = {{PayInfoDao::kFirstMonthCard, true}, {77, false}};
+  for (const auto& c : cases) {
+    const Lookup<PayInfo> lookup = PayInfoFinder::byPayType(c.payType);
+    PayInfo* answered = dao()->getPayInfo(c.payType);
+
+    EXPECT_EQ(lookup.found(), c.found) << c.payType;
+    EXPECT_EQ(lookup.missing(), !c.found) << c.payType;
+    ASSERT_NE(answered, nullptr) << c.payType;
+    EXPECT_EQ(answered->getPayType(), c.found ? c.payType : 0);
+    EXPECT_EQ(answered->getId() == -1, !c.found) << c.payType;
+    EXPECT_EQ(dao()->getPayInfoById(answered->getId()) != nullptr, c.found) << c.payType;
+  }
+}
+
+TEST(PayInfoDaoTest, APayLookupWhoseReadFailsIsNeitherFoundNorMissing) {
+  testing_support::expectErrorLog("no such table: PayInfo");
+  runConfig("DROP TABLE PayInfo");
+
+  const Lookup<PayInfo> lookup = PayInfoFinder::byPayType(PayInfoDao::kFirstMonthCard);
+
+  EXPECT_TRUE(lookup.failed());
+  EXPECT_EQ(dao()->getPayInfo(PayInfoDao::kFirstMonthCard), nullptr);
+  EXPECT_EQ(dao()->getPayInfoById(1), nullptr);
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include "Dao/GoodsDao.h"
 #include "Dao/PayInfoDao.h"
-#include "Model/Config/GiftBagInfo.h"
 #include "Model/Config/PayInfo.h"
-#include "Model/Config/ShopInfo.h"
-#include "Model/Config/TriggerGiftBagInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/GiftBagInfoFinder.h"
+#include "Service/DataBase/Finders/ShopInfoFinder.h"
+#include "Service/DataBase/Finders/TriggerGiftBagInfoFinder.h"
 #include "Service/Game/OutsideGrant.h"
 #include "Util/StringUtil.h"
 #include "engine/base/Log.h"
@@ -66,8 +66,8 @@ void save(ModelBase* record) {
 }
 
 void applyToShopOffer(const PayInfo& pay) {
-  ShopInfo* offer = PayInfoDao::getInstance()->getShopInfoById(pay.getType());
-  if (!offer || offer->getId() == -1)
+  ShopInfo* offer = ShopInfoFinder::byId(pay.getType()).record();
+  if (!offer)
     return;
   offer->setPriceMark(pay.getPriceMark());
   offer->setPriceCN(pay.getPriceRmb());
@@ -76,12 +76,11 @@ void applyToShopOffer(const PayInfo& pay) {
 }
 
 void applyToGiftPack(const PayInfo& pay) {
-  PayInfoDao* pays = PayInfoDao::getInstance();
-  TriggerGiftBagInfo* offer = pays->findTriggerGiftBagInfoById(pay.getGiftId());
-  if (!offer || offer->getId() == -1)
+  TriggerGiftBagInfo* offer = TriggerGiftBagInfoFinder::byId(pay.getGiftId()).record();
+  if (!offer)
     return;
-  GiftBagInfo* pack = pays->findGiftBagInfoById(offer->getGiftId());
-  if (!pack || pack->getId() == -1)
+  GiftBagInfo* pack = GiftBagInfoFinder::byId(offer->getGiftId()).record();
+  if (!pack)
     return;
   pack->setPriceMark(pay.getPriceMark());
   pack->setPriceRmb(pay.getPriceRmb());

@@ -4,9 +4,8 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
-#include "Dao/PayInfoDao.h"
 #include "Dao/WingmanDao.h"
-#include "Model/Config/PayInfo.h"
+#include "Service/DataBase/Finders/PayInfoFinder.h"
 #include "Service/Game/HostTexts.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/OutsideGrant.h"
@@ -86,8 +85,7 @@ void countVideo() {
 }
 
 bool payTypeHasRow(int type) {
-  PayInfo* row = PayInfoDao::getInstance()->getPayInfo(type);
-  return row && row->getId() != -1;
+  return PayInfoFinder::byPayType(type).found();
 }
 
 }  // namespace

@@ -20,19 +20,22 @@
 #include "Dao/UserSkinDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
-#include "Model/Config/CardInfo.h"
 #include "Model/Config/ChannelColumn.h"
-#include "Model/Config/GiftBagInfo.h"
-#include "Model/Config/GiftBagItemsInfo.h"
 #include "Model/Config/PayInfo.h"
-#include "Model/Config/ShopInfo.h"
 #include "Model/Config/TriggerGiftBagInfo.h"
-#include "Model/Config/WingmanInfo.h"
-#include "Model/Data/MonthCard.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/UserSkin.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/CardInfoFinder.h"
+#include "Service/DataBase/Finders/GiftBagInfoFinder.h"
+#include "Service/DataBase/Finders/GiftBagItemsInfoFinder.h"
+#include "Service/DataBase/Finders/MonthCardFinder.h"
+#include "Service/DataBase/Finders/PayInfoFinder.h"
+#include "Service/DataBase/Finders/PlayerWeaponsFinder.h"
+#include "Service/DataBase/Finders/ShopInfoFinder.h"
+#include "Service/DataBase/Finders/TriggerGiftBagInfoFinder.h"
+#include "Service/DataBase/Finders/WingmanInfoFinder.h"
 #include "Service/DataBase/ImmediateWrites.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/DataBase/SaveTransaction.h"
@@ -94,8 +97,8 @@ void presentGoodsList(const std::map<int, int>& goods) {
 
 // The diamonds of a diamond pack: bonus and base amount of its shop offer.
 int packDiamonds(const PayInfo* pay) {
-  ShopInfo* shop = PayInfoDao::getInstance()->getShopInfoById(pay->getType());
-  return shop && shop->getId() != -1 ? shop->getMoreAdd() + shop->getUsenum() : 0;
+  ShopInfo* shop = ShopInfoFinder::byId(pay->getType()).record();
+  return shop ? shop->getMoreAdd() + shop->getUsenum() : 0;
 }
 
 // The `PayInfo` id and gift key of an order text.
@@ -212,9 +215,9 @@ bool PlayerService::bookSpending(double vipAmount, float price) {
 }
 
 bool PlayerService::setSuccess(int payType) {
-  PayInfo* pay = PayInfoDao::getInstance()->getPayInfo(payType);
-  if (!pay || pay->getId() == -1) {
-    LOG_WARNING("info->getId() == -1, type = %d: nothing is booked", payType);
+  PayInfo* pay = PayInfoFinder::byPayType(payType).record();
+  if (!pay) {
+    LOG_WARNING("no purchase kind of pay type %d: nothing is booked", payType);
     return false;
   }
   JniService::onEventOneByOne(analytics_event::kRealMoneyPurchase, "payId",
@@ -354,11 +357,10 @@ bool PlayerService::grantOrderGoods(PayInfo* pay, int giftKey) {
     return true;
   }
   if (isMonthCard(payType)) {
-    CardInfo* card = PayInfoDao::getInstance()->getCardInfo(payType);
-    if (!card || card->getID() == -1)
+    CardInfo* card = CardInfoFinder::byType(payType).record();
+    if (!card)
       return false;
-    auto* row = dynamic_cast<MonthCard*>(DataBaseService::getInstance()->findUniqueByProperty(
-        MonthCard::CLAZZ, "id", card->getID(), nullptr, false));
+    MonthCard* row = MonthCardFinder::byID(card->getID(), Cache::kSkip).recordOrBlank();
     if (!row)
       return false;
     row->setID(card->getID());
@@ -386,8 +388,7 @@ bool PlayerService::grantUpgradeOffer(int giftKey) {
   const int id = offer ? offer->getWeaponId() : 0;
   DataBaseService* dataBase = DataBaseService::getInstance();
   if (id >= 10 && id <= 299) {
-    PlayerWeapons* weapon = WeaponsDao::getInstance()->findPlayerWeaponsById(id);
-    if (weapon && weapon->getId() != -1) {
+    if (PlayerWeapons* weapon = PlayerWeaponsFinder::byId(id).record()) {
       weapon->setLevel(kUpgradeLevel);
       if (!dataBase->saveOrUpdate(weapon, true, true))
         return false;
@@ -424,19 +425,18 @@ bool PlayerService::grantUpgradeOffer(int giftKey) {
 }
 
 bool PlayerService::grantGiftPack(PayInfo* pay, int giftKey) {
-  PayInfoDao* pays = PayInfoDao::getInstance();
-  TriggerGiftBagInfo* offer =
-      giftKey != 0 ? offerByGiftKey(giftKey) : pays->findTriggerGiftBagInfoById(pay->getGiftId());
-  GiftBagInfo* bag =
-      offer && offer->getId() != -1 ? pays->findGiftBagInfoById(offer->getGiftId()) : nullptr;
-  if (!bag || bag->getId() == -1)
+  TriggerGiftBagInfo* offer = giftKey != 0
+                                  ? offerByGiftKey(giftKey)
+                                  : TriggerGiftBagInfoFinder::byId(pay->getGiftId()).record();
+  GiftBagInfo* bag = offer ? GiftBagInfoFinder::byId(offer->getGiftId()).record() : nullptr;
+  if (!bag)
     return false;
   JniService::onEventOneByOne(kGiftBagEvent, "giftBagId", std::to_string(bag->getId()), "", "");
   std::map<int, int> shown;
   for (int slot = 0; slot < kGiftBagShownSlots; ++slot) {
     const int itemId = bag->getItemByIndex(slot);
-    GiftBagItemsInfo* item = itemId != 0 ? pays->findGiftBagItemInfoById(itemId) : nullptr;
-    if (!item || item->getId() == -1)
+    GiftBagItemsInfo* item = itemId != 0 ? GiftBagItemsInfoFinder::byId(itemId).record() : nullptr;
+    if (!item)
       continue;
     GoodsDao::getInstance()->addGoods(item->getItemId(), item->getNumber(), false);
     shown[item->getItemId()] += item->getNumber();
@@ -446,11 +446,10 @@ bool PlayerService::grantGiftPack(PayInfo* pay, int giftKey) {
   const int extra = offer->getWeaponId();
   GoodsPresenter* presenter = GoodsPresenter::registered();
   if (extra != 0) {
-    PlayerWeapons* weapon = WeaponsDao::getInstance()->findPlayerWeaponsById(extra);
-    WingmanInfo* wingmanInfo = WingmanDao::getInstance()->findWingmanData(extra);
-    const bool isWingman = wingmanInfo && wingmanInfo->getId() != -1;
+    PlayerWeapons* weapon = PlayerWeaponsFinder::byId(extra).record();
+    const bool isWingman = WingmanInfoFinder::byId(extra).found();
     GoodsDao::getInstance()->addGoods(extra, 1, false);
-    if (weapon && weapon->getId() != -1) {
+    if (weapon) {
       WeaponsDao::getInstance()->autoEquip(weapon);
       if (presenter)
         presenter->presentWeapon(extra, weapon->getWType());
@@ -475,14 +474,13 @@ bool PlayerService::grantGiftPack(PayInfo* pay, int giftKey) {
 }
 
 void PlayerService::addBuySure(int giftBagId) {
-  PayInfoDao* pays = PayInfoDao::getInstance();
-  GiftBagInfo* bag = pays->findGiftBagInfoById(giftBagId);
-  if (!bag || bag->getId() == -1)
+  GiftBagInfo* bag = GiftBagInfoFinder::byId(giftBagId).record();
+  if (!bag)
     return;
   for (int slot = 0; slot < kGiftBagSlots; ++slot) {
     const int itemId = bag->getItemByIndex(slot);
-    GiftBagItemsInfo* item = itemId != 0 ? pays->findGiftBagItemInfoById(itemId) : nullptr;
-    if (item && item->getId() != -1)
+    GiftBagItemsInfo* item = itemId != 0 ? GiftBagItemsInfoFinder::byId(itemId).record() : nullptr;
+    if (item)
       GoodsDao::getInstance()->addGoods(item->getItemId(), item->getNumber(), false);
   }
 }

@@ -18,6 +18,7 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/GameStageInPlay.h"
 #include "Service/Game/GuideServiceProgress.h"
+#include "Service/Game/HudCounterRefresh.h"
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerDiamondWallet.h"
@@ -74,6 +75,7 @@ void AppDelegate::registerLayerSeams() {
   CurrentLanguage::registerPresenter(LanguageServiceLanguage::getInstance());
   StageInPlay::registerPresenter(GameStageInPlay::getInstance());
   HiddenSectionTally::registerPresenter(StatisticsServiceTally::getInstance());
+  BattleCounters::registerPresenter(HudCounterRefresh::getInstance());
   PlayerBalances::registerPresenter(PlayerServiceBalances::getInstance());
   SaveReopenListener::registerPresenter(PlayerServiceReread::getInstance());
   GuideProgress::registerPresenter(GuideServiceProgress::getInstance());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Dao/ActivityRewardDao.h"
+#include "Dao/BattleCounters.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/GoodsPresenter.h"
@@ -19,7 +20,6 @@
 #include "Model/Data/UserSkin.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerService.h"
 #include "Util/IdNotification.h"
@@ -38,11 +38,6 @@ constexpr int kLossEventBase = 910000;
 constexpr int kBoxEvent = 398000;
 constexpr int kSkinAchievement = 5;
 constexpr int kWingmanAchievement = 8;
-// The counter kinds of the battle screen refreshed by a grant.
-constexpr int kBloodBagCounter = 1;
-constexpr int kBigSkillCounter = 2;
-constexpr int kGrenadeCounter = 3;
-constexpr int kGoldCounter = 4;
 
 // The debris a wingman grant gives by the quality step it counts from; none past step 4.
 int debrisOfStep(int step) {
@@ -86,7 +81,7 @@ GoodsGrant::Credited GoodsGrant::grant(int goodsId, int count) const {
 
 GoodsGrant::Credited GoodsGrant::grantGold(int count) const {
   const bool saved = PlayerService::getInstance()->addMoney(count, now_);
-  GameService::getInstance()->addProp(kGoldCounter);
+  BattleCounters::refresh(BattleCounters::kGold);
   if (!saved)
     return notSaved(GoodsDao::kGold, count);
   if (show_ && count > 0)
@@ -230,13 +225,12 @@ GoodsGrant::Credited GoodsGrant::grantSkin(int goodsId) const {
 GoodsGrant::Credited GoodsGrant::grantCounted(int goodsId, int count) const {
   if (!goods()->changePlayerProps(goodsId, count, now_).saved)
     return notSaved(goodsId, count);
-  GameService* game = GameService::getInstance();
   if (goodsId == GoodsDao::kGrenade) {
-    game->addProp(kGrenadeCounter);
+    BattleCounters::refresh(BattleCounters::kGrenades);
   } else if (goodsId == GoodsDao::kBloodBag) {
-    game->addProp(kBloodBagCounter);
+    BattleCounters::refresh(BattleCounters::kBloodBags);
   } else if (goodsId == GoodsDao::kBigSkill) {
-    game->addProp(kBigSkillCounter);
+    BattleCounters::refresh(BattleCounters::kBigSkillCharges);
   } else if (GoodsDao::isStone(goodsId)) {
     post("update_stone");
     post("check_tips");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/BattleCounters.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/WeaponsDao.h"
@@ -551,6 +552,47 @@ TEST_F(GoodsDaoTest, APortalSectionCountsItsGoods) {
   goods->addGoods(2, -5, false);
   EXPECT_EQ(StatisticsService::getInstance()->getHiddenGetedProps(), (Credited{{1, 300}, {3, 1}}))
       << "gold in any amount and other goods one at a time";
+}
+
+// Stands in for the battle screen's counters while it lives and records each refresh.
+class RecordedCounters : public BattleCounters {
+ public:
+  RecordedCounters() : replaced_(registered()) { registerPresenter(this); }
+  ~RecordedCounters() override { registerPresenter(replaced_); }
+  RecordedCounters(const RecordedCounters&) = delete;
+  RecordedCounters& operator=(const RecordedCounters&) = delete;
+
+  std::vector<int> refreshed;
+
+ private:
+  void refreshCounter(Counter counter) override { refreshed.push_back(counter); }
+
+  BattleCounters* replaced_;
+};
+
+TEST_F(GoodsDaoTest, AGrantRefreshesTheBattleCounterOfItsGoods) {
+  struct Case {
+    const char* what;
+    int goodsId;
+    int count;
+    std::vector<int> refreshed;
+  };
+  const Case cases[] = {
+      {"gold", 1, 500, {BattleCounters::kGold}},
+      {"gold taken", 1, -100, {BattleCounters::kGold}},
+      {"grenades", 3, 2, {BattleCounters::kGrenades}},
+      {"blood bags", 4, 1, {BattleCounters::kBloodBags}},
+      {"big-skill charges", 6, 1, {BattleCounters::kBigSkillCharges}},
+      {"diamonds: no counter", 2, 30, {}},
+      {"armour: no counter", 5, 1, {}},
+      {"stones: no counter", 501, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordedCounters counters;
+    goods->addGoods(c.goodsId, c.count, false);
+    EXPECT_EQ(counters.refreshed, c.refreshed);
+  }
 }
 
 TEST_F(GoodsDaoTest, TakingMoreThanOwnedLeavesZero) {

@@ -1,0 +1,6 @@
+#include "Dao/BattleCounters.h"
+
+void BattleCounters::refresh(Counter counter) {
+  if (BattleCounters* counters = registered())
+    counters->refreshCounter(counter);
+}

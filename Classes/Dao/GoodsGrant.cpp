@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Dao/ActivityRewardDao.h"
+#include "Dao/AnalyticsReporter.h"
 #include "Dao/BattleCounters.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
@@ -20,7 +21,6 @@
 #include "Model/Data/UserSkin.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/JniService.h"
 #include "Service/Game/PlayerService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
@@ -198,7 +198,7 @@ GoodsGrant::Credited GoodsGrant::grantBoxes(int goodsId, int count) const {
   }
   if (added == 0)
     return {};
-  JniService::onEventOneByOne(kBoxEvent, "get_box", std::to_string(goodsId), "", "");
+  AnalyticsReporter::event(kBoxEvent, "get_box", std::to_string(goodsId), "", "");
   if (show_)
     showGoods(goodsId, added);
   return {{goodsId, added}};
@@ -241,12 +241,10 @@ GoodsGrant::Credited GoodsGrant::grantCounted(int goodsId, int count) const {
       goods()->addGoods(GoodsDao::kWeeklyActivity, count, false);
     ActivityRewardDao::getInstance()->checkPlayerTaskActive();
   }
-  const std::string goodsText = std::to_string(goodsId);
-  if (count > 0) {
-    JniService::onEventNum(goodsId + kGainEventBase, count, "get_goods", goodsText, "", "");
-  } else {
-    JniService::onEventNum(goodsId + kLossEventBase, -count, "get_goods", goodsText, "", "");
-  }
+  const bool gained = count > 0;
+  const int event = goodsId + (gained ? kGainEventBase : kLossEventBase);
+  AnalyticsReporter::eventWithValue(event, gained ? count : -count, "get_goods",
+                                    std::to_string(goodsId), "", "");
   if (show_ && count > 0)
     showGoods(goodsId, count);
   return {{goodsId, count}};

@@ -12,6 +12,12 @@ void JniAnalyticsReporter::reportEvent(int event, const std::string& a, const st
   JniService::onEventOneByOne(event, a, b, c, d);
 }
 
+void JniAnalyticsReporter::reportEventWithValue(int event, int value, const std::string& a,
+                                                const std::string& b, const std::string& c,
+                                                const std::string& d) {
+  JniService::onEventNum(event, value, a, b, c, d);
+}
+
 void JniAnalyticsReporter::reportDiamondsGained(int source, int count) {
   JniService::onEventDiamondByOther(source, count);
 }

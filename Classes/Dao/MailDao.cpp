@@ -8,13 +8,13 @@
 #include "Dao/AnalyticsVocabulary.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
-#include "Model/Config/GiftBagInfo.h"
-#include "Model/Config/GiftBagItemsInfo.h"
-#include "Model/Config/TriggerGiftBagInfo.h"
 #include "Model/Net/Advice.h"
 #include "Model/Net/IntBaseNet.h"
 #include "Model/Net/Mail.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/GiftBagInfoFinder.h"
+#include "Service/DataBase/Finders/GiftBagItemsInfoFinder.h"
+#include "Service/DataBase/Finders/TriggerGiftBagInfoFinder.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Language/LanguageService.h"
 #include "Service/Net/CommandService.h"
@@ -154,23 +154,23 @@ bool MailDao::goodsOf(const Mail* mail, Goods& goods) {
     }
     return true;
   }
-  DataBaseService* dataBase = DataBaseService::getInstance();
-  auto* offer = static_cast<TriggerGiftBagInfo*>(dataBase->findUniqueByProperty(
-      TriggerGiftBagInfo::CLAZZ, "id", mail->getGiftId(), nullptr, true));
-  if (!offer || offer->getId() == -1)
+  const TriggerGiftBagInfo* offer = TriggerGiftBagInfoFinder::byId(mail->getGiftId()).record();
+  if (!offer)
     return false;
-  auto* pack = static_cast<GiftBagInfo*>(
-      dataBase->findUniqueByProperty(GiftBagInfo::CLAZZ, "id", offer->getGiftId(), nullptr, true));
-  if (!pack || pack->getId() == -1)
+  const GiftBagInfo* pack = GiftBagInfoFinder::byId(offer->getGiftId()).record();
+  if (!pack)
     return false;
   for (int slot = 0; slot < kGiftBagSlots; ++slot) {
     const int entryId = pack->getItemByIndex(slot);
     if (entryId == 0)
       continue;
-    auto* entry = static_cast<GiftBagItemsInfo*>(
-        dataBase->findUniqueByProperty(GiftBagItemsInfo::CLAZZ, "id", entryId, nullptr, true));
-    if (entry && entry->getId() != -1 && entry->getItemId() != 0)
-      goods.emplace_back(entry->getItemId(), entry->getNumber());
+    const Lookup<GiftBagItemsInfo> entry = GiftBagItemsInfoFinder::byId(entryId);
+    // An entry that cannot be read is not an empty one: claimed without it, the mail would be
+    // gone with part of its goods never granted.
+    if (entry.failed())
+      return false;
+    if (entry.found() && entry.record()->getItemId() != 0)
+      goods.emplace_back(entry.record()->getItemId(), entry.record()->getNumber());
   }
   return true;
 }

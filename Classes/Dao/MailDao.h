@@ -56,7 +56,8 @@ class MailDao : public BaseDao {
   using Goods = std::vector<std::pair<int, int>>;
 
   static bool carriesGoods(const Mail* mail);
-  // The goods of the mail; false when its gift pack cannot be found.
+  // The goods of the mail; false when its gift pack cannot be found or an entry of the pack
+  // cannot be read (an entry without its row is left out).
   static bool goodsOf(const Mail* mail, Goods& goods);
   // Records the claim (cleared fields saved, the row deleted when read) and grants the goods,
   // all in one transaction; false, with the mail as it was, when the record fails.

@@ -152,6 +152,21 @@ TEST_F(MailDaoTest, AMailWhosePackIsMissingIsLeftAsItIs) {
   EXPECT_EQ(player->getMoney(), gold);
 }
 
+TEST_F(MailDaoTest, AMailWhosePackEntriesCannotBeReadIsLeftAsItIs) {
+  testing_support::expectErrorLog("no such table: GiftBagItemsInfo");
+  ASSERT_TRUE(
+      DataBaseService::getInstance()->execSql("DROP TABLE GiftBagItemsInfo", false, true, false));
+  const int gold = player->getMoney();
+  Mail* gift = mail(kGiftPack);
+  mails->readMail(gift);
+
+  EXPECT_FALSE(mails->getReward(gift));
+
+  EXPECT_TRUE(stored(kGiftPack));
+  EXPECT_EQ(saveInt("SELECT giftId FROM Mail WHERE id = 3"), 5001);
+  EXPECT_EQ(player->getMoney(), gold);
+}
+
 TEST_F(MailDaoTest, AnEmptyMailClaimsNothingAndIsDeletedOnlyOnceRead) {
   Mail* notice = mail(kTextOnly);
   EXPECT_FALSE(mails->getReward(notice));

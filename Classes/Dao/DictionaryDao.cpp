@@ -4,6 +4,7 @@
 #include "Model/Config/ResourcesInfo.h"
 #include "Model/Data/NavicatDictionary.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/RecordFinder.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
 #include "engine/base/Log.h"
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr const char* kSaveTable = "NavicatDictionary";
-constexpr const char* kInfoTable = "NavicatDictionaryInfo";
-constexpr const char* kResourcesTable = "ResourcesInfo";
-constexpr const char* kKeyProperty = "key";
 constexpr int kNoRowId = -1;
 // The buffer the numbered resource paths are written into, its last byte the terminator.
 constexpr size_t kPathBufferBytes = 255;
@@ -38,16 +35,14 @@ const char* modulusStem(int kind) {
   }
 }
 
-// The first row of the class whose "key" is the key, through the record cache; null when the
-// table cannot be read (logged) or the answer is not of the class.
+// The first row of the class whose "key" is the key, through the record cache; a read that
+// fails is logged.
 template <typename Record>
-Record* findByKey(const char* className, const std::string& key) {
-  ModelBase* found = DataBaseService::getInstance()->findUniqueByProperty(className, kKeyProperty,
-                                                                          key, nullptr, true);
-  auto* record = dynamic_cast<Record*>(found);
-  if (!record)
-    LOG_WARNING("%s: the key \"%s\" cannot be read", className, key.c_str());
-  return record;
+Lookup<Record> findByKey(const std::string& key) {
+  const Lookup<Record> row = RecordFinder<Record>::find(Record::kKey, key);
+  if (row.failed())
+    LOG_WARNING("%s: the key \"%s\" cannot be read", Record::CLAZZ.c_str(), key.c_str());
+  return row;
 }
 
 int textToInt(const std::string& text) {
@@ -78,7 +73,7 @@ NavicatDictionary* DictionaryDao::findSaveRecord(const std::string& key) {
     // The commit gave it its row; from now on the record cache answers it.
     pendingInserts_.erase(pending);
   }
-  return findByKey<NavicatDictionary>(kSaveTable, key);
+  return findByKey<NavicatDictionary>(key).recordOrBlank();
 }
 
 bool DictionaryDao::hasRow(const NavicatDictionary* record) const {
@@ -177,8 +172,8 @@ void DictionaryDao::keepPending(NavicatDictionary* record) {
 // Configuration dictionary -------------------------------------------------------------------
 
 std::string DictionaryDao::findInfoStringValueSql(const std::string& key) {
-  auto* row = findByKey<NavicatDictionaryInfo>(kInfoTable, key);
-  return row && row->getId() > 0 ? row->getValue() : std::string();
+  const NavicatDictionaryInfo* row = findByKey<NavicatDictionaryInfo>(key).record();
+  return row ? row->getValue() : std::string();
 }
 
 std::string DictionaryDao::findInfoStringValue(const std::string& key) {
@@ -195,8 +190,8 @@ float DictionaryDao::findInfoFloatValue(const std::string& key) {
 }
 
 std::string DictionaryDao::getStrengthenDes() {
-  auto* row = findByKey<NavicatDictionaryInfo>(kInfoTable, "strengthenDes");
-  return row && row->getId() > 0 ? row->getDes() : std::string();
+  const NavicatDictionaryInfo* row = findByKey<NavicatDictionaryInfo>("strengthenDes").record();
+  return row ? row->getDes() : std::string();
 }
 
 float DictionaryDao::getModulus(int kind, int index) {
@@ -210,8 +205,8 @@ float DictionaryDao::getModulus(int kind, int index) {
 // Resource paths -------------------------------------------------------------------------------
 
 std::string DictionaryDao::findInfoPathValue(const std::string& key) {
-  auto* row = findByKey<ResourcesInfo>(kResourcesTable, key);
-  if (!row || row->getId() <= 0)
+  const ResourcesInfo* row = findByKey<ResourcesInfo>(key).record();
+  if (!row)
     return std::string();
   std::string path = row->getPath();
   if (!path.empty())

@@ -2,8 +2,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/MessagePresenter.h"
-#include "Model/Config/SwitchsInfo.h"
-#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/SwitchsInfoFinder.h"
 #include "engine/base/NumberText.h"
 
 namespace {
@@ -23,9 +22,8 @@ SwitchsDao* SwitchsDao::getInstance() {
 }
 
 int SwitchsDao::getSwitchValueById(int id) {
-  const auto* row = static_cast<SwitchsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      SwitchsInfo::CLAZZ, "id", id, nullptr, false));
-  if (!row || row->getId() == -1)
+  const SwitchsInfo* row = SwitchsInfoFinder::byId(id, Cache::kSkip).record();
+  if (!row)
     return 0;
   return integerOf(row->getSwitchs());
 }
@@ -44,9 +42,8 @@ int SwitchsDao::findOpenListValue(int id) {
 }
 
 std::string SwitchsDao::findOpenListString(int id) {
-  const auto* row = static_cast<SwitchsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      SwitchsInfo::CLAZZ, "id", id, nullptr, true));
-  if (!row || row->getId() == -1)
+  const SwitchsInfo* row = SwitchsInfoFinder::byId(id).record();
+  if (!row)
     return std::to_string(kMissingSwitch);
   return row->getSwitchs();
 }

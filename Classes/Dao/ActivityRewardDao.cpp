@@ -14,6 +14,7 @@
 #include "Model/Config/ActivityRewardInfo.h"
 #include "Model/Data/PlayerActive.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/PlayerActiveFinder.h"
 #include "Util/DateString.h"
 #include "Util/TimeUtil.h"
 #include "Util/UtilMath.h"
@@ -181,8 +182,7 @@ bool ActivityRewardDao::getActivityReward(PlayerActive* chest) {
   if (!chest || chest->getState() != kClaimable)
     return false;
   // The stored state decides: a row read before an earlier claim of the chest still says 1.
-  auto* stored = static_cast<PlayerActive*>(
-      database()->findUniqueByProperty(PlayerActive::CLAZZ, "id", chest->getId(), nullptr, false));
+  const PlayerActive* stored = PlayerActiveFinder::byId(chest->getId(), Cache::kSkip).record();
   if (!stored || stored->getState() != kClaimable) {
     LOG_WARNING("activity chest %d is not claimable", chest->getId());
     return false;

@@ -17,10 +17,10 @@
 #include "Dao/PriceCheck.h"
 #include "Dao/RandomRows.h"
 #include "Dao/VipDao.h"
-#include "Model/Config/NoticeInfo.h"
-#include "Model/Config/NoticeItemInfo.h"
-#include "Model/Data/MonthCard.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/MonthCardFinder.h"
+#include "Service/DataBase/Finders/NoticeInfoFinder.h"
+#include "Service/DataBase/Finders/NoticeItemInfoFinder.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/TimeUtil.h"
@@ -170,13 +170,11 @@ ModelArray NoticeDao::getNotice() {
 }
 
 NoticeInfo* NoticeDao::getNoticeInfoByType(int type) {
-  return static_cast<NoticeInfo*>(
-      database()->findUniqueByProperty(NoticeInfo::CLAZZ, "noticeType", type, nullptr, true));
+  return NoticeInfoFinder::byNoticeType(type).recordOrBlank();
 }
 
 NoticeItemInfo* NoticeDao::getItemInfoById(int id) {
-  return static_cast<NoticeItemInfo*>(
-      database()->findUniqueByProperty(NoticeItemInfo::CLAZZ, "id", id, nullptr, true));
+  return NoticeItemInfoFinder::byId(id).recordOrBlank();
 }
 
 ModelArray NoticeDao::getItemInfoByTypeAndIndex(int noticeType, int type) {
@@ -227,9 +225,8 @@ void NoticeDao::updateActivityNum() {
 
 bool NoticeDao::isMonthCardCanReward() {
   return std::any_of(std::begin(kMonthCards), std::end(kMonthCards), [](int id) {
-    auto* card = static_cast<MonthCard*>(
-        database()->findUniqueByProperty(MonthCard::CLAZZ, "id", id, nullptr, false));
-    return card && card->getID() == id && card->getStatus() == kCardClaimable;
+    const MonthCard* card = MonthCardFinder::byID(id, Cache::kSkip).record();
+    return card && card->getStatus() == kCardClaimable;
   });
 }
 
@@ -313,8 +310,7 @@ bool NoticeDao::reward(const ModelArray& items) {
 }
 
 bool NoticeDao::hasNotice(int type) {
-  NoticeInfo* notice = getNoticeInfoByType(type);
-  return notice && notice->getId() != -1;
+  return NoticeInfoFinder::byNoticeType(type).found();
 }
 
 bool NoticeDao::anyItemOpen(int noticeType) {
@@ -341,12 +337,12 @@ ModelArray NoticeDao::todaysDiscounts() {
     return drawDiscounts();
   ModelArray items;
   for (int id : idsOf(stored)) {
-    NoticeItemInfo* found = getItemInfoById(id);
-    if (!found || found->getId() == -1) {
+    const Lookup<NoticeItemInfo> found = NoticeItemInfoFinder::byId(id);
+    if (!found.found()) {
       LOG_WARNING("today's discount item %d has no row; it is left out", id);
       continue;
     }
-    items.pushBack(found);
+    items.pushBack(found.record());
   }
   return items;
 }

@@ -1,7 +1,7 @@
 #include "Dao/OnLineRewordsInfoDao.h"
 
-#include "Model/Config/OnLineRewordsInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/OnLineRewordsInfoFinder.h"
 
 OnLineRewordsInfoDao* OnLineRewordsInfoDao::getInstance() {
   static OnLineRewordsInfoDao* instance = new OnLineRewordsInfoDao();
@@ -9,9 +9,7 @@ OnLineRewordsInfoDao* OnLineRewordsInfoDao::getInstance() {
 }
 
 OnLineRewordsInfo* OnLineRewordsInfoDao::getDataById(int id) {
-  auto* row = static_cast<OnLineRewordsInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      OnLineRewordsInfo::CLAZZ, "id", id, nullptr, true));
-  return row && row->getId() != -1 ? row : nullptr;
+  return OnLineRewordsInfoFinder::byId(id).record();
 }
 
 int OnLineRewordsInfoDao::getMaxReword() {

@@ -13,6 +13,7 @@
 #include "Model/Config/LoginRewordsInfo.h"
 #include "Model/Data/PlayerLoginRewords.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/LoginRewordsInfoFinder.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
@@ -52,9 +53,7 @@ bool secondList() {
 }
 
 LoginRewordsInfo* rewardRow(int id) {
-  auto* row = static_cast<LoginRewordsInfo*>(
-      database()->findUniqueByProperty(LoginRewordsInfo::CLAZZ, "id", id, nullptr, true));
-  return row && row->getId() != -1 ? row : nullptr;
+  return LoginRewordsInfoFinder::byId(id).record();
 }
 
 ModelArray monthRows(const SignInDate& date, const char* sql) {

@@ -6,6 +6,8 @@
 #include "Model/Config/ReadyInfo.h"
 #include "Model/Data/PlayerReady.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/PlayerReadyFinder.h"
+#include "Service/DataBase/Finders/ReadyInfoFinder.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -16,10 +18,6 @@ DataBaseService* database() {
 
 ModelArray itemsWhere(const char* sql, int value) {
   return database()->findByPropetries(ReadyInfo::CLAZZ, sql, {SqlValue(std::int64_t{value})}, true);
-}
-
-bool isRow(const ModelBase* row) {
-  return row && static_cast<const PlayerReady*>(row)->getId() != -1;
 }
 
 }  // namespace
@@ -45,8 +43,8 @@ ReadyInfo* ReadyInfoDao::getPlayerReady(int readyInfoId, bool consume) {
     return known->second.row ? known->second.row->getReadyInfo() : nullptr;
   ConsumeBUFF entry;
   entry.readyInfoId = readyInfoId;
-  PlayerReady* row = findPlayerReadyByReadyInfoId(readyInfoId);
-  if (consume && isRow(row) && row->getNumber() > 0 && takeOneUnit(row)) {
+  PlayerReady* row = PlayerReadyFinder::byReadyinfoid(readyInfoId).record();
+  if (consume && row && row->getNumber() > 0 && takeOneUnit(row)) {
     entry.state = ConsumeBUFF::CONSUMED;
     entry.row = row;
   }
@@ -83,13 +81,11 @@ ModelArray ReadyInfoDao::getAllPlayerReadyList() {
 }
 
 PlayerReady* ReadyInfoDao::findPlayerReadyByReadyInfoId(int readyInfoId) {
-  return static_cast<PlayerReady*>(database()->findUniqueByProperty(
-      PlayerReady::CLAZZ, "readyinfoId", readyInfoId, nullptr, true));
+  return PlayerReadyFinder::byReadyinfoid(readyInfoId).recordOrBlank();
 }
 
 PlayerReady* ReadyInfoDao::findPlayerReadyById(int id) {
-  return static_cast<PlayerReady*>(
-      database()->findUniqueByProperty(PlayerReady::CLAZZ, "id", id, nullptr, true));
+  return PlayerReadyFinder::byId(id).recordOrBlank();
 }
 
 ModelArray ReadyInfoDao::findReadyByType(int type) {
@@ -97,17 +93,15 @@ ModelArray ReadyInfoDao::findReadyByType(int type) {
 }
 
 ReadyInfo* ReadyInfoDao::getReadyInfoById(int id) {
-  auto* item = static_cast<ReadyInfo*>(
-      database()->findUniqueByProperty(ReadyInfo::CLAZZ, "id", id, nullptr, true));
-  return item && item->getId() != -1 ? item : nullptr;
+  return ReadyInfoFinder::byId(id).record();
 }
 
 bool ReadyInfoDao::addBuff(int readyInfoId, int number) {
-  auto* row = static_cast<PlayerReady*>(database()->findUniqueByProperty(
-      PlayerReady::CLAZZ, "readyInfo", readyInfoId, nullptr, true));
+  const Lookup<PlayerReady> lookup = PlayerReadyFinder::byReadyInfo(readyInfoId);
+  PlayerReady* row = lookup.recordOrBlank();
   if (!row)
     return false;
-  if (!isRow(row)) {
+  if (lookup.missing()) {
     row->setReadyinfoid(readyInfoId);
     row->getReadyInfo()->setId(readyInfoId);
   }
@@ -128,8 +122,9 @@ bool ReadyInfoDao::setPlayerReadyNum(int index, ReadyInfo* info, int delta) {
   }
   // The kept rows give the position only: the row itself is the one every other rule reads
   // and writes, so a count changed since the rows were kept is not written back over.
-  PlayerReady* row = findPlayerReadyById(static_cast<PlayerReady*>(allRows_->at(index))->getId());
-  if (!isRow(row))
+  const int rowId = static_cast<PlayerReady*>(allRows_->at(index))->getId();
+  PlayerReady* row = PlayerReadyFinder::byId(rowId).record();
+  if (!row)
     return false;
   if (row->getId() == 1) {
     if (!info) {

@@ -5,10 +5,10 @@
 #include "Dao/PlayCrossDao.h"
 #include "Model/Base/ClassFactory.h"
 #include "Model/Config/CrossInfo.h"
-#include "Model/Config/CrossmapInfo.h"
-#include "Model/Config/TriggerInfo.h"
 #include "Model/Data/PlayerCross.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/CrossmapInfoFinder.h"
+#include "Service/DataBase/Finders/TriggerInfoFinder.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -17,10 +17,9 @@ namespace {
 constexpr int kEveryStageTrigger = 310101;
 
 TriggerInfo* everyStageTrigger() {
-  ModelBase* found = DataBaseService::getInstance()->findUniqueByProperty(
-      TriggerInfo::CLAZZ, "id", kEveryStageTrigger, nullptr, true);
-  if (found)
-    return static_cast<TriggerInfo*>(found);
+  const Lookup<TriggerInfo> found = TriggerInfoFinder::byId(kEveryStageTrigger);
+  if (!found.failed())
+    return found.recordOrBlank();
   // The lookup failed in the database itself: answer a record without a row, as for a
   // missing row, so that no entry is null.
   LOG_ERROR("CrossInfoDao::getTiggers: trigger %d could not be read", kEveryStageTrigger);
@@ -63,12 +62,9 @@ std::vector<TriggerInfo*> CrossInfoDao::getTiggers(const CrossInfo& stage) {
 }
 
 CrossmapInfo* CrossInfoDao::findCrossmapInfoByID(int id) {
-  return dynamic_cast<CrossmapInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      CrossmapInfo::CLAZZ, "id", id, nullptr, true));
+  return CrossmapInfoFinder::byId(id).recordOrBlank();
 }
 
 CrossmapInfo* CrossInfoDao::findExistingCrossmapInfo(int id) {
-  CrossmapInfo* section = findCrossmapInfoByID(id);
-  // An absent row comes back as an empty record of id -1.
-  return section && section->getId() == id ? section : nullptr;
+  return CrossmapInfoFinder::byId(id).record();
 }

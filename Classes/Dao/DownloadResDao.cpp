@@ -1,8 +1,8 @@
 #include "Dao/DownloadResDao.h"
 
-#include "Model/Config/DownloadResInfo.h"
-#include "Model/Data/PlayerDownloadRes.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/DownloadResInfoFinder.h"
+#include "Service/DataBase/Finders/PlayerDownloadResFinder.h"
 
 namespace {
 
@@ -18,13 +18,11 @@ DownloadResDao* DownloadResDao::getInstance() {
 }
 
 PlayerDownloadRes* DownloadResDao::getPlayerDownloadRes(int resId) {
-  return static_cast<PlayerDownloadRes*>(
-      database()->findUniqueByProperty(PlayerDownloadRes::CLAZZ, "resid", resId, nullptr, false));
+  return PlayerDownloadResFinder::byResid(resId, Cache::kSkip).recordOrBlank();
 }
 
 DownloadResInfo* DownloadResDao::getDownloadResInfo(int id) {
-  return static_cast<DownloadResInfo*>(
-      database()->findUniqueByProperty(DownloadResInfo::CLAZZ, "id", id, nullptr, true));
+  return DownloadResInfoFinder::byId(id).recordOrBlank();
 }
 
 ModelArray DownloadResDao::getPlayerDownloadResList() {

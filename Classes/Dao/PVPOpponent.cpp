@@ -5,10 +5,10 @@
 
 #include "Dao/PlayerStrength.h"
 #include "Dao/RandomRows.h"
-#include "Model/Config/GunInfo.h"
 #include "Model/Config/PVPGunInfo.h"
 #include "Model/Data/PVPDataObj.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/GunInfoFinder.h"
 #include "Util/IntRange.h"
 #include "Util/UtilMath.h"
 
@@ -52,9 +52,8 @@ PVPGunInfo* gunFor(int strength) {
 }
 
 int gunAttack(int gunId, int strength) {
-  auto* gun = dynamic_cast<GunInfo*>(
-      database()->findUniqueByProperty(GunInfo::CLAZZ, "id", gunId, nullptr, true));
-  if (!gun || gun->getId() != gunId || gun->getZdlCoef() == 0)
+  const GunInfo* gun = GunInfoFinder::byId(gunId).record();
+  if (!gun || gun->getZdlCoef() == 0)
     return 0;
   return truncateToInt(static_cast<float>(strength) * static_cast<float>(gun->getAttInterval()) /
                        1000.0f / static_cast<float>(gun->getZdlCoef()));

@@ -4,6 +4,8 @@
 #include "Model/Data/Player.h"
 #include "Model/Data/PlayerPay.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/PlayerFinder.h"
+#include "Service/DataBase/Finders/PlayerPayFinder.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -22,14 +24,14 @@ PlayerDao* PlayerDao::getInstance() {
 PlayerDao::~PlayerDao() = default;
 
 Player* PlayerDao::initPlayer() {
-  auto* player = dynamic_cast<Player*>(
-      database()->findUniqueByProperty(Player::CLAZZ, "id", kPlayerId, nullptr, true));
-  if (!player) {
+  const Lookup<Player> row = PlayerFinder::byId(kPlayerId);
+  if (row.failed()) {
     // The database layer has logged why the save cannot be read.
     LOG_WARNING("the player row cannot be read");
     return nullptr;
   }
-  if (player->getId() == -1) {
+  Player* player = row.recordOrBlank();
+  if (row.missing()) {
     player->setId(kPlayerId);
     if (!saveOrUpdate(player)) {
       LOG_ERROR("the missing player row cannot be written");
@@ -54,8 +56,7 @@ ModelArray PlayerDao::findPayLog() {
 }
 
 PlayerPay* PlayerDao::findPayById(int payId) {
-  return dynamic_cast<PlayerPay*>(
-      database()->findUniqueByProperty(PlayerPay::CLAZZ, "payId", payId, nullptr, true));
+  return PlayerPayFinder::byPayId(payId).recordOrBlank();
 }
 
 NoticeInfo* PlayerDao::findNoice(int id) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "Model/Config/StoneComposeInfo.h"
 #include "Model/Config/StrengthenInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/StoneComposeInfoFinder.h"
 
 StrengthenDao* StrengthenDao::getInstance() {
   static StrengthenDao* instance = new StrengthenDao();
@@ -29,17 +29,16 @@ ModelArray StrengthenDao::getStoneComposeInfoList() {
 }
 
 StoneComposeInfo* StrengthenDao::getStoneComposeInfo(int id) {
-  return static_cast<StoneComposeInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      StoneComposeInfo::CLAZZ, "id", id, nullptr, true));
+  return StoneComposeInfoFinder::byId(id).recordOrBlank();
 }
 
 StoneComposeInfo* StrengthenDao::fusionStep(int level, int count) {
   if (level < 0)
     return nullptr;  // row 0 is not a fusion step
-  StoneComposeInfo* step = getStoneComposeInfo(level + 1);
+  StoneComposeInfo* step = StoneComposeInfoFinder::byId(level + 1).record();
   // A row that asks for no stones is no step: it would make stones out of nothing (and
   // divide by zero).
-  if (!step || step->getId() == -1 || step->getNumber() <= 0 || count < step->getNumber())
+  if (!step || step->getNumber() <= 0 || count < step->getNumber())
     return nullptr;
   return step;
 }

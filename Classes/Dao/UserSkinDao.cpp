@@ -1,7 +1,7 @@
 #include "Dao/UserSkinDao.h"
 
-#include "Model/Data/UserSkin.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/UserSkinFinder.h"
 #include "engine/base/Log.h"
 
 UserSkinDao* UserSkinDao::getInstance() {
@@ -10,8 +10,7 @@ UserSkinDao* UserSkinDao::getInstance() {
 }
 
 UserSkin* UserSkinDao::findUserSkin(int skinId) {
-  return dynamic_cast<UserSkin*>(DataBaseService::getInstance()->findUniqueByProperty(
-      UserSkin::CLAZZ, "userSkinId", skinId, nullptr, true));
+  return UserSkinFinder::byUserSkinId(skinId).recordOrBlank();
 }
 
 ModelArray UserSkinDao::findAllUserSkin() {

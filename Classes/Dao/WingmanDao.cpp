@@ -9,6 +9,7 @@
 #include "Model/Config/WingmanInfo.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/WingmanInfoFinder.h"
 
 namespace {
 
@@ -111,8 +112,7 @@ bool WingmanDao::isOwnSomeWingman() {
 }
 
 WingmanInfo* WingmanDao::findWingmanData(int id) {
-  return dynamic_cast<WingmanInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      WingmanInfo::CLAZZ, "id", id, nullptr, true));
+  return WingmanInfoFinder::byId(id).recordOrBlank();
 }
 
 int WingmanDao::findLevelWingman(int id) {
@@ -123,8 +123,8 @@ void WingmanDao::updataAllKindOfWingman() {
   // One entry per kind name: the owned step first, else the kind's first step in table order.
   std::map<std::string, WingmanInfo*> byName;
   for (ModelBase* record : findAll()) {
-    WingmanInfo* owned = findWingmanData(asWingman(record)->getWingmanInfo()->getId());
-    if (owned && owned->getId() != -1)
+    const int kind = asWingman(record)->getWingmanInfo()->getId();
+    if (WingmanInfo* owned = WingmanInfoFinder::byId(kind).record())
       byName.emplace(owned->getName(), owned);
   }
   for (ModelBase* record : DataBaseService::getInstance()->findAll(WingmanInfo::CLAZZ)) {

@@ -5,6 +5,7 @@
 #include "Model/Config/BuffUpgradeInfo.h"
 #include "Model/Config/ObjCharacterInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/ObjCharacterInfoFinder.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
 #include "engine/base/NumberText.h"
@@ -27,10 +28,8 @@ int WingmanTraits::valueAt(const BuffUpgradeInfo& buff, int level) {
 }
 
 std::string WingmanTraits::describe(int objCharacterInfoId, int level) {
-  auto* trait =
-      dynamic_cast<ObjCharacterInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-          ObjCharacterInfo::CLAZZ, "id", objCharacterInfoId, nullptr, true));
-  if (!trait || trait->getId() != objCharacterInfoId)
+  const ObjCharacterInfo* trait = ObjCharacterInfoFinder::byId(objCharacterInfoId).record();
+  if (!trait)
     return std::string();
   return withValue(trait->getdescribe(), *trait->getBuffUpgradeInfo(), level);
 }

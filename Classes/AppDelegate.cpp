@@ -21,6 +21,7 @@
 #include "Service/Game/HudCounterRefresh.h"
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/PlayerCurrencyWallet.h"
 #include "Service/Game/PlayerDiamondWallet.h"
 #include "Service/Game/PlayerServiceBalances.h"
 #include "Service/Game/PlayerServiceReread.h"
@@ -77,6 +78,7 @@ void AppDelegate::registerLayerSeams() {
   HiddenSectionTally::registerPresenter(StatisticsServiceTally::getInstance());
   BattleCounters::registerPresenter(HudCounterRefresh::getInstance());
   PlayerBalances::registerPresenter(PlayerServiceBalances::getInstance());
+  CurrencyWallet::registerPresenter(PlayerCurrencyWallet::getInstance());
   SaveReopenListener::registerPresenter(PlayerServiceReread::getInstance());
   GuideProgress::registerPresenter(GuideServiceProgress::getInstance());
   PlayerEquipment::registerPresenter(PlayerServiceSlots::getInstance());

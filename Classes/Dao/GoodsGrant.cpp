@@ -5,11 +5,13 @@
 #include "Dao/ActivityRewardDao.h"
 #include "Dao/AnalyticsReporter.h"
 #include "Dao/BattleCounters.h"
+#include "Dao/CurrencyWallet.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/GoodsPresenter.h"
 #include "Dao/MessagePresenter.h"
 #include "Dao/PlayerAchievementDao.h"
+#include "Dao/PlayerEquipment.h"
 #include "Dao/PlayerTreasureDao.h"
 #include "Dao/UserSkinDao.h"
 #include "Dao/WeaponsDao.h"
@@ -21,7 +23,6 @@
 #include "Model/Data/UserSkin.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/PlayerService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -80,7 +81,7 @@ GoodsGrant::Credited GoodsGrant::grant(int goodsId, int count) const {
 }
 
 GoodsGrant::Credited GoodsGrant::grantGold(int count) const {
-  const bool saved = PlayerService::getInstance()->addMoney(count, now_);
+  const bool saved = addToWallet(GoodsDao::kGold, count);
   BattleCounters::refresh(BattleCounters::kGold);
   if (!saved)
     return notSaved(GoodsDao::kGold, count);
@@ -90,11 +91,21 @@ GoodsGrant::Credited GoodsGrant::grantGold(int count) const {
 }
 
 GoodsGrant::Credited GoodsGrant::grantDiamonds(int count) const {
-  if (!PlayerService::getInstance()->addDiamond(count, now_))
+  if (!addToWallet(GoodsDao::kDiamond, count))
     return notSaved(GoodsDao::kDiamond, count);
   if (show_ && count > 0)
     showGoods(GoodsDao::kDiamond, count);
   return {{GoodsDao::kDiamond, count}};
+}
+
+bool GoodsGrant::addToWallet(int goodsId, int count) const {
+  CurrencyWallet* wallet = CurrencyWallet::registered();
+  if (!wallet) {
+    LOG_ERROR("goods %d x %d: no wallet holds the player's gold and diamonds", goodsId, count);
+    return false;
+  }
+  return goodsId == GoodsDao::kGold ? wallet->addGold(count, now_)
+                                    : wallet->addDiamonds(count, now_);
 }
 
 GoodsGrant::Credited GoodsGrant::grantWeapon(int goodsId) const {
@@ -137,10 +148,10 @@ GoodsGrant::Credited GoodsGrant::grantWingman(int goodsId) const {
       return notSaved(goodsId, 1);
     if (debris > 0)
       credited = goods()->addGoods(GoodsDao::kWingmanDebris, debris, false);
-    PlayerService* player = PlayerService::getInstance();
-    const int equipped = player->getEquipmentWeaponId(PlayerService::kWingmanSlot);
+    PlayerEquipment& slots = PlayerEquipment::current();
+    const int equipped = slots.getEquipmentWeaponId(PlayerEquipment::kWingmanSlot);
     if (equipped / 10 == goodsId / 10 && equipped < goodsId)
-      player->setEquipmentWingmanid(goodsId);
+      slots.setEquipmentWeaponId(PlayerEquipment::kWingmanSlot, goodsId);
     if (show_ && credited.count(GoodsDao::kWingmanDebris))
       showGoods(GoodsDao::kWingmanDebris, debris);
   } else if (addNewWingman(goodsId)) {

@@ -28,6 +28,9 @@ class GoodsGrant {
   Credited grantSkin(int goodsId) const;
   Credited grantCounted(int goodsId, int count) const;
 
+  // Adds the gold (goods 1) or the diamonds (goods 2) through the registered `CurrencyWallet`;
+  // false when none is registered or the save refused the change (logged either way).
+  bool addToWallet(int goodsId, int count) const;
   // The pieces an owned weapon turns into; the pieces dialog opens whatever `show` says.
   Credited exchangeForPieces(PlayerWeapons* row) const;
   // Raises an owned wingman of the kind to the goods' step when it is higher; answers the

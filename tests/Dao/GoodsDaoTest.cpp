@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "AppDelegate.h"
 #include "Dao/BattleCounters.h"
+#include "Dao/CurrencyWallet.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/WeaponsDao.h"
@@ -595,6 +597,38 @@ TEST_F(GoodsDaoTest, AGrantRefreshesTheBattleCounterOfItsGoods) {
   }
 }
 
+// A program without the game services' wallet (no AppDelegate::registerLayerSeams) cannot
+// credit gold or diamonds: the grant says so in error lines and credits, shows, reports and
+// saves nothing.
+TEST_F(GoodsDaoTest, WithoutAWalletNoGoldOrDiamondsAreCredited) {
+  testing_support::expectErrorLog("no wallet holds the player's gold and diamonds");
+  testing_support::expectErrorLog("the grant is not saved; nothing is credited");
+  const struct {
+    const char* what;
+    int goodsId;
+    int count;
+  } cases[] = {{"gold", 1, 500}, {"gold taken", 1, -100}, {"diamonds", 2, 30}};
+  PlayerService* player = PlayerService::getInstance();
+  const int gold = player->getMoney();
+  const int diamonds = player->getDiamond();
+  CurrencyWallet::registerPresenter(nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::LogCapture log;
+    EXPECT_EQ(goods->addGoods(c.goodsId, c.count, true), Credited{});
+    EXPECT_TRUE(log.contains("goods " + std::to_string(c.goodsId) + " x " +
+                             std::to_string(c.count) + ": no wallet"));
+  }
+  AppDelegate::registerLayerSeams();
+  EXPECT_EQ(player->getMoney(), gold);
+  EXPECT_EQ(player->getDiamond(), diamonds);
+  EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'money'"), gold);
+  EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'medal'"), diamonds);
+  EXPECT_EQ(presented.calls(), Calls{});
+  EXPECT_EQ(analytics(), std::vector<std::string>{});
+  EXPECT_EQ(goods->addGoods(1, 500, false), (Credited{{1, 500}})) << "with the wallet again";
+}
+
 TEST_F(GoodsDaoTest, TakingMoreThanOwnedLeavesZero) {
   EXPECT_EQ(goods->addGoods(4, -3, false), (Credited{{4, -3}}));
   EXPECT_EQ(storedCount(4), 0) << "a first write never stores a negative count";
@@ -649,6 +683,17 @@ TEST_F(GoodsDaoTest, WingmanStepsGiveDebris) {
     EXPECT_EQ(saveInt("SELECT wingmanInfo_id FROM Wingman"), c.ownedAfter);
     EXPECT_EQ(saveInt("SELECT count(*) FROM Wingman"), 1);
   }
+}
+
+TEST_F(GoodsDaoTest, AnEquippedWingmanMovesToTheStepItIsRaisedTo) {
+  ASSERT_EQ(goods->addGoods(301, 1, false), (Credited{{301, 1}}));
+  PlayerService* player = PlayerService::getInstance();
+  player->setEquipmentWingmanid(301);
+
+  goods->addGoods(302, 1, false);
+  EXPECT_EQ(player->getEquipmentWingmanId(), 302);
+  goods->addGoods(301, 1, false);
+  EXPECT_EQ(player->getEquipmentWingmanId(), 302) << "a lower step leaves the slot";
 }
 
 TEST_F(GoodsDaoTest, AWingmanRaiseThatIsNotSavedGivesNoDebrisAndKeepsTheWingman) {

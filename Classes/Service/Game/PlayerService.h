@@ -43,7 +43,7 @@ class PlayerService : public engine::Ref {
   static constexpr int kKnifeSlot = PlayerEquipment::kKnifeSlot;
   static constexpr int kFirstGunSlot = PlayerEquipment::kFirstGunSlot;
   static constexpr int kSecondGunSlot = PlayerEquipment::kSecondGunSlot;
-  static constexpr int kWingmanSlot = 5;
+  static constexpr int kWingmanSlot = PlayerEquipment::kWingmanSlot;
   static constexpr int kSkinSlot = 6;
 
   // The most equipment slots `setEquipmentslot` unlocks.

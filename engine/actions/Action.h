@@ -8,10 +8,13 @@
 // well. GL thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
 
+class ActionTable;
 class Node;
 
 class Action : public Ref {
@@ -35,8 +38,12 @@ class Action : public Ref {
   Action() = default;
 
  private:
+  friend class ActionTable;
+
   Node* target_ = nullptr;
   int tag_ = INVALID_TAG;
+  // The slot of the action's entry in the action manager's table while it runs, else none.
+  std::uint32_t tableSlot_ = UINT32_MAX;
 };
 
 }  // namespace engine

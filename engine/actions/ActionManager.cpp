@@ -1,7 +1,5 @@
 #include "engine/actions/ActionManager.h"
 
-#include <algorithm>
-
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -27,140 +25,120 @@ void ActionManager::addAction(Action* action, Node* target) {
     LOG_NOTE("an action needs an action and a target");
     return;
   }
-  if (byAction_.count(action)) {
+  if (table_.find(action) != ActionTable::kNoSlot) {
     LOG_NOTE("the action already runs; not added again");
     return;
   }
   action->retain();
   target->retain();
-  auto entry = std::make_shared<Entry>(Entry{action, target});
-  entries_.push_back(entry);
-  byTarget_[target].push_back(entry);
-  byAction_.emplace(action, std::move(entry));
+  table_.add(action, target);
   action->startWithTarget(target);
 }
 
 void ActionManager::removeAction(Action* action) {
-  auto found = byAction_.find(action);
-  if (found != byAction_.end())
-    remove(found->second);
+  const Slot slot = table_.find(action);
+  if (slot != ActionTable::kNoSlot)
+    remove(slot);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-  auto found = byTarget_.find(target);
-  if (found == byTarget_.end())
-    return;
-  for (const EntryPtr& entry : found->second) {
-    if (entry->action->getTag() == tag) {
-      remove(entry);
+  for (Slot slot = table_.firstOf(target); slot != ActionTable::kNoSlot;
+       slot = table_.nextOf(slot)) {
+    if (table_.at(slot).action->getTag() == tag) {
+      remove(slot);
       return;
     }
   }
 }
 
+// The target's entries are noted first: stopping or releasing an action may add or stop
+// actions of the target, and the ones it adds stay.
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-  auto found = byTarget_.find(target);
-  if (found == byTarget_.end())
-    return;
-  // Taken out first: stopping or releasing an action may add or stop actions of the target.
-  std::vector<EntryPtr> entries = std::move(found->second);
-  byTarget_.erase(found);
-  for (const EntryPtr& entry : entries) {
-    if (!entry->removed)
-      remove(entry);
+  const std::size_t begin = stopping_.size();
+  for (Slot slot = table_.firstOf(target); slot != ActionTable::kNoSlot; slot = table_.nextOf(slot))
+    stopping_.push_back(table_.refOf(slot));
+  const std::size_t end = stopping_.size();
+  // By index: a nested call appends its own section behind this one and takes it away again.
+  for (std::size_t i = begin; i < end; ++i) {
+    if (table_.isCurrent(stopping_[i]))
+      remove(stopping_[i].index);
   }
+  stopping_.resize(begin);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-  auto found = byTarget_.find(target);
-  if (found == byTarget_.end())
-    return nullptr;
-  for (const EntryPtr& entry : found->second) {
-    if (entry->action->getTag() == tag)
-      return entry->action;
+  for (Slot slot = table_.firstOf(target); slot != ActionTable::kNoSlot;
+       slot = table_.nextOf(slot)) {
+    if (table_.at(slot).action->getTag() == tag)
+      return table_.at(slot).action;
   }
   return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-  auto found = byTarget_.find(target);
-  return found == byTarget_.end() ? 0 : found->second.size();
+  return table_.countOf(target);
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
-  return byAction_.size();
+  return table_.count();
 }
 
-bool ActionManager::isSteppable(const Entry& entry) const {
-  return !entry.removed && entry.target->isRunning() &&
+bool ActionManager::isSteppable(const ActionTable::Entry& entry) const {
+  return entry.target->isRunning() &&
          !Director::getInstance()->getScheduler()->isTargetPaused(entry.target);
 }
 
-// The actions there when the frame starts, by index: a step may add actions (they wait for
-// the next frame) and nothing leaves the list before the walk ends.
+// The actions there when the frame starts, by position: a step may add actions (they wait for
+// the next frame) and nothing leaves the order before the walk ends.
 void ActionManager::update(float dt) {
   updating_ = true;
-  const std::size_t count = entries_.size();
+  const std::size_t count = table_.orderSize();
   for (std::size_t i = 0; i < count; ++i) {
-    Entry* entry = entries_[i].get();
-    if (!isSteppable(*entry))
+    const ActionTable::EntryRef ref = table_.orderAt(i);
+    if (!table_.isCurrent(ref))
       continue;
-    entry->action->step(dt);
-    if (!entry->removed && entry->action->isDone())
-      remove(entries_[i]);
+    // A copy: a step that adds actions may move the table's slots.
+    const ActionTable::Entry entry = table_.at(ref.index);
+    if (!isSteppable(entry))
+      continue;
+    entry.action->step(dt);
+    if (table_.isCurrent(ref) && entry.action->isDone())
+      remove(ref.index);
   }
   updating_ = false;
-  purgeRemoved();
+  table_.compactOrder();
   releaseDeferred();
 }
 
-// By value: the caller's handle may live in a list that this removal changes.
-void ActionManager::remove(EntryPtr entry) {
-  entry->removed = true;
-  forget(entry);
-  entry->action->stop();
+void ActionManager::remove(Slot slot) {
+  const ActionTable::Entry entry = table_.at(slot);
+  table_.retire(slot);
+  entry.action->stop();
   if (updating_) {
-    deferredReleases_.push_back(std::move(entry));
+    deferredReleases_.push_back(slot);
     return;
   }
-  if (removedEntries_ > byAction_.size())
-    purgeRemoved();
+  table_.recycle(slot);
+  // Outside updates the order is compacted once its stale refs outnumber the live ones, so
+  // that a removal costs the same at any size.
+  if (table_.staleInOrder() > table_.count())
+    table_.compactOrder();
   // Released last: the target or the action may go away here.
-  entry->action->release();
-  entry->target->release();
-}
-
-void ActionManager::forget(const EntryPtr& entry) {
-  ++removedEntries_;
-  byAction_.erase(entry->action);
-  auto found = byTarget_.find(entry->target);
-  if (found == byTarget_.end())
-    return;
-  std::vector<EntryPtr>& entries = found->second;
-  auto position = std::find(entries.begin(), entries.end(), entry);
-  if (position != entries.end())
-    entries.erase(position);
-  if (entries.empty())
-    byTarget_.erase(found);
+  entry.action->release();
+  entry.target->release();
 }
 
 // By index, and cleared after: a release may stop further actions, which are released at once
 // since no update runs.
 void ActionManager::releaseDeferred() {
   for (std::size_t i = 0; i < deferredReleases_.size(); ++i) {
-    deferredReleases_[i]->action->release();
-    deferredReleases_[i]->target->release();
+    const Slot slot = deferredReleases_[i];
+    const ActionTable::Entry entry = table_.at(slot);
+    table_.recycle(slot);
+    entry.action->release();
+    entry.target->release();
   }
   deferredReleases_.clear();
-}
-
-void ActionManager::purgeRemoved() {
-  if (removedEntries_ == 0)
-    return;
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                [](const EntryPtr& entry) { return entry->removed; }),
-                 entries_.end());
-  removedEntries_ = 0;
 }
 
 }  // namespace engine

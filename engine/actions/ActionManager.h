@@ -10,13 +10,18 @@
 // action's step (a callback that stops every action, or runs new ones): a stopped action is
 // not stepped again, and a new one first steps in the next frame.
 //
+// Cost: the entries live in a table whose slots are reused and whose links sit in the actions
+// and nodes themselves (ActionTable), so starting and stopping an action costs the same at any
+// number of actions and allocates nothing once the table has grown to the largest number of
+// actions that ran at once.
+//
 // Thread: GL thread only.
 #pragma once
 
 #include <cstddef>
-#include <memory>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/actions/ActionTable.h"
 
 namespace engine {
 
@@ -40,30 +45,20 @@ class ActionManager {
   void update(float dt);
 
  private:
-  struct Entry {
-    Action* action;
-    Node* target;
-    bool removed = false;
-  };
-  using EntryPtr = std::shared_ptr<Entry>;
+  using Slot = ActionTable::Slot;
 
   ActionManager();
-  bool isSteppable(const Entry& entry) const;
-  void remove(EntryPtr entry);
-  void forget(const EntryPtr& entry);
-  void purgeRemoved();
+  bool isSteppable(const ActionTable::Entry& entry) const;
+  void remove(Slot slot);
   void releaseDeferred();
 
-  // In the order added; removed entries stay until the purge after an update, or outside
-  // updates until they outnumber the live ones, so that a removal costs the same at any size.
-  std::vector<EntryPtr> entries_;
-  std::size_t removedEntries_ = 0;
-  // The live entries by target (in the order added) and by action.
-  std::unordered_map<const Node*, std::vector<EntryPtr>> byTarget_;
-  std::unordered_map<const Action*, EntryPtr> byAction_;
+  ActionTable table_;
   // Entries stopped during an update; released after it, so that no action is freed while
   // its own step runs.
-  std::vector<EntryPtr> deferredReleases_;
+  std::vector<Slot> deferredReleases_;
+  // The target's entries that removeAllActionsFromTarget is stopping, a section for each call
+  // in progress (a stopped action may stop the actions of another target).
+  std::vector<ActionTable::EntryRef> stopping_;
   bool updating_ = false;
 };
 

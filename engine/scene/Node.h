@@ -49,6 +49,7 @@
 namespace engine {
 
 class Action;
+class ActionTable;
 
 class Node : public Ref {
  public:
@@ -204,6 +205,15 @@ class Node : public Ref {
   void coverWindow();
 
  private:
+  friend class ActionTable;
+  // The node's running actions in the action manager's table, linked in the order added: the
+  // slots of the first and the last, and their number. Kept by the table alone.
+  struct ActionLinks {
+    std::uint32_t first = UINT32_MAX;
+    std::uint32_t last = UINT32_MAX;
+    std::uint32_t count = 0;
+  };
+
   void insertChild(Node* child, int localZOrder);
   void detachChild(Node* child, bool cleanup);
   bool canAdopt(const Node* child) const;
@@ -216,6 +226,8 @@ class Node : public Ref {
   std::uint8_t inheritedOpacity() const;
   Color3B inheritedColor() const;
 
+  // First, by the reference count that starting and stopping an action touches as well.
+  ActionLinks actionLinks_;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
   int localZOrder_ = 0;

@@ -3,12 +3,15 @@
 // free) and adds one to `counting_new::allocations`.
 //
 // The header defines the replacement operators themselves, so a program includes it in exactly
-// one source file; that is why such checks are programs of their own.
+// one source file (its other files read the count through AllocationCount.h); that is why such
+// checks are programs of their own.
 #pragma once
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "support/AllocationCount.h"
 
 namespace counting_new {
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/CallFunc.h"
@@ -13,6 +15,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/scene/Node.h"
 #include "engine/support/RunningScene.h"
 #include "support/TestEnvironment.h"
@@ -41,7 +44,43 @@ class WatchedNode : public Node {
   bool* destroyed_;
 };
 
-class ActionManagerTest : public engine_testing::RunningScene {};
+// An action that never ends and notes each of its steps by name; the hooks run in its step and
+// in its stop.
+class Probe : public engine::Action {
+ public:
+  Probe(std::string name, std::vector<std::string>* steps)
+      : name_(std::move(name)), steps_(steps) {}
+  static Probe* create(std::string name, std::vector<std::string>* steps, int tag = INVALID_TAG) {
+    Probe* probe = engine::makeAutoreleased<Probe>(std::move(name), steps);
+    probe->setTag(tag);
+    return probe;
+  }
+  void step(float) override {
+    steps_->push_back(name_);
+    if (onStep)
+      onStep();
+  }
+  bool isDone() const override { return false; }
+  void stop() override {
+    ++stops;
+    if (onStop)
+      onStop();
+    Action::stop();
+  }
+
+  std::function<void()> onStep;
+  std::function<void()> onStop;
+  int stops = 0;
+
+ private:
+  std::string name_;
+  std::vector<std::string>* steps_;
+};
+
+class ActionManagerTest : public engine_testing::RunningScene {
+ protected:
+  std::vector<std::string> steps;
+};
 
 TEST_F(ActionManagerTest, ActionOfANodeOutsideTheSceneWaitsUntilItEnters) {
   Node* node = Node::create();
@@ -156,6 +195,87 @@ TEST_F(ActionManagerTest, TheSameActionCannotRunTwice) {
   show(Node::create())->runAction(move);
   EXPECT_TRUE(log.contains("the action already runs"));
   EXPECT_EQ(engine::ActionManager::getInstance()->getNumberOfRunningActions(), 1u);
+}
+
+// Stopped actions leave their places to new ones: the new ones still step after every action
+// added before them, and a tag finds the target's first action added with it.
+TEST_F(ActionManagerTest, ActionsInReusedPlacesStepInTheOrderAddedAndTagsFindTheFirstAdded) {
+  Node* a = show(Node::create());
+  Node* b = show(Node::create());
+  Node* c = show(Node::create());
+  Probe* a1 = Probe::create("a1", &steps, 5);
+  Probe* a2 = Probe::create("a2", &steps, 7);
+  Probe* b1 = Probe::create("b1", &steps);
+  a->runAction(a1);
+  a->runAction(a2);
+  b->runAction(b1);
+  c->runAction(Probe::create("c1", &steps));
+  b->stopAction(b1);
+  a->stopAction(a1);
+  a->runAction(Probe::create("a3", &steps, 7));
+  b->runAction(Probe::create("b2", &steps));
+  frame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"a2", "c1", "a3", "b2"}));
+  EXPECT_EQ(a->getActionByTag(7), a2);
+  EXPECT_EQ(a->getActionByTag(5), nullptr);
+  EXPECT_EQ(a->getNumberOfRunningActions(), 2u);
+  EXPECT_EQ(b->getNumberOfRunningActions(), 1u);
+  a->stopActionByTag(7);
+  steps.clear();
+  frame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"c1", "a3", "b2"}));
+}
+
+// Stopping a target's actions stops the ones it had when called, also when a stop stops the
+// actions of another target; an action that a stop starts on the target stays.
+TEST_F(ActionManagerTest, StoppingATargetsActionsLeavesTheActionsTheirStopsStart) {
+  Node* a = show(Node::create());
+  Node* b = show(Node::create());
+  Probe* first = Probe::create("first", &steps);
+  first->onStop = [&] {
+    a->runAction(Probe::create("late", &steps));
+    b->stopAllActions();
+  };
+  Probe* second = Probe::create("second", &steps);
+  Probe* other = Probe::create("other", &steps);
+  a->runAction(first);
+  b->runAction(other);
+  a->runAction(second);
+  a->stopAllActions();
+  EXPECT_EQ(first->stops, 1);
+  EXPECT_EQ(second->stops, 1);
+  EXPECT_EQ(other->stops, 1);
+  EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+  EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+  frame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"late"}));
+}
+
+// A step that stops a later action and starts others, among them itself again: the stopped one
+// is not stepped, and what was started first steps in the next frame, once each.
+TEST_F(ActionManagerTest, ActionsStartedInAStepWaitForTheNextFrameWhereverTheyAreKept) {
+  Node* a = show(Node::create());
+  Node* b = show(Node::create());
+  Probe* first = Probe::create("first", &steps);
+  Probe* later = Probe::create("later", &steps);
+  bool restarted = false;
+  first->onStep = [&] {
+    if (restarted)
+      return;
+    restarted = true;
+    b->stopAction(later);
+    a->stopAction(first);
+    b->runAction(Probe::create("new", &steps));
+    a->runAction(first);
+  };
+  a->runAction(first);
+  b->runAction(later);
+  frame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(later->stops, 1);
+  EXPECT_EQ(engine::ActionManager::getInstance()->getNumberOfRunningActions(), 2u);
+  frame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"first", "new", "first"}));
 }
 
 }  // namespace

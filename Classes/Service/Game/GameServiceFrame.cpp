@@ -1,8 +1,6 @@
 // The battle's frame: the queued list changes, the health hint, the gust, the stage clock with
 // its poison, the spawning of map content, the pending win, and the simulation in steps of at
 // most 1/60 s (AI once a frame, then movement in a fixed order).
-#include <cstdlib>
-
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleFrameSteps.h"
@@ -92,9 +90,8 @@ void GameService::tickSecond() {
   BattleState& battle = *battle_;
   if (!battle.progress.tickSecond(TimeUtil::currentTimeMillis(), battle.sections.getIsPortal()))
     return;
-  const int seconds = std::abs(battle.progress.getCrossTime());
   GameEvent* event = GameEvent::create(GameEventTypes::kSecondTick, nullptr);
-  event->addData("time", Condition::createByValue(seconds));
+  event->addData("time", battle.progress.secondsDatum());
   TriggerService::getInstance()->dispatchEvent(event);
   poison();
 }

@@ -1,6 +1,7 @@
 #include "Service/Game/StageProgress.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 bool StageProgress::tickSecond(int64_t nowMillis, bool inPortal) {
   if (nowMillis - crossStartTime_ <= 999)
@@ -12,6 +13,11 @@ bool StageProgress::tickSecond(int64_t nowMillis, bool inPortal) {
     purgatoryTime_ = std::max(0, purgatoryTime_ - 1);
   }
   return true;
+}
+
+Condition* StageProgress::secondsDatum() {
+  secondsDatum_->assign(std::abs(crossTime_));
+  return secondsDatum_.get();
 }
 
 bool StageProgress::poisonDue() const {

@@ -1,5 +1,6 @@
 // The clock, the counters and the outcome of one battle: the seconds of the section in play and
-// of the stage outside its portal section, the countdown to the poison, the gust's timer, the
+// of the stage outside its portal section (and the datum that tells the level scripts the
+// section's seconds at each tick), the countdown to the poison, the gust's timer, the
 // target's progress, the kills, the score and the gold, the revivals, the trial gun, the
 // character's health and armour carried into the next section, the section's counters of the
 // level scripts, and the win: left pending by the level scripts, then shown once. The battle
@@ -9,6 +10,9 @@
 #pragma once
 
 #include <cstdint>
+
+#include "Model/Base/Condition.h"
+#include "engine/base/RefPtr.h"
 
 class StageProgress {
  public:
@@ -29,6 +33,10 @@ class StageProgress {
   // once); a due gust restarts the timer.
   bool takeGustDue(int64_t nowMillis);
   void resetGustTimer() { lastGustTime_ = 0; }
+
+  // The "time" datum of the second tick for the level scripts: the section's seconds without
+  // their sign, in one value of the battle that every tick sets anew, so that a tick makes none.
+  Condition* secondsDatum();
 
   int getCrossTime() const { return crossTime_; }
   void setCrossTime(int seconds) { crossTime_ = seconds; }
@@ -108,4 +116,5 @@ class StageProgress {
   bool killTimeState_ = false;
   bool iswin_ = false;
   bool needShowWin_ = false;
+  engine::RefPtr<Condition> secondsDatum_ = Condition::createByValue(0);
 };

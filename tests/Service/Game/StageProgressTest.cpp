@@ -34,6 +34,26 @@ TEST(StageProgressTest, TheClockTicksPastASecondAndThePortalStopsTheStageClock) 
   EXPECT_EQ(progress.getPurgatoryTime(), 0) << "the countdown never goes below 0";
 }
 
+// One value of the battle serves every tick: it tells the section's seconds without their sign,
+// whatever a level script wrote into it at the tick before.
+TEST(StageProgressTest, TheSecondsDatumIsOneValueThatEveryTickSetsAnew) {
+  StageProgress progress;
+  Condition* datum = progress.secondsDatum();
+  const int cases[][2] = {{0, 0}, {12, 12}, {-7, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "section seconds " << c[0]);
+    datum->getValue<int>() = 99;
+    progress.setCrossTime(c[0]);
+    EXPECT_EQ(progress.secondsDatum(), datum);
+    EXPECT_EQ(datum->getType(), DataType::INT);
+    EXPECT_EQ(datum->getValue<int>(), c[1]);
+  }
+  datum->assign(true);
+  ASSERT_TRUE(progress.tickSecond(5000, true));
+  EXPECT_EQ(progress.secondsDatum()->getType(), DataType::INT);
+  EXPECT_EQ(datum->getValue<int>(), 6);
+}
+
 TEST(StageProgressTest, PoisonStrikesEveryThirdStageSecondOnceTheCountdownIsOver) {
   struct Case {
     int crossAllTime;

@@ -18,6 +18,9 @@
 #include "Model/Data/Rank.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/GunInfoFinder.h"
+#include "Service/DataBase/Finders/PlayerWeaponsFinder.h"
+#include "Service/DataBase/Finders/RankFinder.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Util/ConfigFormat.h"
@@ -215,8 +218,8 @@ int PlayerService::getPower(bool save) {
 }
 
 void PlayerService::saveScore(int power) {
-  Rank* mine = RankDao::getInstance()->findMyRankInfo();
-  if (!mine || mine->getId() == -1 || mine->getScore() >= power)
+  Rank* mine = RankFinder::byId(RankDao::kPlayerRowId, Cache::kSkip).record();
+  if (!mine || mine->getScore() >= power)
     return;
   mine->setScore(power);
   if (!DataBaseService::getInstance()->saveOrUpdate(mine, true, true))
@@ -224,11 +227,12 @@ void PlayerService::saveScore(int power) {
 }
 
 int PlayerService::getWeaponsHurt(int weaponId) {
-  WeaponsDao* weapons = WeaponsDao::getInstance();
-  PlayerWeapons* row = weapons->findPlayerWeaponsById(weaponId);
-  if (!row || row->getId() == -1)
-    return weapons->findGunInfoById(weaponId)->getPower();
-  return engine::clampToInt(static_cast<double>(row->getWeaponsHurt(true, 0, 0)));
+  if (PlayerWeapons* row = PlayerWeaponsFinder::byId(weaponId).record())
+    return engine::clampToInt(static_cast<double>(row->getWeaponsHurt(true, 0, 0)));
+  // A gun the save has no row of hurts with its configured power; none when that cannot be
+  // read either.
+  const GunInfo* gun = GunInfoFinder::byId(weaponId).recordOrBlank();
+  return gun ? gun->getPower() : 0;
 }
 
 bool PlayerService::isBuyWeaponAction(int weaponId) {

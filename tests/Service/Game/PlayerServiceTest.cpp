@@ -423,6 +423,13 @@ TEST_F(PlayerServiceTest, AWeaponsDamageComesFromItsRowOrItsConfiguration) {
   EXPECT_EQ(player->getWeaponsHurt(9999), 0) << "no row and no configuration";
 }
 
+TEST_F(PlayerServiceTest, AWeaponsDamageIsNoneWhenItsConfigurationCannotBeRead) {
+  testing_support::expectErrorLog("no such table: GunInfo");
+  economy_test::runConfig("DROP TABLE GunInfo");
+
+  EXPECT_EQ(player->getWeaponsHurt(9999), 0) << "no save row, and its configuration unreadable";
+}
+
 TEST_F(PlayerServiceTest, TheUnlockedSlotsStopAtSix) {
   const std::pair<int, int> cases[] = {{0, 1}, {5, 6}, {6, 6}};
   for (const auto& [before, after] : cases) {

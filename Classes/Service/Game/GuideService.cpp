@@ -2,6 +2,7 @@
 
 #include "Model/Data/Guide.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/GuideFinder.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Util/ScreenLayer.h"
 #include "engine/base/Log.h"
@@ -45,8 +46,7 @@ bool GuideService::checkNeedGuide(ScreenLayer* layer, int guideId, bool start) {
       setCheckNode(layer);
     return true;
   }
-  auto* row = static_cast<Guide*>(DataBaseService::getInstance()->findUniqueByProperty(
-      Guide::CLAZZ, "id", guideId, nullptr, true));
+  Guide* row = GuideFinder::byId(guideId).recordOrBlank();
   if (!row) {
     LOG_NOTE("the progress of guide %d could not be read", guideId);
     return false;

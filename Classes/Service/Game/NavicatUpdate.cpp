@@ -7,6 +7,7 @@
 
 #include "Model/Data/DataBase.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/DataBaseFinder.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Util/StringUtil.h"
 #include "engine/base/Log.h"
@@ -93,13 +94,12 @@ bool runStatements(sqlite3* db, const std::vector<std::string>& statements) {
   return true;
 }
 
-DataBase* versionRow() {
-  return static_cast<DataBase*>(DataBaseService::getInstance()->findUniqueByProperty(
-      DataBase::CLAZZ, "id", kVersionRow, nullptr, true));
+Lookup<DataBase> versionRow() {
+  return DataBaseFinder::byId(kVersionRow);
 }
 
 bool storeVersion(int version) {
-  DataBase* row = versionRow();
+  DataBase* row = versionRow().recordOrBlank();
   if (!row)
     return false;
   row->setId(kVersionRow);
@@ -110,8 +110,8 @@ bool storeVersion(int version) {
 }  // namespace
 
 int NavicatUpdate::storedVersion() {
-  DataBase* row = versionRow();
-  return row && row->getId() >= 0 ? row->getVersion() : -1;
+  const DataBase* row = versionRow().record();
+  return row ? row->getVersion() : -1;
 }
 
 bool NavicatUpdate::apply(const std::string& sql, int version) {

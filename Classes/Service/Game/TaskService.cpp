@@ -3,7 +3,7 @@
 #include "Dao/PlayerTaskDao.h"
 #include "Model/Config/TaskInfo.h"
 #include "Model/Data/PlayerTask.h"
-#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/TaskInfoFinder.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
 #include "engine/base/Log.h"
@@ -119,9 +119,8 @@ std::string TaskService::getTaskTalkString() const {
     auto* task = static_cast<PlayerTask*>(record);
     if (task->getIsDo() != kRunning || hasNoHint(task->getTaskType()))
       continue;
-    auto* info = dynamic_cast<TaskInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-        TaskInfo::CLAZZ, "id", task->getTaskId(), nullptr, true));
-    if (!info || info->getTaskId() == -1 || info->getTipsKey().empty())
+    const TaskInfo* info = TaskInfoFinder::byTaskId(task->getTaskId()).record();
+    if (!info || info->getTipsKey().empty())
       continue;
     const std::string hint =
         LanguageService::getInstance()->getInternationString(info->getTipsKey());

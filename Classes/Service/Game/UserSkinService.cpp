@@ -13,6 +13,9 @@
 #include "Model/Config/UserSkinInfo.h"
 #include "Model/Data/UserSkin.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/UserSkinFinder.h"
+#include "Service/DataBase/Finders/UserSkinImageInfoFinder.h"
+#include "Service/DataBase/Finders/UserSkinInfoFinder.h"
 #include "Service/Game/BuffHelper.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Language/LanguageService.h"
@@ -27,9 +30,10 @@ constexpr const char* kUsingSkinKey = "usingUserSkinId";
 constexpr const char* kSkinUpdate = "skin_update";
 constexpr size_t kTextCapacity = 256;
 
-// The level of a row that is in the save; 0 for a missing row.
-int savedLevel(const UserSkin* row) {
-  return row && row->getID() != -1 ? row->getLevel() : 0;
+// The level of the skin's row in the save; 0 for a missing row.
+int savedLevel(int skinId) {
+  const UserSkin* row = UserSkinFinder::byUserSkinId(skinId).record();
+  return row ? row->getLevel() : 0;
 }
 
 // start + level x growth, clamped to the int range.
@@ -74,7 +78,7 @@ void UserSkinService::useSkin(int skinId) {
 void UserSkinService::wear(int skinId) {
   const int previous = usingSkinId_;
   usingSkinId_ = skinId;
-  usingSkinLevel_ = savedLevel(UserSkinDao::getInstance()->findUserSkin(skinId));
+  usingSkinLevel_ = savedLevel(skinId);
   applyTraits(skinId, usingSkinLevel_);
 
   UserSkinInfo* info = getSkinInfo(skinId);
@@ -158,8 +162,7 @@ ModelArray UserSkinService::getAllSkin() {
 }
 
 UserSkinInfo* UserSkinService::getSkinInfo(int skinId) {
-  return dynamic_cast<UserSkinInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      UserSkinInfo::CLAZZ, "id", skinId, nullptr, true));
+  return UserSkinInfoFinder::byId(skinId).recordOrBlank();
 }
 
 UserSkin* UserSkinService::getUserSkinState(const int& skinId) {
@@ -174,8 +177,7 @@ UserSkinImageInfo* UserSkinService::getSkinImageInfo(int skinId) {
   UserSkinInfo* info = getSkinInfo(skinId);
   if (!info)
     return nullptr;
-  return dynamic_cast<UserSkinImageInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      UserSkinImageInfo::CLAZZ, "id", info->getUserSkinImageId(), nullptr, true));
+  return UserSkinImageInfoFinder::byId(info->getUserSkinImageId()).recordOrBlank();
 }
 
 UserSkinImageInfo* UserSkinService::getUsingSkinImageInfo() {
@@ -214,7 +216,7 @@ int UserSkinService::getGrenadeDamage(int skinId, int level) {
 }
 
 int UserSkinService::getUserSkinStar(int skinId) {
-  const int level = savedLevel(getUserSkinState(skinId));
+  const int level = savedLevel(skinId);
   UserSkinInfo* info = getSkinInfo(skinId);
   if (!info)
     return 0;
@@ -241,10 +243,9 @@ bool UserSkinService::anySkin(const UserSkin* skin,
 bool UserSkinService::canBuy(const UserSkin& skin) {
   if (skin.getState() != 0)
     return false;
-  UserSkinInfo* info = getSkinInfo(skin.getUserSkinId());
-  return info && info->getId() != -1 &&
-         PlayerService::getInstance()->isMoreDiamond(
-             engine::clampToInt(-static_cast<long long>(info->getBuyPrice())), false);
+  const UserSkinInfo* info = UserSkinInfoFinder::byId(skin.getUserSkinId()).record();
+  return info && PlayerService::getInstance()->isMoreDiamond(
+                     engine::clampToInt(-static_cast<long long>(info->getBuyPrice())), false);
 }
 
 bool UserSkinService::canUpgrade(const UserSkin& skin) {

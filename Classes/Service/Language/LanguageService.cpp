@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Model/Config/LanguageStringInfo.h"
-#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/LanguageStringInfoFinder.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kTextTable = "LanguageStringInfo";
 constexpr const char* kChineseImageMarker = "_CH";
 constexpr const char* kTextIdStart = "/*";
 constexpr const char* kTextIdEnd = "*/";
@@ -32,13 +31,11 @@ const char* imageMarkerFor(int language) {
   }
 }
 
-LanguageStringInfo* findText(const char* property, const std::string& value) {
-  ModelBase* found = DataBaseService::getInstance()->findUniqueByProperty(kTextTable, property,
-                                                                          value, nullptr, true);
-  auto* row = dynamic_cast<LanguageStringInfo*>(found);
-  if (!row)
-    LOG_NOTE("the text %s \"%s\" cannot be read", property, value.c_str());
-  return row;
+// The text row, null when there is none; a read that fails is noted.
+LanguageStringInfo* readText(const Lookup<LanguageStringInfo>& row, const std::string& value) {
+  if (row.failed())
+    LOG_NOTE("the text \"%s\" cannot be read", value.c_str());
+  return row.record();
 }
 
 // The text the loader hands over with a notice: the user data of its temporary node.
@@ -95,12 +92,12 @@ void LanguageService::setNation(const std::string& country) {
 }
 
 std::string LanguageService::getInternationString(const std::string& key) {
-  LanguageStringInfo* row = findText("key", key);
-  return row && row->getId() > 0 ? getInternationString(row) : key;
+  LanguageStringInfo* row = readText(LanguageStringInfoFinder::byKey(key), key);
+  return row ? getInternationString(row) : key;
 }
 
 std::string LanguageService::getInternationString(int id) {
-  LanguageStringInfo* row = findText("id", std::to_string(id));
+  LanguageStringInfo* row = readText(LanguageStringInfoFinder::byId(id), std::to_string(id));
   return row ? getInternationString(row) : std::string();
 }
 

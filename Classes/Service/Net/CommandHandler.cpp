@@ -3,6 +3,7 @@
 #include "Model/Base/ModelBase.h"
 #include "Model/Config/SwitchsInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/SwitchsInfoFinder.h"
 #include "engine/base/Log.h"
 
 CommandHandler* CommandHandler::getInstance() {
@@ -19,9 +20,8 @@ void CommandHandler::responseSwitchs(ModelBase* reply) {
     const auto* update = dynamic_cast<const SwitchsInfo*>(record);
     if (!update)
       continue;
-    auto* stored = static_cast<SwitchsInfo*>(
-        database->findUniqueByProperty(SwitchsInfo::CLAZZ, "id", update->getId(), nullptr, false));
-    if (!stored || stored->getId() == -1)
+    SwitchsInfo* stored = SwitchsInfoFinder::byId(update->getId(), Cache::kSkip).record();
+    if (!stored)
       continue;
     stored->setSwitchs(update->getSwitchs());
     if (!database->saveOrUpdate(stored, true, false))

@@ -10,6 +10,7 @@
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Config/EndlessInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/EndlessInfoFinder.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Util/IntRange.h"
 #include "Util/UtilMath.h"
@@ -23,11 +24,6 @@ constexpr int kCrossmapId = 10000;
 
 double coefficient(const char* key) {
   return static_cast<double>(DictionaryDao::getInstance()->findInfoFloatValue(key));
-}
-
-EndlessInfo* rowOrNull(ModelBase* row) {
-  auto* info = static_cast<EndlessInfo*>(row);
-  return info != nullptr && info->getId() > 0 ? info : nullptr;
 }
 
 }  // namespace
@@ -83,11 +79,9 @@ std::optional<EndlessLevelBuilder::Level> EndlessLevelBuilder::build(
 
 EndlessInfo* EndlessLevelBuilder::findNextRow(const EndlessInfo* current, int endlessNum,
                                               const Switches& switches) {
-  DataBaseService* database = DataBaseService::getInstance();
   if (switches.debugWujin != 0) {
     const int id = current != nullptr ? current->getId() + 1 : switches.debugWujinNum;
-    EndlessInfo* row =
-        rowOrNull(database->findUniqueByProperty(EndlessInfo::CLAZZ, "id", id, nullptr, true));
+    EndlessInfo* row = EndlessInfoFinder::byId(id).record();
     if (row == nullptr)
       LOG_WARNING("no endless map with id %d; the run ends", id);
     return row;
@@ -95,13 +89,13 @@ EndlessInfo* EndlessLevelBuilder::findNextRow(const EndlessInfo* current, int en
   const int background = backgroundFor(current, endlessNum, switches.bigPackage != 0);
   const int difficulty = difficultyOf(endlessNum);
   const int excludedMap = current != nullptr ? current->getMapNum() : 0;
-  const ModelArray rows = database->findByPropetries(
+  const ModelArray rows = DataBaseService::getInstance()->findByPropetries(
       EndlessInfo::CLAZZ,
       "SELECT * FROM EndlessInfo WHERE back_ground = ? AND dod = ? AND mapNum != ? ORDER BY id",
       {SqlValue(std::int64_t{background}), SqlValue(std::int64_t{difficulty}),
        SqlValue(std::int64_t{excludedMap})},
       true);
-  EndlessInfo* row = rowOrNull(RandomRows::pickOne(rows));
+  auto* row = static_cast<EndlessInfo*>(RandomRows::pickOne(rows));
   if (row == nullptr) {
     LOG_WARNING("no endless map for background %d, difficulty %d other than map %d; the run ends",
                 background, difficulty, excludedMap);

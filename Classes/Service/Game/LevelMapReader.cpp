@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "Model/Config/EnemyClassName.h"
-#include "Model/Config/EnemyInfo.h"
-#include "Model/Config/GunInfo.h"
 #include "Model/Data/PVPDataObj.h"
-#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/EnemyInfoFinder.h"
+#include "Service/DataBase/Finders/GunInfoFinder.h"
 #include "engine/base/Log.h"
 #include "engine/tilemap/TMXTiledMap.h"
 
@@ -84,13 +83,6 @@ MapArea areaOf(const engine::TMXTiledMap& map, const LevelMapSettings& settings)
                  settings.mapName};
 }
 
-template <typename Record>
-Record* configRecord(const std::string& className, int id) {
-  auto* record = dynamic_cast<Record*>(
-      DataBaseService::getInstance()->findUniqueByProperty(className, "id", id, nullptr, true));
-  return record && record->getId() == id ? record : nullptr;
-}
-
 LevelShapeRow shapeOf(const ValueMap& object) {
   LevelShapeRow shape;
   shape.id = intOf(object, "id");
@@ -126,7 +118,7 @@ void addPlacements(const engine::ValueVector& objects, const LevelMapSettings& s
       continue;
     content.waitingEnemies.emplace_back(EnemyMapInfo::create(object));
     ++content.enemyPoolCounts[enemyClassNameOf(enemyId)];
-    const EnemyInfo* kind = configRecord<EnemyInfo>(EnemyInfo::CLAZZ, enemyId);
+    const EnemyInfo* kind = EnemyInfoFinder::byId(enemyId).record();
     if (!kind) {
       LOG_WARNING("map %s places enemy %d, which has no EnemyInfo row", settings.mapName.c_str(),
                   enemyId);
@@ -186,7 +178,7 @@ engine::ValueVector LevelMapReader::enemyObjects(const engine::TMXTiledMap& map,
 }
 
 void LevelMapReader::rewriteForPvp(ValueMap& object, const PVPDataObj& opponent) {
-  const GunInfo* gun = configRecord<GunInfo>(GunInfo::CLAZZ, opponent.getGunId());
+  const GunInfo* gun = GunInfoFinder::byId(opponent.getGunId()).record();
   const int heroAction = gun ? gun->getHeroAction() : 0;
   const int knife = opponent.getKnifeId() > 250 ? opponent.getKnifeId() - 249 : 1;
   object["EquipGunInfo.gunId"] = engine::Value(opponent.getGunId());

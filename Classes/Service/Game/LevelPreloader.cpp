@@ -4,6 +4,7 @@
 
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/CrossmapInfoFinder.h"
 #include "Service/Game/BattleActors.h"
 #include "Service/Trigger/TriggerPreloader.h"
 #include "engine/base/RefPtr.h"
@@ -51,16 +52,14 @@ std::string LevelPreloader::mapFileName(int map) {
 }
 
 std::vector<CrossmapInfo*> LevelPreloader::sectionsOf(int stageId, int portalMapId) {
-  DataBaseService* database = DataBaseService::getInstance();
   std::vector<CrossmapInfo*> sections;
-  for (ModelBase* row : database->findByPropetry(CrossmapInfo::CLAZZ, "cross", stageId)) {
+  for (ModelBase* row : DataBaseService::getInstance()->findByPropetry(
+           CrossmapInfo::CLAZZ, CrossmapInfo::kCross, stageId)) {
     if (auto* section = dynamic_cast<CrossmapInfo*>(row))
       sections.push_back(section);
   }
   if (portalMapId > 0) {
-    auto* portal = dynamic_cast<CrossmapInfo*>(
-        database->findUniqueByProperty(CrossmapInfo::CLAZZ, "id", portalMapId, nullptr, true));
-    if (portal && portal->getId() == portalMapId)
+    if (CrossmapInfo* portal = CrossmapInfoFinder::byId(portalMapId).record())
       sections.push_back(portal);
   }
   return sections;

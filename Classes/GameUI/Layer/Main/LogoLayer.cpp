@@ -12,8 +12,8 @@
 #include "GameUI/Layer/Main/FirstBgLayer.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
-#include "Model/Data/DataBase.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/DataBaseFinder.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/GameService.h"
@@ -154,8 +154,7 @@ void LogoLayer::migrateSave() {
   DataBaseService* dataBase = DataBaseService::getInstance();
   if (dataBase->checkVersion())
     dataBase->upDateVersion();
-  auto* row = static_cast<DataBase*>(
-      dataBase->findUniqueByProperty(DataBase::CLAZZ, "id", 1, nullptr, true));
+  const DataBase* row = DataBaseFinder::byId(1).recordOrBlank();
   engine::log("logo: the save file is at version %d", row ? row->getVersion() : -1);
 }
 

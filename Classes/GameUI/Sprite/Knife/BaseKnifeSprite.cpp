@@ -9,8 +9,7 @@
 #include "GameUI/Sprite/Knife/SoulKnife.h"
 #include "GameUI/Sprite/Knife/SteelKnife.h"
 #include "GameUI/Sprite/Role/UserRole.h"
-#include "Model/Config/WeaponInfo.h"
-#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/WeaponInfoFinder.h"
 #include "Service/Game/BuffHelper.h"
 #include "Service/Game/GameService.h"
 #include "Util/TimeUtil.h"
@@ -50,14 +49,15 @@ bool BaseKnifeSprite::init(const char* frameName, UserRole* holder, int weaponId
   if (!initWithSpriteFrameName(frameName ? frameName : ""))
     init();  // an empty skin; the knife's rules stay whole
   buffHelper_ = BuffHelper::create();
-  weaponInfo_ = static_cast<WeaponInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      WeaponInfo::CLAZZ, "id", weaponId, nullptr, true));
-  if (!weaponInfo_) {
+  const Lookup<WeaponInfo> row = WeaponInfoFinder::byId(weaponId);
+  if (row.failed()) {
     LOG_ERROR("the row of knife %d cannot be read", weaponId);
     return false;
   }
-  if (weaponInfo_->getId() != weaponId)
+  // A knife without its row keeps the blank row's values.
+  if (row.missing())
     LOG_WARNING("knife %d has no WeaponInfo row", weaponId);
+  weaponInfo_ = row.recordOrBlank();
   return true;
 }
 

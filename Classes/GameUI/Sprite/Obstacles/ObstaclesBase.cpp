@@ -4,7 +4,7 @@
 
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "Model/Config/CrossInfo.h"
-#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/ObstaclesInfoFinder.h"
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/GameService.h"
 #include "Service/Trigger/TriggerService.h"
@@ -106,9 +106,7 @@ void ObstaclesBase::showKind() {
 }
 
 ObstaclesInfo* ObstaclesBase::findKind(int obstacleId) {
-  auto* info = dynamic_cast<ObstaclesInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      ObstaclesInfo::CLAZZ, "id", obstacleId, nullptr, true));
-  return info && info->getId() == obstacleId ? info : nullptr;
+  return ObstaclesInfoFinder::byId(obstacleId).record();
 }
 
 bool ObstaclesBase::loadTex(int obstacleId) {

@@ -294,8 +294,12 @@ int RankDao::fridayToReset(const DateString& stored, const DateString& today, in
 
 void RankDao::resetEndlessSeason(const DateString& today) {
   RankUpdateBatch season;
-  if (!dataBase()->execSql("UPDATE Rank SET endlessScore = 0 , endlessNum = 0", false, false,
-                           true)) {
+  // Only the rows with something to clear are written: after the first season that is the
+  // player's row at most.
+  if (!dataBase()->execSql(
+          "UPDATE Rank SET endlessScore = 0, endlessNum = 0 WHERE endlessScore != 0 OR "
+          "endlessNum != 0",
+          false, false, true)) {
     LOG_ERROR("the endless season could not be reset");
     return;
   }

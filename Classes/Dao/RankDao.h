@@ -13,8 +13,9 @@
 // today's local date. The first time (no stored date) it resets the season; later it walks the
 // days from the stored date to today and resets once for each Friday passed, marking that
 // Friday's day of the month in "endLessUpdate"; a reset on a Friday marks that Friday too, so
-// the same Friday never resets twice. A reset zeroes every endless score and tag, grows the
-// ladder's power a little, stores today as the date and clears the six weekly reward flags.
+// the same Friday never resets twice. A reset zeroes every endless score and tag (writing only
+// the rows that have one), grows the ladder's power a little, stores today as the date and
+// clears the six weekly reward flags, the leaderboard's writes in one step.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

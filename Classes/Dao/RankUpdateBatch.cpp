@@ -5,9 +5,33 @@
 #include "engine/base/Log.h"
 
 namespace {
+
 constexpr const char* kSavepoint = "SAVEPOINT rank_update_batch";
 constexpr const char* kRelease = "RELEASE rank_update_batch";
 constexpr const char* kRollBack = "ROLLBACK TO rank_update_batch";
+// The SQL function through which `setColumnOfRows` hands its values to its statement; it exists
+// only while that statement runs, and only for statements of the game (never triggers or
+// views).
+constexpr const char* kValueOfRow = "rank_update_batch_value";
+
+// rank_update_batch_value(id): the new value of the row, NULL for a row that is not named.
+void valueOfRow(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  const auto* values = static_cast<const RankUpdateBatch::RowValues*>(sqlite3_user_data(context));
+  const auto found = values->find(sqlite3_value_int(arguments[0]));
+  if (found == values->end()) {
+    sqlite3_result_null(context);
+  } else {
+    sqlite3_result_int64(context, found->second);
+  }
+}
+
+bool registerValues(sqlite3* db, const RankUpdateBatch::RowValues* values) {
+  return sqlite3_create_function_v2(db, kValueOfRow, 1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                                    const_cast<RankUpdateBatch::RowValues*>(values),
+                                    values ? &valueOfRow : nullptr, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK;
+}
+
 }  // namespace
 
 RankUpdateBatch::RankUpdateBatch() : db_(DataBaseService::getInstance()->getConnet(Rank::CLAZZ)) {
@@ -51,6 +75,28 @@ bool RankUpdateBatch::setColumn(const std::string& column, int id, std::int64_t 
                     sqlite3_changes(db_) == 1;
   if (!done) {
     LOG_ERROR("leaderboard row %d: %s was not written", id, column.c_str());
+    failed_ = true;
+  }
+  return done;
+}
+
+bool RankUpdateBatch::setColumnOfRows(const std::string& column, const RowValues& values) {
+  if (!isGood())
+    return false;
+  if (values.empty())
+    return true;
+  bool done = false;
+  if (registerValues(db_, &values)) {
+    const std::string value = std::string(kValueOfRow) + "(id)";
+    SqlStatement update(db_, "UPDATE " + SqlStatement::quoteIdentifier(Rank::CLAZZ) + " SET " +
+                                 SqlStatement::quoteIdentifier(column) + " = " + value + " WHERE " +
+                                 value + " IS NOT NULL");
+    done = update.run() && static_cast<std::size_t>(sqlite3_changes(db_)) == values.size();
+  }
+  // Removed before the values go away (the statement is finalized by now).
+  registerValues(db_, nullptr);
+  if (!done) {
+    LOG_ERROR("leaderboard: %s of %zu rows was not written", column.c_str(), values.size());
     failed_ = true;
   }
   return done;

@@ -1,8 +1,10 @@
 // One step of writes on the leaderboard file ("RankList.db"), kept whole or not at all: a
 // savepoint on the file's connection (a transaction of its own, or part of one already open),
 // single-column updates of rows by id through one prepared UPDATE per column, reused for every
-// row, and statements with bound values. `commit` keeps the step's writes only when every one
-// of them succeeded; a step that fails, or that is left without `commit`, is rolled back.
+// row, the same for many rows at once in one pass over the table (`setColumnOfRows`, for a
+// step that changes a large part of the ladder), and statements with bound values. `commit`
+// keeps the step's writes only when every one of them succeeded; a step that fails, or that is
+// left without `commit`, is rolled back.
 //
 //   RankUpdateBatch batch;
 //   for (const auto& [id, rating] : ratings) batch.setColumn("PVPValue", id, rating);
@@ -19,12 +21,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Service/DataBase/SqlStatement.h"
 
 class RankUpdateBatch {
  public:
+  // New values of one column: row id -> value.
+  using RowValues = std::unordered_map<int, std::int64_t>;
+
   RankUpdateBatch();
   ~RankUpdateBatch();
   RankUpdateBatch(const RankUpdateBatch&) = delete;
@@ -35,6 +41,10 @@ class RankUpdateBatch {
 
   // Sets the column (a column name of "Rank", never a value from outside) of the row.
   bool setColumn(const std::string& column, int id, std::int64_t value);
+  // Sets the column of every row named in `values`, in one statement that passes over the table
+  // once (about half the cost of a setColumn per row when most rows change); rows not named are
+  // not written. Fails like setColumn when a named row does not exist.
+  bool setColumnOfRows(const std::string& column, const RowValues& values);
   // Runs a statement with its `?` parameters bound to the values in order.
   bool run(const std::string& sql, const std::vector<SqlValue>& values = {});
 

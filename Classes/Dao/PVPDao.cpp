@@ -13,6 +13,7 @@
 #include "Dao/PVPOpponent.h"
 #include "Dao/PVPRatings.h"
 #include "Dao/RankDao.h"
+#include "Dao/RankList.h"
 #include "Dao/RankUpdateBatch.h"
 #include "Model/Config/PVPRewardInfo.h"
 #include "Model/Config/UserSkinImageInfo.h"
@@ -58,10 +59,15 @@ void appendPlaced(ModelArray& list, const ModelArray& rows, int first) {
 PVPDao* PVPDao::getInstance() {
   static PVPDao* instance = [] {
     auto* dao = new PVPDao();
-    dao->initPVPValue();
+    if (seedingIsDue())
+      dao->initPVPValue();
     return dao;
   }();
   return instance;
+}
+
+bool PVPDao::seedingIsDue() {
+  return RankList::getInstance()->beganNewDay() || !PVPRatings::anyOpponentRated();
 }
 
 bool PVPDao::initPVPValue() {

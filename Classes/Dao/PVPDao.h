@@ -1,14 +1,15 @@
 // The local PVP ladder over the leaderboard rows ("Rank"): every row has a PVP rating
 // ("PVPValue"), and the place of a row is one more than the number of rows rated higher.
 //
-// The Dao seeds the ratings (once, while the player's is still 0), shows the ladder around the
-// player, offers five opponents to challenge, builds an opponent from its power
-// (`PVPOpponent`), lets the player take a beaten opponent's rating, reshuffles the opponents a
-// few times a day (`PVPLadderUpdate`), keeps the history of the last seven days in the save
-// table "PVPRecord" and finds the reward tier of a place. Rows of the leaderboard are read
-// fresh, past the record cache, and its writes change only the columns the rule changes, each
-// step in one transaction that is kept whole or not at all: a failed write is reported, never
-// taken as done. Every random pick draws from the game's seeded source, so a run replays.
+// The Dao seeds the ratings (while the player's is still 0, at most once a day: see
+// `getInstance`), shows the ladder around the player, offers five opponents to challenge,
+// builds an opponent from its power (`PVPOpponent`), lets the player take a beaten opponent's
+// rating, reshuffles the opponents a few times a day (`PVPLadderUpdate`), keeps the history of
+// the last seven days in the save table "PVPRecord" and finds the reward tier of a place. Rows of
+// the leaderboard are read fresh, past the record cache, and its writes change only the columns the
+// rule changes, each step in one transaction that is kept whole or not at all: a failed write is
+// reported, never taken as done. Every random pick draws from the game's seeded source, so a run
+// replays.
 //
 // Holds the challenge list (retained rows, empty until first built). Singleton made on first
 // use, never released. GL thread only.
@@ -30,11 +31,14 @@ class PVPDao : public BaseDao {
   static constexpr int kHistoryDays = 7;
   static constexpr const char* kOpenKey = "isPvpOpen";
 
-  // Made on first use, which seeds the ratings once (`initPVPValue`).
+  // Made on first use, which seeds the ratings (`initPVPValue`, only while the player's rating
+  // is 0) when that is due: while no opponent is rated yet, or on a new day of the ladder
+  // (`RankList::beganNewDay`). A second launch on the same day leaves the ratings as they are.
   static PVPDao* getInstance();
 
   // While the player's rating is 0: every row, the player's too, gets a random 7 to 13 tenths of
-  // its power. False when the ratings were due but not written.
+  // its power (only the rows whose rating changes are written). False when the ratings were due
+  // but not written.
   bool initPVPValue();
 
   // The player's place.
@@ -84,6 +88,8 @@ class PVPDao : public BaseDao {
 
  private:
   PVPDao() = default;
+  // Whether the day's seeding is due: a new day of the ladder began, or no opponent is rated.
+  static bool seedingIsDue();
   // Every row above the player, with the places from 1.
   ModelArray rowsAbove(int playerRating);
   // The rows at up to five distinct places drawn between the low bound and p - 1.

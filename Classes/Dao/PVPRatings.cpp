@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <utility>
 
 #include "Dao/RankDao.h"
 #include "Dao/RankUpdateBatch.h"
@@ -20,17 +19,26 @@ DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
-// The ids and powers of the rows to seed, in id order.
-std::optional<std::vector<std::pair<int, long long>>> powersById(bool includePlayer) {
-  const std::string sql = includePlayer ? "SELECT id, score FROM Rank ORDER BY id"
-                                        : "SELECT id, score FROM Rank WHERE id != ?1 ORDER BY id";
+// A row to seed: its id, power and present rating.
+struct SeededRow {
+  int id;
+  long long score;
+  long long rating;
+};
+
+// The rows to seed, in id order.
+std::optional<std::vector<SeededRow>> rowsToSeed(bool includePlayer) {
+  const std::string sql = includePlayer
+                              ? "SELECT id, score, PVPValue FROM Rank ORDER BY id"
+                              : "SELECT id, score, PVPValue FROM Rank WHERE id != ?1 ORDER BY id";
   SqlStatement statement(database()->getConnet(Rank::CLAZZ), sql);
   if (!includePlayer && !statement.bind(1, static_cast<std::int64_t>(RankDao::kPlayerRowId)))
     return std::nullopt;
-  std::vector<std::pair<int, long long>> rows;
+  std::vector<SeededRow> rows;
   while (statement.nextRow()) {
-    rows.emplace_back(sqlite3_column_int(statement.handle(), 0),
-                      sqlite3_column_int64(statement.handle(), 1));
+    rows.push_back({sqlite3_column_int(statement.handle(), 0),
+                    sqlite3_column_int64(statement.handle(), 1),
+                    sqlite3_column_int64(statement.handle(), 2)});
   }
   if (!statement.isValid() || statement.failed())
     return std::nullopt;
@@ -68,21 +76,29 @@ ModelArray PVPRatings::rows(const std::string& sql, const std::vector<SqlValue>&
   return database()->findByPropetries(Rank::CLAZZ, sql, values, false);
 }
 
+bool PVPRatings::anyOpponentRated() {
+  return firstInt("SELECT 1 FROM Rank WHERE id != ? AND (PVPValue > 0 OR PVPValue < 0) LIMIT 1",
+                  RankDao::kPlayerRowId)
+      .has_value();
+}
+
 int PVPRatings::ratingFor(int draw, long long score) {
   const long long rating = draw * score / 10;
   return static_cast<int>(std::clamp<long long>(rating, INT_MIN, INT_MAX));
 }
 
 bool PVPRatings::reseed(RankUpdateBatch& batch, bool includePlayer) {
-  const auto powers = powersById(includePlayer);
-  if (!powers) {
+  const auto rows = rowsToSeed(includePlayer);
+  if (!rows) {
     LOG_ERROR("the leaderboard could not be read for new PVP ratings");
     return false;
   }
-  for (const auto& [id, score] : *powers) {
+  RankUpdateBatch::RowValues changed;
+  for (const SeededRow& row : *rows) {
     const int draw = UtilMath::getRandNumber(kHighestDraw + 1, kLowestDraw);
-    if (!batch.setColumn("PVPValue", id, ratingFor(draw, score)))
-      return false;
+    const int rating = ratingFor(draw, row.score);
+    if (rating != row.rating)
+      changed.emplace(row.id, rating);
   }
-  return true;
+  return batch.setColumnOfRows("PVPValue", changed);
 }

@@ -24,11 +24,13 @@ class PVPRatings {
   static std::optional<int> ratingOf(int id);
   // The rows ("Rank" records) of a statement on the leaderboard file, read fresh.
   static ModelArray rows(const std::string& sql, const std::vector<SqlValue>& values);
+  // Whether some opponent has a rating other than 0 (false also when the file cannot be read).
+  static bool anyOpponentRated();
 
   // A fresh rating for every opponent (and the player's row with `includePlayer`): a random 7
   // to 13, drawn row by row in id order, times the row's power ("score") divided by 10 in
-  // integer arithmetic, written through the step. False when the rows could not be read or a
-  // write failed.
+  // integer arithmetic, written through the step in one pass; a row whose rating stays the
+  // same is not written. False when the rows could not be read or a write failed.
   [[nodiscard]] static bool reseed(RankUpdateBatch& batch, bool includePlayer);
   // The rating a power gives with a draw of 7 to 13 (kept within the int range).
   static int ratingFor(int draw, long long score);

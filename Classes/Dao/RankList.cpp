@@ -69,12 +69,33 @@ void RankList::inGame() {
     periodStartMillis_ = TimeUtil::currentTimeMillis();
   if (!DataBaseService::getInstance()->isUsable())
     return;
+  // The day's mark, the first day's keys and the growth clock: one commit of the save file.
+  SaveTransaction keys;
+  beganNewDay_ = markLadderDay();
   const FirstDay firstDay = markFirstGameDay();
-  if (firstDay == FirstDay::kNotSaved)
-    return;
-  if (firstDay == FirstDay::kToday)
+  if (firstDay != FirstDay::kNotSaved)
+    growLadder(firstDay == FirstDay::kToday);
+  if (!keys.commit())
+    LOG_ERROR("the ladder's keys of the foreground period are not saved");
+}
+
+void RankList::growLadder(bool firstDay) {
+  RankUpdateBatch step;
+  if (firstDay)
     initRankList();
   updataFightingForceRank();
+  if (!step.commit())
+    LOG_ERROR("the ladder's growth of the foreground period is not saved");
+}
+
+bool RankList::markLadderDay() {
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  const std::string today = TimeUtil::currentDate().getText();
+  if (dictionary->findStringValue(kLadderDayKey) == today)
+    return false;
+  if (!dictionary->setValue(today, kLadderDayKey, true))
+    LOG_ERROR("the ladder's day %s could not be saved", today.c_str());
+  return true;
 }
 
 RankList::FirstDay RankList::markFirstGameDay() {

@@ -8,6 +8,12 @@
 // under "upDataRankListTime" (the start of the ladder's growth clock), in one transaction, and
 // then seeds the ladder once (`initRankList`); on every call it then runs the growth step
 // (never while the first day's keys could not be saved: the growth clock would be missing).
+// The seeding and the growth step of one call are one step on the leaderboard file, and the
+// call's keys of the save file are one commit after it. Each call also notes the day under
+// "rankListDay" (the day's date text): the first call of a day begins a new day of the ladder
+// (`beganNewDay`), on which the work that is due once a day runs (the PVP ratings' seeding, see
+// PVPDao). At start-up the logo screen calls it inside its start-up transaction, so these keys
+// cost no disk sync of their own.
 // While the databases cannot be opened it only starts the period. `outGame` adds the whole
 // minutes of the period to the day's key in the save dictionary, the day's date text followed
 // by "_gameTime", written at once: the app may be ended while it is in the background. A period
@@ -36,6 +42,7 @@
 class RankList : public engine::Ref {
  public:
   static constexpr const char* kFirstGameDateKey = "firstGameDate";
+  static constexpr const char* kLadderDayKey = "rankListDay";
   static constexpr const char* kGrowthTimeKey = "upDataRankListTime";
   static constexpr const char* kBuyCountKey = "BuyCount";
   static constexpr const char* kScoreGrowthSqlKey = "naturalGrowthRankListFightingForceSQL";
@@ -55,6 +62,8 @@ class RankList : public engine::Ref {
 
   // Whether a foreground period is running.
   bool isInGame() const { return periodStartMillis_ != 0; }
+  // Whether the last `inGame` began a new day of the ladder: no earlier call had noted today.
+  bool beganNewDay() const { return beganNewDay_; }
   // The minutes saved under a day's key ("20240131_gameTime"); 0 when none.
   int getGameMinutes(const std::string& dayKey) const;
   // The key of today's minutes.
@@ -99,7 +108,12 @@ class RankList : public engine::Ref {
   enum class FirstDay { kEarlier, kToday, kNotSaved };
   // Stores the first day's keys when "firstGameDate" is still empty.
   static FirstDay markFirstGameDay();
+  // Notes today under kLadderDayKey; true when it was another day (or none) before.
+  static bool markLadderDay();
+  // The seeding (on the first day) and the growth step, one step on the leaderboard file.
+  void growLadder(bool firstDay);
 
   std::int64_t periodStartMillis_ = 0;
+  bool beganNewDay_ = false;
   std::optional<float> buyCoefficient_;
 };

@@ -118,7 +118,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         continue;
       const std::string name =
           run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
-      const double time = run.GetAdjustedRealTime();
+      // In seconds: the two benchmarks of a ratio may report in different units.
+      const double time =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       if (!fastest_.count(name) || time < fastest_[name])
         fastest_[name] = time;
     }

@@ -6,11 +6,11 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsGrant.h"
 #include "Dao/HiddenSectionTally.h"
-#include "Model/Config/GoodsInfo.h"
 #include "Model/Config/RandMarketInfo.h"
 #include "Model/Data/PlayerMarket.h"
-#include "Model/Data/PlayerProps.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/GoodsInfoFinder.h"
+#include "Service/DataBase/Finders/PlayerPropsFinder.h"
 #include "Util/UtilMath.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -78,11 +78,12 @@ int GoodsDao::setPlayerProps(int goodsId, int count, bool now) {
 }
 
 GoodsDao::PropsChange GoodsDao::changePlayerProps(int goodsId, int count, bool now) {
-  PlayerProps* row = getPlayerPropsById(goodsId);
+  const Lookup<PlayerProps> lookup = lookUpPlayerProps(goodsId);
+  PlayerProps* row = lookup.recordOrBlank();
   if (!row)
     return {};
   int result = 0;
-  const bool created = row->getId() == -1;
+  const bool created = lookup.missing();
   const int countBefore = row->getNum();
   if (created) {
     // A first write never stores a negative count: taking what was never owned leaves 0.
@@ -90,8 +91,7 @@ GoodsDao::PropsChange GoodsDao::changePlayerProps(int goodsId, int count, bool n
     row->setNum(std::max(0, count));
     row->setLevel(0);
     row->setPower(0);
-    GoodsInfo* info = findById(goodsId);
-    if (info && info->getId() != -1)
+    if (const GoodsInfo* info = GoodsInfoFinder::byId(goodsId).record())
       row->getGoodsInfo()->copyWiteOther(info);
     result = row->getNum();
   } else {
@@ -109,24 +109,27 @@ GoodsDao::PropsChange GoodsDao::changePlayerProps(int goodsId, int count, bool n
 }
 
 PlayerProps* GoodsDao::getPlayerProps(int goodsId) {
-  PlayerProps* row = getPlayerPropsById(goodsId);
-  if (row && row->getId() == -1) {
-    setPlayerProps(goodsId, 0, true);
-    row = getPlayerPropsById(goodsId);
-  }
-  return row;
+  const Lookup<PlayerProps> row = lookUpPlayerProps(goodsId);
+  if (!row.missing())
+    return row.recordOrBlank();
+  setPlayerProps(goodsId, 0, true);
+  return getPlayerPropsById(goodsId);
 }
 
 PlayerProps* GoodsDao::getPlayerPropsById(int goodsId) {
-  auto* row = dynamic_cast<PlayerProps*>(
-      database()->findUniqueByProperty(PlayerProps::CLAZZ, "id", goodsId, nullptr, true));
+  return lookUpPlayerProps(goodsId).recordOrBlank();
+}
+
+Lookup<PlayerProps> GoodsDao::lookUpPlayerProps(int goodsId) {
+  const Lookup<PlayerProps> row = PlayerPropsFinder::byId(goodsId);
   auto pending = pendingInserts_.find(goodsId);
   if (pending == pendingInserts_.end())
     return row;
-  if (row && row->getId() == -1)
-    return pending->second.get();
+  if (row.missing())
+    return Lookup<PlayerProps>::ofRow(pending->second.get());
   // The commit gave the pending row its place in the file (and the record cache).
-  pendingInserts_.erase(pending);
+  if (row.found())
+    pendingInserts_.erase(pending);
   return row;
 }
 
@@ -148,14 +151,13 @@ bool GoodsDao::saveOrUpdate(PlayerProps* row, bool now) {
 }
 
 GoodsInfo* GoodsDao::findById(int goodsId) {
-  return dynamic_cast<GoodsInfo*>(
-      database()->findUniqueByProperty(GoodsInfo::CLAZZ, "id", goodsId, nullptr, true));
+  return GoodsInfoFinder::byId(goodsId).recordOrBlank();
 }
 
 GoodsInfo* GoodsDao::getGoodsObject(int goodsId) {
-  GoodsInfo* info = findById(goodsId);
-  // A missing row reads as a record with id -1: no goods either.
-  return info && info->getId() != 0 && info->getId() != -1 ? info : nullptr;
+  GoodsInfo* info = GoodsInfoFinder::byId(goodsId).record();
+  // A row of id 0 is no goods either.
+  return info && info->getId() != 0 ? info : nullptr;
 }
 
 std::string GoodsDao::findGoodsPath(int goodsId) {
@@ -214,8 +216,8 @@ int GoodsDao::getTheRestOfTheDefenseValue(int amount) {
 }
 
 void GoodsDao::repairPropsAction(int goodsId, int /*unused*/) {
-  PlayerProps* row = getPlayerPropsById(goodsId);
-  if (!row || row->getId() == -1)
+  PlayerProps* row = lookUpPlayerProps(goodsId).record();
+  if (!row)
     return;
   if (goodsId == kArmour)
     row->setNum(0);

@@ -35,6 +35,7 @@
 #include <string>
 
 #include "Dao/BaseDao.h"
+#include "Model/Base/Lookup.h"
 #include "Model/Base/ModelBase.h"
 #include "engine/base/RefPtr.h"
 
@@ -85,6 +86,8 @@ class GoodsDao : public BaseDao {
   PlayerProps* getPlayerProps(int goodsId);
   // The row as read: a record with id -1 when missing, null when the save cannot be read.
   PlayerProps* getPlayerPropsById(int goodsId);
+  // The same read, found (a new row that waits for the commit included), missing or failed.
+  Lookup<PlayerProps> lookUpPlayerProps(int goodsId);
   // The owned count (a missing row is created first).
   int getPlayerPropsNumById(int goodsId);
   // The same two reads under the names the battle uses.

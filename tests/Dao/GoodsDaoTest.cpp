@@ -758,6 +758,35 @@ TEST_F(GoodsDaoTest, ArmourIsCappedByItsCatalogueRow) {
   EXPECT_EQ(storedCount(5), 0);
 }
 
+TEST_F(GoodsDaoTest, ACountedItemsRowIsMissingUntilGrantedAndFoundWhileItWaitsForTheCommit) {
+  EXPECT_TRUE(goods->lookUpPlayerProps(GoodsDao::kGrenade).missing());
+  EXPECT_EQ(goods->getPlayerPropsById(GoodsDao::kGrenade)->getId(), -1) << "the blank record";
+
+  GameService::getInstance()->startGame(false);
+  GameService::getInstance()->dataLoaded(1.0f);
+  goods->addGoods(GoodsDao::kGrenade, 4, false);
+  const Lookup<PlayerProps> waiting = goods->lookUpPlayerProps(GoodsDao::kGrenade);
+  ASSERT_TRUE(waiting.found()) << "the new row that waits for the commit";
+  EXPECT_EQ(waiting.record()->getNum(), 4);
+  EXPECT_EQ(storedCount(GoodsDao::kGrenade), -1);
+
+  ASSERT_TRUE(DataBaseService::getInstance()->commit());
+  const Lookup<PlayerProps> stored = goods->lookUpPlayerProps(GoodsDao::kGrenade);
+  ASSERT_TRUE(stored.found());
+  EXPECT_EQ(stored.record()->getNum(), 4);
+}
+
+TEST_F(GoodsDaoTest, ACountedItemsRowThatCannotBeReadIsNotTakenForAMissingOne) {
+  testing_support::expectErrorLog("no such table: PlayerProps");
+  economy_test::runSave("DROP TABLE PlayerProps");
+
+  EXPECT_TRUE(goods->lookUpPlayerProps(GoodsDao::kGrenade).failed());
+  EXPECT_EQ(goods->getPlayerPropsById(GoodsDao::kGrenade), nullptr);
+  EXPECT_EQ(goods->getPlayerPropsNumById(GoodsDao::kGrenade), 0);
+  EXPECT_FALSE(goods->changePlayerProps(GoodsDao::kGrenade, 5, true).saved)
+      << "no first count is written over a row that could not be read";
+}
+
 TEST_F(GoodsDaoTest, TheGoodsObjectIsNullForGoodsOutsideTheCatalogue) {
   ASSERT_NE(goods->getGoodsObject(501), nullptr);
   EXPECT_EQ(goods->getGoodsObject(501)->getId(), 501);

@@ -13,7 +13,6 @@
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/PlayerEquipment.h"
 #include "Dao/PlayerTreasureDao.h"
-#include "Dao/UserSkinDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "Model/Config/GunInfo.h"
@@ -23,6 +22,8 @@
 #include "Model/Data/UserSkin.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/UserSkinFinder.h"
+#include "Service/DataBase/Finders/WingmanInfoFinder.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -136,8 +137,7 @@ GoodsGrant::Credited GoodsGrant::exchangeForPieces(PlayerWeapons* row) const {
 }
 
 GoodsGrant::Credited GoodsGrant::grantWingman(int goodsId) const {
-  WingmanInfo* info = WingmanDao::getInstance()->findWingmanData(goodsId);
-  if (!info || info->getId() != goodsId) {
+  if (!WingmanInfoFinder::byId(goodsId).found()) {
     LOG_WARNING("wingman %d has no configuration row: not granted", goodsId);
     return {};
   }
@@ -216,8 +216,8 @@ GoodsGrant::Credited GoodsGrant::grantBoxes(int goodsId, int count) const {
 }
 
 GoodsGrant::Credited GoodsGrant::grantSkin(int goodsId) const {
-  UserSkin* skin = UserSkinDao::getInstance()->findUserSkin(goodsId);
-  if (!skin || skin->getID() == -1) {
+  UserSkin* skin = UserSkinFinder::byUserSkinId(goodsId).record();
+  if (!skin) {
     LOG_WARNING("skin %d has no UserSkin row: not granted", goodsId);
     return {};
   }

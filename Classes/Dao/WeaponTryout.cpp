@@ -5,11 +5,10 @@
 
 #include "Dao/PlayCrossDao.h"
 #include "Dao/PlayerEquipment.h"
-#include "Dao/WeaponsDao.h"
-#include "Model/Config/WeaponInfo.h"
-#include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/TryonWeapon.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/PlayerWeaponsFinder.h"
+#include "Service/DataBase/Finders/WeaponInfoFinder.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 
@@ -30,12 +29,10 @@ int statusOffDay(const PlayerWeapons& row) {
 }  // namespace
 
 void WeaponTryout::serTryOnWeapon(int id, int status, int level) {
-  auto* knife = dynamic_cast<WeaponInfo*>(
-      database()->findUniqueByProperty(WeaponInfo::CLAZZ, "id", id, nullptr, true));
-  if (!knife || knife->getId() == -1)
+  if (!WeaponInfoFinder::byId(id).found())
     return;
-  PlayerWeapons* row = WeaponsDao::getInstance()->findPlayerWeaponsById(id);
-  if (!row || row->getId() == -1)
+  PlayerWeapons* row = PlayerWeaponsFinder::byId(id).record();
+  if (!row)
     return;
   row->setStatus(status);
   row->setLevel(level);
@@ -55,8 +52,8 @@ void WeaponTryout::checkTryoneItem() {
   for (ModelBase* record : tryouts) {
     auto* tryout = static_cast<TryonWeapon*>(record);
     const int knifeId = tryout->gettryonId();
-    PlayerWeapons* row = WeaponsDao::getInstance()->findPlayerWeaponsById(knifeId);
-    if (!row || row->getId() == -1 || row->getStatus() == 1)
+    PlayerWeapons* row = PlayerWeaponsFinder::byId(knifeId).record();
+    if (!row || row->getStatus() == 1)
       continue;
     if (tryout->getdayId() == weekday) {
       serTryOnWeapon(knifeId, kTryoutStatus, kTryoutLevel);

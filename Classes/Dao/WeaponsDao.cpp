@@ -23,6 +23,10 @@
 #include "Model/Data/PlayerCross.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/GunInfoFinder.h"
+#include "Service/DataBase/Finders/GunSkillInfoFinder.h"
+#include "Service/DataBase/Finders/PlayerWeaponsFinder.h"
+#include "Service/DataBase/Finders/WeaponInfoFinder.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
 
@@ -59,20 +63,19 @@ WeaponsDao* WeaponsDao::getInstance() {
 }
 
 WeaponsDao::WeaponsDao() {
-  for (ModelBase* gun : findAllGunConfig()) showTips_[gun->getPropertyValue<IntEnc>("id")] = true;
+  for (ModelBase* gun : findAllGunConfig())
+    showTips_[gun->getPropertyValue<IntEnc>(GunInfo::kId)] = true;
   for (ModelBase* knife : findAllKnifeConfig())
-    showTips_[knife->getPropertyValue<IntEnc>("id")] = true;
+    showTips_[knife->getPropertyValue<IntEnc>(WeaponInfo::kId)] = true;
 }
 
 // Lookups ----------------------------------------------------------------------------------
 
 PlayerWeapons* WeaponsDao::findPlayerWeaponsById(int id) {
-  ModelBase* found =
-      database()->findUniqueByProperty(PlayerWeapons::CLAZZ, "id", id, nullptr, true);
-  auto* weapon = dynamic_cast<PlayerWeapons*>(found);
-  if (!weapon)
+  const Lookup<PlayerWeapons> row = PlayerWeaponsFinder::byId(id);
+  if (row.failed())
     LOG_WARNING("the weapon row %d cannot be read", id);
-  return weapon;
+  return row.recordOrBlank();
 }
 
 PlayerWeapons* WeaponsDao::findSaveGunInfoByType(int gunInfoId) {
@@ -95,8 +98,7 @@ int WeaponsDao::userHaveGunNum() {
 }
 
 GunInfo* WeaponsDao::findGunInfoById(int id) {
-  return dynamic_cast<GunInfo*>(
-      database()->findUniqueByProperty(GunInfo::CLAZZ, "id", id, nullptr, true));
+  return GunInfoFinder::byId(id).recordOrBlank();
 }
 
 ModelArray WeaponsDao::findGunInfoByType(int type) {
@@ -120,7 +122,7 @@ ModelArray WeaponsDao::findAllKnifeConfig() {
 int WeaponsDao::getWeaponIndex(int id) {
   const ModelArray guns = findGunInfoByType();
   for (std::ptrdiff_t i = 0; i < guns.size(); ++i) {
-    if (guns.at(i)->getPropertyValue<IntEnc>("id") == id)
+    if (guns.at(i)->getPropertyValue<IntEnc>(GunInfo::kId) == id)
       return static_cast<int>(i);
   }
   return -1;
@@ -155,8 +157,7 @@ ModelArray WeaponsDao::getWeaponOwnSkillById(int gunId) {
 }
 
 GunSkillInfo* WeaponsDao::getWeaponSkillById(int id) {
-  return dynamic_cast<GunSkillInfo*>(
-      database()->findUniqueByProperty(GunSkillInfo::CLAZZ, "id", id, nullptr, true));
+  return GunSkillInfoFinder::byId(id).recordOrBlank();
 }
 
 int WeaponsDao::getLevel(int id) {
@@ -283,15 +284,14 @@ bool WeaponsDao::isShowKnifeTipsExceptBuy() {
 
 bool WeaponsDao::adoptConfiguration(PlayerWeapons* row, int weaponId) {
   if (weaponId >= kFirstKnifeId) {
-    auto* knife = dynamic_cast<WeaponInfo*>(
-        database()->findUniqueByProperty(WeaponInfo::CLAZZ, "id", weaponId, nullptr, true));
-    if (!knife || knife->getId() == -1)
+    WeaponInfo* knife = WeaponInfoFinder::byId(weaponId).record();
+    if (!knife)
       return false;
     row->getWeaponInfo()->copyWiteOther(knife);
     row->setWType(knife->getType());
   } else {
-    GunInfo* gun = getInstance()->findGunInfoById(weaponId);
-    if (!gun || gun->getId() == -1)
+    GunInfo* gun = GunInfoFinder::byId(weaponId).record();
+    if (!gun)
       return false;
     row->getGunInfo()->copyWiteOther(gun);
     row->setWType(gun->getType());
@@ -335,8 +335,8 @@ int WeaponsDao::findMinPowerGun() {
     return PlayerEquipment::kSecondGunSlot;
   const int first = slots.getEquipmentWeaponId(PlayerEquipment::kFirstGunSlot);
   auto dps = [this](int id) {
-    PlayerWeapons* row = id == 0 ? nullptr : findPlayerWeaponsById(id);
-    return row && row->getId() != -1 ? row->getWeaponsDps() : 0;
+    PlayerWeapons* row = id == 0 ? nullptr : PlayerWeaponsFinder::byId(id).record();
+    return row ? row->getWeaponsDps() : 0;
   };
   return dps(first) < dps(second) ? PlayerEquipment::kFirstGunSlot
                                   : PlayerEquipment::kSecondGunSlot;
@@ -367,8 +367,8 @@ void WeaponsDao::addLevel(int id, int n) {
 }
 
 void WeaponsDao::addBullet(int id, int n) {
-  PlayerWeapons* row = findPlayerWeaponsById(id);
-  if (!row || row->getId() == -1)
+  PlayerWeapons* row = PlayerWeaponsFinder::byId(id).record();
+  if (!row)
     return;
   WeaponBullets::addBulletNumber(*row, n);
   if (!saveOrUpdate(row, true))
@@ -381,8 +381,8 @@ void WeaponsDao::addBulletMax(bool /*unused*/) {
     const int id = slots.getEquipmentWeaponId(slot);
     if (id == 0 || id == kStartingPistol)
       continue;
-    PlayerWeapons* row = findPlayerWeaponsById(id);
-    if (!row || row->getId() == -1 || !isGunRow(*row) || row->getStatus() != 1)
+    PlayerWeapons* row = PlayerWeaponsFinder::byId(id).record();
+    if (!row || !isGunRow(*row) || row->getStatus() != 1)
       continue;
     WeaponBullets::addBulletNumber(*row, kRefill);
     if (!saveOrUpdate(row, true))

@@ -16,6 +16,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/MakeAutoreleased.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/support/RunningScene.h"
 #include "support/TestEnvironment.h"
@@ -257,19 +258,20 @@ TEST_F(ActionManagerTest, ActionsStartedInAStepWaitForTheNextFrameWhereverTheyAr
   Node* a = show(Node::create());
   Node* b = show(Node::create());
   Probe* first = Probe::create("first", &steps);
-  Probe* later = Probe::create("later", &steps);
+  // Kept past its stop, to read its count of stops.
+  const engine::RefPtr<Probe> later = Probe::create("later", &steps);
   bool restarted = false;
   first->onStep = [&] {
     if (restarted)
       return;
     restarted = true;
-    b->stopAction(later);
+    b->stopAction(later.get());
     a->stopAction(first);
     b->runAction(Probe::create("new", &steps));
     a->runAction(first);
   };
   a->runAction(first);
-  b->runAction(later);
+  b->runAction(later.get());
   frame();
   EXPECT_EQ(steps, (std::vector<std::string>{"first"}));
   EXPECT_EQ(later->stops, 1);

@@ -63,7 +63,7 @@ bool isStoryStage(int crossType) {
 enum class Stars { Missing, None, Some };
 Stars starsOf(int b, int m, int s) {
   PlayerCross* row = PlayCrossDao::getInstance()->findByB_M_S(b, m, s);
-  if (!row || row->getId() < 0)
+  if (!row)
     return Stars::Missing;
   return row->getStarCount() != 0 ? Stars::Some : Stars::None;
 }

@@ -9,6 +9,6 @@ DayRewaedDao* DayRewaedDao::getInstance() {
 }
 
 ModelArray DayRewaedDao::getDayRewaedDao(int day) {
-  return DataBaseService::getInstance()->findByPropetry(AccumulativeDayRewaedInfo::CLAZZ, "day_num",
-                                                        day);
+  return DataBaseService::getInstance()->findByPropetry(AccumulativeDayRewaedInfo::CLAZZ,
+                                                        AccumulativeDayRewaedInfo::kDayNum, day);
 }

@@ -33,7 +33,8 @@ PVPGunInfo* lastStartingBelow(const ModelArray& guns, int strength) {
 }
 
 PVPGunInfo* gunFor(int strength) {
-  const ModelArray guns = database()->findByPropetry(PVPGunInfo::CLAZZ, "type", kGunType);
+  const ModelArray guns =
+      database()->findByPropetry(PVPGunInfo::CLAZZ, PVPGunInfo::kType, kGunType);
   if (guns.empty())
     return nullptr;
   auto* first = static_cast<PVPGunInfo*>(guns.front());

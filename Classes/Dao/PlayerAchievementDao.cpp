@@ -6,6 +6,7 @@
 #include "Model/Config/AchievementInfo.h"
 #include "Model/Data/PlayerAchievement.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/AchievementInfoFinder.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
@@ -66,8 +67,7 @@ ModelArray PlayerAchievementDao::findAllAchievementInfo() {
 }
 
 AchievementInfo* PlayerAchievementDao::findAchievementInfoById(int id) {
-  return static_cast<AchievementInfo*>(
-      database()->findUniqueByProperty(AchievementInfo::CLAZZ, "id", id, nullptr, true));
+  return AchievementInfoFinder::byId(id).recordOrBlank();
 }
 
 void PlayerAchievementDao::createRows() {

@@ -4,6 +4,7 @@
 #include "Model/Data/Player.h"
 #include "Model/Data/PlayerPay.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/NoticeInfoFinder.h"
 #include "Service/DataBase/Finders/PlayerFinder.h"
 #include "Service/DataBase/Finders/PlayerPayFinder.h"
 #include "engine/base/Log.h"
@@ -60,8 +61,7 @@ PlayerPay* PlayerDao::findPayById(int payId) {
 }
 
 NoticeInfo* PlayerDao::findNoice(int id) {
-  return dynamic_cast<NoticeInfo*>(
-      database()->findUniqueByProperty(NoticeInfo::CLAZZ, "id", id, nullptr, false));
+  return NoticeInfoFinder::byId(id, Cache::kSkip).recordOrBlank();
 }
 
 ModelArray PlayerDao::findAllNotice() {

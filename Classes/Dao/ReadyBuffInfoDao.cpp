@@ -3,6 +3,7 @@
 #include "Dao/RandomRows.h"
 #include "Model/Config/BuffInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/BuffInfoFinder.h"
 #include "Util/ConfigFormat.h"
 
 ReadyBuffInfoDao* ReadyBuffInfoDao::getInstance() {
@@ -22,8 +23,7 @@ void ReadyBuffInfoDao::computeRandBuff() {
 std::string ReadyBuffInfoDao::getBuffDesc() const {
   if (!current_)
     return "";
-  const auto* buff = static_cast<BuffInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      BuffInfo::CLAZZ, "id", current_->getBuffId(), nullptr, true));
+  const BuffInfo* buff = BuffInfoFinder::byId(current_->getBuffId()).recordOrBlank();
   if (!buff || buff->getDesc().find("%d") == std::string::npos)
     return "";
   return ConfigFormat::format(buff->getDesc(), kDescriptionBuffer, current_->getBuffValue());

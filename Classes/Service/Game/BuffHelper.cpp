@@ -23,8 +23,8 @@ void BuffHelper::addBuff(int buffId, int value) {
 }
 
 void BuffHelper::addBuffByConfigType(int type, int level) {
-  const ModelArray rows =
-      DataBaseService::getInstance()->findByPropetry(BuffConfigInfo::CLAZZ, "type", type);
+  const ModelArray rows = DataBaseService::getInstance()->findByPropetry(
+      BuffConfigInfo::CLAZZ, BuffConfigInfo::kType, type);
   for (ModelBase* record : rows) {
     auto* row = static_cast<BuffConfigInfo*>(record);
     const float value =

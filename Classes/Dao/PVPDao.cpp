@@ -16,12 +16,12 @@
 #include "Dao/RankList.h"
 #include "Dao/RankUpdateBatch.h"
 #include "Model/Config/PVPRewardInfo.h"
-#include "Model/Config/UserSkinImageInfo.h"
-#include "Model/Config/UserSkinInfo.h"
 #include "Model/Data/PVPDataObj.h"
 #include "Model/Data/PVPRecord.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/UserSkinImageInfoFinder.h"
+#include "Service/DataBase/Finders/UserSkinInfoFinder.h"
 #include "Util/TimeUtil.h"
 #include "Util/UtilMath.h"
 #include "engine/base/Log.h"
@@ -288,11 +288,10 @@ bool PVPDao::resetSkin() {
 }
 
 std::string PVPDao::skinIcon(int skinId) {
-  auto* skin = dynamic_cast<UserSkinInfo*>(
-      database()->findUniqueByProperty(UserSkinInfo::CLAZZ, "id", skinId, nullptr, true));
-  if (!skin || skin->getId() != skinId)
+  const UserSkinInfo* skin = UserSkinInfoFinder::byId(skinId).record();
+  if (!skin)
     return "";
-  auto* image = dynamic_cast<UserSkinImageInfo*>(database()->findUniqueByProperty(
-      UserSkinImageInfo::CLAZZ, "id", skin->getUserSkinImageId(), nullptr, true));
-  return image && image->getId() == skin->getUserSkinImageId() ? image->getIcon() : "";
+  const UserSkinImageInfo* image =
+      UserSkinImageInfoFinder::byId(skin->getUserSkinImageId()).record();
+  return image ? image->getIcon() : "";
 }

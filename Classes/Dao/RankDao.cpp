@@ -10,6 +10,7 @@
 #include "Dao/VipDao.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/RankFinder.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Util/DateString.h"
 #include "Util/TimeUtil.h"
@@ -76,8 +77,7 @@ RankDao* RankDao::getInstance() {
 }
 
 Rank* RankDao::findMyRankInfo() {
-  return dynamic_cast<Rank*>(
-      dataBase()->findUniqueByProperty(Rank::CLAZZ, "id", kPlayerRowId, nullptr, false));
+  return RankFinder::byId(kPlayerRowId, Cache::kSkip).recordOrBlank();
 }
 
 int RankDao::findMyRankScore() {

@@ -1,20 +1,24 @@
 // Growth of the engine's per-object operations. Each benchmark performs one operation on each
 // of N objects while all N exist, at N = 1000, 2000, 4000 and 8000, so that t(2N) / t(N) reads
 // in one run: about 2 when an operation costs the same whatever the number of objects, about
-// 4 when each one walks all the others.
+// 4 when each one walks all the others. Target: starting and stopping N actions, t(2N) / t(N)
+// <= 2.1 for N = 2000, 4000 and 8000.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "support/BenchSupport.h"
 
 namespace {
 
@@ -25,7 +29,8 @@ engine::Director* director() {
 // A running root with `count` children, built and torn down outside the timed region.
 class Crowd {
  public:
-  explicit Crowd(benchmark::State& state) : count_(static_cast<int>(state.range(0))) {
+  explicit Crowd(benchmark::State& state) : Crowd(static_cast<int>(state.range(0))) {}
+  explicit Crowd(int count) : count_(count) {
     root_ = engine::Node::create();
     root_->retain();
     root_->onEnter();
@@ -131,6 +136,27 @@ void BM_StopActions(benchmark::State& state) {
 }
 BENCHMARK(BM_StopActions)->Apply(scalingArgs);
 
+// Starting N actions, four on each of N / 4 nodes, then stopping every other one by itself and
+// the rest with all of their nodes' actions; the same action objects every round. The ratios
+// take the fastest of five repetitions, so that a moment of load elsewhere on the machine does
+// not decide them.
+void BM_StartAndStopActions(benchmark::State& state) {
+  constexpr int kActionsPerNode = 4;
+  const auto count = static_cast<std::size_t>(state.range(0));
+  Crowd crowd(static_cast<int>(count) / kActionsPerNode);
+  const std::vector<engine::Node*>& nodes = crowd.nodes();
+  std::vector<engine::RefPtr<engine::Action>> actions;
+  for (std::size_t i = 0; i < count; ++i) actions.emplace_back(Crowd::repeatingMove());
+  engine::AutoreleasePool::getInstance()->clear();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < count; ++i) nodes[i % nodes.size()]->runAction(actions[i].get());
+    for (std::size_t i = 0; i < count; i += 2)
+      nodes[i % nodes.size()]->stopAction(actions[i].get());
+    for (engine::Node* node : nodes) node->stopAllActions();
+  }
+}
+BENCHMARK(BM_StartAndStopActions)->Apply(scalingArgs)->Repetitions(5);
+
 // Pausing and resuming each of N nodes that have a touch listener.
 void BM_PauseAndResumeNodes(benchmark::State& state) {
   Crowd crowd(state);
@@ -213,4 +239,12 @@ BENCHMARK(BM_FrameOfABusyScene)->Apply(scalingArgs);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  bench_support::RatioReporter reporter(
+      {{"start and stop t(4000) / t(2000)", "BM_StartAndStopActions/4000",
+        "BM_StartAndStopActions/2000", 2.1, true},
+       {"start and stop t(8000) / t(4000)", "BM_StartAndStopActions/8000",
+        "BM_StartAndStopActions/4000", 2.1, true}});
+  // Nothing on disk: the engine needs no writable folder.
+  return bench_support::runBenchmarks(argc, argv, reporter, [] { return std::string(); });
+}

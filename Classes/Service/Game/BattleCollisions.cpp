@@ -1,5 +1,7 @@
 #include "Service/Game/BattleCollisions.h"
 
+#include <cstddef>
+
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/BattleFrameSteps.h"
@@ -14,17 +16,15 @@ void BattleCollisions::step(float dt, float pieceExtra, const CollisionView& wor
                             const VisibleRange& screen) {
   collectTargets(world, screen);
   resolveTerrainContacts(world);
-  for (engine::Node* node : world.bullets) {
-    auto* bullet = dynamic_cast<BattleBullet*>(node);
-    if (!bullet)
-      continue;
-    BattleFrameSteps::forEachPiece(dt, bullet->getMoveSpeed(), node->getContentSize().width,
-                                   pieceExtra, [this, bullet, node, &world](float piece) {
-                                     bullet->move(piece);
-                                     if (bullet->getType() != BattleBullet::kNoHitType)
-                                       collideBullet(*bullet, node, world);
-                                   });
-  }
+  world.bullets.forEach<BattleBullet>(
+      [this, dt, pieceExtra, &world](engine::Node& node, BattleBullet& bullet) {
+        BattleFrameSteps::forEachPiece(dt, bullet.getMoveSpeed(), node.getContentSize().width,
+                                       pieceExtra, [this, &bullet, &node, &world](float piece) {
+                                         bullet.move(piece);
+                                         if (bullet.getType() != BattleBullet::kNoHitType)
+                                           collideBullet(bullet, &node, world);
+                                       });
+      });
   pickUp(world);
 }
 
@@ -38,17 +38,17 @@ void BattleCollisions::resolveContact(TerrainContactHolder* character, const Ter
 
 void BattleCollisions::collectTargets(const CollisionView& world, const VisibleRange& screen) {
   visibleEnemies_.clear();
-  for (engine::Node* enemy : world.enemies) {
-    auto* actor = dynamic_cast<BattleActor*>(enemy);
+  for (std::ptrdiff_t i = 0; i < world.enemies.size(); ++i) {
+    engine::Node* enemy = world.enemies.at(i);
+    BattleActor* actor = world.enemies.face<BattleActor>(i);
     if (actor && enemy->isVisible() && screen.meets(enemy->getBoundingBox()))
-      visibleEnemies_.push_back({enemy, actor});
+      visibleEnemies_.push_back({enemy, actor, world.enemies.face<TerrainContactHolder>(i)});
   }
 }
 
 void BattleCollisions::resolveTerrainContacts(const CollisionView& world) const {
-  resolveContact(dynamic_cast<TerrainContactHolder*>(world.role.get()), world.terrain.get());
-  for (const Target& target : visibleEnemies_)
-    resolveContact(dynamic_cast<TerrainContactHolder*>(target.node), world.terrain.get());
+  resolveContact(world.role.face<TerrainContactHolder>(), world.terrain.get());
+  for (const Target& target : visibleEnemies_) resolveContact(target.contact, world.terrain.get());
 }
 
 void BattleCollisions::collideBullet(BattleBullet& bullet, engine::Node* node,
@@ -75,7 +75,7 @@ void BattleCollisions::hitEnemies(BattleBullet& bullet) const {
 
 void BattleCollisions::hitRole(BattleBullet& bullet, const engine::Node& node,
                                const CollisionView& world) {
-  auto* role = dynamic_cast<BattleRole*>(world.role.get());
+  BattleRole* role = world.role.face<BattleRole>();
   if (!role || !role->collisionCheck(node.getBoundingBox(), bullet.getR(), node.getAnchorPoint()))
     return;
   // A shield ends the bullet without a hit.
@@ -95,13 +95,12 @@ void BattleCollisions::hitOrReflect(BattleBullet& bullet, engine::Node* target, 
 
 void BattleCollisions::hitObstacles(BattleBullet& bullet, const engine::Rect& box,
                                     const CollisionView& world) {
-  for (engine::Node* node : world.obstacles) {
-    auto* obstacle = dynamic_cast<BattleObstacle*>(node);
-    if (!obstacle || !obstacle->collisionCheck(box) || bullet.checkAttOb(obstacle->getIndex()))
-      continue;
-    obstacle->underAttack(bullet);
+  world.obstacles.forEach<BattleObstacle>([&bullet, &box](engine::Node&, BattleObstacle& obstacle) {
+    if (!obstacle.collisionCheck(box) || bullet.checkAttOb(obstacle.getIndex()))
+      return;
+    obstacle.underAttack(bullet);
     bullet.onCollision(nullptr, false);
-  }
+  });
 }
 
 void BattleCollisions::pickUp(const CollisionView& world) {
@@ -110,10 +109,9 @@ void BattleCollisions::pickUp(const CollisionView& world) {
     return;
   const engine::Rect roleBox = role->getBoundingBox();
   const int64_t now = TimeUtil::currentTimeMillis();
-  for (engine::Node* node : world.props) {
-    auto* pickup = dynamic_cast<BattlePickup*>(node);
-    if (pickup && now - pickup->getDropTime() > BattlePickup::kPickUpAfterMillis &&
-        node->getBoundingBox().intersectsRect(roleBox))
-      pickup->geted();
-  }
+  world.props.forEach<BattlePickup>([&roleBox, now](engine::Node& node, BattlePickup& pickup) {
+    if (now - pickup.getDropTime() > BattlePickup::kPickUpAfterMillis &&
+        node.getBoundingBox().intersectsRect(roleBox))
+      pickup.geted();
+  });
 }

@@ -10,7 +10,8 @@
 //
 // Only the enemies on screen are tested, so the work per bullet does not grow with the enemies
 // of the whole map; a character outside the visible range is never hit. The step reads the
-// world through its `CollisionView` and changes it only through the actors' own hit handling.
+// world through its `CollisionView`, reaching each actor by the face its list keeps, and changes
+// it only through the actors' own hit handling.
 // It keeps the enemies on screen between steps (not retained; refilled each step, its room
 // kept) and the shielding wingman's hook. GL thread only.
 #pragma once
@@ -46,6 +47,7 @@ class BattleCollisions {
   struct Target {
     engine::Node* node;
     BattleActor* actor;
+    TerrainContactHolder* contact;
   };
 
   void collectTargets(const CollisionView& world, const VisibleRange& screen);

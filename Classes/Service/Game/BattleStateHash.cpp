@@ -69,8 +69,8 @@ std::string describeActor(engine::Node& node) {
 }
 
 // "NAME COUNT (queued QUEUED)", then one line an actor in list order.
-std::string describeList(const char* name, const engine::Vector<engine::Node*>& list,
-                         std::size_t queued = 0) {
+template <class List>
+std::string describeList(const char* name, const List& list, std::size_t queued = 0) {
   std::string text = std::string(name) + " " + std::to_string(list.size());
   if (queued > 0)
     text += " (queued " + std::to_string(queued) + ")";

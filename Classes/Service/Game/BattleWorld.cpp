@@ -1,19 +1,11 @@
 #include "Service/Game/BattleWorld.h"
 
-#include "Service/Game/BattleActor.h"
-#include "Service/Game/BattleObstacle.h"
+#include <algorithm>
+#include <functional>
+
 #include "Service/Game/BattlePools.h"
-#include "Service/Game/BattleRole.h"
 
 namespace {
-
-template <typename T>
-void removeFrom(engine::Vector<T>& list, engine::Ref* object) {
-  for (std::ptrdiff_t i = list.size() - 1; i >= 0; --i) {
-    if (static_cast<engine::Ref*>(list.at(i)) == object)
-      list.erase(i);
-  }
-}
 
 void setPaused(engine::Node* node, bool pause) {
   if (pause)
@@ -22,22 +14,15 @@ void setPaused(engine::Node* node, bool pause) {
     node->resume();
 }
 
-void pauseAll(const engine::Vector<engine::Node*>& list, bool pause) {
+template <class List>
+void pauseAll(const List& list, bool pause) {
   for (engine::Node* node : list) setPaused(node, pause);
 }
 
-void removeAllFromScene(engine::Vector<engine::Node*>& list) {
-  for (engine::Node* node : list) node->removeFromParent();
+template <class List>
+void removeAllFromScene(List& list) {
+  for (std::ptrdiff_t i = 0; i < list.size(); ++i) list.at(i)->removeFromParent();
   list.clear();
-}
-
-// Calls `act` on every node of the list that has the actor face.
-template <typename Act>
-void forEachActor(const engine::Vector<engine::Node*>& list, Act&& act) {
-  for (engine::Node* node : list) {
-    if (auto* actor = dynamic_cast<BattleActor*>(node))
-      act(*actor);
-  }
 }
 
 // The collision shape of a level map's shape row, with its edges and boss index.
@@ -55,53 +40,44 @@ CollisionShape* shapeOf(const LevelShapeRow& row) {
 
 // ---- the characters ----
 
-BattleRole* BattleWorld::battleRole() const {
-  return dynamic_cast<BattleRole*>(userRole_.get());
-}
-
 void BattleWorld::removeRoleFromScene() {
   if (userRole_)
-    userRole_->removeFromParent();
-}
-
-void BattleWorld::replaceNpc(engine::Node* npc) {
-  if (npc_)
-    npc_->removeFromParent();
-  npc_ = npc;
+    userRole_.get()->removeFromParent();
 }
 
 void BattleWorld::moveNpc(float dt) {
-  if (auto* npc = dynamic_cast<BattleActor*>(npc_.get()))
+  if (BattleActor* npc = npc_.face<BattleActor>())
     npc->move(dt);
 }
 
 // ---- the lists ----
 
 void BattleWorld::flush() {
-  if (!removeArray_.empty()) {
-    // Taken out of the queue first: releasing a sprite may queue another removal.
-    engine::Vector<engine::Ref*> removed;
-    removed.swap(removeArray_);
-    for (engine::Ref* object : removed) {
-      removeFrom(moves_, object);
-      removeFrom(enemys_, object);
-      removeFrom(obstacles_, object);
-      removeFrom(props_, object);
-      if (terrain_)
-        terrain_->removeShape(dynamic_cast<CollisionShape*>(object));
-    }
-  }
-  if (!addMoves_.empty()) {
-    moves_.pushBack(addMoves_);
-    addMoves_.clear();
-  }
+  if (!removeArray_.empty())
+    applyRemovals();
+  moves_.takeAll(addMoves_);
+}
+
+void BattleWorld::applyRemovals() {
+  // Taken out of the queue first: letting go of a sprite may queue another removal. The queue
+  // taken over keeps every object alive until all the lists are done with it.
+  removing_.swap(removeArray_);
+  removingSorted_.assign(removing_.begin(), removing_.end());
+  std::sort(removingSorted_.begin(), removingSorted_.end(), std::less<const engine::Ref*>());
+  removingSorted_.erase(std::unique(removingSorted_.begin(), removingSorted_.end()),
+                        removingSorted_.end());
+  moves_.removeAmong(removingSorted_);
+  enemys_.removeAmong(removingSorted_);
+  obstacles_.removeAmong(removingSorted_);
+  props_.removeAmong(removingSorted_);
+  if (terrain_)
+    terrain_->removeAmong(removingSorted_);
+  removingSorted_.clear();
+  removing_.clear();
 }
 
 void BattleWorld::flushAddedEnemies() {
-  if (addEnemys_.empty())
-    return;
-  enemys_.pushBack(addEnemys_);
-  addEnemys_.clear();
+  enemys_.takeAll(addEnemys_);
 }
 
 void BattleWorld::clearLists() {
@@ -178,19 +154,18 @@ void BattleWorld::pauseActors(bool pause) {
 void BattleWorld::pauseSoftly() {
   if (BattleRole* role = battleRole())
     role->standBy();
-  forEachActor(enemys_, [](BattleActor& enemy) { enemy.onSoftPause(); });
-  for (engine::Node* node : obstacles_) {
-    auto* obstacle = dynamic_cast<BattleObstacle*>(node);
-    if (obstacle && obstacle->isConveyer())
-      node->pause();
-  }
+  enemys_.forEach<BattleActor>([](engine::Node&, BattleActor& enemy) { enemy.onSoftPause(); });
+  obstacles_.forEach<BattleObstacle>([](engine::Node& node, BattleObstacle& obstacle) {
+    if (obstacle.isConveyer())
+      node.pause();
+  });
 }
 
 void BattleWorld::runAI(float dt) {
-  const auto ai = [dt](BattleActor& actor) { actor.AI(dt); };
-  forEachActor(enemys_, ai);
-  forEachActor(obstacles_, ai);
-  forEachActor(gainFonts_, ai);
+  const auto ai = [dt](engine::Node&, BattleActor& actor) { actor.AI(dt); };
+  enemys_.forEach<BattleActor>(ai);
+  obstacles_.forEach<BattleActor>(ai);
+  gainFonts_.forEach<BattleActor>(ai);
 }
 
 void BattleWorld::moveRole(float dt) {
@@ -199,10 +174,10 @@ void BattleWorld::moveRole(float dt) {
 }
 
 void BattleWorld::moveActors(float dt) {
-  const auto step = [dt](BattleActor& actor) { actor.move(dt); };
-  forEachActor(enemys_, step);
-  forEachActor(elementMoveSprites_, step);
-  forEachActor(props_, step);
+  const auto step = [dt](engine::Node&, BattleActor& actor) { actor.move(dt); };
+  enemys_.forEach<BattleActor>(step);
+  elementMoveSprites_.forEach<BattleActor>(step);
+  props_.forEach<BattleActor>(step);
   if (terrain_)
     terrain_->move(dt);
 }
@@ -211,7 +186,8 @@ void BattleWorld::moveActors(float dt) {
 
 void BattleWorld::release() {
   BattlePools* pools = BattlePools::registered();
-  for (engine::Node* enemy : enemys_) {
+  for (std::ptrdiff_t i = 0; i < enemys_.size(); ++i) {
+    engine::Node* enemy = enemys_.at(i);
     if (pools)
       pools->putBack(enemy);
     else

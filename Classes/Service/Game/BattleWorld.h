@@ -4,15 +4,21 @@
 // controller holds one for a battle and walks the world through it: the pause of its actors,
 // their behaviour and movement steps, and their release when the battle ends.
 //
-// The lists retain their members. A sprite joins through a queue (`getAddMoves`,
-// `getAddEnemys`) and leaves through `getRemoveArray`; the queued changes reach the live lists
-// only at `flush` and `flushAddedEnemies`, never while a list is walked. The collision step
-// reads the world through `collisionView`. GL thread only.
+// The lists retain their members and keep each one's faces beside it (BattleLists.h), found once
+// as it joins, so the frame's passes reach the actors by their faces without looking them up;
+// the characters likewise. A sprite joins through a queue (`getAddMoves`, `getAddEnemys`) or,
+// for the obstacles, props, debris and texts, straight into the list, and leaves through
+// `getRemoveArray`; the queued changes reach the live lists only at `flush` and
+// `flushAddedEnemies`, never while a list is walked. `flush` takes out all the queued removals
+// in one pass over each list, keeping the order of the rest. The collision step reads the
+// world through `collisionView`. GL thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "Service/Game/BattleLists.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/LevelMapContent.h"
 #include "Service/Game/LevelSpawner.h"
@@ -21,17 +27,16 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
 
-class BattleRole;
 class LevelStopListener;
 
 // What the collision step reads of the battle world, seen live: what a hit changes in the world
 // the rest of the step sees.
 struct CollisionView {
-  const engine::RefPtr<engine::Node>& role;
-  const engine::Vector<engine::Node*>& enemies;
-  const engine::Vector<engine::Node*>& bullets;
-  const engine::Vector<engine::Node*>& obstacles;
-  const engine::Vector<engine::Node*>& props;
+  const PlayerCharacter& role;
+  const EnemyList& enemies;
+  const BulletList& bullets;
+  const ObstacleList& obstacles;
+  const PickupList& props;
   const engine::RefPtr<Terrain>& terrain;
 };
 
@@ -44,30 +49,40 @@ class BattleWorld {
   // ---- the characters ----
   // The player's character (a `UserRole`), kept across map sections, or null.
   engine::Node* getUserRole() const { return userRole_.get(); }
-  void setUserRole(engine::Node* role) { userRole_ = role; }
+  template <class T>
+  void setUserRole(T* role) {
+    userRole_.reset(role);
+  }
+  void setUserRole(std::nullptr_t) { userRole_.reset(nullptr); }
   // The character's face for the frame, or null.
-  BattleRole* battleRole() const;
+  BattleRole* battleRole() const { return userRole_.face<BattleRole>(); }
   // Takes the character off the scene; the world keeps it.
   void removeRoleFromScene();
   // The friendly character of the section in play, or null.
   engine::Node* getNpc() const { return npc_.get(); }
   // The friendly character becomes `npc` (may be null); the one before is taken off the scene.
-  void replaceNpc(engine::Node* npc);
+  template <class T>
+  void replaceNpc(T* npc) {
+    if (npc_)
+      npc_.get()->removeFromParent();
+    npc_.reset(npc);
+  }
+  void replaceNpc(std::nullptr_t) { replaceNpc(static_cast<engine::Node*>(nullptr)); }
   // One movement step of the friendly character; nothing without one.
   void moveNpc(float dt);
 
   // ---- the lists ----
-  engine::Vector<engine::Node*>& getMoves() { return moves_; }
-  engine::Vector<engine::Node*>& getAddMoves() { return addMoves_; }
-  engine::Vector<engine::Node*>& getEnemys() { return enemys_; }
-  engine::Vector<engine::Node*>& getAddEnemys() { return addEnemys_; }
-  engine::Vector<engine::Node*>& getObstacles() { return obstacles_; }
-  engine::Vector<engine::Node*>& getProps() { return props_; }
-  engine::Vector<engine::Node*>& getElementMoveSprites() { return elementMoveSprites_; }
-  engine::Vector<engine::Node*>& getGainFonts() { return gainFonts_; }
+  BulletList& getMoves() { return moves_; }
+  BulletList& getAddMoves() { return addMoves_; }
+  EnemyList& getEnemys() { return enemys_; }
+  EnemyList& getAddEnemys() { return addEnemys_; }
+  ObstacleList& getObstacles() { return obstacles_; }
+  PickupList& getProps() { return props_; }
+  ActorNodeList& getElementMoveSprites() { return elementMoveSprites_; }
+  ActorNodeList& getGainFonts() { return gainFonts_; }
   engine::Vector<engine::Ref*>& getRemoveArray() { return removeArray_; }
   // Takes every queued removal out of the bullet, enemy, obstacle and prop lists and the
-  // terrain, then appends the queued bullets.
+  // terrain (one pass over each), then appends the queued bullets.
   void flush();
   // Appends the queued enemies to the live ones.
   void flushAddedEnemies();
@@ -124,18 +139,22 @@ class BattleWorld {
 
  private:
   void clearLists();
+  void applyRemovals();
 
-  engine::RefPtr<engine::Node> userRole_;
-  engine::RefPtr<engine::Node> npc_;
-  engine::Vector<engine::Node*> moves_;
-  engine::Vector<engine::Node*> addMoves_;
-  engine::Vector<engine::Node*> enemys_;
-  engine::Vector<engine::Node*> addEnemys_;
-  engine::Vector<engine::Node*> obstacles_;
-  engine::Vector<engine::Node*> props_;
-  engine::Vector<engine::Node*> elementMoveSprites_;
-  engine::Vector<engine::Node*> gainFonts_;
+  PlayerCharacter userRole_;
+  FriendlyCharacter npc_;
+  BulletList moves_;
+  BulletList addMoves_;
+  EnemyList enemys_;
+  EnemyList addEnemys_;
+  ObstacleList obstacles_;
+  PickupList props_;
+  ActorNodeList elementMoveSprites_;
+  ActorNodeList gainFonts_;
   engine::Vector<engine::Ref*> removeArray_;
+  // flush's removals: the queue taken over, and its objects sorted for the passes.
+  engine::Vector<engine::Ref*> removing_;
+  std::vector<const engine::Ref*> removingSorted_;
   LevelMapContent levelMap_;
   std::unique_ptr<LevelSpawner> spawner_;
   engine::RefPtr<Terrain> terrain_;

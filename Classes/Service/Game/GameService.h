@@ -265,19 +265,19 @@ class GameService : public engine::Ref, public LevelStopListener {
   void setIsFirstBullet(bool first) { battle_->progress.setIsFirstBullet(first); }
 
   // ---- sprite lists ----
-  // The live lists and their queues. A sprite joins through the queue (`addMoves`,
-  // `addEnemys`) and leaves through `removeArray` (a fighter queues the collision shapes it
-  // replaces there); the frame applies them before it walks the lists.
-  engine::Vector<engine::Node*>& getMoves() { return battle_->world.getMoves(); }
-  engine::Vector<engine::Node*>& getAddMoves() { return battle_->world.getAddMoves(); }
-  engine::Vector<engine::Node*>& getEnemys() { return battle_->world.getEnemys(); }
-  engine::Vector<engine::Node*>& getAddEnemys() { return battle_->world.getAddEnemys(); }
-  engine::Vector<engine::Node*>& getObstacles() { return battle_->world.getObstacles(); }
-  engine::Vector<engine::Node*>& getProps() { return battle_->world.getProps(); }
-  engine::Vector<engine::Node*>& getElementMoveSprites() {
-    return battle_->world.getElementMoveSprites();
-  }
-  engine::Vector<engine::Node*>& getGainFonts() { return battle_->world.getGainFonts(); }
+  // The live lists and their queues, typed by what they hold (BattleLists.h): arrays of nodes
+  // in order, each kept with its faces. A sprite joins through the queue (`addMoves`,
+  // `addEnemys`) or appends itself to its list, and leaves through `removeArray` (a fighter
+  // queues the collision shapes it replaces there); the frame applies them before it walks the
+  // lists.
+  BulletList& getMoves() { return battle_->world.getMoves(); }
+  BulletList& getAddMoves() { return battle_->world.getAddMoves(); }
+  EnemyList& getEnemys() { return battle_->world.getEnemys(); }
+  EnemyList& getAddEnemys() { return battle_->world.getAddEnemys(); }
+  ObstacleList& getObstacles() { return battle_->world.getObstacles(); }
+  PickupList& getProps() { return battle_->world.getProps(); }
+  ActorNodeList& getElementMoveSprites() { return battle_->world.getElementMoveSprites(); }
+  ActorNodeList& getGainFonts() { return battle_->world.getGainFonts(); }
   engine::Vector<engine::Ref*>& getRemoveArray() { return battle_->world.getRemoveArray(); }
   // Installed by a shielding wingman for the battle: true sends an enemy bullet back.
   void setOnWingmanResistbuttet(std::function<bool(BattleBullet&)> resist) {

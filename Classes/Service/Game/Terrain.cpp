@@ -1,6 +1,7 @@
 #include "Service/Game/Terrain.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Service/Game/PathFindService.h"
 #include "Util/UtilMath.h"
@@ -31,6 +32,26 @@ void Terrain::removeShape(CollisionShape* shape) {
   const engine::RefPtr<CollisionShape> leaving = *found;
   shapes_.erase(found);
   leaveShape(leaving.get());
+}
+
+void Terrain::removeAmong(const std::vector<const engine::Ref*>& removed) {
+  if (removed.empty())
+    return;
+  const auto isRemoved = [&removed](const engine::RefPtr<CollisionShape>& shape) {
+    const engine::Ref* object = shape.get();
+    return std::binary_search(removed.begin(), removed.end(), object,
+                              std::less<const engine::Ref*>());
+  };
+  std::size_t kept = 0;
+  for (engine::RefPtr<CollisionShape>& shape : shapes_) {
+    if (isRemoved(shape))
+      leaving_.push_back(std::move(shape));
+    else
+      shapes_[kept++] = std::move(shape);
+  }
+  shapes_.resize(kept);
+  for (const auto& shape : leaving_) leaveShape(shape.get());
+  leaving_.clear();
 }
 
 void Terrain::clear() {

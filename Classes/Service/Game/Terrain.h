@@ -42,6 +42,9 @@ class Terrain : public engine::Ref {
   void addShape(CollisionShape* shape);
   // Takes a shape out of the list; nothing when it is not there.
   void removeShape(CollisionShape* shape);
+  // Takes out, in one pass, every shape that is among `removed` (sorted by `std::less`); the
+  // others keep their order. Allocates nothing once as many shapes were taken out before.
+  void removeAmong(const std::vector<const engine::Ref*>& removed);
   // Takes every shape out.
   void clear();
   const std::vector<engine::RefPtr<CollisionShape>>& getShapes() const { return shapes_; }
@@ -74,5 +77,6 @@ class Terrain : public engine::Ref {
   static bool touchesBox(TerrainContact& contact, const engine::Rect& box);
 
   std::vector<engine::RefPtr<CollisionShape>> shapes_;
+  std::vector<engine::RefPtr<CollisionShape>> leaving_;  // removeAmong's shapes on their way out
   engine::RefPtr<engine::Node> minimap_;
 };

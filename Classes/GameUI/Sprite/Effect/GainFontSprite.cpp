@@ -56,7 +56,7 @@ bool GainFontSprite::init(const std::string& text) {
 }
 
 void GainFontSprite::reset() {
-  engine::Vector<engine::Node*>& listed = GameService::getInstance()->getGainFonts();
+  ActorNodeList& listed = GameService::getInstance()->getGainFonts();
   float y = kTopStart;
   if (!listed.empty()) {
     auto* last = dynamic_cast<SpriteBase*>(listed.back());
@@ -85,7 +85,7 @@ void GainFontSprite::AI(float /*dt*/) {
 void GainFontSprite::leave() {
   endLife();
   idleSprites()[text_].pushBack(this);
-  engine::Vector<engine::Node*>& listed = GameService::getInstance()->getGainFonts();
+  ActorNodeList& listed = GameService::getInstance()->getGainFonts();
   listed.eraseObject(this);
   removeFromParent();
 }

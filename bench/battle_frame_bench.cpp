@@ -1,114 +1,85 @@
-// One battle frame (`GameService::gameLogic`) with N enemies alive along a long map and 5N
-// bullets in flight, for N = 100 and 200. Targets: t(2N) / t(N) <= 2.1 (the frame's work grows
-// linearly with what is alive), no heap allocation in a steady frame (the "allocs" counter,
-// counted by the replaced allocation functions of this program, must read 0), and the N = 200
-// frame well inside the 16.7 ms frame budget.
+// One battle frame (`GameService::gameLogic`, then the autorelease pool's drain that ends a frame
+// of the director's loop) with everything on screen (support/CrowdedBattle.h): N enemies standing
+// in a lattice over the visible range, 5N bullets of the player flying through it, over stage 11's
+// terrain, and M obstacles off screen; for N = 100, 200, 400 and M = 0, 100. The view's scale keeps
+// the lattice's spacing at every N (N = 200 is the game's own scale, 0.8): the hits per bullet stay
+// the same, so the frame's work should grow as N does. With a fixed scale the crowd would thicken,
+// every bullet would meet more enemies, and the hits themselves would grow as N squared.
+//
+// Targets: t(2N) / t(N) <= 2.1; the 100 obstacles off screen add at most 10 %; the N = 200
+// frame far inside the 16.7 ms a frame has (goal under 0.5 ms); no heap allocation in a steady
+// frame (the "allocs" counter, counted by the replaced allocation functions of this program,
+// reads 0), with the clock standing still and with the clock running a frame's time per frame
+// (16 ms a frame: the stage clock ticks about every 60 frames).
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
-#include "GameUI/Sprite/Role/UserRole.h"
-#include "Model/Config/CrossInfo.h"
-#include "Service/Game/BattleActor.h"
-#include "Service/Game/BattleBullet.h"
-#include "Service/Game/GameService.h"
 #include "Util/GameClock.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/RefPtr.h"
-#include "engine/scene/Node.h"
 #include "support/BenchSupport.h"
 #include "support/CountingNew.h"
+#include "support/CrowdedBattle.h"
 
 namespace {
 
-// Enemies stand 60 units apart; bullets fly over the same stretch and wrap at its end.
-constexpr float kEnemySpacing = 60.0f;
+// The ratios take the fastest of many short repetitions: on a shared machine the slow ones are
+// the ones another program interrupted.
+constexpr int kRepetitions = 10;
+constexpr double kSecondsARepetition = 0.2;
+constexpr int kFrameMillis = 16;
 
-class BenchBullet;
-
-class BenchEnemy : public engine::Node, public BattleActor {
- public:
-  explicit BenchEnemy(float x) {
-    setPosition(engine::Vec2(x, 100));
-    setContentSize(engine::Size(40, 80));
-    autorelease();
+// Runs the frames of `state` over a crowded battle of the state's (N, M), moving the clock by
+// `clockStep` ms before each frame; counts the allocations and the hits per frame.
+void runFrames(benchmark::State& state, int clockStep) {
+  crowded_battle::Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  bench_support::require(battle.ready(), "set up the crowded battle");
+  // Warm-up frames bring every list and scratch to its steady size, over a second's tick.
+  for (int i = 0; i < 70; ++i) {
+    GameClock::advanceMillis(clockStep);
+    crowded_battle::Battle::frame(1.0f / 60.0f);
   }
-  void AI(float dt) override { thought_ += dt; }
-  void move(float dt) override { setPositionY(100.0f + dt); }
-  // Every bullet of this program is a BenchBullet.
-  bool collisionCheck(BattleBullet& bullet) override;
-
- private:
-  float thought_ = 0.0f;
-};
-
-class BenchBullet : public engine::Node, public BattleBullet {
- public:
-  BenchBullet(float x, float y, float length) : length_(length) {
-    setPosition(engine::Vec2(x, y));
-    setContentSize(engine::Size(8, 4));
-    autorelease();
-  }
-  void move(float dt) override {
-    float x = getPositionX() + dt * 60.0f * getMoveSpeed();
-    if (x > length_)
-      x -= length_;
-    setPositionX(x);
-  }
-  float getMoveSpeed() const override { return 20.0f; }
-  int getType() const override { return 0; }
-  bool isPlayerSide() const override { return true; }
-  void onCollision(engine::Node*, bool) override { ++hits_; }
-  void reverseType() override {}
-  bool checkAttOb(int) const override { return false; }
-
- private:
-  float length_;
-  int hits_ = 0;
-};
-
-bool BenchEnemy::collisionCheck(BattleBullet& bullet) {
-  return getBoundingBox().intersectsRect(static_cast<BenchBullet&>(bullet).getBoundingBox());
-}
-
-void BM_BattleFrame(benchmark::State& state) {
-  const auto n = static_cast<int>(state.range(0));
-  GameService* game = GameService::getInstance();
-  auto cross = engine::makeRef<CrossInfo>();
-  cross->setBcrossId(2);
-  cross->setCrossType(CROSS_TYPE_GUARD);
-  game->setCrossInfo(cross.get());
-  engine::RefPtr<UserRole> role = UserRole::create();
-  game->setUserRole(role.get());
-  game->startGame(false);
-  game->dataLoaded(1.0f);
-  const float length = static_cast<float>(n) * kEnemySpacing;
-  for (int i = 0; i < n; ++i)
-    game->getAddEnemys().pushBack(new BenchEnemy(static_cast<float>(i) * kEnemySpacing));
-  for (int i = 0; i < 5 * n; ++i) {
-    game->getAddMoves().pushBack(new BenchBullet(static_cast<float>(i) * kEnemySpacing / 5.0f,
-                                                 90.0f + (i % 7) * 10.0f, length));
-  }
-  engine::AutoreleasePool::getInstance()->clear();
-  // Warm-up frames bring every list and scratch to its steady size.
-  for (int i = 0; i < 3; ++i) game->gameLogic(1.0f / 60.0f);
+  const long hitsBefore = battle.hits();
   const long before = counting_new::allocations.load();
-  for (auto _ : state) game->gameLogic(1.0f / 60.0f);
+  for (auto _ : state) {
+    GameClock::advanceMillis(clockStep);
+    crowded_battle::Battle::frame(1.0f / 60.0f);
+  }
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(counting_new::allocations.load() - before),
                          benchmark::Counter::kAvgIterations);
-  game->destroy(true);
-  engine::AutoreleasePool::getInstance()->clear();
+  state.counters["hits"] = benchmark::Counter(static_cast<double>(battle.hits() - hitsBefore),
+                                              benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleFrame(benchmark::State& state) {
+  runFrames(state, 0);
+}
+BENCHMARK(BM_BattleFrame)
+    ->ArgsProduct({{100, 200, 400}, {0, 100}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(kSecondsARepetition)
+    ->Repetitions(kRepetitions);
+
+void BM_BattleFrameClockRunning(benchmark::State& state) {
+  runFrames(state, kFrameMillis);
+}
+BENCHMARK(BM_BattleFrameClockRunning)
+    ->Args({200, 0})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(kSecondsARepetition)
+    ->Repetitions(kRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The clock stands still, so no second passes and the frame is the steady one.
+  // A fixed clock, moved only by the runs that let it run.
   GameClock::setFixedMillis(1000000);
-  bench_support::RatioReporter reporter(
-      {{"frame t(200) / t(100)", "BM_BattleFrame/200", "BM_BattleFrame/100", 2.1, true}});
+  bench_support::RatioReporter reporter({
+      {"frame t(200) / t(100)", "BM_BattleFrame/200/0", "BM_BattleFrame/100/0", 2.1, true},
+      {"frame t(400) / t(200)", "BM_BattleFrame/400/0", "BM_BattleFrame/200/0", 2.1, true},
+      {"100 obstacles off screen, N = 200", "BM_BattleFrame/200/100", "BM_BattleFrame/200/0", 1.1,
+       true},
+      {"100 obstacles off screen, N = 400", "BM_BattleFrame/400/100", "BM_BattleFrame/400/0", 1.1,
+       true},
+  });
   return bench_support::runBenchmarks(
       argc, argv, reporter, [] { return bench_support::openPackageDataBases("battle_frame"); });
 }

@@ -1,5 +1,6 @@
 // A steady-state frame allocates nothing: the director's loop over a running scene with
-// per-frame updates, timers, running actions and event listeners, once it has warmed up.
+// per-frame updates, timers, running actions and event listeners, once it has warmed up; and
+// the battle's frame with a crowd on screen.
 //
 // This program replaces the global allocation functions with counting ones (over malloc and
 // free), which is why it is a program of its own.
@@ -10,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "Util/GameClock.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
@@ -24,6 +26,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/CountingNew.h"
+#include "support/CrowdedBattle.h"
 
 namespace {
 
@@ -132,6 +135,25 @@ TEST(FrameAllocationTest, DeliveringAnEventAllocatesNothingOnceWarm) {
   dispatcher->removeEventListener(custom);
   root->onExit();
   root->release();
+}
+
+// The battle's frame once warm: 60 enemies on screen hit by 300 bullets over stage 11's terrain,
+// 20 obstacles off screen, the clock standing still; a frame of one step and a long frame cut
+// into three.
+TEST(FrameAllocationTest, ASteadyBattleFrameWithACrowdOnScreenAllocatesNothing) {
+  GameClock::setFixedMillis(1000000);
+  for (float dt : {1.0f / 60.0f, 0.05f}) {
+    SCOPED_TRACE(dt);
+    crowded_battle::Battle battle(60, 20);
+    ASSERT_TRUE(battle.ready());
+    for (int i = 0; i < 10; ++i) crowded_battle::Battle::frame(dt);
+    const long hitsBefore = battle.hits();
+    const long before = counting_new::allocations.load();
+    for (int i = 0; i < 60; ++i) crowded_battle::Battle::frame(dt);
+    const long made = counting_new::allocations.load() - before;
+    EXPECT_EQ(made, 0) << made << " allocations in 60 frames";
+    EXPECT_GT(battle.hits() - hitsBefore, 60 * 100) << "the bullets meet the crowd";
+  }
 }
 
 }  // namespace

@@ -7,7 +7,23 @@
 // Ownership: the battle's lists hold the nodes. GL thread only.
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 class BattleBullet;
+
+namespace engine {
+class Node;
+}
+
+// A bullet as the collision step hands it to a fighter's test: its face and node, and the boxes
+// the step read (the bullet's for the piece in play, the fighter's own as the step began), so
+// the test need not read them again.
+struct BulletContact {
+  BattleBullet& bullet;
+  const engine::Node& bulletNode;
+  const engine::Rect& bulletBox;
+  const engine::Rect& fighterBox;
+};
 
 class BattleActor {
  public:
@@ -16,8 +32,11 @@ class BattleActor {
   virtual void AI(float dt) = 0;
   // The actor's movement for one step.
   virtual void move(float dt) = 0;
-  // Whether the bullet meets the actor's body; a fighter without a body is never hit.
-  virtual bool collisionCheck(BattleBullet& /*bullet*/) { return false; }
+  // Whether the bullet meets the actor's body; a fighter without a body is never hit. The body
+  // lies within the fighter's box: the collision step asks only while the two boxes touch, and
+  // a test that answers false leaves the bullet as it was, unless the bullet met the body (a
+  // blocking part that sends it back).
+  virtual bool collisionCheck(const BulletContact& /*contact*/) { return false; }
   // The chance in percent (its reflecting buff) that a bullet meeting the actor is sent back
   // instead of hitting; 0 for an actor without the buff.
   virtual int getReflectChance() const { return 0; }

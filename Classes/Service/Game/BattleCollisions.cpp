@@ -1,5 +1,6 @@
 #include "Service/Game/BattleCollisions.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "Service/Game/BattleActor.h"
@@ -12,20 +13,43 @@
 #include "Util/TimeUtil.h"
 #include "Util/UtilMath.h"
 
+// The box of a bullet for the piece in play: read once, and read again only after the bullet was
+// handed to something (a fighter's test, a hit, a reflection, the wingman), which may have moved
+// or turned it.
+class BattleCollisions::PieceBox {
+ public:
+  explicit PieceBox(const engine::Node& node) : node_(node), box_(node.getBoundingBox()) {}
+  const engine::Rect& get() {
+    if (handedOver_) {
+      box_ = node_.getBoundingBox();
+      handedOver_ = false;
+    }
+    return box_;
+  }
+  void handedOver() { handedOver_ = true; }
+
+ private:
+  const engine::Node& node_;
+  engine::Rect box_;
+  bool handedOver_ = false;
+};
+
 void BattleCollisions::step(float dt, float pieceExtra, const CollisionView& world,
                             const VisibleRange& screen) {
-  collectTargets(world, screen);
+  broadPhase_.build(world, screen);
   resolveTerrainContacts(world);
-  world.bullets.forEach<BattleBullet>(
-      [this, dt, pieceExtra, &world](engine::Node& node, BattleBullet& bullet) {
-        BattleFrameSteps::forEachPiece(dt, bullet.getMoveSpeed(), node.getContentSize().width,
-                                       pieceExtra, [this, &bullet, &node, &world](float piece) {
-                                         bullet.move(piece);
-                                         if (bullet.getType() != BattleBullet::kNoHitType)
-                                           collideBullet(bullet, &node, world);
-                                       });
-      });
+  world.bullets.forEach<BattleBullet>([&](engine::Node& node, BattleBullet& bullet) {
+    // Kept while its pieces run, should its list let go of it meanwhile.
+    const engine::RefPtr<engine::Node> holding(&node);
+    BattleFrameSteps::forEachPiece(dt, bullet.getMoveSpeed(), node.getContentSize().width,
+                                   pieceExtra, [&](float piece) {
+                                     bullet.move(piece);
+                                     if (bullet.getType() != BattleBullet::kNoHitType)
+                                       collidePiece(bullet, node, world);
+                                   });
+  });
   pickUp(world);
+  broadPhase_.release();
 }
 
 void BattleCollisions::resolveContact(TerrainContactHolder* character, const Terrain* terrain) {
@@ -36,48 +60,87 @@ void BattleCollisions::resolveContact(TerrainContactHolder* character, const Ter
   character->setTerrainContact(contact);
 }
 
-void BattleCollisions::collectTargets(const CollisionView& world, const VisibleRange& screen) {
-  visibleEnemies_.clear();
-  for (std::ptrdiff_t i = 0; i < world.enemies.size(); ++i) {
-    engine::Node* enemy = world.enemies.at(i);
-    BattleActor* actor = world.enemies.face<BattleActor>(i);
-    if (actor && enemy->isVisible() && screen.meets(enemy->getBoundingBox()))
-      visibleEnemies_.push_back({enemy, actor, world.enemies.face<TerrainContactHolder>(i)});
-  }
+void BattleCollisions::resolveTerrainContacts(const CollisionView& world) {
+  if (!world.terrain)
+    return;
+  resolveContactNear(world.role.face<TerrainContactHolder>());
+  for (const BattleBroadPhase::Fighter& fighter : broadPhase_.fighters())
+    resolveContactNear(fighter.contact);
 }
 
-void BattleCollisions::resolveTerrainContacts(const CollisionView& world) const {
-  resolveContact(world.role.face<TerrainContactHolder>(), world.terrain.get());
-  for (const Target& target : visibleEnemies_) resolveContact(target.contact, world.terrain.get());
+void BattleCollisions::resolveContactNear(TerrainContactHolder* character) {
+  if (!character)
+    return;
+  TerrainContact contact = character->getTerrainContact();
+  Terrain::resolveContactAmong(contact, broadPhase_.shapesNear(contact.box));
+  character->setTerrainContact(contact);
 }
 
-void BattleCollisions::collideBullet(BattleBullet& bullet, engine::Node* node,
-                                     const CollisionView& world) const {
+void BattleCollisions::collidePiece(BattleBullet& bullet, engine::Node& node,
+                                    const CollisionView& world) {
+  PieceBox box(node);
   if (bullet.isPlayerSide()) {
-    hitEnemies(bullet);
-    if (node->isVisible())
-      hitObstacles(bullet, node->getBoundingBox(), world);
+    hitFighters(bullet, node, box);
+    if (node.isVisible())
+      hitObstacles(bullet, box);
   } else {
-    if (wingmanResist_ && wingmanResist_(bullet))
-      bullet.reverseType();
-    hitRole(bullet, *node, world);
+    if (wingmanResist_) {
+      box.handedOver();
+      if (wingmanResist_(bullet))
+        bullet.reverseType();
+    }
+    hitRole(bullet, node, box, world);
   }
-  if (world.terrain && world.terrain->overlapsAnyShape(node->getBoundingBox()))
+  if (world.terrain && Terrain::overlapsAny(box.get(), broadPhase_.shapesNear(box.get())))
     bullet.onCollision(nullptr, false);
 }
 
-void BattleCollisions::hitEnemies(BattleBullet& bullet) const {
-  for (const Target& target : visibleEnemies_) {
-    if (target.actor->collisionCheck(bullet))
-      hitOrReflect(bullet, target.node, target.actor->getReflectChance());
+void BattleCollisions::hitFighters(BattleBullet& bullet, const engine::Node& node, PieceBox& box) {
+  const std::vector<BattleBroadPhase::Fighter>& fighters = broadPhase_.fighters();
+  engine::Rect asked = box.get();
+  BroadPhaseGrid::Found near = broadPhase_.fightersNear(asked);
+  std::size_t next = 0;
+  while (next < near.size()) {
+    const int number = near.first[next++];
+    const BattleBroadPhase::Fighter& fighter = fighters[static_cast<std::size_t>(number)];
+    if (!box.get().intersectsRect(fighter.box))
+      continue;
+    const bool met = fighter.actor->collisionCheck({bullet, node, box.get(), fighter.box});
+    box.handedOver();
+    if (met)
+      hitOrReflect(bullet, fighter.node.get(), fighter.actor->getReflectChance());
+    if (box.get() == asked)
+      continue;
+    // The bullet moved or turned: the fighters after this one are found around its new box.
+    asked = box.get();
+    near = broadPhase_.fightersNear(asked);
+    next =
+        static_cast<std::size_t>(std::upper_bound(near.begin(), near.end(), number) - near.begin());
   }
 }
 
-void BattleCollisions::hitRole(BattleBullet& bullet, const engine::Node& node,
+void BattleCollisions::hitObstacles(BattleBullet& bullet, PieceBox& box) {
+  // The whole pass tests the box the bullet has as it begins.
+  const engine::Rect bulletBox = box.get();
+  for (int number : broadPhase_.obstaclesNear(bulletBox)) {
+    const BattleBroadPhase::Obstacle& near =
+        broadPhase_.obstacles()[static_cast<std::size_t>(number)];
+    BattleObstacle& obstacle = *near.obstacle;
+    if (!bulletBox.intersectsRect(near.box) || !obstacle.collisionCheck(bulletBox) ||
+        bullet.checkAttOb(obstacle.getIndex()))
+      continue;
+    obstacle.underAttack(bullet);
+    bullet.onCollision(nullptr, false);
+    box.handedOver();
+  }
+}
+
+void BattleCollisions::hitRole(BattleBullet& bullet, const engine::Node& node, PieceBox& box,
                                const CollisionView& world) {
   BattleRole* role = world.role.face<BattleRole>();
-  if (!role || !role->collisionCheck(node.getBoundingBox(), bullet.getR(), node.getAnchorPoint()))
+  if (!role || !role->collisionCheck(box.get(), bullet.getR(), node.getAnchorPoint()))
     return;
+  box.handedOver();
   // A shield ends the bullet without a hit.
   if (role->getShielding())
     bullet.onCollision(nullptr, false);
@@ -91,16 +154,6 @@ void BattleCollisions::hitOrReflect(BattleBullet& bullet, engine::Node* target, 
     bullet.reverseType();
   else
     bullet.onCollision(target, false);
-}
-
-void BattleCollisions::hitObstacles(BattleBullet& bullet, const engine::Rect& box,
-                                    const CollisionView& world) {
-  world.obstacles.forEach<BattleObstacle>([&bullet, &box](engine::Node&, BattleObstacle& obstacle) {
-    if (!obstacle.collisionCheck(box) || bullet.checkAttOb(obstacle.getIndex()))
-      return;
-    obstacle.underAttack(bullet);
-    bullet.onCollision(nullptr, false);
-  });
 }
 
 void BattleCollisions::pickUp(const CollisionView& world) {

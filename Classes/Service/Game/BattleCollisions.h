@@ -2,27 +2,36 @@
 // the terrain contact of the character, then of every enemy on screen; then every bullet, piece
 // by piece (no piece longer than the bullet's width plus the configured extra, see
 // BattleFrameSteps): the player's side against the enemies on screen and, while the bullet is
-// visible, the obstacles; the enemies' side against the character (a shielding wingman may send
-// it back first; a shielded character ends it unhurt); every bullet against the terrain; last
-// the pick-ups the character touches once they have lain long enough. A fighter met sends the
-// bullet back by the chance of its reflecting buff (a draw of `UtilMath::getRandNumber(101, 0)`
-// below it), else the bullet's own hit handling takes the hit.
+// visible, the obstacles on screen; the enemies' side against the character (a shielding
+// wingman may send it back first; a shielded character ends it unhurt); every bullet against
+// the terrain; last the pick-ups the character touches once they have lain long enough. A
+// fighter met sends the bullet back by the chance of its reflecting buff (a draw of
+// `UtilMath::getRandNumber(101, 0)` below it), else the bullet's own hit handling takes the hit.
 //
-// Only the enemies on screen are tested, so the work per bullet does not grow with the enemies
-// of the whole map; a character outside the visible range is never hit. The step reads the
-// world through its `CollisionView`, reaching each actor by the face its list keeps, and changes
-// it only through the actors' own hit handling.
-// It keeps the enemies on screen between steps (not retained; refilled each step, its room
-// kept) and the shielding wingman's hook. GL thread only.
+// Only what is on screen is hit (an enemy that is visible and whose box meets the visible
+// range; an obstacle whose box meets it), so the work does not grow with the actors of the whole
+// map; a character outside the visible range is never hit. Within the screen a piece is tested
+// only against what lies near it: the step indexes the fighters, the obstacles and the shapes
+// once at its start (`BattleBroadPhase`), each with its box read then, and a piece's box asks
+// the index for its neighbours. The hits are exactly those of testing every piece against every
+// fighter, obstacle and shape in list order, the draws and reflections included, because what
+// each of them can meet lies in its box; the bullet's box is read again after anything was
+// handed the bullet, and the fighters a turned bullet may meet are found again. The boxes of
+// the fighters, obstacles and shapes stand for the whole step: they move in the movement phase,
+// and one moved by a hit during the step is met at its new place from the next step on.
+//
+// The step reads the world through its `CollisionView` and changes it only through the actors'
+// own hit handling. It holds what it indexed (retained) until the step ends and keeps the
+// shielding wingman's hook. Once it has met as many actors before, a step allocates nothing.
+// GL thread only.
 #pragma once
 
 #include <functional>
-#include <vector>
 
+#include "Service/Game/BattleBroadPhase.h"
 #include "Service/Game/BattleWorld.h"
 #include "Service/Game/VisibleRange.h"
 
-class BattleActor;
 class BattleBullet;
 class TerrainContactHolder;
 
@@ -36,33 +45,29 @@ class BattleCollisions {
   }
   // A new battle screen's section starts without the wingman's hook.
   void startSection() { wingmanResist_ = nullptr; }
-  // Forgets the enemies of the last step (the battle's lists are let go).
-  void clear() { visibleEnemies_.clear(); }
+  // Lets go of what the last step indexed (the battle's lists are let go).
+  void clear() { broadPhase_.release(); }
 
   // A character's terrain contact for this step (`Terrain::resolveContact`); nothing for a null
   // character or terrain.
   static void resolveContact(TerrainContactHolder* character, const Terrain* terrain);
 
  private:
-  struct Target {
-    engine::Node* node;
-    BattleActor* actor;
-    TerrainContactHolder* contact;
-  };
+  class PieceBox;
 
-  void collectTargets(const CollisionView& world, const VisibleRange& screen);
-  void resolveTerrainContacts(const CollisionView& world) const;
-  void collideBullet(BattleBullet& bullet, engine::Node* node, const CollisionView& world) const;
-  void hitEnemies(BattleBullet& bullet) const;
+  void resolveTerrainContacts(const CollisionView& world);
+  void resolveContactNear(TerrainContactHolder* character);
+  void collidePiece(BattleBullet& bullet, engine::Node& node, const CollisionView& world);
+  void hitFighters(BattleBullet& bullet, const engine::Node& node, PieceBox& box);
+  void hitObstacles(BattleBullet& bullet, PieceBox& box);
   // An enemy's bullet against the character.
-  static void hitRole(BattleBullet& bullet, const engine::Node& node, const CollisionView& world);
+  static void hitRole(BattleBullet& bullet, const engine::Node& node, PieceBox& box,
+                      const CollisionView& world);
   // The bullet is sent back by the chance, else the target takes the hit.
   static void hitOrReflect(BattleBullet& bullet, engine::Node* target, int reflectChance);
-  static void hitObstacles(BattleBullet& bullet, const engine::Rect& box,
-                           const CollisionView& world);
   // The props the character touches that lie long enough are taken.
   static void pickUp(const CollisionView& world);
 
-  std::vector<Target> visibleEnemies_;
+  BattleBroadPhase broadPhase_;
   std::function<bool(BattleBullet&)> wingmanResist_;
 };

@@ -15,7 +15,9 @@ class BattleObstacle {
   virtual ~BattleObstacle() = default;
   // Unique among the battle's obstacles.
   virtual int getIndex() const = 0;
-  // Whether the rectangle (a bullet's box) meets the obstacle.
+  // Whether the rectangle (a bullet's box) meets the obstacle. The obstacle lies within its
+  // node's bounding box and is hit only while that box meets the visible range: the collision
+  // step asks only then, and only about a rectangle that touches the box.
   virtual bool collisionCheck(const engine::Rect& rect) = 0;
   // Takes the hit of the bullet.
   virtual void underAttack(BattleBullet& bullet) = 0;

@@ -6,6 +6,40 @@
 #include "Service/Game/PathFindService.h"
 #include "Util/UtilMath.h"
 
+namespace {
+
+// The first of the shapes, in their order, that the rectangle overlaps, or null.
+template <class Shapes>
+CollisionShape* firstOverlapping(const engine::Rect& rect, const Shapes& shapes) {
+  for (const auto& shape : shapes) {
+    if (Terrain::overlapsShape(rect, *shape))
+      return &*shape;
+  }
+  return nullptr;
+}
+
+template <class Shapes>
+void resolveOver(TerrainContact& contact, const Shapes& shapes) {
+  contact.collidingTypeX = TerrainContact::kFree;
+  CollisionShape* lastShape = nullptr;
+  CollisionShape* lastSlope = nullptr;
+  for (const auto& shape : shapes) {
+    if (!Terrain::touchesShape(contact, *shape))
+      continue;
+    lastShape = &*shape;
+    if (shape->isSlope())
+      lastSlope = &*shape;
+  }
+  if (lastShape) {
+    contact.nowOnShape = lastSlope ? lastSlope : lastShape;
+    contact.collidingTypeY = TerrainContact::kStanding;
+  } else if (contact.collidingTypeY != TerrainContact::kCeiling) {
+    contact.collidingTypeY = TerrainContact::kInAir;
+  }
+}
+
+}  // namespace
+
 Terrain* Terrain::create() {
   auto* terrain = new Terrain();
   terrain->autorelease();
@@ -94,11 +128,11 @@ bool Terrain::overlapsAnyShape(const engine::Rect& rect) const {
 }
 
 CollisionShape* Terrain::firstShapeOverlapping(const engine::Rect& rect) const {
-  for (const auto& shape : shapes_) {
-    if (overlapsShape(rect, *shape))
-      return shape.get();
-  }
-  return nullptr;
+  return firstOverlapping(rect, shapes_);
+}
+
+bool Terrain::overlapsAny(const engine::Rect& rect, const std::vector<CollisionShape*>& shapes) {
+  return firstOverlapping(rect, shapes) != nullptr;
 }
 
 bool Terrain::segmentCrossesShape(const engine::Vec2& from, const engine::Vec2& to) const {
@@ -140,20 +174,10 @@ bool Terrain::touchesBox(TerrainContact& contact, const engine::Rect& box) {
 }
 
 void Terrain::resolveContact(TerrainContact& contact) const {
-  contact.collidingTypeX = TerrainContact::kFree;
-  CollisionShape* lastShape = nullptr;
-  CollisionShape* lastSlope = nullptr;
-  for (const auto& shape : shapes_) {
-    if (!touchesShape(contact, *shape))
-      continue;
-    lastShape = shape.get();
-    if (shape->isSlope())
-      lastSlope = shape.get();
-  }
-  if (lastShape) {
-    contact.nowOnShape = lastSlope ? lastSlope : lastShape;
-    contact.collidingTypeY = TerrainContact::kStanding;
-  } else if (contact.collidingTypeY != TerrainContact::kCeiling) {
-    contact.collidingTypeY = TerrainContact::kInAir;
-  }
+  resolveOver(contact, shapes_);
+}
+
+void Terrain::resolveContactAmong(TerrainContact& contact,
+                                  const std::vector<CollisionShape*>& shapes) {
+  resolveOver(contact, shapes);
 }

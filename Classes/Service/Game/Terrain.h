@@ -16,8 +16,11 @@
 // on the last slope it stands on, else the last shape (vertical 2); without one the vertical
 // state stays 1 (a ceiling) or becomes 0.
 //
-// The tests allocate nothing and walk the shapes in list order. Ownership: reference counted;
-// the battle holds the section's terrain, the terrain holds its shapes. GL thread only.
+// The tests allocate nothing and walk the shapes in list order. A shape meets a rectangle or a
+// character's box only where its own box (x, y, width, height) touches it, so a subset of the
+// shapes that holds every shape whose box the rectangle touches answers as the whole list does.
+// Ownership: reference counted; the battle holds the section's terrain, the terrain holds its
+// shapes. GL thread only.
 #pragma once
 
 #include <vector>
@@ -69,6 +72,13 @@ class Terrain : public engine::Ref {
   static bool touchesShape(TerrainContact& contact, const CollisionShape& shape);
   // The character's terrain contact for this step (see above).
   void resolveContact(TerrainContact& contact) const;
+
+  // The same two tests over `shapes` alone, in their order: the shapes of the list that the
+  // rectangle (the character's box) may touch, in list order (a broad phase's answer), give
+  // the answer of the whole list.
+  static bool overlapsAny(const engine::Rect& rect, const std::vector<CollisionShape*>& shapes);
+  static void resolveContactAmong(TerrainContact& contact,
+                                  const std::vector<CollisionShape*>& shapes);
 
  private:
   Terrain() = default;

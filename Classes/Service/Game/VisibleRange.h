@@ -16,6 +16,9 @@ class VisibleRange {
                              bool wide);
 
   bool meets(const engine::Rect& rect) const;
+  // Whether every rectangle meets it; else the area a rectangle must meet.
+  bool isEverything() const { return everything_; }
+  const engine::Rect& getArea() const { return area_; }
 
  private:
   VisibleRange() = default;

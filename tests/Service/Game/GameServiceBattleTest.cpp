@@ -61,14 +61,15 @@ class TestBullet : public engine::Node, public BattleBullet {
   bool playerSide_;
 };
 
-// An enemy that counts its behaviour and movement calls and is hit by every bullet.
+// An enemy that counts its behaviour and movement calls and is hit by every bullet reaching its
+// box (at the origin, of no size: the bullets there touch it).
 class TestEnemy : public engine::Node, public BattleActor {
  public:
   void AI(float dt) override { ai.push_back(dt); }
   void pause() override { paused = true; }
   void resume() override { paused = false; }
   void move(float dt) override { moves.push_back(dt); }
-  bool collisionCheck(BattleBullet&) override { return true; }
+  bool collisionCheck(const BulletContact&) override { return true; }
   int getReflectChance() const override { return reflectChance; }
 
   std::vector<float> ai;
@@ -612,7 +613,8 @@ TEST_F(GameServiceBattleTest, TheCharacterKeptFromAnEndedSectionRunsAgainInTheNe
 
 namespace {
 
-// A crate that every bullet box meets and that counts the hits it takes.
+// A crate that every bullet box reaching it meets (at the origin, of no size: the bullets there
+// touch it) and that counts the hits it takes.
 class TestCrate : public engine::Node, public BattleObstacle {
  public:
   explicit TestCrate(int index) : index_(index) {}

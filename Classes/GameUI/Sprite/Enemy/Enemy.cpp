@@ -8,7 +8,6 @@
 #include "GameUI/Sprite/SpritePool.h"
 #include "Model/Config/EnemyClassName.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/Game/BattleBullet.h"
 #include "Service/Game/GameService.h"
 #include "engine/base/Log.h"
 
@@ -194,10 +193,9 @@ void Enemy::move(float /*dt*/) {
   setPosition(getX(), getY());
 }
 
-bool Enemy::collisionCheck(BattleBullet& bullet) {
-  const auto* node = dynamic_cast<const engine::Node*>(&bullet);
-  return !isDead() && node && node->isVisible() &&
-         node->getBoundingBox().intersectsRect(getBoundingBox());
+bool Enemy::collisionCheck(const BulletContact& contact) {
+  return !isDead() && contact.bulletNode.isVisible() &&
+         contact.bulletBox.intersectsRect(contact.fighterBox);
 }
 
 void Enemy::underAttack(int damage, OwnerSpriteBase* /*attacker*/, const AttackNature& /*nature*/,

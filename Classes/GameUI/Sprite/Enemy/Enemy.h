@@ -102,7 +102,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   void onSoftPause() override;
   void move(float dt) override;
   // A visible bullet of a living enemy meets it when their boxes meet.
-  bool collisionCheck(BattleBullet& bullet) override;
+  bool collisionCheck(const BulletContact& contact) override;
   // Lowers the health by the damage, not below 0; at 0 the life ends (`onDead`). A dead enemy
   // takes no more hits.
   void underAttack(int damage, OwnerSpriteBase* attacker, const AttackNature& nature,

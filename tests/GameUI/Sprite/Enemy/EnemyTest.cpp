@@ -46,7 +46,7 @@ class EnemyTest : public ::testing::Test {
   static bool meets(Enemy& enemy, const Rect& box, bool visible = true) {
     ActorTestBullet bullet(box);
     bullet.setVisible(visible);
-    return enemy.collisionCheck(bullet);
+    return enemy.collisionCheck({bullet, bullet, bullet.getBoundingBox(), enemy.getBoundingBox()});
   }
   static void hit(Enemy& enemy, int damage) {
     enemy.underAttack(damage, nullptr, AttackNature(), 0, 0, 0.0f);

@@ -7,7 +7,7 @@
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "GameUI/Sprite/SpritePool.h"
 #include "Model/Config/EnemyClassName.h"
-#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/EnemyInfoFinder.h"
 #include "Service/Game/GameService.h"
 #include "engine/base/Log.h"
 
@@ -120,9 +120,7 @@ std::string Enemy::getClassName() const {
 }
 
 EnemyInfo* Enemy::findKind(int enemyId) {
-  auto* info = dynamic_cast<EnemyInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
-      EnemyInfo::CLAZZ, "id", enemyId, nullptr, true));
-  return info && info->getId() == enemyId ? info : nullptr;
+  return EnemyInfoFinder::byId(enemyId).record();
 }
 
 bool Enemy::loadTex(int enemyId) {

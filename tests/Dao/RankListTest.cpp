@@ -285,8 +285,9 @@ TEST_F(LadderGrowthTest, ScoresGrowALittleByTheHourAndKeepTheirOrder) {
   EXPECT_EQ(ladder_fixture::scoreOf(1), 500) << "the player's row is never grown";
 }
 
-// The statements take their values bound in the Part's orders: power x, c, F, x, F, x and VIP
-// v, F, x, F, x. Each test statement writes its values into a row so the order shows.
+// The statements take their values bound in the order the ladder's rules give: power x, c, F,
+// x, F, x and VIP v, F, x, F, x. Each test statement writes its values into a row so the order
+// shows.
 TEST_F(LadderGrowthTest, TheGrowthStatementsTakeTheirValuesBoundInOrder) {
   ladder_fixture::replaceOpponentScores({1000, 500});
   ladder_fixture::setPlayer(0, 10000);  // c = 10000 / (1000 + 1) + 0.5 = 9.5; F = 1100

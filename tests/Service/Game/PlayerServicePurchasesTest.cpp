@@ -227,13 +227,22 @@ TEST_F(PlayerServicePurchasesTest, AWaitingListOfAnOlderSaveIsRetriedOrderByOrde
   EXPECT_EQ(pays->getPayNum(21), secondPacks + 1);
 }
 
-// Has another order arrive while a grant shows its goods.
-class ArrivingPresenter : public GoodsPresenter {
+// Runs its step where a grant shows its goods: after the grant's writes, before it commits.
+class GoodsShownPresenter : public GoodsPresenter {
  public:
-  void presentGoods(int, int) override { PlayerService::getInstance()->saveBuyOrder("150"); }
+  explicit GoodsShownPresenter(void (*step)()) : step_(step) {}
+  void presentGoods(int, int) override { step_(); }
   void presentWeapon(int, int) override {}
   void presentWingman(int) override {}
+
+ private:
+  void (*step_)();
 };
+
+// Has another order arrive while a grant shows its goods.
+void arriveAnotherOrder() {
+  PlayerService::getInstance()->saveBuyOrder("150");
+}
 
 TEST_F(PlayerServicePurchasesTest, AGrantRemovesItsOwnWaitingEntryWhateverArrivesMeanwhile) {
   struct Case {
@@ -246,7 +255,7 @@ TEST_F(PlayerServicePurchasesTest, AGrantRemovesItsOwnWaitingEntryWhateverArrive
     const int counted = PayInfoDao::getInstance()->getPayNum(kPayTypeOfOrder300);
     if (c.waitingBefore)
       player->saveBuyOrder("300");
-    ArrivingPresenter arriving;
+    GoodsShownPresenter arriving(arriveAnotherOrder);
     GoodsPresenter::registerPresenter(&arriving);
     if (c.waitingBefore)
       player->checkBuyOrder();
@@ -337,12 +346,9 @@ TEST_F(PlayerServicePurchasesTest, AGrantTheSaveRefusesGrantsNothingAndTheOrderW
 }
 
 // Dies where the goods of a grant are shown: after their writes, before the grant commits.
-class DyingPresenter : public GoodsPresenter {
- public:
-  void presentGoods(int, int) override { std::raise(SIGKILL); }
-  void presentWeapon(int, int) override {}
-  void presentWingman(int) override {}
-};
+void die() {
+  std::raise(SIGKILL);
+}
 
 TEST_F(PlayerServicePurchasesTest, AnOrderKilledMidGrantIsGrantedExactlyOnceAfterTheRestart) {
   struct Case {
@@ -359,7 +365,7 @@ TEST_F(PlayerServicePurchasesTest, AnOrderKilledMidGrantIsGrantedExactlyOnceAfte
     child_process::Ending ending = child_process::run([&c] {
       if (!DataBaseService::getInstance()->openData())
         return 1;
-      static DyingPresenter dying;
+      static GoodsShownPresenter dying(die);
       GoodsPresenter::registerPresenter(&dying);
       if (c.waitingBefore)
         PlayerService::getInstance()->checkBuyOrder();

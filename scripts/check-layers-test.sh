@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Runs scripts/check-layers.sh on small fixture trees: one case a line of the table below, each
-# a set of files with their includes, the exception list, the expected exit status and a text
-# the report must hold.
+# a set of files with their includes, the expected exit status and a text the report must hold.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 check=$PWD/scripts/check-layers.sh
@@ -44,40 +43,34 @@ write_file() {
   done
 }
 
-# Files (space-separated "path:includes" entries) | exception lines (";" between lines) | status | expected text
+# Files (space-separated "path:includes" entries) | status | expected text
 cases=(
-  "engine/base/Ref.h: Classes/Model/Base/ModelBase.h:engine/base/Ref.h Classes/Dao/GoodsDao.cpp:Dao/GoodsDao.h,Model/Base/ModelBase.h,Util/StringUtil.h Classes/Dao/GoodsDao.h: Classes/Util/StringUtil.h:engine/base/Ref.h||0|no new include"
-  "Classes/Dao/GoodsDao.cpp:GameUI/Layer/Tips/GetDialog.h Classes/GameUI/Layer/Tips/GetDialog.h:||1|Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h (Dao includes GameUI)"
-  "Classes/Dao/GoodsDao.cpp:GameUI/Layer/Tips/GetDialog.h|# today's exceptions;Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h  # the grant opens its dialog|0|1 known exceptions"
-  "Classes/Dao/GoodsDao.cpp:Model/Base/ModelBase.h|Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h  # fixed since|1|no longer occur"
-  "Classes/Dao/GoodsDao.cpp:GameUI/Layer/Tips/GetDialog.h|Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h|1|without its reason"
-  "Classes/Util/TimeUtil.cpp:Dao/DictionaryDao.h||1|(Util includes Dao)"
-  "engine/base/Log.cpp:Util/StringUtil.h||1|(engine includes Util)"
-  "Classes/Model/Data/Row.cpp:Service/DataBase/DataBaseService.h||1|(Model includes Service/DataBase)"
-  "Classes/Service/Game/PlayerService.cpp:Dao/GoodsDao.h,Service/Language/LanguageService.h||0|no new include"
-  "Classes/Net/Reply.cpp:engine/base/Ref.h||1|no layer for the file Classes/Net/Reply.cpp"
-  "Classes/Dao/GoodsDao.cpp:Net/Reply.h||1|no layer for the include Classes/Dao/GoodsDao.cpp -> Net/Reply.h"
-  "host/main.cpp:HostRunner.h,AppDelegate.h,GameUI/Layer/CCBLayer.h host/HostRunner.h: Classes/AppDelegate.cpp:GameUI/Layer/Main/LogoLayer.h||0|no new include"
-  "Classes/GameUI/Layer/CCBLayer.cpp:AppDelegate.h||1|(GameUI includes AppDelegate)"
-  "Classes/Util/TimeUtil.cpp:../Dao/DictionaryDao.h Classes/Dao/DictionaryDao.h:||1|Classes/Util/TimeUtil.cpp -> ../Dao/DictionaryDao.h (Util includes Dao)"
-  "Classes/Util/TimeUtil.cpp:<Dao/DictionaryDao.h Classes/Dao/DictionaryDao.h:||1|Classes/Util/TimeUtil.cpp -> Dao/DictionaryDao.h (Util includes Dao)"
-  "Classes/Util/TimeUtil.cpp:<vector,<sqlite3.h,./StringUtil.h Classes/Util/StringUtil.h:||0|no new include"
-  "Classes/Util/SceneFactory.h:~CCBLayer Classes/GameUI/Layer/CCBLayer.h:=CCBLayer||1|Classes/Util/SceneFactory.h -> class CCBLayer (Util declares a class of GameUI)"
-  "Classes/Util/SceneFactory.h:~CCBLayer Classes/GameUI/Layer/CCBLayer.h:=CCBLayer|Classes/Util/SceneFactory.h -> class CCBLayer  # screens are made as screen layers|0|1 known exceptions"
-  "Classes/Util/SceneFactory.h:~ScreenLayer Classes/Util/ScreenLayer.h:=ScreenLayer|Classes/Util/SceneFactory.h -> class CCBLayer  # fixed since|1|no longer occur"
-  "Classes/Dao/GoodsDao.cpp:~GetDialog Classes/GameUI/Layer/Tips/GetDialog.h:=GetDialog||1|Classes/Dao/GoodsDao.cpp -> class GetDialog (Dao declares a class of GameUI)"
-  "Classes/Dao/GoodsDao.h:~GoodsInfo,~NowhereDefined Classes/Model/Config/GoodsInfo.h:=GoodsInfo Classes/GameUI/Layer/Tips/GetDialog.cpp:=GoodsDao||0|no new include"
-  "Classes/Util/ScaleScene.h:~engine::Node engine/scene/Node.h:=engine::Node Classes/GameUI/Node.h:=Node||0|no new include"
-  "Classes/Util/TimeUtil.h:~CrossInfo Classes/Model/Tables/Stages.tables:@Model/Config/CrossInfo||1|Classes/Util/TimeUtil.h -> class CrossInfo (Util declares a class of Model)"
+  "engine/base/Ref.h: Classes/Model/Base/ModelBase.h:engine/base/Ref.h Classes/Dao/GoodsDao.cpp:Dao/GoodsDao.h,Model/Base/ModelBase.h,Util/StringUtil.h Classes/Dao/GoodsDao.h: Classes/Util/StringUtil.h:engine/base/Ref.h|0|no include or forward declaration against"
+  "Classes/Dao/GoodsDao.cpp:GameUI/Layer/Tips/GetDialog.h Classes/GameUI/Layer/Tips/GetDialog.h:|1|Classes/Dao/GoodsDao.cpp -> GameUI/Layer/Tips/GetDialog.h (Dao includes GameUI)"
+  "Classes/Util/TimeUtil.cpp:Dao/DictionaryDao.h|1|(Util includes Dao)"
+  "engine/base/Log.cpp:Util/StringUtil.h|1|(engine includes Util)"
+  "Classes/Model/Data/Row.cpp:Service/DataBase/DataBaseService.h|1|(Model includes Service/DataBase)"
+  "Classes/Service/Game/PlayerService.cpp:Dao/GoodsDao.h,Service/Language/LanguageService.h|0|no include or forward declaration against"
+  "Classes/Net/Reply.cpp:engine/base/Ref.h|1|no layer for the file Classes/Net/Reply.cpp"
+  "Classes/Dao/GoodsDao.cpp:Net/Reply.h|1|no layer for the include Classes/Dao/GoodsDao.cpp -> Net/Reply.h"
+  "host/main.cpp:HostRunner.h,AppDelegate.h,GameUI/Layer/CCBLayer.h host/HostRunner.h: Classes/AppDelegate.cpp:GameUI/Layer/Main/LogoLayer.h|0|no include or forward declaration against"
+  "Classes/GameUI/Layer/CCBLayer.cpp:AppDelegate.h|1|(GameUI includes AppDelegate)"
+  "Classes/Util/TimeUtil.cpp:../Dao/DictionaryDao.h Classes/Dao/DictionaryDao.h:|1|Classes/Util/TimeUtil.cpp -> ../Dao/DictionaryDao.h (Util includes Dao)"
+  "Classes/Util/TimeUtil.cpp:<Dao/DictionaryDao.h Classes/Dao/DictionaryDao.h:|1|Classes/Util/TimeUtil.cpp -> Dao/DictionaryDao.h (Util includes Dao)"
+  "Classes/Util/TimeUtil.cpp:<vector,<sqlite3.h,./StringUtil.h Classes/Util/StringUtil.h:|0|no include or forward declaration against"
+  "Classes/Util/SceneFactory.h:~CCBLayer Classes/GameUI/Layer/CCBLayer.h:=CCBLayer|1|Classes/Util/SceneFactory.h -> class CCBLayer (Util declares a class of GameUI)"
+  "Classes/Dao/GoodsDao.cpp:~GetDialog Classes/GameUI/Layer/Tips/GetDialog.h:=GetDialog|1|Classes/Dao/GoodsDao.cpp -> class GetDialog (Dao declares a class of GameUI)"
+  "Classes/Dao/GoodsDao.h:~GoodsInfo,~NowhereDefined Classes/Model/Config/GoodsInfo.h:=GoodsInfo Classes/GameUI/Layer/Tips/GetDialog.cpp:=GoodsDao|0|no include or forward declaration against"
+  "Classes/Util/ScaleScene.h:~engine::Node engine/scene/Node.h:=engine::Node Classes/GameUI/Node.h:=Node|0|no include or forward declaration against"
+  "Classes/Util/TimeUtil.h:~CrossInfo Classes/Model/Tables/Stages.tables:@Model/Config/CrossInfo|1|Classes/Util/TimeUtil.h -> class CrossInfo (Util declares a class of Model)"
 )
 
 failures=0
 for index in "${!cases[@]}"; do
-  IFS='|' read -r files listed status expected <<<"${cases[$index]}"
+  IFS='|' read -r files status expected <<<"${cases[$index]}"
   tree=$work/case$index
-  mkdir -p "$tree/Classes" "$tree/engine" "$tree/host" "$tree/scripts"
+  mkdir -p "$tree/Classes" "$tree/engine" "$tree/host"
   for entry in $files; do write_file "$tree" "$entry"; done
-  tr ';' '\n' <<<"$listed" >"$tree/scripts/layer-exceptions.txt"
   set +e
   output=$("$check" "$tree" 2>&1)
   actual=$?

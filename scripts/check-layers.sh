@@ -6,21 +6,15 @@
 # lower one, the layer of the header that defines the class (or of the record class a table
 # description of Classes/Model/Tables/ makes); a class defined nowhere in the tree is not placed.
 #
-# Usage: scripts/check-layers.sh [ROOT [EXCEPTIONS]]
-#   ROOT        the source tree to check (default: this repository)
-#   EXCEPTIONS  the list of today's exceptions (default: ROOT/scripts/layer-exceptions.txt),
-#               one "file -> include  # reason" or "file -> class X  # reason" a line, as the
-#               report below prints them
+# Usage: scripts/check-layers.sh [ROOT]
+#   ROOT  the source tree to check (default: this repository)
 #
-# Exit status 0 when the tree follows the direction but for the listed exceptions. Exit status 1
-# on an include or a forward declaration against the direction that is not listed, on a listed
-# exception that no longer occurs (delete its line: the list only shrinks), on a listed line
-# without its reason, and on a file or an include that lies in no layer (give a new folder its
-# layer below and in docs/LAYERS.md).
+# Exit status 0 when the tree follows the direction. Exit status 1 on any include or forward
+# declaration against the direction (there are no exceptions), and on a file or an include that
+# lies in no layer (give a new folder its layer below and in docs/LAYERS.md).
 set -euo pipefail
 
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
-exceptions=${2:-$root/scripts/layer-exceptions.txt}
 
 # Sets `rank` and `layer` for a path relative to ROOT; rank is empty outside every layer.
 place() {
@@ -178,51 +172,24 @@ declarations() {
   done <"$work/classes"
 }
 
-# The listed exceptions as "file -> include" or "file -> class X"; a line without its reason is
-# counted in `unexplained`.
-listed() {
-  [[ -f $exceptions ]] || return 0
-  local line entry
-  while IFS= read -r line || [[ -n $line ]]; do
-    [[ $line =~ ^[[:space:]]*(#|$) ]] && continue
-    entry=$(sed -E 's/[[:space:]]*#.*$//; s/[[:space:]]+$//' <<<"$line")
-    if [[ $line != *"#"* || -z $(sed -E 's/^[^#]*#[[:space:]]*//' <<<"$line") ]]; then
-      echo "an exception without its reason: $entry" >&2
-      unexplained=$((unexplained + 1))
-    fi
-    echo "$entry"
-  done <"$exceptions"
-}
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 explained=$work/explained
 : >"$explained"
 unplaced=0
-unexplained=0
 
 violations >"$work/found.raw"
 declarations >>"$work/found.raw"
-listed >"$work/listed.raw"
 sort -u "$work/found.raw" >"$work/found"
-sort -u "$work/listed.raw" >"$work/listed"
 
 status=0
-new=$(comm -23 "$work/found" "$work/listed")
-stale=$(comm -13 "$work/found" "$work/listed")
-if [[ -n $new ]]; then
+if [[ -s $work/found ]]; then
   echo "Includes and forward declarations against the layer direction (docs/LAYERS.md):"
-  grep -F -f <(sed 's/$/ (/' <<<"$new") "$explained" | sed 's/^/  /'
+  sort -u "$explained" | sed 's/^/  /'
   status=1
 fi
-if [[ -n $stale ]]; then
-  echo "Exceptions that no longer occur; delete them from ${exceptions#"$root"/}:"
-  sed 's/^/  /' <<<"$stale"
-  status=1
-fi
-((unplaced == 0 && unexplained == 0)) || status=1
+((unplaced == 0)) || status=1
 if ((status == 0)); then
-  echo "layers: $(wc -l <"$work/found") known exceptions, no new include or forward declaration" \
-    "against the direction"
+  echo "layers: no include or forward declaration against the direction"
 fi
 exit $status

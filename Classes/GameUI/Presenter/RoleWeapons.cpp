@@ -11,7 +11,7 @@ RoleWeapons* RoleWeapons::getInstance() {
 }
 
 std::optional<int> RoleWeapons::heldGunBuff(int gunId, int buffId) {
-  UserRole* role = GameService::getInstance()->getUserRole();
+  UserRole* role = UserRole::inBattle();
   BaseGunSprite* held = role ? role->getGunbyId(gunId) : nullptr;
   if (!held)
     return std::nullopt;
@@ -20,7 +20,8 @@ std::optional<int> RoleWeapons::heldGunBuff(int gunId, int buffId) {
 
 void RoleWeapons::refillRoleGuns() {
   GameService* game = GameService::getInstance();
-  if (game->getGameing() && game->getUserRole())
-    game->getUserRole()->resetBullet();
+  UserRole* role = UserRole::inBattle();
+  if (game->getGameing() && role)
+    role->resetBullet();
   game->setIsMianFei(false);
 }

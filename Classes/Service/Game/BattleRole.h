@@ -5,16 +5,25 @@
 // and its chance to send a bullet back; and as the battle places it on a map section: its start
 // point, its skill points for the screen, the end of a reload, whether it is busy jumping or
 // with a skill (a pending win waits for neither) and the hit feedback a new section plays as it
-// slides in. The battle's character node has this face; its box is the node's bounding box.
+// slides in; and as the battle's rules read it: its place and its buffs. The battle's character
+// node has this face; its box is the node's bounding box.
 //
 // Ownership: the battle holds the node. GL thread only.
 #pragma once
 
 #include "engine/base/Geometry.h"
 
+class BuffHelper;
+
 class BattleRole {
  public:
   virtual ~BattleRole() = default;
+  // The character's logical position in the map, which its movement keeps and copies to the
+  // node.
+  virtual float getX() const = 0;
+  virtual float getY() const = 0;
+  // The character's buff table, or null without one.
+  [[nodiscard]] virtual BuffHelper* getBuffHelper() const = 0;
   // One movement step of the frame.
   virtual void move(float dt) = 0;
   virtual int getHp() const = 0;

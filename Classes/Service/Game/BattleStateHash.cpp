@@ -114,7 +114,7 @@ std::string describeFlagsAndView(const GameService& game) {
 }
 
 std::string describeRole(const GameService& game) {
-  const BattleRole* role = game.battleRole();
+  const BattleRole* role = game.getUserRole();
   const auto* node = dynamic_cast<const engine::Node*>(role);
   if (!role || !node)
     return "role none\n";

@@ -9,7 +9,6 @@
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "Dao/WorldBossDao.h"
-#include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/PlayerCross.h"
@@ -360,16 +359,16 @@ int GameService::getBCross() const {
   return battle_->stage.getCrossInfo() ? battle_->stage.getCrossInfo()->getBcrossId() : 0;
 }
 
-UserRole* GameService::getUserRole() const {
-  return static_cast<UserRole*>(battle_->world.getUserRole());
-}
-
-BattleRole* GameService::battleRole() const {
+BattleRole* GameService::getUserRole() const {
   return battle_->world.battleRole();
 }
 
-void GameService::setUserRole(UserRole* userRole) {
-  battle_->world.setUserRole(userRole);
+engine::Node* GameService::getUserRoleNode() const {
+  return battle_->world.getUserRole();
+}
+
+void GameService::setUserRole(engine::Node* role) {
+  battle_->world.setUserRole(role);
 }
 
 // ---- input ----
@@ -463,8 +462,8 @@ void GameService::addEnemy(EnemyMapInfo* placement) {
 
 LevelSpawner::Frame GameService::spawnFrame() const {
   LevelSpawner::Frame frame;
-  if (UserRole* role = getUserRole()) {
-    frame.roleBox = role->getBoundingBox();
+  if (const BattleRole* role = getUserRole()) {
+    frame.roleBox = getUserRoleNode()->getBoundingBox();
     frame.rolePosition = engine::Vec2(role->getX(), role->getY());
   }
   frame.mapScale = battle_->stage.getMapScale();

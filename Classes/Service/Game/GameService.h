@@ -92,7 +92,6 @@ class CrossInfo;
 class CrossmapInfo;
 class PlayerCross;
 class TerrainContactHolder;
-class UserRole;
 
 namespace engine {
 class Node;
@@ -205,11 +204,13 @@ class GameService : public engine::Ref, public LevelStopListener {
   void setMapScale(float mapScale) { battle_->stage.setMapScale(mapScale); }
 
   // ---- the battle's character ----
-  // The battle's player character, or null.
-  UserRole* getUserRole() const;
-  void setUserRole(UserRole* userRole);
-  // The battle's character as the frame drives it, or null.
-  BattleRole* battleRole() const;
+  // The battle's player character as the battle drives it, or null.
+  [[nodiscard]] BattleRole* getUserRole() const;
+  // The same character's node (a child of the map layer while it is on the scene), or null.
+  [[nodiscard]] engine::Node* getUserRoleNode() const;
+  // The battle takes `role` as its character (null lets the one before go); its faces are
+  // found once, here.
+  void setUserRole(engine::Node* role);
   int getUserRoleHp() const { return battle_->progress.getUserRoleHp(); }
   void setUserRoleHp(int hp) { battle_->progress.setUserRoleHp(hp); }
   int getUserArmor() const { return battle_->progress.getUserArmor(); }

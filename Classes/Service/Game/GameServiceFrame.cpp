@@ -45,7 +45,7 @@ void GameService::gameLogic(float dt) {
 }
 
 void GameService::showHpHint() {
-  const BattleRole* role = battleRole();
+  const BattleRole* role = getUserRole();
   if (!role)
     return;
   const int maxHp = role->getMaxHp();
@@ -55,7 +55,7 @@ void GameService::showHpHint() {
 void GameService::showPendingWin() {
   if (!battle_->progress.getNeedShowWin())
     return;
-  const BattleRole* role = battleRole();
+  const BattleRole* role = getUserRole();
   if (role && (role->getJumping() || role->getSkilling()))
     return;
   showWin();
@@ -82,7 +82,7 @@ void GameService::startGust() {
   battle_->screenLinks.setGust(gust);
   if (engine::Node* screen = battle_->screenLinks.getScreenLayer())
     screen->addChild(gust, kGustZOrder);
-  if (BattleRole* role = battleRole())
+  if (BattleRole* role = getUserRole())
     role->setSpeedCoefficient(kGustSpeedCoefficient);
 }
 
@@ -99,7 +99,7 @@ void GameService::tickSecond() {
 void GameService::poison() {
   BattleState& battle = *battle_;
   CrossInfo* cross = battle.stage.getCrossInfo();
-  BattleRole* role = battleRole();
+  BattleRole* role = getUserRole();
   if (!cross || !role)
     return;
   const int crossType = cross->getCrossType();

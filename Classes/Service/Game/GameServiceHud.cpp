@@ -38,7 +38,7 @@ void GameService::showGuideAddHp(bool show) {
 
 void GameService::updateHp(int hp, bool instant) {
   BattleScreen* screen = battle_->screenLinks.getScreen();
-  const BattleRole* role = battleRole();
+  const BattleRole* role = getUserRole();
   if (!screen || !role)
     return;
   const int maxArmor = UserSkinService::getInstance()->getMaxArmor();

@@ -157,7 +157,7 @@ void GameService::initUser() {
   if (!battle.world.getUserRole() && screens)
     battle.world.setUserRole(screens->makeUserRole());
   engine::Node* role = battle.world.getUserRole();
-  BattleRole* fighter = battleRole();
+  BattleRole* fighter = getUserRole();
   if (role) {
     role->removeFromParent();
     addChildTobg(role);

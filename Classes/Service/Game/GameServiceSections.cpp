@@ -96,7 +96,7 @@ bool GameService::enterSection(int crossmapId) {
 }
 
 void GameService::keepRoleValues() {
-  if (const BattleRole* role = battleRole()) {
+  if (const BattleRole* role = getUserRole()) {
     battle_->progress.setUserRoleHp(role->getHp());
     battle_->progress.setUserArmor(role->getArmor());
   }
@@ -141,7 +141,7 @@ void GameService::sceneActionEnd() {
   engine::Director::getInstance()->replaceScene(scene.get());
   screens->coverNewSection(scene.get(), [this] { sectionStarted(); });
   setPause(true, true);
-  if (BattleRole* role = battleRole())
+  if (BattleRole* role = getUserRole())
     role->playHitAction();
 }
 

@@ -172,6 +172,9 @@ class SceneRole : public engine::Node, public BattleRole, public TerrainContactH
  public:
   SceneRole(CallLog& log, const VisibleRange& screen, bool shielding, int reflectChance)
       : log_(log), screen_(screen), shielding_(shielding), reflectChance_(reflectChance) {}
+  float getX() const override { return getPositionX(); }
+  float getY() const override { return getPositionY(); }
+  BuffHelper* getBuffHelper() const override { return nullptr; }
   void move(float /*dt*/) override {}
   int getHp() const override { return 1; }
   int getMaxHp() const override { return 1; }

@@ -80,7 +80,7 @@ class RecordingScreen : public BattleScreen {
                       std::to_string(static_cast<int>(armor)) + (instant ? " instant" : ""));
   }
   void setSp(int points) override {
-    const engine::Node* role = game()->getUserRole();
+    const engine::Node* role = game()->getUserRoleNode();
     const bool onMap = role && role->getParent() == map_.get();
     calls_->push_back("setSp " + std::to_string(points) + (onMap ? " on the map" : ""));
   }

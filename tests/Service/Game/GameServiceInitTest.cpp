@@ -136,7 +136,7 @@ TEST_F(GameServiceInitTest, PinsGoOnTheMinimapAndItScrollsWithTheFramesMovement)
   game()->removeScaleMapGround(nullptr);
 
   // The character far on the right: the camera chases it and the pins follow the view.
-  game()->getUserRole()->setPosition(1500.0f, 100.0f);
+  game()->getUserRoleNode()->setPosition(1500.0f, 100.0f);
   frames(30);
   ASSERT_LT(game()->getNowMapX(), 0.0f);
   EXPECT_NEAR(map->getPinLayer()->getPositionX(), game()->getNowMapX() * ScaleMap::kScaleX, 1e-3f);
@@ -188,7 +188,7 @@ TEST_F(GameServiceInitTest, ANewScreenStartsTheSectionsFlagsAfresh) {
 
 TEST_F(GameServiceInitTest, AScreenSetUpAfterLoadingDoesNotStartTheBattleAgain) {
   startBattle(kStage11Section);
-  UserRole* role = game()->getUserRole();
+  UserRole* role = UserRole::inBattle();
   ASSERT_NE(role, nullptr);
   role->setPosition(5.0f, 7.0f);
   game()->setPause(true, true);

@@ -99,7 +99,7 @@ TEST_F(GameServiceLoadingTest, TheBattleLoadsBehindTheLoadingScreenOneStepAFrame
   EXPECT_TRUE(game()->getLoaded());
   EXPECT_FALSE(game()->getPause());
 
-  UserRole* role = game()->getUserRole();
+  UserRole* role = UserRole::inBattle();
   ASSERT_NE(role, nullptr) << "the character is made when there is none";
   EXPECT_EQ(role->getParent(), screens.mapLayer.get());
   EXPECT_EQ(role->getLocalZOrder(), 101);
@@ -119,7 +119,7 @@ TEST_F(GameServiceLoadingTest, TheFirstReportOfAtLeastOneEndsLoadingAndLaterOnes
 
   game()->dataLoaded(1.0f);
   ASSERT_TRUE(game()->getGameing());
-  UserRole* role = game()->getUserRole();
+  UserRole* role = UserRole::inBattle();
   ASSERT_NE(role, nullptr);
   role->setPosition(5.0f, 7.0f);
   game()->setPause(true, true);
@@ -175,7 +175,7 @@ class GameServiceSectionTest : public GameServiceLoadingTest {
 };
 
 TEST_F(GameServiceSectionTest, ANewSectionKeepsTheCharacterAndItsHealthAndRunsAfterItsSlide) {
-  UserRole* role = game()->getUserRole();
+  UserRole* role = UserRole::inBattle();
   ASSERT_NE(role, nullptr);
   role->setHp(345);
   game()->nextLCross(-1);

@@ -181,7 +181,7 @@ class GameServiceSectionsTest : public engine_testing::ScreenFileFixture {
 
 TEST_F(GameServiceSectionsTest, ANewSectionSlidesInUnderACoverAndRunsASecondLater) {
   startBattle(kFirstSection);
-  UserRole* role = game()->getUserRole();
+  UserRole* role = UserRole::inBattle();
   ASSERT_NE(role, nullptr);
   role->setHp(345);
   role->setArmor(37);
@@ -333,7 +333,7 @@ TEST_F(GameServiceSectionsTest, TheDeveloperReloadKeepsTheCharacterAndTheScroll)
   for (const bool reloadTextures : {false, true}) {
     SCOPED_TRACE(reloadTextures);
     startBattle(kFirstSection);
-    UserRole* role = game()->getUserRole();
+    UserRole* role = UserRole::inBattle();
     ASSERT_NE(role, nullptr);
     role->setHp(345);
     role->setArmor(37);

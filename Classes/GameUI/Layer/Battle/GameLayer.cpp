@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Dao/DictionaryDao.h"
-#include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/BattleRole.h"
 #include "Service/Game/BuffHelper.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
@@ -206,7 +206,7 @@ void GameLayer::move(float dt) {
     return;
   repeatHeldMelee(dt);
   wrapFarMaps();
-  const UserRole* role = game->getUserRole();
+  const engine::Node* role = game->getUserRoleNode();
   if (!role || !frontGround_)
     return;
   const float s = game->getMapScale();
@@ -252,7 +252,7 @@ void GameLayer::repeatHeldMelee(float dt) {
 }
 
 float GameLayer::meleeRepeatSeconds() const {
-  const UserRole* role = GameService::getInstance()->getUserRole();
+  const BattleRole* role = GameService::getInstance()->getUserRole();
   const BuffHelper* buffs = role ? role->getBuffHelper() : nullptr;
   const float roleBuff = buffs ? static_cast<float>(buffs->getBuffValue(kMeleeSpeedBuff)) : 0.0f;
   return kMeleeRepeatSeconds / (1.0f + roleBuff / 100.0f);
@@ -308,7 +308,7 @@ void GameLayer::placeVertically() {
   const float s = game->getMapScale();
   const float k = s * viewAspect();
   const float h = frontGround_->getContentSize().height;
-  yDown_ = -game->getUserRole()->getPositionY() * k + 180.0f;
+  yDown_ = -game->getUserRoleNode()->getPositionY() * k + 180.0f;
   if ((yDown_ / s + h) * k <= 480.0f)
     yDown_ = (480.0f / k - h) * s;
   if (yDown_ > 0.0f)
@@ -339,7 +339,7 @@ void GameLayer::ownerViwe(float /*dt*/) {
     bossPan_ = false;
     game->setBossMoveEnd(true);
   }
-  const UserRole* role = game->getUserRole();
+  const engine::Node* role = game->getUserRoleNode();
   const float y = kLayerOffsetY - ((role ? role->getPositionY() : 0.0f) - 200.0f);
   frontLayer_->setPosition(panX_, y);
   backLayer_->setPosition(panXUp_, 2 * y / 5 + kLayerOffsetY);

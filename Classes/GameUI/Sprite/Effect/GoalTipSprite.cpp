@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Dao/DictionaryDao.h"
-#include "GameUI/Sprite/Role/UserRole.h"
 #include "Service/Game/ActorHandles.h"
 #include "Service/Game/ActorLife.h"
 #include "Service/Game/GameService.h"
@@ -91,7 +90,7 @@ void GoalTipSprite::AI() {
     return;
   }
   setVisible(true);
-  UserRole* role = battle->getUserRole();
+  const engine::Node* role = battle->getUserRoleNode();
   if (!role)
     return;
   const engine::Rect roleBox = role->getBoundingBox();

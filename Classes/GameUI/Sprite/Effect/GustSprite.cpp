@@ -1,6 +1,6 @@
 #include "GameUI/Sprite/Effect/GustSprite.h"
 
-#include "GameUI/Sprite/Role/UserRole.h"
+#include "Service/Game/BattleRole.h"
 #include "Service/Game/GameService.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/RefPtr.h"
@@ -34,7 +34,7 @@ void GustSprite::AI() {
   // The battle and the parent may hold the last references to this gust.
   engine::RefPtr<GustSprite> keep(this);
   removeFromParent();
-  if (UserRole* role = battle->getUserRole())
+  if (BattleRole* role = battle->getUserRole())
     role->setSpeedCoefficient(1.0f);
   battle->setGust(nullptr);
 }

@@ -62,8 +62,9 @@ bool BaseKnifeSprite::init(const char* frameName, UserRole* holder, int weaponId
 }
 
 double BaseKnifeSprite::blowIntervalMillis() const {
-  UserRole* role = GameService::getInstance()->getUserRole();
-  const int roleBuff = role ? role->getBuffHelper()->getBuffValue(kBlowRateBuff) : 0;
+  const BattleRole* role = GameService::getInstance()->getUserRole();
+  const BuffHelper* roleBuffs = role ? role->getBuffHelper() : nullptr;
+  const int roleBuff = roleBuffs ? roleBuffs->getBuffValue(kBlowRateBuff) : 0;
   const int knifeBuff = buffHelper_->getBuffValue(kBlowRateBuff);
   return kBlowIntervalMillis / (1.0 + roleBuff / 100.0 + knifeBuff / 100.0);
 }

@@ -32,6 +32,10 @@ void UserRole::loadTex() {
   (void)ActorDisplay::loadArmature(kArmatureFolder, kSkinArmature);
 }
 
+UserRole* UserRole::inBattle() {
+  return dynamic_cast<UserRole*>(GameService::getInstance()->getUserRole());
+}
+
 void UserRole::resetTrialGun() {
   tryId_ = 0;
   tryBulletNum_ = 0;

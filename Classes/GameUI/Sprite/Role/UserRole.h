@@ -36,6 +36,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   static UserRole* create();
   // Reads the worn skin's armature, when the package has it, before the battle shows it.
   static void loadTex();
+  // The battle's character when it is a `UserRole` (the battle keeps it by its faces), or
+  // null outside a battle.
+  [[nodiscard]] static UserRole* inBattle();
 
   // The trial gun in use (its `GunInfo` id, 0 none) and its bullets left, for the whole battle;
   // a new battle starts without one.
@@ -52,6 +55,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // Adds kRefillBullets to the reserve of every held gun.
   void resetBullet();
 
+  float getX() const override { return RoleBaseSprite::getX(); }
+  float getY() const override { return RoleBaseSprite::getY(); }
+  BuffHelper* getBuffHelper() const override { return RoleBaseSprite::getBuffHelper(); }
   int getHp() const override { return hp_; }
   void setHp(int hp) { hp_ = hp; }
   int getMaxHp() const override { return maxHp_; }

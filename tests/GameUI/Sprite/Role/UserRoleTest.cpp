@@ -1,7 +1,7 @@
 // The player's character shows the skin armature of the package standing, and its guns are
 // found among its children beside it; an enemy bullet meets it only while a battle runs and it
 // is on screen, and its shield and reflecting buff are its own; the battle puts it at a point
-// and its hit blinks it.
+// and its hit blinks it; the battle hands it out by its face and its node.
 #include "GameUI/Sprite/Role/UserRole.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +104,26 @@ TEST(UserRoleTest, APointOfTheMapIsItsPositionAndItsStartingPoint) {
   EXPECT_EQ(role->getOrigin(), engine::Vec2(120.0f, 64.0f));
   EXPECT_FALSE(role->getJumping());
   EXPECT_FALSE(role->getSkilling());
+  engine::AutoreleasePool::getInstance()->clear();
+}
+
+TEST(UserRoleTest, TheBattleHandsOutItsCharacterByFaceAndNodeAndLetsItGo) {
+  GameService* game = GameService::getInstance();
+  EXPECT_EQ(UserRole::inBattle(), nullptr) << "no battle, no character";
+  const engine::RefPtr<UserRole> role(UserRole::create());
+  role->initPoint(engine::Vec2(40.0f, 90.0f));
+  game->setUserRole(role.get());
+  EXPECT_EQ(UserRole::inBattle(), role.get());
+  EXPECT_EQ(game->getUserRoleNode(), role.get());
+  ASSERT_EQ(game->getUserRole(), role.get());
+  EXPECT_EQ(game->getUserRole()->getX(), 40.0f) << "the face reads the character's own place";
+  EXPECT_EQ(game->getUserRole()->getY(), 90.0f);
+  EXPECT_EQ(game->getUserRole()->getBuffHelper(), role->getBuffHelper());
+
+  game->setUserRole(nullptr);
+  EXPECT_EQ(UserRole::inBattle(), nullptr);
+  EXPECT_EQ(game->getUserRole(), nullptr);
+  EXPECT_EQ(game->getUserRoleNode(), nullptr);
   engine::AutoreleasePool::getInstance()->clear();
 }
 

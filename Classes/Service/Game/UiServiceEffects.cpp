@@ -5,6 +5,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Service/Game/UiService.h"
+#include "Util/WeaponIconStage.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
@@ -101,13 +102,6 @@ engine::Armature* showTaggedArmature(engine::Node* parent, const std::string& na
   return shown;
 }
 
-// The visual stage of a gun's reveal by its level.
-int gunStage(int level) {
-  if (level <= 2)
-    return 1;
-  return level <= 4 ? 2 : 3;
-}
-
 void addLight(engine::Sprite* sprite, const char* armature, const char* pathKey) {
   if (!sprite)
     return;
@@ -146,7 +140,7 @@ engine::Armature* UiService::showWeaponAnimation(engine::Node* node, int weaponI
   bool loaded = false;
   if (gun) {
     const std::string folder = kWeaponFolder + ("wuqi_qiang_" + id) + "/";
-    name = "wuqi_qiang_" + id + "_" + std::to_string(gunStage(level));
+    name = "wuqi_qiang_" + id + "_" + std::to_string(weaponIconStage(level));
     loaded = loadArmature({folder + "wuqi_qiang_" + id + "_gx.plist", folder + name + ".plist"},
                           folder + name + ".ExportJson", name);
   } else {

@@ -19,6 +19,20 @@ void pauseAll(const List& list, bool pause) {
   for (engine::Node* node : list) setPaused(node, pause);
 }
 
+// Every sprite of the list back to its pool (without pools only off the scene); empties it.
+template <class List>
+void putBackAll(List& list) {
+  BattlePools* pools = BattlePools::registered();
+  for (std::ptrdiff_t i = 0; i < list.size(); ++i) {
+    engine::Node* sprite = list.at(i);
+    if (pools)
+      pools->putBack(sprite);
+    else
+      sprite->removeFromParent();
+  }
+  list.clear();
+}
+
 template <class List>
 void removeAllFromScene(List& list) {
   for (std::ptrdiff_t i = 0; i < list.size(); ++i) list.at(i)->removeFromParent();
@@ -70,6 +84,7 @@ void BattleWorld::applyRemovals() {
   enemys_.removeAmong(removingSorted_);
   obstacles_.removeAmong(removingSorted_);
   props_.removeAmong(removingSorted_);
+  elementMoveSprites_.removeAmong(removingSorted_);
   if (terrain_)
     terrain_->removeAmong(removingSorted_);
   removingSorted_.clear();
@@ -185,20 +200,12 @@ void BattleWorld::moveActors(float dt) {
 // ---- the end ----
 
 void BattleWorld::release() {
-  BattlePools* pools = BattlePools::registered();
-  for (std::ptrdiff_t i = 0; i < enemys_.size(); ++i) {
-    engine::Node* enemy = enemys_.at(i);
-    if (pools)
-      pools->putBack(enemy);
-    else
-      enemy->removeFromParent();
-  }
-  enemys_.clear();
+  putBackAll(enemys_);
+  putBackAll(elementMoveSprites_);
   replaceNpc(nullptr);
   removeAllFromScene(gainFonts_);
   removeAllFromScene(moves_);
   removeAllFromScene(obstacles_);
-  removeAllFromScene(elementMoveSprites_);
   removeAllFromScene(props_);
   clearLists();
   spawner_.reset();

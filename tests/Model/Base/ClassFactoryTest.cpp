@@ -88,11 +88,15 @@ TEST_F(LoadTimeRegistryTest, EveryNameOfTheClassesBuiltIsRegistered) {
 }
 
 TEST_F(LoadTimeRegistryTest, ARecordMadeByNameAnswersThatNameAsItsClass) {
+  // The groups hold battle sprites as well, which are no records: each name makes an object,
+  // and a record answers its name.
   for (const registry_test::NameGroup& group : registry_test::builtGroups()) {
     for (const std::string& name : group.names) {
-      auto* made = factory_->getClassByName<ModelBase>(name);
+      auto* made = factory_->getClassByName<engine::Ref>(name);
       ASSERT_NE(made, nullptr) << name;
-      EXPECT_EQ(made->getClassName(), name);
+      if (const auto* record = dynamic_cast<const ModelBase*>(made)) {
+        EXPECT_EQ(record->getClassName(), name);
+      }
     }
   }
 }

@@ -39,6 +39,7 @@ const std::vector<NameGroup>& builtGroups() {
         "VipDekaronCount",
         "Wingman"}},
       {"server records built", {"Advice", "IntBaseNet", "Mail"}},
+      {"debris", {"ElementShellSprite"}},
   };
   return groups;
 }
@@ -67,7 +68,6 @@ const std::vector<NameGroup>& laterGroups() {
         "ArrayBaseNet_RouletteInfo", "ArrayBaseNet_SwitchsInfo", "ArrayBaseNet_SynchronousData",
         "ArrayBaseNet_UpdateSQL"}},
       {"bullets", {"FireBullet", "LaserBullet"}},
-      {"debris", {"ElementShellSprite"}},
       {"props",
        {"BloodBagProp", "BloodProp", "BulletProp", "DiamondProp", "GoldProp", "GrenadeProp",
         "Jinghun1Prop", "Jinghun2Prop", "Jinghun4Prop", "SpProp", "StrengThenProp", "TimeProp",

@@ -1,10 +1,12 @@
 #include "HostRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include "DeveloperButtons.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleStateHash.h"
@@ -57,6 +59,7 @@ int HostRunner::run() {
   while (frame < frames) {
     log_.setFrame(frame);
     moveClockTo(frame);
+    liftHeldTouches(frame);
     if (!playEventsOf(frame, nextEvent))
       break;
     director->mainLoop(kFrameStep);
@@ -198,6 +201,13 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kHash:
       logBattleHash();
       break;
+    case InputScript::Command::kHold:
+      hold(std::stof(event.arguments[0]), std::stof(event.arguments[1]),
+           InputScript::holdEndFrame(event));
+      break;
+    case InputScript::Command::kPress:
+      press(event.arguments.front());
+      break;
   }
 }
 
@@ -251,6 +261,36 @@ void HostRunner::tap(float x, float y) {
   engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
   events->dispatchTouchBegan(kTapTouchId, engine::Vec2(x, y));
   events->dispatchTouchEnded(kTapTouchId, engine::Vec2(x, y));
+}
+
+void HostRunner::hold(float x, float y, long liftFrame) {
+  const HeldTouch held{nextHoldTouchId_++, engine::Vec2(x, y), liftFrame};
+  heldTouches_.push_back(held);
+  engine::Director::getInstance()->getEventDispatcher()->dispatchTouchBegan(held.id, held.point);
+}
+
+void HostRunner::liftHeldTouches(long frame) {
+  engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+  const auto due =
+      std::stable_partition(heldTouches_.begin(), heldTouches_.end(),
+                            [frame](const HeldTouch& held) { return held.liftFrame > frame; });
+  for (auto lifted = due; lifted != heldTouches_.end(); ++lifted)
+    events->dispatchTouchEnded(lifted->id, lifted->point);
+  heldTouches_.erase(due, heldTouches_.end());
+}
+
+void HostRunner::press(const std::string& name) {
+  switch (DeveloperButtons::press(name)) {
+    case DeveloperButtons::Press::kPressed:
+      break;
+    case DeveloperButtons::Press::kNoBattle:
+      log_.write("host: press " + name + " is refused: no battle runs");
+      break;
+    case DeveloperButtons::Press::kUnknown:
+      log_.write("host: there is no button " + name + " (known: " + DeveloperButtons::names() +
+                 ")");
+      break;
+  }
 }
 
 void HostRunner::reportSceneChange() {

@@ -26,6 +26,7 @@
 #include "SceneSnapshots.h"
 #include "ScreenGallery.h"
 #include "SoundLog.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ class HostRunner {
  public:
   static constexpr float kFrameStep = 1.0f / 60.0f;
   static constexpr int kTapTouchId = 0;
+  // Each `hold` of the script presses its own touch, numbered from this one up, so that a tap
+  // or another hold meanwhile does not lift it.
+  static constexpr int kFirstHoldTouchId = 1;
 
   // Exit codes.
   static constexpr int kCleanRun = 0;
@@ -79,6 +83,14 @@ class HostRunner {
   void openAmmoPrompt(const std::function<void()>& bought);
   // A touch that goes down and up at one point of the design screen.
   static void tap(float x, float y);
+  // A touch that goes down at one point of the design screen now, on its own touch id, and is
+  // lifted there before the frame `liftFrame`.
+  void hold(float x, float y, long liftFrame);
+  // Lifts the held touches due before this frame.
+  void liftHeldTouches(long frame);
+  // The developer's press of a button the battle screen does not show yet (`press jump`):
+  // refused with a line outside a battle or for a name no such button has.
+  void press(const std::string& name);
   void reportSceneChange();
   static std::string describe(const engine::Scene* scene);
 
@@ -90,4 +102,12 @@ class HostRunner {
   SceneSnapshots snapshots_;
   ScreenGallery gallery_;
   engine::RefPtr<engine::Scene> shownScene_;
+
+  struct HeldTouch {
+    int id = 0;
+    engine::Vec2 point;
+    long liftFrame = 0;
+  };
+  std::vector<HeldTouch> heldTouches_;
+  int nextHoldTouchId_ = kFirstHoldTouchId;
 };

@@ -31,6 +31,8 @@ const CommandForm kCommands[] = {
     {"stage", InputScript::Command::kStage, 1},
     {"section", InputScript::Command::kSection, 1},
     {"hash", InputScript::Command::kHash, 0},
+    {"hold", InputScript::Command::kHold, 3},
+    {"press", InputScript::Command::kPress, 1},
 };
 
 // The requests a buy, video or share button makes, and the battle's ammunition offer, with
@@ -94,6 +96,21 @@ bool isNumber(const std::string& text) {
     return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
   };
   return allDigits(whole) && allDigits(fraction);
+}
+
+// Why a hold's arguments are not a point and a number of frames (X and Y decimal numbers,
+// FRAMES a whole number from 1 to the host's most frames), or "" when they are.
+std::string holdProblem(const std::vector<std::string>& arguments) {
+  const std::string& frames = arguments[2];
+  const bool wholeFrames = !frames.empty() && frames.size() <= 9 &&
+                           frames.find_first_not_of("0123456789") == std::string::npos &&
+                           std::stol(frames) >= 1 && std::stol(frames) <= HostOptions::kMaxFrames;
+  if (!isNumber(arguments[0]) || !isNumber(arguments[1]) || !wholeFrames) {
+    return "hold takes X Y FRAMES: decimal numbers such as 400 or 12.5, then a whole number of "
+           "frames from 1 to " +
+           std::to_string(HostOptions::kMaxFrames);
+  }
+  return "";
 }
 
 // The length of the UTF-8 sequence its lead byte starts, or 0 for a byte that cannot lead.
@@ -209,7 +226,7 @@ const char* InputScript::commandName(Command command) {
 
 bool InputScript::isDeveloperStep(Command command) {
   return command == Command::kRequest || command == Command::kScreen ||
-         command == Command::kStage || command == Command::kSection;
+         command == Command::kStage || command == Command::kSection || command == Command::kPress;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -265,6 +282,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kScreen  ? screenProblem(fields[2])
         : form->command == Command::kStage   ? idProblem(fields[2], "stage", "11")
         : form->command == Command::kSection ? idProblem(fields[2], "section", "10")
+        : form->command == Command::kHold    ? holdProblem(event.arguments)
                                              : std::string();
     if (!problem.empty()) {
       error = where + problem;
@@ -288,5 +306,14 @@ bool InputScript::load(const std::string& path, std::string& error) {
 }
 
 long InputScript::framesNeeded() const {
-  return events_.empty() ? 0 : events_.back().frame + 1;
+  long needed = events_.empty() ? 0 : events_.back().frame + 1;
+  for (const Event& event : events_) {
+    if (event.command == Command::kHold)
+      needed = std::max(needed, holdEndFrame(event) + 1);
+  }
+  return needed;
+}
+
+long InputScript::holdEndFrame(const Event& hold) {
+  return hold.frame + std::stol(hold.arguments[2]);
 }

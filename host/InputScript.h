@@ -26,7 +26,9 @@ class InputScript {
     kScreen,
     kStage,
     kSection,
-    kHash
+    kHash,
+    kHold,
+    kPress
   };
 
   struct Event {
@@ -43,12 +45,16 @@ class InputScript {
 
   // The events ordered by frame, then by line.
   const std::vector<Event>& events() const { return events_; }
-  // The frames a run needs to play every event: the last event's frame plus one (0 when empty).
+  // The frames a run needs to play every event: the last event's frame plus one, or past the
+  // frame that lifts the last held touch (0 when empty).
   long framesNeeded() const;
+  // The frame before which a `hold` event's touch is lifted: its frame plus its FRAMES.
+  static long holdEndFrame(const Event& hold);
 
   static const char* commandName(Command command);
   // Whether the command is a developer's step: one that reaches the game's state directly,
-  // as no input of a phone or its Java side can (`request`, `screen`, `stage`, `section`).
+  // as no input of a phone or its Java side can (`request`, `screen`, `stage`, `section`,
+  // `press`).
   static bool isDeveloperStep(Command command);
 
  private:

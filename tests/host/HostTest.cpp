@@ -199,15 +199,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"StageTooLong", "1 stage 1234567890\n", "1: stage takes a stage id"},
         BadScriptCase{"SectionAsSql", "1 section \"10; DROP\"\n", "1: section takes a section id"},
         BadScriptCase{"SectionWithoutId", "1 section\n", "1: section takes 1 argument(s)"},
-        BadScriptCase{"HashWithAFrame", "1 hash 150\n", "1: hash takes 0 argument(s)"}),
+        BadScriptCase{"HashWithAFrame", "1 hash 150\n", "1: hash takes 0 argument(s)"},
+        BadScriptCase{"HoldWithoutFrames", "1 hold 230 165\n", "1: hold takes 3 argument(s)"},
+        BadScriptCase{"HoldForNoFrames", "1 hold 230 165 0\n", "1: hold takes X Y FRAMES"},
+        BadScriptCase{"HoldForPartOfAFrame", "1 hold 230 165 2.5\n", "1: hold takes X Y FRAMES"},
+        BadScriptCase{"HoldPastTheMostFrames", "1 hold 230 165 999999999\n",
+                      "1: hold takes X Y FRAMES"},
+        BadScriptCase{"HoldOffTheNumbers", "1 hold left 165 10\n", "1: hold takes X Y FRAMES"},
+        BadScriptCase{"PressWithoutAName", "1 press\n", "1: press takes 1 argument(s)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   const HostRun run = runHost({"--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* part : {"--frames", "--package", "--writable", "--script", "--clock", "--seed",
-                           "--help", "background", "foreground", "native NAME", "request pay",
-                           "screen NAME", "stage ID", "section ID", "battle hash", "Exit status"}) {
+  for (const char* part :
+       {"--frames", "--package", "--writable", "--script", "--clock", "--seed", "--help",
+        "background", "foreground", "native NAME", "request pay", "screen NAME", "stage ID",
+        "section ID", "battle hash", "hold X Y FRAMES", "press NAME", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
 }
@@ -330,6 +338,16 @@ TEST(HostTest, EventsPastTheLastFrameAreReported) {
   EXPECT_TRUE(contains(run.output, "[frame 1] host: background")) << run.output;
   EXPECT_FALSE(contains(run.output, "host: foreground")) << run.output;
   EXPECT_TRUE(contains(run.output, "events from frame 30 on were not played")) << run.output;
+}
+
+// A held touch is lifted FRAMES frames after it went down: a script that ends with one runs
+// until the frame that lifts it.
+TEST(HostTest, AScriptEndingInAHoldRunsUntilTheTouchIsLifted) {
+  const std::string script = writeFile("run.txt", "1 background\n10 hold 100 100 50\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(contains(run.output, "[frame 10] host: hold 100 100 50")) << run.output;
+  EXPECT_TRUE(contains(run.output, "host: ran 61 frames")) << run.output;
 }
 
 // Whether every part occurs in the text, each after the one before.
@@ -665,6 +683,23 @@ TEST(HostStartUpTest, StageAndSectionStepsNamingNothingAreRefusedAndTheBattleGoe
   EXPECT_FALSE(contains(run.output, "battle: ended")) << run.output;
 }
 
+// `press` needs a running battle and a button of that name; a refused press leaves the battle
+// going, and a press in the battle makes the character jump.
+TEST(HostStartUpTest, PressesOutsideABattleOrOfAnUnknownButtonAreRefused) {
+  const std::string script =
+      writeFile("press.txt", "5 press jump\n150 press fly\n155 press jump\n160 hash\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(
+      run.output,
+      {"[frame 5] host: press jump is refused: no battle runs", "host: scene BattleLayer",
+       "[frame 150] host: there is no button fly (known: jump)", "[frame 155] host: press jump",
+       "[frame 160] host: hash", "running scene: BattleLayer"}))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "[frame 155] host: press jump is refused")) << run.output;
+  EXPECT_FALSE(contains(run.output, "battle hash none")) << run.output;
+}
+
 // A writable folder whose save file is damaged, so that start-up stops on it (at about frame
 // 120, once the logo has shown).
 std::string damagedSaveFolder(const std::string& name) {
@@ -706,6 +741,8 @@ TEST(HostStartUpTest, AfterStartUpStoppedADevelopersStepIsRefusedAndEndsTheRun) 
       {"200 section 10\n", refused("section 10", 200)},
       {"200 request pay 3 5\n", refused("request pay 3 5", 200)},
       {"200 request ammo\n", refused("request ammo", 200)},
+      {"200 hold 10 10 5\n205 press jump\n",
+       after({"[frame 200] host: hold 10 10 5"}, refused("press jump", 205))},
       {"1 screen ItemDetails\n200 screen none\n",
        after({"[frame 1] host: screen ItemDetails", "start-up stopped"},
              refused("screen none", 200))},

@@ -27,7 +27,7 @@ std::string lookup(const Table& table, const Column& column) {
   const std::string type = parameterType(column);
   if (type.empty())
     return "";
-  return "  static Lookup<" + table.name + "> by" + column.accessorStem + "(" + type +
+  return "  [[nodiscard]] static Lookup<" + table.name + "> by" + column.accessorStem + "(" + type +
          " value, Cache cache = Cache::kUse) {\n    return find(" + table.name +
          "::" + column.nameConstant() + ", value, cache);\n  }\n";
 }

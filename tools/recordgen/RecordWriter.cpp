@@ -87,8 +87,11 @@ std::string nameConstants(const Table& table) {
          text + "\n";
 }
 
+// A nested record's getter answers a pointer the caller must use, so it cannot be dropped.
 std::string getterDeclaration(const Column& column) {
-  return "  virtual " + valueType(column) + " get" + column.accessorStem + "() const;\n";
+  const std::string attribute = column.kind == ColumnKind::Nested ? "[[nodiscard]] " : "";
+  return "  " + attribute + "virtual " + valueType(column) + " get" + column.accessorStem +
+         "() const;\n";
 }
 
 std::string setterDeclaration(const Column& column) {

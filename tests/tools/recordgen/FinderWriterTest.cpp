@@ -38,13 +38,15 @@ TEST(FinderWriter, WritesOneTypedLookupPerKeyColumnInTheDatabaseLayer) {
     const char* declaration;
     const char* constant;
   } lookups[] = {
-      {"static Lookup<GunInfo> byId(int value, Cache cache = Cache::kUse)", "GunInfo::kId"},
-      {"static Lookup<GunInfo> byKey(const std::string& value, Cache cache = Cache::kUse)",
+      {"[[nodiscard]] static Lookup<GunInfo> byId(int value, Cache cache = Cache::kUse)",
+       "GunInfo::kId"},
+      {"[[nodiscard]] static Lookup<GunInfo> byKey(const std::string& value, Cache cache = "
+       "Cache::kUse)",
        "GunInfo::kKey"},
-      {"static Lookup<GunInfo> byNeedNum(int value, Cache cache = Cache::kUse)",
+      {"[[nodiscard]] static Lookup<GunInfo> byNeedNum(int value, Cache cache = Cache::kUse)",
        "GunInfo::kNeedNum"},
       // A nested record is looked up by the id its column holds.
-      {"static Lookup<GunInfo> byWinTrigger(int value, Cache cache = Cache::kUse)",
+      {"[[nodiscard]] static Lookup<GunInfo> byWinTrigger(int value, Cache cache = Cache::kUse)",
        "GunInfo::kWinTrigger"},
   };
   for (const auto& lookup : lookups) {

@@ -1,5 +1,6 @@
-// The constants a record class names its columns with: one per column of the table or
-// registered property, named after the accessors, holding the column's exact name.
+// The record class's header: the constants it names its columns with (one per column of the
+// table or registered property, named after the accessors, holding the column's exact name) and
+// the getters of its nested records.
 #include "recordgen/RecordWriter.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,22 @@ TEST(RecordWriter, NamesEveryColumnWithAConstant) {
   EXPECT_EQ(header.find("kSoulId"), std::string::npos) << "a member that is no column";
   EXPECT_LT(header.find(" public:\n"), header.find(constant("kId", "id")))
       << "the constants are public";
+}
+
+// A nested record's getter answers the held record: a call that drops it does nothing, so the
+// compiler is told to refuse it.
+TEST(RecordWriter, DeclaresANestedRecordsGetterNodiscard) {
+  const recordgen::Description description = describe(
+      "table GunInfo\n"
+      "  int id\n"
+      "  nested TriggerInfo winTrigger\n"
+      "table TriggerInfo\n"
+      "  int id\n");
+  const std::string header = recordgen::RecordWriter(description).header(description.tables[0]);
+
+  EXPECT_NE(header.find("  [[nodiscard]] virtual TriggerInfo* getWinTrigger() const;\n"),
+            std::string::npos)
+      << header;
 }
 
 }  // namespace

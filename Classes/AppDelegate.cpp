@@ -108,7 +108,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
       kDesignResolution.width, kDesignResolution.height, engine::ResolutionPolicy::EXACT_FIT);
   setUpTextures();
   readProperties();
-  LanguageService::getInstance();
+  // Made now so that the texts are loaded before the first screen asks for one.
+  static_cast<void>(LanguageService::getInstance());
   askTheJavaSide();
   runLogoScene();
   return true;

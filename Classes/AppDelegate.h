@@ -34,7 +34,7 @@ class AppDelegate : public engine::Application {
   static void registerLayerSeams();
 
   void initGLContextAttrs() override;
-  bool applicationDidFinishLaunching() override;
+  [[nodiscard]] bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
 

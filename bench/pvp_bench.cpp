@@ -42,7 +42,8 @@ std::string prepareDataBases() {
   require(service()->execSql("UPDATE Rank SET score = 3000 WHERE id = 1", false, false, true),
           "the player's power");
   require(DictionaryDao::getInstance()->setValue(1, PVPDao::kOpenKey, true), "open the arena");
-  PVPDao::getInstance();
+  // Its first use seeds the ladder, outside the timed part.
+  static_cast<void>(PVPDao::getInstance());
   return folder;
 }
 

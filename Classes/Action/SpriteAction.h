@@ -30,19 +30,20 @@ class SpriteAction : public TriggerAction {
  public:
   // The event's "valueMap" laid over a copy of the row (autoreleased), or the row itself when
   // the event carries none.
-  static ModelBase* getObjectWithMapInfo(GameEvent* event, ModelBase* row);
+  [[nodiscard]] static ModelBase* getObjectWithMapInfo(GameEvent* event, ModelBase* row);
   // The map laid over a copy of the row (autoreleased).
-  static ModelBase* getObjectWithMapInfo(const engine::ValueMap& valueMap, ModelBase* row);
+  [[nodiscard]] static ModelBase* getObjectWithMapInfo(const engine::ValueMap& valueMap,
+                                                       ModelBase* row);
 
   // The trigger row the event carries under "triggerInfo", or null (logged).
-  static TriggerInfo* getTriggerInfo(GameEvent* event);
+  [[nodiscard]] static TriggerInfo* getTriggerInfo(GameEvent* event);
   // The row of the table `tableClass` whose id is `actionId` (cached); null only when the
   // database cannot be read.
-  static ModelBase* getParameterRow(const std::string& tableClass, int actionId);
+  [[nodiscard]] static ModelBase* getParameterRow(const std::string& tableClass, int actionId);
   // The parameter row of the event's trigger in `Row`'s table, with the event's value map laid
   // over it; null without a trigger row.
   template <typename Row>
-  static Row* getEventRow(GameEvent* event) {
+  [[nodiscard]] static Row* getEventRow(GameEvent* event) {
     TriggerInfo* trigger = getTriggerInfo(event);
     if (!trigger)
       return nullptr;

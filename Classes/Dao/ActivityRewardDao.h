@@ -23,14 +23,14 @@ class PlayerActive;
 
 class ActivityRewardDao : public BaseDao {
  public:
-  static ActivityRewardDao* getInstance();
+  [[nodiscard]] static ActivityRewardDao* getInstance();
 
   // The task-activity and the roulette chest rows.
   ModelArray getPlayerTaskActiveReward();
   ModelArray getPlayerRouletteActiveReward();
   // Whether a chest of the kind is claimable (the red dots).
-  bool isTaskActivityCanReward();
-  bool isRouletteActivityCanReward();
+  [[nodiscard]] bool isTaskActivityCanReward();
+  [[nodiscard]] bool isRouletteActivityCanReward();
   // Re-states the task-activity chests from the point counts; the changed rows are written
   // together.
   void checkPlayerTaskActive();
@@ -46,7 +46,7 @@ class ActivityRewardDao : public BaseDao {
   // task-activity chest, by its chance in ten-thousandths) without dialogs and shows them
   // together. False, granting nothing, for a chest in another state (as stored: a row read
   // before an earlier claim does not pay again) or whose claim is not saved.
-  bool getActivityReward(PlayerActive* chest);
+  [[nodiscard]] bool getActivityReward(PlayerActive* chest);
 
  private:
   ActivityRewardDao() = default;
@@ -54,7 +54,7 @@ class ActivityRewardDao : public BaseDao {
   // The state rule over the chests, with the count each one compares with.
   static void restate(const ModelArray& chests, int (*countOf)(PlayerActive* chest));
   // Whether a Sunday lies between the day of `since` (seconds) and the game date.
-  static bool weekPassedSince(int64_t since);
+  [[nodiscard]] static bool weekPassedSince(int64_t since);
   // Takes all of the goods away (a count of 0 is left alone).
   static void clearPoints(int goodsId);
 };

@@ -15,7 +15,7 @@ class CrossDrawInfo;
 
 class CrossDrawDao : public BaseDao {
  public:
-  static CrossDrawDao* getInstance();
+  [[nodiscard]] static CrossDrawDao* getInstance();
 
   // Two cards of class 0, two of class 1 and one of class 2, in that order.
   ModelArray getFreeCardData();
@@ -23,7 +23,7 @@ class CrossDrawDao : public BaseDao {
   ModelArray getTollCardData();
   // One card of the set drawn by "probability" with the game's weighted draw (a card of
   // weight 0 never wins while another card has weight); null for an empty set.
-  CrossDrawInfo* getRouletteInfo(const ModelArray& cards);
+  [[nodiscard]] CrossDrawInfo* getRouletteInfo(const ModelArray& cards);
 
  private:
   CrossDrawDao() = default;

@@ -16,22 +16,22 @@ class TriggerInfo;
 
 class CrossInfoDao : public BaseDao {
  public:
-  static CrossInfoDao* getInstance();
+  [[nodiscard]] static CrossInfoDao* getInstance();
 
   // The stage (chapter b, stage m, sub-stage s), or null.
-  CrossInfo* findByb_m_sCross(int b, int m, int s);
+  [[nodiscard]] CrossInfo* findByb_m_sCross(int b, int m, int s);
   // Every sub-stage row of the stage.
   ModelArray findByb_m(int b, int m);
   // The configuration of the most recently opened stage, or null when none is open.
-  CrossInfo* findByCInfo();
+  [[nodiscard]] CrossInfo* findByCInfo();
   // The stage's win, lose and goal triggers, then the TriggerInfo row 310101 that every stage
   // registers (cached lookup; a fresh record with id -1, logged, when that row cannot be read).
   // Never null entries.
   std::vector<TriggerInfo*> getTiggers(const CrossInfo& stage);
   // The map record of that id; a record with id -1 when absent, null when unreadable.
-  CrossmapInfo* findCrossmapInfoByID(int id);
+  [[nodiscard]] CrossmapInfo* findCrossmapInfoByID(int id);
   // The map record of that id, or null when it is absent or unreadable.
-  CrossmapInfo* findExistingCrossmapInfo(int id);
+  [[nodiscard]] CrossmapInfo* findExistingCrossmapInfo(int id);
 
  private:
   CrossInfoDao() = default;

@@ -8,7 +8,7 @@
 
 class DayRewaedDao : public BaseDao {
  public:
-  static DayRewaedDao* getInstance();
+  [[nodiscard]] static DayRewaedDao* getInstance();
 
   // The rows whose "day_num" is the number of days.
   ModelArray getDayRewaedDao(int day);

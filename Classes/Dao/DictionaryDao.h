@@ -42,7 +42,7 @@ class DictionaryDao : public BaseDao, public SaveDictionary {
     kWeaponDamage = 6,  // "weapon2PowerModulus%d"
   };
 
-  static DictionaryDao* getInstance();
+  [[nodiscard]] static DictionaryDao* getInstance();
   ~DictionaryDao() override;
 
   // Save dictionary. A missing key is created (see above) and reads as 0, 0.0 or "".
@@ -52,7 +52,7 @@ class DictionaryDao : public BaseDao, public SaveDictionary {
 
   // Whether the save dictionary has the key (a row, or a new key waiting for the commit).
   // Unlike the reads, asking creates nothing; false when the table cannot be read.
-  bool hasKey(const std::string& key);
+  [[nodiscard]] bool hasKey(const std::string& key);
 
   // Save dictionary writes: `now` writes at once, otherwise at the next commit. Answer whether
   // the write was done (or queued).
@@ -91,12 +91,12 @@ class DictionaryDao : public BaseDao, public SaveDictionary {
  private:
   DictionaryDao() = default;
 
-  bool setInt64Value(int64_t value, const std::string& key, bool now);
+  [[nodiscard]] bool setInt64Value(int64_t value, const std::string& key, bool now);
   // The key's record: the pending new record, the cached one, one read from the table, or a
   // fresh record with id -1 when the key has no row; null when the table cannot be read.
-  NavicatDictionary* findSaveRecord(const std::string& key);
+  [[nodiscard]] NavicatDictionary* findSaveRecord(const std::string& key);
   // Whether the record stands for a row: it has one, or it is the key's pending new record.
-  bool hasRow(const NavicatDictionary* record) const;
+  [[nodiscard]] bool hasRow(const NavicatDictionary* record) const;
   // The key's value, creating the key with `freshValue` when it has no row.
   std::string readOrCreate(const std::string& key, const char* freshValue);
   void keepPending(NavicatDictionary* record);

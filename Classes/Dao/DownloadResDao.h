@@ -14,13 +14,13 @@ class PlayerDownloadRes;
 
 class DownloadResDao : public BaseDao {
  public:
-  static DownloadResDao* getInstance();
+  [[nodiscard]] static DownloadResDao* getInstance();
 
   // The save row of the pack, read past the record cache: a record with id -1 when there is
   // none (the download service fills it in and writes it), null when the read failed.
-  PlayerDownloadRes* getPlayerDownloadRes(int resId);
+  [[nodiscard]] PlayerDownloadRes* getPlayerDownloadRes(int resId);
   // The pack of that id: a record with id -1 when there is none, null when the read failed.
-  DownloadResInfo* getDownloadResInfo(int id);
+  [[nodiscard]] DownloadResInfo* getDownloadResInfo(int id);
   // Every save row, by id.
   ModelArray getPlayerDownloadResList();
   // Every pack, by id.

@@ -22,7 +22,7 @@ class TriggerGiftBagInfo;
 class GiftBagChain {
  public:
   // The bag to offer for the pay type, or null.
-  static TriggerGiftBagInfo* offer(int payType);
+  [[nodiscard]] static TriggerGiftBagInfo* offer(int payType);
 
  private:
   // What the player holds of a bag's object.
@@ -32,6 +32,7 @@ class GiftBagChain {
   static Holding wingmanHolding(int wingmanId);
   static Holding skinHolding(int skinId);
   // Follows the chain from the bag while the player owns each bag's object.
-  static TriggerGiftBagInfo* firstNotOwned(TriggerGiftBagInfo* bag, Holding (*holding)(int));
-  static TriggerGiftBagInfo* findBag(int id);
+  [[nodiscard]] static TriggerGiftBagInfo* firstNotOwned(TriggerGiftBagInfo* bag,
+                                                         Holding (*holding)(int));
+  [[nodiscard]] static TriggerGiftBagInfo* findBag(int id);
 };

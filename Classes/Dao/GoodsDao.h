@@ -57,14 +57,14 @@ class GoodsDao : public BaseDao {
   static constexpr int kWeeklyActivity = 804;
   static constexpr int kMarketTypes = 14;
 
-  static GoodsDao* getInstance();
+  [[nodiscard]] static GoodsDao* getInstance();
 
-  static bool isWeapon(int goodsId);
-  static bool isWingman(int goodsId);
-  static bool isTreasureBox(int goodsId);
-  static bool isSkin(int goodsId);
-  static bool isStone(int goodsId);
-  static bool isPiece(int goodsId);
+  [[nodiscard]] static bool isWeapon(int goodsId);
+  [[nodiscard]] static bool isWingman(int goodsId);
+  [[nodiscard]] static bool isTreasureBox(int goodsId);
+  [[nodiscard]] static bool isSkin(int goodsId);
+  [[nodiscard]] static bool isStone(int goodsId);
+  [[nodiscard]] static bool isPiece(int goodsId);
 
   // Grants (count > 0) or takes (count < 0, counted goods only) the goods; `show` lets the
   // grant open its dialog. Answers what was credited; empty for goods 0 or count 0. While a
@@ -83,23 +83,25 @@ class GoodsDao : public BaseDao {
   // The same, answering the new count; a save that fails is logged as an error.
   int setPlayerProps(int goodsId, int count, bool now);
   // The row, created with count 0 when missing (null only when the save cannot be read).
-  PlayerProps* getPlayerProps(int goodsId);
+  [[nodiscard]] PlayerProps* getPlayerProps(int goodsId);
   // The row as read: a record with id -1 when missing, null when the save cannot be read.
-  PlayerProps* getPlayerPropsById(int goodsId);
+  [[nodiscard]] PlayerProps* getPlayerPropsById(int goodsId);
   // The same read, found (a new row that waits for the commit included), missing or failed.
   Lookup<PlayerProps> lookUpPlayerProps(int goodsId);
   // The owned count (a missing row is created first).
   int getPlayerPropsNumById(int goodsId);
   // The same two reads under the names the battle uses.
   int getGamePlayerPropsNumById(int goodsId) { return getPlayerPropsNumById(goodsId); }
-  PlayerProps* getGamePlayerPropsById(int goodsId) { return getPlayerPropsById(goodsId); }
+  [[nodiscard]] PlayerProps* getGamePlayerPropsById(int goodsId) {
+    return getPlayerPropsById(goodsId);
+  }
   ModelArray getPlayerPropsList();
   [[nodiscard]] bool saveOrUpdate(PlayerProps* row, bool now);
 
   // The catalogue row (cached): a record with id -1 when missing. `getGoodsObject` answers
   // null for a missing row and for a record whose id is 0.
-  GoodsInfo* findById(int goodsId);
-  GoodsInfo* getGoodsObject(int goodsId);
+  [[nodiscard]] GoodsInfo* findById(int goodsId);
+  [[nodiscard]] GoodsInfo* getGoodsObject(int goodsId);
   // The icon path of the goods ("" when its resource key has no path).
   std::string findGoodsPath(int goodsId);
 

@@ -30,14 +30,14 @@ class GoodsGrant {
 
   // Adds the gold (goods 1) or the diamonds (goods 2) through the registered `CurrencyWallet`;
   // false when none is registered or the save refused the change (logged either way).
-  bool addToWallet(int goodsId, int count) const;
+  [[nodiscard]] bool addToWallet(int goodsId, int count) const;
   // The pieces an owned weapon turns into; the pieces dialog opens whatever `show` says.
   Credited exchangeForPieces(PlayerWeapons* row) const;
   // Raises an owned wingman of the kind to the goods' step when it is higher; answers the
   // debris the grant gives, or -1 when the raise is not saved (logged).
   int raiseOwnedWingman(int goodsId) const;
   // False when the new row is not saved (logged).
-  bool addNewWingman(int goodsId) const;
+  [[nodiscard]] bool addNewWingman(int goodsId) const;
   // When the save key reads 0: sets it, posts "check_function" and shows the text of the key
   // (whatever `show` says).
   static void openFeature(const char* saveKey, const char* textKey);

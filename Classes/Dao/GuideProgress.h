@@ -12,9 +12,9 @@ class GuideProgress : public RegisteredPresenter<GuideProgress> {
   virtual ~GuideProgress() = default;
 
   // Asks the registered source, if any (false otherwise).
-  static bool guiding(int guideId, int index);
+  [[nodiscard]] static bool guiding(int guideId, int index);
 
   // With guide id -1: whether any tutorial runs. Otherwise whether the running one has that id
   // and, unless index is -1, has run exactly `index` steps.
-  virtual bool isGuiding(int guideId, int index) = 0;
+  [[nodiscard]] virtual bool isGuiding(int guideId, int index) = 0;
 };

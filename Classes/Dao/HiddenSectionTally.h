@@ -16,7 +16,7 @@ class HiddenSectionTally : public RegisteredPresenter<HiddenSectionTally> {
   // The registered tally, else one of a section never played.
   static HiddenSectionTally& current();
 
-  virtual bool sectionInPlay() = 0;
+  [[nodiscard]] virtual bool sectionInPlay() = 0;
   // Adds the count to the goods' entry of the section's result.
   virtual void countGoods(int goodsId, int count) = 0;
 };

@@ -14,7 +14,7 @@ class LuckDrawInfo;
 
 class LuckDrawDao : public BaseDao {
  public:
-  static LuckDrawDao* getInstance();
+  [[nodiscard]] static LuckDrawDao* getInstance();
 
   // The rows of that "category", by id.
   ModelArray findcategory(int category);
@@ -23,13 +23,13 @@ class LuckDrawDao : public BaseDao {
   // The wingman rows (goods 310 to 360), by id.
   ModelArray findGreetData();
   // A random row of diamond weight 5 whose goods id is above 310; the argument is not read.
-  LuckDrawInfo* randLuckDraw(int unused = 0);
+  [[nodiscard]] LuckDrawInfo* randLuckDraw(int unused = 0);
   // The tenth gold draw: a random row of count 3 with goods 611 to 616.
-  LuckDrawInfo* findGoldTenData();
+  [[nodiscard]] LuckDrawInfo* findGoldTenData();
   // The tenth diamond draw: a random wingman row (goods 310 to 360).
-  LuckDrawInfo* findDiamondTenData();
+  [[nodiscard]] LuckDrawInfo* findDiamondTenData();
   // The paid pick has no row: always null.
-  LuckDrawInfo* findtollPaiData() { return nullptr; }
+  [[nodiscard]] LuckDrawInfo* findtollPaiData() { return nullptr; }
 
  private:
   LuckDrawDao() = default;

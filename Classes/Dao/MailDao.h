@@ -26,7 +26,7 @@ class MailDao : public BaseDao {
  public:
   static constexpr int64_t kFeedbackIntervalSeconds = 60;
 
-  static MailDao* getInstance();
+  [[nodiscard]] static MailDao* getInstance();
 
   // Every mail, newest ("time") first, read past the cache.
   ModelArray getAllMail();
@@ -34,18 +34,18 @@ class MailDao : public BaseDao {
   // mail, or one whose write fails (logged, left unread), is left alone.
   void readMail(Mail* mail);
   // Deletes a read mail that carries no goods; false for any other mail or a failed delete.
-  bool deleteMail(Mail* mail);
+  [[nodiscard]] bool deleteMail(Mail* mail);
   // Claims the goods of the mail (see above), then shows "LINGQU"; false when it carries none,
   // when its gift pack is missing, or when the claim cannot be recorded.
-  bool getReward(Mail* mail);
+  [[nodiscard]] bool getReward(Mail* mail);
   // Whether some mail carries goods.
-  bool isCanGetReward();
+  [[nodiscard]] bool isCanGetReward();
   // The red dot: whether some mail is unread or carries goods.
-  bool isMailNoRead();
+  [[nodiscard]] bool isMailNoRead();
 
   // Sends the feedback text with the contact text; false (with its message shown) for an empty
   // text or within 60 seconds of the last feedback sent.
-  bool commitMail(const std::string& contact, const std::string& text);
+  [[nodiscard]] bool commitMail(const std::string& contact, const std::string& text);
   // The server's answer to a feedback: shows whether it was taken (a reply value not 0).
   void responseMailCallback(ModelBase* reply);
 
@@ -55,13 +55,13 @@ class MailDao : public BaseDao {
   // (goods id, count) pairs in the order they are granted.
   using Goods = std::vector<std::pair<int, int>>;
 
-  static bool carriesGoods(const Mail* mail);
+  [[nodiscard]] static bool carriesGoods(const Mail* mail);
   // The goods of the mail; false when its gift pack cannot be found or an entry of the pack
   // cannot be read (an entry without its row is left out).
-  static bool goodsOf(const Mail* mail, Goods& goods);
+  [[nodiscard]] static bool goodsOf(const Mail* mail, Goods& goods);
   // Records the claim (cleared fields saved, the row deleted when read) and grants the goods,
   // all in one transaction; false, with the mail as it was, when the record fails.
-  bool claim(Mail* mail, const Goods& goods);
+  [[nodiscard]] bool claim(Mail* mail, const Goods& goods);
 
   int64_t lastFeedbackTime_ = 0;
 };

@@ -26,7 +26,7 @@ class MonthCard;
 class MonthCardClaim {
  public:
   // True when the day's reward was granted.
-  static bool claim(int payType);
+  [[nodiscard]] static bool claim(int payType);
 
  private:
   struct Claimed {
@@ -40,8 +40,9 @@ class MonthCardClaim {
   // The save row of the card's pay type: 1 for 16, 2 for 15, 0 for any other.
   static int rowIdOf(int payType);
   // The row (cached); a fresh record of that id when the save has none, null when unreadable.
-  static MonthCard* findRow(int rowId);
-  static bool claimedToday(const MonthCard& row, const DateString& today, int payType);
+  [[nodiscard]] static MonthCard* findRow(int rowId);
+  [[nodiscard]] static bool claimedToday(const MonthCard& row, const DateString& today,
+                                         int payType);
   static Claimed read(const MonthCard& row);
   static void apply(MonthCard& row, const Claimed& claimed);
   // Writes the row, and on the card's last day the purchase count it ended at, together.

@@ -36,14 +36,14 @@ class NoticeDao : public BaseDao {
   static constexpr int kFirstRecharge = 16;
   static constexpr int kDiscountSlots = 4;
 
-  static NoticeDao* getInstance();
+  [[nodiscard]] static NoticeDao* getInstance();
 
   // Every notice, highest "isShowLimit" first.
   ModelArray getNotice();
   // The notice of the type (cached); a record with id -1 when there is none.
-  NoticeInfo* getNoticeInfoByType(int type);
+  [[nodiscard]] NoticeInfo* getNoticeInfoByType(int type);
   // The item by id (cached); a record with id -1 when there is none.
-  NoticeItemInfo* getItemInfoById(int id);
+  [[nodiscard]] NoticeItemInfo* getItemInfoById(int id);
   // The items of a notice type with that "type", in id order.
   ModelArray getItemInfoByTypeAndIndex(int noticeType, int type);
   // The items a notice shows: today's four discount items in slot order for type 8, otherwise
@@ -58,52 +58,52 @@ class NoticeDao : public BaseDao {
   void updateActivityNum();
 
   // Whether each activity has something to take now; false when its notice does not exist.
-  bool isMonthCardCanReward();
-  bool isFirstRMBCanReward();
-  bool isSevenDayCanReward();
-  bool isExchangeCanReward();
-  bool isDisCountCanReward();
-  bool isVipGiftCanReward();
-  bool isRMBGiftCanReward();
-  bool isDiamondGiftCanReward();
-  bool isTodayRMBCanReward();
+  [[nodiscard]] bool isMonthCardCanReward();
+  [[nodiscard]] bool isFirstRMBCanReward();
+  [[nodiscard]] bool isSevenDayCanReward();
+  [[nodiscard]] bool isExchangeCanReward();
+  [[nodiscard]] bool isDisCountCanReward();
+  [[nodiscard]] bool isVipGiftCanReward();
+  [[nodiscard]] bool isRMBGiftCanReward();
+  [[nodiscard]] bool isDiamondGiftCanReward();
+  [[nodiscard]] bool isTodayRMBCanReward();
 
   // Takes an exchange, discount or first-recharge item (true for any other kind, which has
   // nothing to take alone); false when it cannot be taken now or its record is not saved.
-  bool reward(NoticeItemInfo* item);
+  [[nodiscard]] bool reward(NoticeItemInfo* item);
   // Takes a VIP, spend, seven-day or daily-recharge gift of several items; true when something
   // was granted.
-  bool reward(const ModelArray& items);
+  [[nodiscard]] bool reward(const ModelArray& items);
 
-  bool getIsDiscountTipsShow() const { return discountTipsShow_; }
+  [[nodiscard]] bool getIsDiscountTipsShow() const { return discountTipsShow_; }
   void setIsDiscountTipsShow(bool show) { discountTipsShow_ = show; }
-  bool getIsVipGiftTipsShow() const { return vipGiftTipsShow_; }
+  [[nodiscard]] bool getIsVipGiftTipsShow() const { return vipGiftTipsShow_; }
   void setIsVipGiftTipsShow(bool show) { vipGiftTipsShow_ = show; }
 
  private:
   NoticeDao() = default;
 
-  bool hasNotice(int type);
+  [[nodiscard]] bool hasNotice(int type);
   // Whether the notice exists and one of its items is open.
-  bool anyItemOpen(int noticeType);
+  [[nodiscard]] bool anyItemOpen(int noticeType);
   // Whether the notice exists and one of its bundles is open, judged by its last item.
-  bool anyBundleOpen(int noticeType);
+  [[nodiscard]] bool anyBundleOpen(int noticeType);
   ModelArray todaysDiscounts();
   ModelArray drawDiscounts();
 
   // Whether the item (the judging item of its bundle) can be taken now, without messages:
   // its limits are open and, for a discount or VIP gift, the diamonds cover its price.
-  bool isOpen(const NoticeItemInfo* item);
+  [[nodiscard]] bool isOpen(const NoticeItemInfo* item);
   // Everything but the diamond price: the count taken below "exchangeNum" and the item's own
   // condition (goods held, VIP level, amount spent, spent today, not taken yet).
-  bool limitsOpen(const NoticeItemInfo* item);
-  bool rewardExchange(NoticeItemInfo* item);
-  bool rewardDiscount(NoticeItemInfo* item);
-  bool rewardFirstRecharge(NoticeItemInfo* item);
-  bool rewardVipGift(const ModelArray& items);
-  bool rewardSpendGift(const ModelArray& items, const char* counter, int event,
-                       const char* eventText);
-  bool rewardEachItem(const ModelArray& items, const char* counter);
+  [[nodiscard]] bool limitsOpen(const NoticeItemInfo* item);
+  [[nodiscard]] bool rewardExchange(NoticeItemInfo* item);
+  [[nodiscard]] bool rewardDiscount(NoticeItemInfo* item);
+  [[nodiscard]] bool rewardFirstRecharge(NoticeItemInfo* item);
+  [[nodiscard]] bool rewardVipGift(const ModelArray& items);
+  [[nodiscard]] bool rewardSpendGift(const ModelArray& items, const char* counter, int event,
+                                     const char* eventText);
+  [[nodiscard]] bool rewardEachItem(const ModelArray& items, const char* counter);
 
   bool discountTipsShow_ = true;
   bool vipGiftTipsShow_ = true;

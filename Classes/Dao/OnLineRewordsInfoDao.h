@@ -11,10 +11,10 @@ class OnLineRewordsInfo;
 
 class OnLineRewordsInfoDao : public BaseDao {
  public:
-  static OnLineRewordsInfoDao* getInstance();
+  [[nodiscard]] static OnLineRewordsInfoDao* getInstance();
 
   // The step's row (cached), or null when there is none.
-  OnLineRewordsInfo* getDataById(int id);
+  [[nodiscard]] OnLineRewordsInfo* getDataById(int id);
   // The number of steps; 0 when there are none.
   int getMaxReword();
   // Every step in id order (empty when there are none).

@@ -59,8 +59,9 @@ void appendPlaced(ModelArray& list, const ModelArray& rows, int first) {
 PVPDao* PVPDao::getInstance() {
   static PVPDao* instance = [] {
     auto* dao = new PVPDao();
+    // A failed seeding is logged and left for the next start, which finds it still due.
     if (seedingIsDue())
-      dao->initPVPValue();
+      static_cast<void>(dao->initPVPValue());
     return dao;
   }();
   return instance;
@@ -171,8 +172,10 @@ bool PVPDao::updateNpcData(int place) {
 }
 
 ModelArray PVPDao::getNPCData(int place) {
+  // The list is built even when the skins given to its rows were not saved (logged); they are
+  // drawn again with the next list.
   if (challengeList_.empty())
-    updateNpcData(place);
+    static_cast<void>(updateNpcData(place));
   return challengeList_;
 }
 
@@ -208,7 +211,9 @@ bool PVPDao::PVPWin(Rank* opponent) {
   }
   opponent->setPVPValue(mine);
   const int newPlace = getMyPVPRank();
-  updateNpcData(newPlace);
+  // The win is saved already; skins of the new list that were not saved are logged and drawn
+  // again with the next list.
+  static_cast<void>(updateNpcData(newPlace));
   return savePVPRecord(opponent->getName(), opponent->getScore(), skinIcon(opponent->getSkinId()),
                        opponent->getSkinId(), std::abs(oldPlace - newPlace), 1);
 }

@@ -34,12 +34,12 @@ class PVPDao : public BaseDao {
   // Made on first use, which seeds the ratings (`initPVPValue`, only while the player's rating
   // is 0) when that is due: while no opponent is rated yet, or on a new day of the ladder
   // (`RankList::beganNewDay`). A second launch on the same day leaves the ratings as they are.
-  static PVPDao* getInstance();
+  [[nodiscard]] static PVPDao* getInstance();
 
   // While the player's rating is 0: every row, the player's too, gets a random 7 to 13 tenths of
   // its power (only the rows whose rating changes are written). False when the ratings were due
   // but not written.
-  bool initPVPValue();
+  [[nodiscard]] bool initPVPValue();
 
   // The player's place.
   int getMyPVPRank();
@@ -52,36 +52,36 @@ class PVPDao : public BaseDao {
   // Otherwise five different places drawn from p - p^0.75 (cut) to p - 1 (fewer when the
   // ladder has fewer rows there), each with the row at that place. Rows without a skin get one
   // of 1110, 1120 and 1160, written at once. False when those skins were not saved.
-  bool updateNpcData(int place);
+  [[nodiscard]] bool updateNpcData(int place);
   // The challenge list, built for the place first when none is held.
   ModelArray getNPCData(int place);
 
   // The opponent built for a power (`PVPOpponent`).
-  PVPDataObj* getPVPDataByPower(int power);
+  [[nodiscard]] PVPDataObj* getPVPDataByPower(int power);
 
   // The player beat the row: rows of its rating read before it rise by one point (they stay
   // ahead of the player), the player takes its rating and it takes the player's; the challenge
   // list is built again and the win is recorded. False when the ratings were not written (then
   // nothing changed) or the history entry was not saved.
-  bool PVPWin(Rank* opponent);
+  [[nodiscard]] bool PVPWin(Rank* opponent);
 
   // The periodic reshuffle (`PVPLadderUpdate`), only while "isPvpOpen" is non-zero, recording
   // the attack when the player was overtaken. False when it was due but not written.
-  bool updatePVPRank();
+  [[nodiscard]] bool updatePVPRank();
 
   // A history entry with today's date (device clock), status 0, inserted at once.
-  bool savePVPRecord(const std::string& name, int power, const std::string& icon, int skinId,
-                     int rankChange, int isAttack);
+  [[nodiscard]] bool savePVPRecord(const std::string& name, int power, const std::string& icon,
+                                   int skinId, int rankChange, int isAttack);
   // The history in table order; entries dated more than seven days from today are deleted.
   ModelArray getPVPRecord();
   // Sets the entry's revenge status and writes it at once.
-  bool saveRecordStatus(PVPRecord* record, int status);
+  [[nodiscard]] bool saveRecordStatus(PVPRecord* record, int status);
 
   // The reward tier that holds the place (the last of them), or null.
-  PVPRewardInfo* getPVPRewardInfoByRank(int place);
+  [[nodiscard]] PVPRewardInfo* getPVPRewardInfoByRank(int place);
 
   // Every leaderboard row loses its skin (0).
-  bool resetSkin();
+  [[nodiscard]] bool resetSkin();
 
   // The icon of a skin's art (its `UserSkinInfo`'s image); empty when it has none.
   static std::string skinIcon(int skinId);
@@ -89,13 +89,13 @@ class PVPDao : public BaseDao {
  private:
   PVPDao() = default;
   // Whether the day's seeding is due: a new day of the ladder began, or no opponent is rated.
-  static bool seedingIsDue();
+  [[nodiscard]] static bool seedingIsDue();
   // Every row above the player, with the places from 1.
   ModelArray rowsAbove(int playerRating);
   // The rows at up to five distinct places drawn between the low bound and p - 1.
   ModelArray rowsAtDrawnPlaces(int place, int playerRating);
   // Gives the rows without a skin one, written in one step.
-  bool giveSkins(const ModelArray& rows);
+  [[nodiscard]] bool giveSkins(const ModelArray& rows);
 
   ModelArray challengeList_;
 };

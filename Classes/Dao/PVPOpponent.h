@@ -18,7 +18,7 @@ class PVPDataObj;
 class PVPOpponent {
  public:
   // An autoreleased bundle.
-  static PVPDataObj* forPower(int power);
+  [[nodiscard]] static PVPDataObj* forPower(int power);
   // The opponent's strength for a power and a percentage of 100 to 179.
   static int strengthFor(int power, int percentage);
 };

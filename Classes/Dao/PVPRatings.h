@@ -25,7 +25,7 @@ class PVPRatings {
   // The rows ("Rank" records) of a statement on the leaderboard file, read fresh.
   static ModelArray rows(const std::string& sql, const std::vector<SqlValue>& values);
   // Whether some opponent has a rating other than 0 (false also when the file cannot be read).
-  static bool anyOpponentRated();
+  [[nodiscard]] static bool anyOpponentRated();
 
   // A fresh rating for every opponent (and the player's row with `includePlayer`): a random 7
   // to 13, drawn row by row in id order, times the row's power ("score") divided by 10 in

@@ -37,11 +37,11 @@ class PayInfoDao : public BaseDao {
   static constexpr int kSecondMonthCard = 15;
   static constexpr int kFirstMonthCard = 16;
 
-  static PayInfoDao* getInstance();
+  [[nodiscard]] static PayInfoDao* getInstance();
 
   // Whether the pay type sells a diamond offer of the shop (5 to 8, 20 and 21): its `PayInfo`
   // row's "type" is a `ShopInfo` id.
-  static bool isShopPayType(int payType);
+  [[nodiscard]] static bool isShopPayType(int payType);
 
   // Counts one completed purchase of the pay type, written at once; false when the save
   // refused it (logged).
@@ -53,43 +53,43 @@ class PayInfoDao : public BaseDao {
   // getShopInfoById and the gift lookups (cached). Every lookup answers null when the
   // configuration cannot be read. They run on the typed finders (`PayInfoFinder::byPayType`
   // ...), which the rules ask when they must tell a found row from a missing one.
-  PayInfo* getPayInfo(int payType);
+  [[nodiscard]] PayInfo* getPayInfo(int payType);
   // Null when missing.
-  PayInfo* getPayInfoById(int id);
-  PayInfo* getPayInfoGiftId(int giftId);
+  [[nodiscard]] PayInfo* getPayInfoById(int id);
+  [[nodiscard]] PayInfo* getPayInfoGiftId(int giftId);
   // One row of the pay type and type, drawn evenly among them the first time the pair is asked
   // and the same row ever after; null when there is none.
-  PayInfo* getPayInfoByIdAndWeapon(int payType, int type);
-  CardInfo* getCardInfo(int type);
-  ShopInfo* getShopInfoById(int id);
-  TriggerGiftBagInfo* findTriggerGiftBagInfoById(int id);
-  TriggerGiftBagInfo* findTriggerGiftBagInfoByGiftId(int giftId);
-  GiftBagInfo* findGiftBagInfoById(int id);
-  GiftBagItemsInfo* findGiftBagItemInfoById(int id);
+  [[nodiscard]] PayInfo* getPayInfoByIdAndWeapon(int payType, int type);
+  [[nodiscard]] CardInfo* getCardInfo(int type);
+  [[nodiscard]] ShopInfo* getShopInfoById(int id);
+  [[nodiscard]] TriggerGiftBagInfo* findTriggerGiftBagInfoById(int id);
+  [[nodiscard]] TriggerGiftBagInfo* findTriggerGiftBagInfoByGiftId(int giftId);
+  [[nodiscard]] GiftBagInfo* findGiftBagInfoById(int id);
+  [[nodiscard]] GiftBagItemsInfo* findGiftBagItemInfoById(int id);
   // The first try-out bag (9000 < id < 10000) of the weapon, or null.
-  TriggerGiftBagInfo* findTryTriggerGiftBagInfo(int weaponId);
+  [[nodiscard]] TriggerGiftBagInfo* findTryTriggerGiftBagInfo(int weaponId);
 
   // The bag to offer for the pay type (1 to 4), or null (see GiftBagChain).
-  TriggerGiftBagInfo* isShowGiftByWeapon(int payType);
+  [[nodiscard]] TriggerGiftBagInfo* isShowGiftByWeapon(int payType);
   // True while a chain of pay type 1, 3, 2 or 4 has a bag to offer; otherwise true exactly when
   // switch 6 is on and the pack of pay type 10 was never bought.
-  bool isShowGiftButton();
+  [[nodiscard]] bool isShowGiftButton();
   // Whether to show the time-limited pack now: never during a tutorial step, while the
   // limit-package flag is false or while switch 7 is on; otherwise a draw r from 0 to 9999
   // shows it when r < int(chance x factor), the chance being the configuration integer
   // "package_per_black" when the gift-pack type (switch 2) is 1, else "package_per".
-  bool isShowTimePackage(float factor);
+  [[nodiscard]] bool isShowTimePackage(float factor);
   // Whether the switch of the pack drawn by getPayInfoByIdAndWeapon is on: true without such a
   // pack or without its switch row, else whether the switch text reads as a non-zero number.
-  bool isSwitchOn(int payType, int type);
+  [[nodiscard]] bool isSwitchOn(int payType, int type);
 
   // One day's claim of the month card of pay type 16 or 15 (see MonthCardClaim); false when
   // nothing was granted.
-  bool rewardCard(int payType);
+  [[nodiscard]] bool rewardCard(int payType);
 
-  bool getShowWeaponPackage() const { return showWeaponPackage_; }
+  [[nodiscard]] bool getShowWeaponPackage() const { return showWeaponPackage_; }
   void setShowWeaponPackage(bool show) { showWeaponPackage_ = show; }
-  bool getShowLimitPackage() const { return showLimitPackage_; }
+  [[nodiscard]] bool getShowLimitPackage() const { return showLimitPackage_; }
   void setShowLimitPackage(bool show) { showLimitPackage_ = show; }
 
  private:

@@ -97,7 +97,9 @@ void PlayCrossDao::openCross() {
   if (!isNormalChapter(b) && !isHellChapter(b))
     return;
   if (m < kLastStage) {
-    openStage(b, m + 1, 1);
+    // False also for a stage open already; a failed insert is logged and made again at the
+    // next win of this stage.
+    static_cast<void>(openStage(b, m + 1, 1));
     return;
   }
   if (StageInPlay::current().gameModel() == kNormalModel && isNormalChapter(b))
@@ -138,8 +140,9 @@ void PlayCrossDao::checkInfernalOpen() {
   const bool fiveFiveWon =
       !query("SELECT * FROM PlayerCross WHERE bcrossId = 5 AND mcrossId = 5 AND starCount > 0", {})
            .empty();
+  // A failed insert is logged; the check runs again at the next win.
   if (fiveFiveWon && query(kHighestHellStage, {kHellOffset + 1}).empty())
-    openStage(kHellOffset + 1, 1, 1);
+    static_cast<void>(openStage(kHellOffset + 1, 1, 1));
 }
 
 // Progress lookups -------------------------------------------------------------------------

@@ -24,7 +24,7 @@ class PlayCrossDao : public BaseDao {
   static constexpr int kLastStage = 5;
   static constexpr int kLastChapter = 10;
 
-  static PlayCrossDao* getInstance();
+  [[nodiscard]] static PlayCrossDao* getInstance();
 
   // After a won stage (the stage in play, `StageInPlay`): reports the win to the achievements and
   // opens what it opens. Nothing without a stage in play.
@@ -34,8 +34,8 @@ class PlayCrossDao : public BaseDao {
   // Opens hell chapter 2001 once stage 5-5 has a grade and no row of 2001 exists.
   void checkInfernalOpen();
 
-  PlayerCross* findByB_M_S(int b, int m, int s);
-  bool crossIsOpen(int b, int m, int s);
+  [[nodiscard]] PlayerCross* findByB_M_S(int b, int m, int s);
+  [[nodiscard]] bool crossIsOpen(int b, int m, int s);
   // The chapter's highest opened stage (an array of at most one row).
   ModelArray findMaxMCross(int b);
   // Its stage number, 0 when the chapter has no row.
@@ -43,29 +43,29 @@ class PlayCrossDao : public BaseDao {
   // The highest sub-stage of the stage, 0 when none.
   int findMaxSCross(int b, int m);
   ModelArray findOpenScrossCount(int b, int m);
-  bool bCrossIsOpen(int b);
-  bool infernalIsStart(int b);
+  [[nodiscard]] bool bCrossIsOpen(int b);
+  [[nodiscard]] bool infernalIsStart(int b);
   // Whether the hell chapter of normal chapter n is open.
-  bool infernalCrossIsOpen(int n);
+  [[nodiscard]] bool infernalCrossIsOpen(int n);
   // The highest opened stage of hell chapter b, 0 when none.
   int findOpenInfernalCount(int b);
   // The most recently opened row, or null.
-  PlayerCross* findCurrnetCrossInfo();
+  [[nodiscard]] PlayerCross* findCurrnetCrossInfo();
   // The chapter of the most recently opened normal row (the furthest normal chapter), 0 when
   // none.
   int findMaxBcrossID();
   // The highest open hell chapter id, 0 when none.
   int findMaxBcrossID_Purgatory();
   // Whether stage 2-5 has been won.
-  bool isOpenEndless();
+  [[nodiscard]] bool isOpenEndless();
   // The grade of the stage in play, 0 when it has no row.
   int findCurrentCrossLvl();
 
   // The row the world map focuses on, or null.
-  PlayerCross* getCurPlayerCrossInfo();
+  [[nodiscard]] PlayerCross* getCurPlayerCrossInfo();
   // The rows the normal map and the hell map focus on.
   ModelArray findMaxBCross();
-  PlayerCross* findMaxInfernal();
+  [[nodiscard]] PlayerCross* findMaxInfernal();
 
   // The per-cent of won stages won with grade 5, cut after two decimals; 0 with no win.
   float getSCrossPercent();
@@ -73,16 +73,16 @@ class PlayCrossDao : public BaseDao {
  private:
   PlayCrossDao() = default;
 
-  static bool isNormalChapter(int b);
-  static bool isHellChapter(int b);
+  [[nodiscard]] static bool isNormalChapter(int b);
+  [[nodiscard]] static bool isHellChapter(int b);
   // Inserts the stage with no grade when it has no row; true when it inserted it (a failed
   // insert is logged as an error).
-  bool openStage(int b, int m, int s);
+  [[nodiscard]] bool openStage(int b, int m, int s);
   void openNextChapter(int b);
   ModelArray query(const char* sql, std::initializer_list<int> values);
-  PlayerCross* first(const char* sql, std::initializer_list<int> values);
-  PlayerCross* latestNormalRow();
-  PlayerCross* highestHellRow();
+  [[nodiscard]] PlayerCross* first(const char* sql, std::initializer_list<int> values);
+  [[nodiscard]] PlayerCross* latestNormalRow();
+  [[nodiscard]] PlayerCross* highestHellRow();
   // The map focus of a stage configuration in play (the lookup both map screens share).
   ModelArray focusOfStageInPlay(bool hellMap);
 };

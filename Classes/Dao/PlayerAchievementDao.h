@@ -24,7 +24,7 @@ class PlayerAchievement;
 
 class PlayerAchievementDao : public BaseDao {
  public:
-  static PlayerAchievementDao* getInstance();
+  [[nodiscard]] static PlayerAchievementDao* getInstance();
 
   // The chain key of a type code.
   static int keyOf(int code);
@@ -34,7 +34,7 @@ class PlayerAchievementDao : public BaseDao {
   // Every achievement in id order.
   ModelArray findAllAchievementInfo();
   // The achievement (a record with id -1 when missing).
-  AchievementInfo* findAchievementInfoById(int id);
+  [[nodiscard]] AchievementInfo* findAchievementInfoById(int id);
 
   // Advances every row whose type is exactly the code; with `commit` (unless the tutorial
   // holds the write queue) writes the queued rows; then posts "update_achievement" (without an
@@ -42,14 +42,14 @@ class PlayerAchievementDao : public BaseDao {
   // without rows.
   void checkAchievement(int code, bool commit);
   // Advances one row; true only when it has just been reached.
-  bool updateAchievement(PlayerAchievement* row);
+  [[nodiscard]] bool updateAchievement(PlayerAchievement* row);
   // The rows of a chain key, or null.
-  const ModelArray* findAchievementInfoByType(int key) const;
+  [[nodiscard]] const ModelArray* findAchievementInfoByType(int key) const;
 
   // The number of rows reached or claimed, and whether any row is claimable (the red dot);
   // both count the rows in memory, so progress still queued for a commit counts.
   int getCompleteAchievementNum() const;
-  bool isAchievementCanReward() const;
+  [[nodiscard]] bool isAchievementCanReward() const;
   // One row of each chain, chains by ascending key: its first claimable row, else its first row
   // in progress, else (all claimed) its last row. First-step rows in progress come after all
   // the others.
@@ -64,7 +64,7 @@ class PlayerAchievementDao : public BaseDao {
   // endless count (4).
   static int heldAmount(int type);
   // The row a chain shows; the chain is not empty.
-  static PlayerAchievement* shownRowOf(const ModelArray& chain);
+  [[nodiscard]] static PlayerAchievement* shownRowOf(const ModelArray& chain);
   // Counts the rows whose state passes the test.
   int countRows(bool (*passes)(int isget)) const;
 

@@ -18,11 +18,11 @@ class PlayerDao : public BaseDao {
  public:
   static constexpr int kPlayerId = 1;
 
-  static PlayerDao* getInstance();
+  [[nodiscard]] static PlayerDao* getInstance();
 
   // Row 1, held here; null when the save cannot be read or the missing row cannot be written
   // (logged).
-  Player* initPlayer();
+  [[nodiscard]] Player* initPlayer();
   // Writes the row at once (inserted when its id has no row).
   [[nodiscard]] bool saveOrUpdate(Player* player);
 
@@ -31,11 +31,11 @@ class PlayerDao : public BaseDao {
   // Every purchase of the log in ascending id, read without the cache.
   ModelArray findPayLog();
   // The purchase of that pay id (cached); a record with id -1 when missing.
-  PlayerPay* findPayById(int payId);
+  [[nodiscard]] PlayerPay* findPayById(int payId);
 
   // The notice of that id, read without the cache (the server's replies rewrite the table); a
   // record with id -1 when missing.
-  NoticeInfo* findNoice(int id);
+  [[nodiscard]] NoticeInfo* findNoice(int id);
   // Every notice in ascending id, read without the cache.
   ModelArray findAllNotice();
 

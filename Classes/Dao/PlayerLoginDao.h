@@ -28,13 +28,13 @@ class PlayerLoginDao : public BaseDao {
   static constexpr int kNoReward = 0;  // also: no sign-in this month, or the row not saved
   static constexpr int kMadeUp = 1;
 
-  static PlayerLoginDao* getInstance();
+  [[nodiscard]] static PlayerLoginDao* getInstance();
 
   // True when today has no sign-in row yet.
-  bool canGetToday();
+  [[nodiscard]] bool canGetToday();
   // Today's sign-in: pays the month's next reward row. True when it was signed and paid;
   // false when today is signed already, the reward row is missing or the row is not saved.
-  bool Receive();
+  [[nodiscard]] bool Receive();
   // Sign-ins (ordinary and make-up) this month.
   int alreadyGetCount();
   // The number the next make-up of this month would have: make-ups made so far plus 1.
@@ -49,29 +49,29 @@ class PlayerLoginDao : public BaseDao {
   int buQian();
   // The price of the next make-up in diamonds (`isGoldPrice`: in gold, 100 a diamond).
   int buQianPrice();
-  static bool isGoldPrice();
+  [[nodiscard]] static bool isGoldPrice();
 
   // The reward rows of the month screen, in id order.
   ModelArray findAll();
   // The seven-day variant over the save keys "loginRewordId" and "loginRewordYear" / "Month" /
   // "Day": the reward row after "loginRewordId", or null when that is 7 or more or the stored
   // date is today.
-  LoginRewordsInfo* findCurrentDay();
-  bool isGetRewords() { return findCurrentDay() != nullptr; }
+  [[nodiscard]] LoginRewordsInfo* findCurrentDay();
+  [[nodiscard]] bool isGetRewords() { return findCurrentDay() != nullptr; }
 
  private:
   PlayerLoginDao() = default;
 
   // The newest row of this month, or null.
-  PlayerLoginRewords* newestOfMonth();
+  [[nodiscard]] PlayerLoginRewords* newestOfMonth();
   // The count paid by the reward row, doubled for the player's VIP level.
   static int rewardCount(const LoginRewordsInfo* row);
   // Records a sign-in row dated today; false when it is not saved (logged).
-  bool recordSignIn(PlayerLoginRewords* row, int rewardId, int signType);
+  [[nodiscard]] bool recordSignIn(PlayerLoginRewords* row, int rewardId, int signType);
   // The missed days before the newest row of this month (0 without one).
   int missedBefore(const PlayerLoginRewords* newest);
   // Whether the make-up price can be paid, with the shortage warning.
-  bool canPayBuQian(int price);
+  [[nodiscard]] bool canPayBuQian(int price);
   [[nodiscard]] bool payBuQian(int price);
   // The shared first steps of a make-up: kNotSignedToday, kNoReward (no sign-in this month),
   // kNothingMissed, or kMadeUp with the month's newest row.

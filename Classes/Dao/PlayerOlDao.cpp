@@ -76,7 +76,8 @@ void PlayerOlDao::initOnLineTime() {
       LOG_ERROR("online step %d: the restart of its count is not saved", row->getGetIdx());
     return;
   }
-  insertStep(kFirstStep, 0);
+  // A row that is not saved is logged and inserted again at the next start of the count.
+  static_cast<void>(insertStep(kFirstStep, 0));
 }
 
 PlayerOnLine* PlayerOlDao::getCurrentDay() {
@@ -99,8 +100,9 @@ int PlayerOlDao::rewordsCount(int step) {
 }
 
 void PlayerOlDao::addLog(int step, int seconds) {
+  // A row that is not saved is logged; the next log of the step tries again.
   if (!todayRowOfStep(step))
-    insertStep(step, seconds);
+    static_cast<void>(insertStep(step, seconds));
 }
 
 bool PlayerOlDao::canUpdateOnLine() {

@@ -18,12 +18,12 @@ class PlayerOnLine;
 
 class PlayerOlDao : public BaseDao {
  public:
-  static PlayerOlDao* getInstance();
+  [[nodiscard]] static PlayerOlDao* getInstance();
 
   // Restarts the counting of today's current step, or makes today's step 1.
   void initOnLineTime();
   // Today's row with the highest step, or null.
-  PlayerOnLine* getCurrentDay();
+  [[nodiscard]] PlayerOnLine* getCurrentDay();
   // Today's rows.
   ModelArray getTodayData();
   // The current step, -1 without a row today.
@@ -33,26 +33,26 @@ class PlayerOlDao : public BaseDao {
   // Makes today's row of the step, counted `seconds` already, when it has none.
   void addLog(int step, int seconds);
   // False while one of today's steps is reached and not claimed.
-  bool canUpdateOnLine();
+  [[nodiscard]] bool canUpdateOnLine();
   // Adds the seconds since the last count to the current step, up to its need.
   void updateOnLintTime();
   // The seconds counted for the current step (counting first); -1 without a row today (one
   // is made) or when the current step is past the last one.
   int SurplusTime();
   // True when one of today's unclaimed steps is reached by the current count.
-  bool isCanReward();
+  [[nodiscard]] bool isCanReward();
   // Records the step of today as claimed, then pays it; false when there is no such step or
   // row, it was claimed already, or the claim is not saved (nothing paid).
-  bool receiveRewords(int step);
+  [[nodiscard]] bool receiveRewords(int step);
   // Marks today's steps 1 to 5 claimed without paying them (a bought pack includes them).
   void receiveAllRewords();
 
  private:
   PlayerOlDao() = default;
 
-  PlayerOnLine* todayRowOfStep(int step);
+  [[nodiscard]] PlayerOnLine* todayRowOfStep(int step);
   // Inserts today's row of the step; false when it is not saved (logged).
-  bool insertStep(int step, int seconds);
+  [[nodiscard]] bool insertStep(int step, int seconds);
   // The seconds the step needs; 0 when it has no row.
   static int need(int step);
   void pay(int step, int olRewords);

@@ -9,7 +9,7 @@
 
 class PlayerPayDao : public BaseDao {
  public:
-  static PlayerPayDao* getInstance();
+  [[nodiscard]] static PlayerPayDao* getInstance();
 
   // Every purchase of the log in ascending id.
   ModelArray findAll();

@@ -139,18 +139,22 @@ void PlayerReturnTaskDao::checkReturnTask(int kind) {
         continue;
       if (advance(row, elapsed, kClaimable))
         post("check_tips");
-      save(row);
+      // A failed write is logged; the row keeps its progress and is written whole again at
+      // its next advance.
+      static_cast<void>(save(row));
       return;
     }
     if (row->getState() != kInProgress)
       continue;
     if (advance(row, 1, kDone))
       completed = true;
-    save(row);
+    // As above: logged, and written whole again with the row's next change.
+    static_cast<void>(save(row));
   }
   if (completed && otherTasks && otherTasks->getState() == kInProgress) {
-    advance(otherTasks, 1, kClaimable);
-    save(otherTasks);
+    // One step of a target of one always reaches it: the row becomes claimable.
+    static_cast<void>(advance(otherTasks, 1, kClaimable));
+    static_cast<void>(save(otherTasks));
   }
 }
 
@@ -183,7 +187,9 @@ bool PlayerReturnTaskDao::getTaskReward(PlayerReturnTask* row) {
   if (GoodsPresenter* presenter = GoodsPresenter::registered(); presenter && !granted.empty())
     presenter->presentGoodsList(granted);
   post("check_tips");
-  checkReturnTaskClose();
+  // The claim is saved either way; false also means tasks are left, and a failed removal is
+  // logged and the finished set stays shown with nothing left to claim.
+  static_cast<void>(checkReturnTaskClose());
   return true;
 }
 

@@ -33,7 +33,7 @@ class PlayerReturnTaskDao : public BaseDao {
   };
   enum TaskState { kInProgress = 0, kClaimable = 1, kDone = 2 };
 
-  static PlayerReturnTaskDao* getInstance();
+  [[nodiscard]] static PlayerReturnTaskDao* getInstance();
 
   // Run with the run's first network time (seconds): opens a fresh set of tasks when the
   // absence since "return_time" reaches "returnTriggerTime" (a "return_time" or a
@@ -46,17 +46,17 @@ class PlayerReturnTaskDao : public BaseDao {
   // The rows of the day index, in table order.
   ModelArray getPlayerReturnTaskByIndex(int index);
   // Whether a set of tasks is open.
-  bool isShowReturnTask();
+  [[nodiscard]] bool isShowReturnTask();
   // Whether a row of the day index (of any index for 0) is claimable.
-  bool isReturnTaskCanReward(int index);
+  [[nodiscard]] bool isReturnTaskCanReward(int index);
   // Advances the tasks of a kind (1 and 6 are never advanced directly).
   void checkReturnTask(int kind);
   // Claims a claimable row: done, its reward granted and shown, "check_tips" posted, then the
   // set closed when every row is done. False for a row that is not claimable or whose claim
   // cannot be saved (nothing granted).
-  bool getTaskReward(PlayerReturnTask* row);
+  [[nodiscard]] bool getTaskReward(PlayerReturnTask* row);
   // Removes the set and posts "update_gift_button" when every row is done.
-  bool checkReturnTaskClose();
+  [[nodiscard]] bool checkReturnTaskClose();
   // The device time (seconds) of the last online-time count; 0 before the first.
   int64_t getLastCheckTime() const { return lastCheckTime_; }
 
@@ -65,14 +65,14 @@ class PlayerReturnTaskDao : public BaseDao {
 
   // Replaces every task row by a fresh one per `ReturnTaskInfo`, in table order; false when a
   // write fails.
-  bool makeTaskRows();
+  [[nodiscard]] bool makeTaskRows();
   // The seconds online since the last count, which becomes now; answers false while the run's
   // network time is not taken.
-  bool takeOnlineSeconds(int& elapsed);
+  [[nodiscard]] bool takeOnlineSeconds(int& elapsed);
   // Adds to a row's progress; at the target the row takes the state. Answers whether it
   // reached the target.
-  static bool advance(PlayerReturnTask* row, int64_t amount, int stateAtTarget);
-  static bool save(PlayerReturnTask* row);
+  [[nodiscard]] static bool advance(PlayerReturnTask* row, int64_t amount, int stateAtTarget);
+  [[nodiscard]] static bool save(PlayerReturnTask* row);
 
   int64_t lastCheckTime_ = 0;
   bool netTimeTaken_ = false;

@@ -19,7 +19,7 @@ class PlayerRouletteDao : public BaseDao {
  public:
   static constexpr int kLuckyPoints = 802;
 
-  static PlayerRouletteDao* getInstance();
+  [[nodiscard]] static PlayerRouletteDao* getInstance();
 
   // Every row, in table order.
   ModelArray getAllRouletteInfo();

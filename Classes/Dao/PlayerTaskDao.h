@@ -22,7 +22,7 @@ class PlayerTask;
 
 class PlayerTaskDao : public BaseDao {
  public:
-  static PlayerTaskDao* getInstance();
+  [[nodiscard]] static PlayerTaskDao* getInstance();
 
   // Same as `initToDayTask`.
   void initTask();
@@ -33,23 +33,25 @@ class PlayerTaskDao : public BaseDao {
   // (at most twice in all).
   ModelArray findPlayerTaskByCurrent();
   // The newest row, or null when there is none.
-  PlayerTask* findMaxTimeTask();
+  [[nodiscard]] PlayerTask* findMaxTimeTask();
   // Draws one task of each level 1 to 12 (a level without candidates gives none) and writes
   // the rows, stamped with the game date, in one transaction; nothing while the date is unknown.
   void addPlayerTask();
   // Writes the row (existence checked) at once or at the next commit.
   [[nodiscard]] bool updateTask(PlayerTask* task, bool now);
   // True when any row is claimable (the red dot).
-  bool isTaskComplete();
+  [[nodiscard]] bool isTaskComplete();
   // Claims the claimable row of the day's list with the id: records state 2, then grants the
   // amount as diamonds (task types 8, 14 and 15) or gold, and the points as daily activity points
   // (goods 803), without dialogs. False, granting nothing, when the row is not in the list, is
   // not claimable or its claim is not saved.
-  bool CompleteTask(int rowId, int amount, int points);
+  [[nodiscard]] bool CompleteTask(int rowId, int amount, int points);
 
   // The day's list kept for the task service: null until first set.
   void setPlayTasks(const ModelArray& tasks) { playTasks_ = tasks; }
-  const ModelArray* getPlayTasks() const { return playTasks_ ? &*playTasks_ : nullptr; }
+  [[nodiscard]] const ModelArray* getPlayTasks() const {
+    return playTasks_ ? &*playTasks_ : nullptr;
+  }
   // Lets go of the day's list: null again until the next set.
   void clearPlayTasks() { playTasks_.reset(); }
 
@@ -60,7 +62,7 @@ class PlayerTaskDao : public BaseDao {
   ModelArray readTasks();
   // Whether a task of the type can still be met: weapon (type 5) and wingman (type 11) level-up
   // tasks cannot once every weapon or every wingman is fully levelled.
-  static bool isDrawable(int taskType, bool weaponsDone, bool wingmenDone);
+  [[nodiscard]] static bool isDrawable(int taskType, bool weaponsDone, bool wingmenDone);
 
   std::optional<ModelArray> playTasks_;
 };

@@ -25,7 +25,7 @@ class PlayerTreasureDao : public BaseDao {
   static constexpr int kFirstBox = 810;
   static constexpr int kBoxKinds = 4;
 
-  static PlayerTreasureDao* getInstance();
+  [[nodiscard]] static PlayerTreasureDao* getInstance();
 
   // Every slot row, in table order.
   ModelArray getAllPlayerTreasure();
@@ -33,16 +33,16 @@ class PlayerTreasureDao : public BaseDao {
   ModelArray getTreasureByBoxId(int box);
   // Puts the box in the first empty slot usable at the player's VIP level and writes it at
   // once; false when no such slot exists (or the write fails).
-  bool addTreasure(int box);
+  [[nodiscard]] bool addTreasure(int box);
   // Starts the slot's box now; reports "open_box" and posts "check_tips". False for a null or
   // empty slot, or when the write fails.
-  bool openTreasure(PlayerTreasure* slot);
+  [[nodiscard]] bool openTreasure(PlayerTreasure* slot);
   // Moves the start of the slot's box by the seconds (below 0 brings it closer to ready).
   // False for a null slot or when the write fails.
-  bool addTreasureTime(PlayerTreasure* slot, int seconds);
+  [[nodiscard]] bool addTreasureTime(PlayerTreasure* slot, int seconds);
   // The red dot of a slot: a box not started yet, or one whose time has run (its kind's first
   // variant gives the time). With a null slot: whether any slot shows it.
-  bool isShowTreasureTips(PlayerTreasure* slot);
+  [[nodiscard]] bool isShowTreasureTips(PlayerTreasure* slot);
   // The box drop of a won battle: when the save key "isBoxOpen" is not 0, half of the battles
   // drop a box, of the kind chosen by the configuration keys "chest1_pro" to "chest4_pro"
   // (cumulative bounds out of 10000); the box is granted with its dialog. Answers the box
@@ -50,18 +50,18 @@ class PlayerTreasureDao : public BaseDao {
   int getRandTreasureBox();
   // Throws away a box that was not started: empties its slot, then takes one of its box goods.
   // False for a null, empty or started slot, or when the slot cannot be emptied.
-  bool removeTreasure(PlayerTreasure* slot);
+  [[nodiscard]] bool removeTreasure(PlayerTreasure* slot);
   // Opens the slot's box and pays one variant of its kind, chosen evenly: empties the slot,
   // takes one of its box goods, grants the variant's items and shows them together; posts
   // "check_tips". `paid` says whether diamonds opened it (reported apart). False for a null or
   // empty slot, a kind without variants, or when the slot cannot be emptied (nothing paid).
-  bool getTreasureReward(PlayerTreasure* slot, bool paid);
+  [[nodiscard]] bool getTreasureReward(PlayerTreasure* slot, bool paid);
 
  private:
   PlayerTreasureDao() = default;
 
   // Writes the slot with the box and start time; on failure puts the old values back in memory.
-  bool writeSlot(PlayerTreasure* slot, int box, int openTime);
+  [[nodiscard]] bool writeSlot(PlayerTreasure* slot, int box, int openTime);
   // The box kind of a second drop roll, 0 for none.
   static int boxOfRoll(int roll);
   // Grants the variant's items without dialogs; answers what they credited.

@@ -10,7 +10,7 @@ class PriceCheck {
  public:
   // True when the price is 0 or less or the diamonds held are at least the price; otherwise
   // false, with the message when `warn` is set.
-  static bool diamondsCover(int price, bool warn);
+  [[nodiscard]] static bool diamondsCover(int price, bool warn);
   // The same for gold.
-  static bool goldCovers(int price, bool warn);
+  [[nodiscard]] static bool goldCovers(int price, bool warn);
 };

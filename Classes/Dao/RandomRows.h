@@ -19,9 +19,9 @@ class RandomRows {
   // picked yet. Fewer rows than asked give all of them; a count of 0 or less gives none.
   static ModelArray pick(const ModelArray& rows, int count);
   // One row drawn evenly, or null when there is none.
-  static ModelBase* pickOne(const ModelArray& rows);
+  [[nodiscard]] static ModelBase* pickOne(const ModelArray& rows);
   // One row drawn by weight with the game's shared rule (`WeightedChoice`), or null when there
   // is none.
-  static ModelBase* pickWeighted(const ModelArray& rows,
-                                 const std::function<int(ModelBase*)>& weightOf);
+  [[nodiscard]] static ModelBase* pickWeighted(const ModelArray& rows,
+                                               const std::function<int(ModelBase*)>& weightOf);
 };

@@ -169,7 +169,8 @@ Rank* RankDao::entryAfterPlayer(const ModelArray& list) {
 }
 
 Rank* RankDao::findLastRankInfo() {
-  updateVipLvl();
+  // A level that is not written is logged; the row answered below shows the stored one.
+  static_cast<void>(updateVipLvl());
   return entryAfterPlayer(findByOrder());
 }
 

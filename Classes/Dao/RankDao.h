@@ -51,11 +51,11 @@ class RankDao : public BaseDao {
 
   using ListCallback = std::function<void()>;
 
-  static RankDao* getInstance();
+  [[nodiscard]] static RankDao* getInstance();
 
   // The player's row (id 1); a record with id -1 when it is missing, null when the file cannot
   // be read.
-  Rank* findMyRankInfo();
+  [[nodiscard]] Rank* findMyRankInfo();
   // Its score (0 when it cannot be read).
   int findMyRankScore();
   // The strongest opponent's score; 0 without opponents.
@@ -71,15 +71,15 @@ class RankDao : public BaseDao {
   ModelArray findPowerRankByRank(int count);
   ModelArray findPVPRankByRank(int count);
   // True when no row has exactly this name (also when the read fails).
-  bool checkName(const std::string& name);
+  [[nodiscard]] bool checkName(const std::string& name);
 
   // The power and endless lists, each row with its place (see the shapes above).
   ModelArray findByOrder();
   ModelArray findEndlessRankList();
   // The entry right after the player's in the power list (after updating the player's VIP
   // level) or the endless list; null when there is none.
-  Rank* findLastRankInfo();
-  Rank* findEndLessLastRankInfo();
+  [[nodiscard]] Rank* findLastRankInfo();
+  [[nodiscard]] Rank* findEndLessLastRankInfo();
   // Fills the kept power (endless) list and place afresh, then calls the callback if given.
   void requestRankList(const ListCallback& callback);
   void requestEndLessRankList(const ListCallback& callback);
@@ -91,10 +91,10 @@ class RankDao : public BaseDao {
   // Writes to the player's row, each at once; false (logged) when the row is missing or the
   // write failed. A new power score is reported to the social leaderboard service
   // (`ScoreReporter`) once it is saved.
-  bool addScore(int delta);
-  bool addEndLessScore(int score);
+  [[nodiscard]] bool addScore(int delta);
+  [[nodiscard]] bool addEndLessScore(int score);
   // The VIP level from the VIP rules.
-  bool updateVipLvl();
+  [[nodiscard]] bool updateVipLvl();
 
   // The weekly reset of the endless season (the flag is not used).
   void UpdateEndLessRankList(bool unused);
@@ -111,10 +111,10 @@ class RankDao : public BaseDao {
   // The player's place on that ladder; 0 when the player's row cannot be read.
   int placeOn(const Ladder& ladder);
   ModelArray listAround(const Ladder& ladder, int place);
-  static Rank* entryAfterPlayer(const ModelArray& list);
+  [[nodiscard]] static Rank* entryAfterPlayer(const ModelArray& list);
   static std::vector<KTUserInfo> entriesOf(const ModelArray& list, bool endless);
   // Writes the player's row changed by `change`.
-  bool changeMyRow(const std::function<void(Rank&)>& change, const char* what);
+  [[nodiscard]] bool changeMyRow(const std::function<void(Rank&)>& change, const char* what);
   // The day of the month of the first Friday, walking from the stored date to today, that is
   // not the Friday of the last reset; 0 when there is none.
   static int fridayToReset(const DateString& stored, const DateString& today, int lastFriday);

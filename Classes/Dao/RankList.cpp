@@ -83,7 +83,8 @@ void RankList::growLadder(bool firstDay) {
   RankUpdateBatch step;
   if (firstDay)
     initRankList();
-  updataFightingForceRank();
+  // False only says too little time passed; a failed write fails the step's commit below.
+  static_cast<void>(updataFightingForceRank());
   if (!step.commit())
     LOG_ERROR("the ladder's growth of the foreground period is not saved");
 }

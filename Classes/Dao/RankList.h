@@ -55,22 +55,22 @@ class RankList : public engine::Ref {
   // The lowest target place (`computeUserRanking`) is kPlaceSpan + 1.
   static constexpr int kPlaceSpan = 9997;
 
-  static RankList* getInstance();
+  [[nodiscard]] static RankList* getInstance();
 
   void inGame();
   void outGame();
 
   // Whether a foreground period is running.
-  bool isInGame() const { return periodStartMillis_ != 0; }
+  [[nodiscard]] bool isInGame() const { return periodStartMillis_ != 0; }
   // Whether the last `inGame` began a new day of the ladder: no earlier call had noted today.
-  bool beganNewDay() const { return beganNewDay_; }
+  [[nodiscard]] bool beganNewDay() const { return beganNewDay_; }
   // The minutes saved under a day's key ("20240131_gameTime"); 0 when none.
   int getGameMinutes(const std::string& dayKey) const;
   // The key of today's minutes.
   static std::string todayGameTimeKey();
 
   // The growth step; true when it ran.
-  bool updataFightingForceRank();
+  [[nodiscard]] bool updataFightingForceRank();
   // The first run's seeding: growth by the player's power / 1000.
   void initRankList();
   // Growth of x hours: scaled by (x / 24) x 15 / (game days + 7), VIP levels first, then power,
@@ -109,7 +109,7 @@ class RankList : public engine::Ref {
   // Stores the first day's keys when "firstGameDate" is still empty.
   static FirstDay markFirstGameDay();
   // Notes today under kLadderDayKey; true when it was another day (or none) before.
-  static bool markLadderDay();
+  [[nodiscard]] static bool markLadderDay();
   // The seeding (on the first day) and the growth step, one step on the leaderboard file.
   void growLadder(bool firstDay);
 

@@ -37,25 +37,26 @@ class RankUpdateBatch {
   RankUpdateBatch& operator=(const RankUpdateBatch&) = delete;
 
   // Whether the step could start (the leaderboard file is open) and no write failed yet.
-  bool isGood() const { return open_ && !failed_; }
+  [[nodiscard]] bool isGood() const { return open_ && !failed_; }
 
-  // Sets the column (a column name of "Rank", never a value from outside) of the row.
+  // Sets the column (a column name of "Rank", never a value from outside) of the row. A failed
+  // write is logged and fails the step, so a caller that commits may leave the answer.
   bool setColumn(const std::string& column, int id, std::int64_t value);
   // Sets the column of every row named in `values`, in one statement that passes over the table
   // once (about half the cost of a setColumn per row when most rows change); rows not named are
   // not written. Fails like setColumn when a named row does not exist.
-  bool setColumnOfRows(const std::string& column, const RowValues& values);
+  [[nodiscard]] bool setColumnOfRows(const std::string& column, const RowValues& values);
   // Runs a statement with its `?` parameters bound to the values in order.
-  bool run(const std::string& sql, const std::vector<SqlValue>& values = {});
+  [[nodiscard]] bool run(const std::string& sql, const std::vector<SqlValue>& values = {});
 
   // Ends the step keeping its writes; false (and rolled back) when a write failed or the step
   // could not start.
   [[nodiscard]] bool commit();
 
  private:
-  bool execute(const char* sql);
+  [[nodiscard]] bool execute(const char* sql);
   void rollBack();
-  SqlStatement* updateOf(const std::string& column);
+  [[nodiscard]] SqlStatement* updateOf(const std::string& column);
 
   sqlite3* db_ = nullptr;
   bool open_ = false;

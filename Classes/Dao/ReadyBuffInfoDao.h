@@ -19,13 +19,13 @@ class ReadyBuffInfoDao : public BaseDao {
   // The description is formatted into at most this many bytes, the last one for the end.
   static constexpr std::size_t kDescriptionBuffer = 512;
 
-  static ReadyBuffInfoDao* getInstance();
+  [[nodiscard]] static ReadyBuffInfoDao* getInstance();
 
   // Draws the current buff over every row; without rows (or when they cannot be read) the
   // current buff stays as it is.
   void computeRandBuff();
   // The current buff, null before the first draw or after it is set to null.
-  ReadyBuffInfo* getReadyBuffInfo() const { return current_.get(); }
+  [[nodiscard]] ReadyBuffInfo* getReadyBuffInfo() const { return current_.get(); }
   void setReadyBuffInfo(ReadyBuffInfo* buff) { current_ = buff; }
   // The current buff's text: its `BuffInfo` description formatted with the buff's value when
   // the description holds "%d" (a description whose conversions do not fit one integer is

@@ -33,7 +33,8 @@ ReadyInfoDao::ReadyInfoDao() {
 
 void ReadyInfoDao::setConsumeAllPlayerReady() {
   cleanUseUpBUFFList();
-  for (int id = 1; id <= kLastConsumedItem; ++id) getPlayerReady(id, true);
+  // Asked only to take each item's unit now; the battle reads the entries this leaves.
+  for (int id = 1; id <= kLastConsumedItem; ++id) static_cast<void>(getPlayerReady(id, true));
   allRows_.reset();
 }
 

@@ -30,7 +30,7 @@ class ReadyInfoDao : public BaseDao {
   // The id of the item `getRandReadyInfo` answers when the pool has no row.
   static constexpr int kEmptyPoolId = -2;
 
-  static ReadyInfoDao* getInstance();
+  [[nodiscard]] static ReadyInfoDao* getInstance();
 
   // Battle start: empties the consumption cache, then takes one unit of every owned item with
   // an id from 1 to 30 (see getPlayerReady) and lets go of the rows kept by setPlayerReadyNum.
@@ -39,7 +39,7 @@ class ReadyInfoDao : public BaseDao {
   // decides: with `consume` and a count above 0 one unit is taken and written at once and the
   // item is the battle's; otherwise (also on a first question without `consume`) the item is
   // not available for the rest of the battle.
-  ReadyInfo* getPlayerReady(int readyInfoId, bool consume);
+  [[nodiscard]] ReadyInfo* getPlayerReady(int readyInfoId, bool consume);
   // Empties the consumption cache; the flag is not read.
   void cleanUseUpBUFFList(bool unused = false);
 
@@ -50,28 +50,28 @@ class ReadyInfoDao : public BaseDao {
   ModelArray getAllPlayerReadyList();
   // The row of the item, or of the row id: a record with id -1 when missing, null when the
   // read failed.
-  PlayerReady* findPlayerReadyByReadyInfoId(int readyInfoId);
-  PlayerReady* findPlayerReadyById(int id);
+  [[nodiscard]] PlayerReady* findPlayerReadyByReadyInfoId(int readyInfoId);
+  [[nodiscard]] PlayerReady* findPlayerReadyById(int id);
   // The items whose table column "type" is the value (the failure screen's offers are type 1).
   ModelArray findReadyByType(int type);
   // The item of that id, or null.
-  ReadyInfo* getReadyInfoById(int id);
+  [[nodiscard]] ReadyInfo* getReadyInfoById(int id);
   // Sets the owned count of the item to `number` (not an addition) and writes it at once; an
   // item without its row gets one. False when the write fails (logged).
-  bool addBuff(int readyInfoId, int number);
+  [[nodiscard]] bool addBuff(int readyInfoId, int number);
   // Adds `delta` to the row at position `index` of every owned-count row (read once and kept
   // until the next battle start) and writes it at once; the row of id 1 is first pointed at
   // `info` with a count of 0. An index outside the rows changes nothing. False when nothing
   // was written.
-  bool setPlayerReadyNum(int index, ReadyInfo* info, int delta);
+  [[nodiscard]] bool setPlayerReadyNum(int index, ReadyInfo* info, int delta);
   // An item of the pool drawn by its "chance" (the game's weighted draw); an item of id -2
   // when the pool has no row; null when the table cannot be read.
-  ReadyInfo* getRandReadyInfo();
+  [[nodiscard]] ReadyInfo* getRandReadyInfo();
 
  private:
   ReadyInfoDao();
   // Takes one unit of the row for the battle: true when the new count was written.
-  static bool takeOneUnit(PlayerReady* row);
+  [[nodiscard]] static bool takeOneUnit(PlayerReady* row);
 
   std::map<int, ConsumeBUFF> consumed_;
   std::optional<ModelArray> allRows_;

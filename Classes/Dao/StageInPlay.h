@@ -20,9 +20,9 @@ class StageInPlay : public RegisteredPresenter<StageInPlay> {
   static StageInPlay& current();
 
   // The stage configuration in play; null before any stage was chosen.
-  virtual CrossInfo* crossInfo() = 0;
+  [[nodiscard]] virtual CrossInfo* crossInfo() = 0;
   // The player's row of the stage chosen on the map; null when none is chosen.
-  virtual PlayerCross* playerCrossInfo() = 0;
+  [[nodiscard]] virtual PlayerCross* playerCrossInfo() = 0;
   virtual int gameModel() = 0;
   virtual int endlessNum() = 0;
 };

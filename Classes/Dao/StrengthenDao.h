@@ -18,11 +18,11 @@ class StrengthenDao : public BaseDao {
   // A fusion chain goes on only while the level reached is at most this one.
   static constexpr int kLastLevelThatFusesOn = 2;
 
-  static StrengthenDao* getInstance();
+  [[nodiscard]] static StrengthenDao* getInstance();
 
   // The step that leads the weapon to that strengthen level (cached), or null when there is
   // none (the weapon is fully strengthened).
-  StrengthenInfo* getStrengthenInfo(int weaponId, int ssLevel);
+  [[nodiscard]] StrengthenInfo* getStrengthenInfo(int weaponId, int ssLevel);
   // That step's attack value; 0 without a step.
   int getStrengthenAtt(int weaponId, int ssLevel);
 
@@ -30,7 +30,7 @@ class StrengthenDao : public BaseDao {
   ModelArray getStoneComposeInfoList();
   // The row of that stone level (cached): a record with id -1 when there is none, null when
   // the configuration cannot be read.
-  StoneComposeInfo* getStoneComposeInfo(int id);
+  [[nodiscard]] StoneComposeInfo* getStoneComposeInfo(int id);
 
   // How far `count` stones of `level` fuse upward: one step after another, the level rises
   // by one while its row exists, needs at least 1 stone and the stones in hand cover it, the
@@ -43,5 +43,5 @@ class StrengthenDao : public BaseDao {
   StrengthenDao() = default;
 
   // The row of the next level when `count` stones make at least one stone of it, else null.
-  StoneComposeInfo* fusionStep(int level, int count);
+  [[nodiscard]] StoneComposeInfo* fusionStep(int level, int count);
 };

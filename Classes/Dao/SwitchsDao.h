@@ -13,14 +13,14 @@
 
 class SwitchsDao : public BaseDao {
  public:
-  static SwitchsDao* getInstance();
+  [[nodiscard]] static SwitchsDao* getInstance();
 
   // The switch's value as an integer, read past the record cache; 0 when the row is missing or
   // its text does not start with a number.
   int getSwitchValueById(int id);
   // True when the online parameter named by the decimal id is "1"; otherwise false, after the
   // warning when `warn` is set.
-  bool findOpenList(int id, bool warn);
+  [[nodiscard]] bool findOpenList(int id, bool warn);
   // The online parameter as an integer; a missing switch answers 0.
   int findOpenListValue(int id);
   // The online parameter as text, read through the record cache: "-1" when the switch is

@@ -12,11 +12,11 @@ class UserSkin;
 
 class UserSkinDao : public BaseDao {
  public:
-  static UserSkinDao* getInstance();
+  [[nodiscard]] static UserSkinDao* getInstance();
 
   // The row of the skin (cached); a record with id -1 when the skin has no row, null when the
   // save cannot be read.
-  UserSkin* findUserSkin(int skinId);
+  [[nodiscard]] UserSkin* findUserSkin(int skinId);
   // Every row, in table order (cached).
   ModelArray findAllUserSkin();
   // Writes the row at once (inserted when its id has no row); false, logged, when it was not

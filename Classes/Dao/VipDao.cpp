@@ -164,7 +164,9 @@ void VipDao::openDay(const DateString& today) {
       return;
     }
   }
-  TimeUtil::todayIsDo(kDekaronGateKey, true);
+  // Marks the day; a mark that is not saved is logged, and the day's row above keeps the day
+  // from being opened twice.
+  static_cast<void>(TimeUtil::todayIsDo(kDekaronGateKey, true));
 }
 
 int VipDao::findDekaronCount() {
@@ -212,6 +214,7 @@ bool VipDao::upVipAddDekaron() {
               today.getText().c_str());
     return false;
   }
-  TimeUtil::todayIsDo(kDekaronGateKey, true);
+  // As in openDay: the day's row is saved, which alone keeps the day from opening again.
+  static_cast<void>(TimeUtil::todayIsDo(kDekaronGateKey, true));
   return true;
 }

@@ -31,13 +31,13 @@ class VipDao : public BaseDao {
   // Above this level the next target is the last row's need.
   static constexpr int kHighestLevelWithNextRow = 7;
 
-  static VipDao* getInstance();
+  [[nodiscard]] static VipDao* getInstance();
 
   // The highest `VipInfo` "viplvl" whose need (needCN for language 1, else needEN) is at most
   // "BuyCount"; 0 when none qualifies.
   int findMyVipLevel();
   // The row of that level, or null.
-  VipInfo* findByLvL(int level);
+  [[nodiscard]] VipInfo* findByLvL(int level);
   // The need of the level after the player's (of the last row above kHighestLevelWithNextRow
   // or when that level has no row); 0 without a row.
   int needSumGem();
@@ -48,7 +48,7 @@ class VipDao : public BaseDao {
 
   // The levels from 1 to the player's whose reward "vip%dget" is not claimed.
   int canGetRewordsCount();
-  bool isVipCanReward();
+  [[nodiscard]] bool isVipCanReward();
 
   // The VIP-boss challenges left today (below 0 once paid ones are used); opens the day's
   // row on the first look of a new game day.
@@ -67,13 +67,13 @@ class VipDao : public BaseDao {
  private:
   VipDao() = default;
 
-  VipInfo* lastRow();
+  [[nodiscard]] VipInfo* lastRow();
   int freeChallengesPerDay();
   // The first row of the date, or null.
-  VipDekaronCount* dayRow(const DateString& date);
+  [[nodiscard]] VipDekaronCount* dayRow(const DateString& date);
   // On the first look of a new game day: zeroes the first row holding challenges and adds
   // today's, then marks the gate.
   void openDay(const DateString& today);
   // A new row of the date with the level's free challenges, written at once.
-  bool addDayRow(const DateString& date);
+  [[nodiscard]] bool addDayRow(const DateString& date);
 };

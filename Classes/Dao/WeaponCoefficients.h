@@ -10,12 +10,12 @@
 
 class WeaponCoefficients : public WeaponFactors {
  public:
-  static WeaponCoefficients* getInstance();
+  [[nodiscard]] static WeaponCoefficients* getInstance();
 
   float powerModulus(int index) override;
   float damageModulus(int index) override;
   float levelCoefficient(int level) override;
-  PlayerWeapons* storedRow(int weaponId) override;
+  [[nodiscard]] PlayerWeapons* storedRow(int weaponId) override;
 
  private:
   WeaponCoefficients() = default;

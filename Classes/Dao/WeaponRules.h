@@ -28,14 +28,14 @@ class WeaponRules {
     bool diamonds = false;
   };
 
-  static bool isOwned(const PlayerWeapons& row);
-  static bool isOfKind(const PlayerWeapons& row, Kind kind);
+  [[nodiscard]] static bool isOwned(const PlayerWeapons& row);
+  [[nodiscard]] static bool isOfKind(const PlayerWeapons& row, Kind kind);
 
-  static bool canBuy(const PlayerWeapons& row, Kind kind);
-  static bool canExchange(const PlayerWeapons& row, Kind kind);
-  static bool canLevelUp(const PlayerWeapons& row, Kind kind);
+  [[nodiscard]] static bool canBuy(const PlayerWeapons& row, Kind kind);
+  [[nodiscard]] static bool canExchange(const PlayerWeapons& row, Kind kind);
+  [[nodiscard]] static bool canLevelUp(const PlayerWeapons& row, Kind kind);
   // False at the highest strengthen level (no next step).
-  static bool canStrengthen(const PlayerWeapons& row, Kind kind);
+  [[nodiscard]] static bool canStrengthen(const PlayerWeapons& row, Kind kind);
 
   // The base price of the level ("upPrice" to level 2, "upDiamond" from 3) plus the price
   // coefficient of the level.
@@ -45,6 +45,6 @@ class WeaponRules {
   static float priceCoefficient(int level);
 
  private:
-  static bool canPay(int price, bool diamonds);
-  static bool canPayPrice(const WeaponTerms& terms);
+  [[nodiscard]] static bool canPay(int price, bool diamonds);
+  [[nodiscard]] static bool canPayPrice(const WeaponTerms& terms);
 };

@@ -398,7 +398,8 @@ bool WeaponsDao::saveOrUpdate(PlayerWeapons* row, bool now) {
 void WeaponsDao::opeanAllWeapons() {
   for (ModelBase* row : findAllWeapon()) {
     auto* weapon = static_cast<PlayerWeapons*>(row);
-    addWeapon(weapon, weapon->getId(), 0, false);
+    // A developer switch: each weapon is granted on its own, and one that is not is logged.
+    static_cast<void>(addWeapon(weapon, weapon->getId(), 0, false));
   }
 }
 

@@ -31,20 +31,20 @@ class WeaponsDao : public BaseDao {
   static constexpr int kMaxLevel = 5;
   static constexpr int kKnifeType = 3;
 
-  static WeaponsDao* getInstance();
+  [[nodiscard]] static WeaponsDao* getInstance();
 
   // Lookups -------------------------------------------------------------------------------
   // The weapon's row, through the record cache; a record with id -1 when the weapon has no
   // row, null when the save cannot be read (logged).
-  PlayerWeapons* findPlayerWeaponsById(int id);
+  [[nodiscard]] PlayerWeapons* findPlayerWeaponsById(int id);
   // The row whose gun configuration has that id, or null.
-  PlayerWeapons* findSaveGunInfoByType(int gunInfoId);
+  [[nodiscard]] PlayerWeapons* findSaveGunInfoByType(int gunInfoId);
   ModelArray findPlayerWeaponsByType(int wType);
   ModelArray findAllWeapon();
   // The number of owned guns.
   int userHaveGunNum();
   // The gun configuration (cached): a record with id -1 when missing.
-  GunInfo* findGunInfoById(int id);
+  [[nodiscard]] GunInfo* findGunInfoById(int id);
   ModelArray findGunInfoByType(int type);
   // Every gun configuration by class ("mark") ascending.
   ModelArray findGunInfoByType();
@@ -60,7 +60,7 @@ class WeaponsDao : public BaseDao {
   int getWeaponsOrder(int type, int id);
   // The skills placed on a gun, by position.
   ModelArray getWeaponOwnSkillById(int gunId);
-  GunSkillInfo* getWeaponSkillById(int id);
+  [[nodiscard]] GunSkillInfo* getWeaponSkillById(int id);
   int getLevel(int id);
   int getStrengLevel(int id);
   // The guns (types 1 and 2) or the knives, in display order when `sorted` (WeaponOrder),
@@ -69,27 +69,27 @@ class WeaponsDao : public BaseDao {
   ModelArray findAllPlayerKnife(bool sorted);
 
   // Tests: a row, or null for "some weapon of the list passes" ---------------------------
-  bool isGunCanBuy(PlayerWeapons* row);
-  bool isKnifeCanBuy(PlayerWeapons* row);
-  bool isGunCanExchange(PlayerWeapons* row);
-  bool isKnifeCanExchange(PlayerWeapons* row);
-  bool isGunCanLevelUp(PlayerWeapons* row);
-  bool isKnifeCanLevelUp(PlayerWeapons* row);
-  bool isGunCanStrengthen(PlayerWeapons* row);
-  bool isKnifeCanStrengthen(PlayerWeapons* row);
+  [[nodiscard]] bool isGunCanBuy(PlayerWeapons* row);
+  [[nodiscard]] bool isKnifeCanBuy(PlayerWeapons* row);
+  [[nodiscard]] bool isGunCanExchange(PlayerWeapons* row);
+  [[nodiscard]] bool isKnifeCanExchange(PlayerWeapons* row);
+  [[nodiscard]] bool isGunCanLevelUp(PlayerWeapons* row);
+  [[nodiscard]] bool isKnifeCanLevelUp(PlayerWeapons* row);
+  [[nodiscard]] bool isGunCanStrengthen(PlayerWeapons* row);
+  [[nodiscard]] bool isKnifeCanStrengthen(PlayerWeapons* row);
   // Whether every gun and knife is owned at level 5.
-  bool isAllWeaponLevelUpOver();
+  [[nodiscard]] bool isAllWeaponLevelUpOver();
 
   // Red dots -----------------------------------------------------------------------------
   // Changes only an id already in the table.
   void setShowTipsExceptBuy(int weaponId, bool flag);
-  bool isShowTipsExceptBuy(PlayerWeapons* row);
+  [[nodiscard]] bool isShowTipsExceptBuy(PlayerWeapons* row);
   // Whether some owned gun (knife) has its flag and can be levelled up or strengthened.
-  bool isShowGunTipsExceptBuy();
-  bool isShowKnifeTipsExceptBuy();
-  bool getIsBuyGunTipsShow() const { return isBuyGunTipsShow_; }
+  [[nodiscard]] bool isShowGunTipsExceptBuy();
+  [[nodiscard]] bool isShowKnifeTipsExceptBuy();
+  [[nodiscard]] bool getIsBuyGunTipsShow() const { return isBuyGunTipsShow_; }
   void setIsBuyGunTipsShow(bool show) { isBuyGunTipsShow_ = show; }
-  bool getIsBuyKnifeTipsShow() const { return isBuyKnifeTipsShow_; }
+  [[nodiscard]] bool getIsBuyKnifeTipsShow() const { return isBuyKnifeTipsShow_; }
   void setIsBuyKnifeTipsShow(bool show) { isBuyKnifeTipsShow_ = show; }
 
   // Changes ------------------------------------------------------------------------------
@@ -97,7 +97,7 @@ class WeaponsDao : public BaseDao {
   // the weapon's from its configuration. With `equip` the weapon goes into its slot
   // (autoEquip), else "weapon_update" is posted. False, with nothing written, for a weapon
   // without configuration or when the write fails.
-  bool addWeapon(PlayerWeapons* row, int weaponId, int level, bool equip);
+  [[nodiscard]] bool addWeapon(PlayerWeapons* row, int weaponId, int level, bool equip);
   // A gun into the weaker gun slot (findMinPowerGun), a knife into slot 0; posts
   // "weapon_update" with the slot's old id, then with the new one.
   void autoEquip(PlayerWeapons* row);
@@ -136,10 +136,10 @@ class WeaponsDao : public BaseDao {
  private:
   WeaponsDao();
 
-  bool anyPasses(const ModelArray& rows, bool (WeaponsDao::*test)(PlayerWeapons*));
-  bool showsTipsExceptBuy(const ModelArray& rows, bool knife);
+  [[nodiscard]] bool anyPasses(const ModelArray& rows, bool (WeaponsDao::*test)(PlayerWeapons*));
+  [[nodiscard]] bool showsTipsExceptBuy(const ModelArray& rows, bool knife);
   // Fills a row read as missing (id -1) from the weapon's configuration; false without one.
-  static bool adoptConfiguration(PlayerWeapons* row, int weaponId);
+  [[nodiscard]] static bool adoptConfiguration(PlayerWeapons* row, int weaponId);
 
   std::unordered_map<int, bool> showTips_;
   bool isBuyGunTipsShow_ = true;

@@ -27,24 +27,24 @@ class WingmanInfo;
 
 class WingmanDao : public BaseDao {
  public:
-  static WingmanDao* getInstance();
+  [[nodiscard]] static WingmanDao* getInstance();
 
   // Owned rows ----------------------------------------------------------------------------
   // The owned rows in ascending WingmanInfo id, read without the cache.
   ModelArray findAll();
   // The owned row of exactly that step (the last one found), or null.
-  Wingman* findEquieWingman(int wingmanInfoId);
+  [[nodiscard]] Wingman* findEquieWingman(int wingmanInfoId);
   // The first owned row (in findAll order) of the kind of the goods id, or null.
-  Wingman* isOwnThisKindOfWingman(int goodsId);
+  [[nodiscard]] Wingman* isOwnThisKindOfWingman(int goodsId);
   // The position of that step among the owned rows (findAll order), or -1.
   int findWingmanId(int wingmanInfoId);
   // The save row id of the owned row of that step; 0 when none.
   int findWingmanInfo_id(int wingmanInfoId);
-  bool isOwnSomeWingman();
+  [[nodiscard]] bool isOwnSomeWingman();
 
   // Configuration -------------------------------------------------------------------------
   // The `WingmanInfo` of that id (cached); a record with id -1 when missing.
-  WingmanInfo* findWingmanData(int id);
+  [[nodiscard]] WingmanInfo* findWingmanData(int id);
   // The quality step of a wingman id.
   static int findLevelWingman(int id);
 
@@ -60,21 +60,21 @@ class WingmanDao : public BaseDao {
 
   // Button tests: for one wingman, or with null for any of the list (buy) or of the owned rows
   // (level-up, quality-up).
-  bool isWingmanCanBuy(const WingmanInfo* info);
-  bool isWingmanCanLevelUp(const WingmanInfo* info);
-  bool isWingmanCanQualityUp(const WingmanInfo* info);
+  [[nodiscard]] bool isWingmanCanBuy(const WingmanInfo* info);
+  [[nodiscard]] bool isWingmanCanLevelUp(const WingmanInfo* info);
+  [[nodiscard]] bool isWingmanCanQualityUp(const WingmanInfo* info);
   // True when every kind of the list is owned at level 5 and quality type above 4.
-  bool isAllWingmanLevelUpOver();
+  [[nodiscard]] bool isAllWingmanLevelUpOver();
 
   // Red dots ------------------------------------------------------------------------------
   // Changes the flag of a kind already in the table; other kinds are ignored.
   void setShowTipsExceptBuy(int kind, bool show);
   // The flag of the wingman's kind; false for a kind not in the table.
-  bool isShowTipsExceptBuy(const WingmanInfo* info) const;
+  [[nodiscard]] bool isShowTipsExceptBuy(const WingmanInfo* info) const;
   // True when some owned wingman whose kind's flag is set can be levelled or raised now.
-  bool isShowWingmanTipsExceptBuy();
+  [[nodiscard]] bool isShowWingmanTipsExceptBuy();
 
-  bool getIsBuyWingmanTipsShow() const { return buyTipsShow_; }
+  [[nodiscard]] bool getIsBuyWingmanTipsShow() const { return buyTipsShow_; }
   void setIsBuyWingmanTipsShow(bool show) { buyTipsShow_ = show; }
 
  private:
@@ -82,7 +82,7 @@ class WingmanDao : public BaseDao {
 
   // Calls the test for each owned row with the row's own step, until one passes.
   template <typename Test>
-  bool anyOwned(Test test);
+  [[nodiscard]] bool anyOwned(Test test);
 
   ModelArray allKinds_;
   std::unordered_map<int, bool> tipsByKind_;

@@ -23,8 +23,8 @@ class WingmanRules {
 
   static int levelUpPrice(const WingmanInfo& info, int level);
 
-  static bool canBuy(const WingmanInfo& info);
+  [[nodiscard]] static bool canBuy(const WingmanInfo& info);
   // `owned` is the player's row of exactly that step, or null.
-  static bool canLevelUp(const WingmanInfo& info, const Wingman* owned);
-  static bool canQualityUp(const WingmanInfo& info, const Wingman* owned);
+  [[nodiscard]] static bool canLevelUp(const WingmanInfo& info, const Wingman* owned);
+  [[nodiscard]] static bool canQualityUp(const WingmanInfo& info, const Wingman* owned);
 };

@@ -107,7 +107,8 @@ bool WorldBossDao::writeNow() {
 void WorldBossDao::initWorldBoss() {
   updateWorldBoss();
   getWorldBossRankList();
-  createPlayerReward();
+  // False when no reward is due; a mail that is not saved is logged and offered again.
+  static_cast<void>(createPlayerReward());
 }
 
 void WorldBossDao::startDayIfDue() {

@@ -54,7 +54,7 @@ class WorldBossDao : public BaseDao {
   static constexpr const char* kScoreKey = "worldBossScore";
   static constexpr const char* kDayKey = "initWorldBoss";
 
-  static WorldBossDao* getInstance();
+  [[nodiscard]] static WorldBossDao* getInstance();
 
   // The catch-up (which starts the day when due), the list and the reward mail.
   void initWorldBoss();
@@ -86,22 +86,22 @@ class WorldBossDao : public BaseDao {
   // last row in table order whose bound covers the place (the reward of the place).
   engine::Vector<WorldBossRewardInfo*> getWorldBossRewardInfoByRank();
   // Whether today's reward is still to be mailed and some row covers the player's place.
-  bool isCanReward();
+  [[nodiscard]] bool isCanReward();
   // After the window, mails the reward of the player's place (as of now) once: the mail and the
   // mark "isWorldBossReward" are written together or not at all. True when the mail was made.
-  bool createPlayerReward();
+  [[nodiscard]] bool createPlayerReward();
 
   int getWorldBossStartTime();
   int getWorldBossEndTime();
   // True from the announcement's start (1800 s before the window) to midnight.
-  bool isOpenWorldBoss();
+  [[nodiscard]] bool isOpenWorldBoss();
   void setLastCheckTime(int second);
   int getLastCheckTime();
 
   // Pays the diamond price (an amount below 1) to clear the fight cool-down: the spend and the
   // cleared cool-down are written together. False, with nothing changed, for an amount of 1 or
   // more, diamonds that do not cover it (the shortage message is shown), or a refused write.
-  bool cleanCD(int amount);
+  [[nodiscard]] bool cleanCD(int amount);
 
   void openWorldBossMessage() {}
   // Turns the announcement off and stops its timer.
@@ -117,14 +117,14 @@ class WorldBossDao : public BaseDao {
   WorldBossDao() = default;
 
   static int secondOfDay();
-  static bool writeNow();
+  [[nodiscard]] static bool writeNow();
   // Starts the day when the once-a-day mark is due; the mark is set only once the day's
   // state is written.
   void startDayIfDue();
   // The player's leaderboard row: the record waiting in the write queue, else a fresh read;
   // null when the leaderboard cannot be read, id -1 when the row is missing.
-  Rank* playerRow();
-  bool resetPlayerScore();
+  [[nodiscard]] Rank* playerRow();
+  [[nodiscard]] bool resetPlayerScore();
   // The place of a score: one behind every participant scoring at least as much.
   static int placeOf(int score);
   // Computes the player's place now and keeps it.

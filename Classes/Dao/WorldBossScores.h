@@ -18,13 +18,13 @@ class WorldBossScores {
 
   // Each opponent takes part today with an even chance, with 37.5 times its power as base
   // gain (0: not taking part); every opponent's score becomes 0.
-  static bool drawParticipants();
+  [[nodiscard]] static bool drawParticipants();
   // `steps` times, each participant gains with an even chance nothing or an amount from half
   // to one and a half times its base (base / 2 + a draw below base).
-  static bool addStepScores(int steps);
+  [[nodiscard]] static bool addStepScores(int steps);
   // `steps` times, each participant scoring above the score of place 200 gains with an even
   // chance nothing or int(P x 0.3) + a draw below int(P x 0.2), P the player's score, so the
   // leaders keep pace with the player. Nothing when int(P x 0.2) is 0 (P below 5). On a
   // leaderboard of fewer than 200 rows every participant is above that place.
-  static bool addKeepPaceScores(int steps, int playerScore);
+  [[nodiscard]] static bool addKeepPaceScores(int steps, int playerScore);
 };

@@ -11,7 +11,7 @@
 // number when it is above 0, otherwise the text (empty when null). The whole value text is
 // kept, however long. Then writes the store out; answers false when a null key is given or
 // the store was not written.
-bool writeDataFromValue(const char* key, int value, float number, const char* text);
+[[nodiscard]] bool writeDataFromValue(const char* key, int value, float number, const char* text);
 // The text stored under the key; empty when absent or for a null key.
 std::string readDataFromFile(const char* key);
 // The stored text read as atoi reads it; the fallback when that is 0 or less and the fallback
@@ -20,14 +20,14 @@ int readDataIntFromFile(const char* key, int fallback);
 
 class AccessData {
  public:
-  static bool setUpadaVersion(const std::string& version);
+  [[nodiscard]] static bool setUpadaVersion(const std::string& version);
   static std::string getUpadaVersion();
-  static bool setUpadaCode(int code);
+  [[nodiscard]] static bool setUpadaCode(int code);
   static int getUpadaCode();
-  static bool setUncompressCount(int count);
+  [[nodiscard]] static bool setUncompressCount(int count);
   static int getUncompressCount();
 
   // The store's own integer entries: the integer under the key, or the fallback when absent.
-  static bool setInt(const std::string& key, int value);
+  [[nodiscard]] static bool setInt(const std::string& key, int value);
   static int getInt(const std::string& key, int fallback);
 };

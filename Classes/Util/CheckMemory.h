@@ -20,7 +20,7 @@ class CheckMemory : public engine::Ref {
   // Per class: the count of slot 0, the count of slot 1, and slot 1 minus slot 0.
   using Counts = std::array<int, 3>;
 
-  static CheckMemory* getInstance();
+  [[nodiscard]] static CheckMemory* getInstance();
 
   // Adds the object (once, however often it is added).
   void addObj(engine::Ref* object);

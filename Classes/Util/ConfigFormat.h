@@ -42,7 +42,7 @@ class ConfigFormat {
     Kind kind() const { return kind_; }
     long long integer() const { return integer_; }
     double real() const { return real_; }
-    const char* text() const { return text_; }
+    [[nodiscard]] const char* text() const { return text_; }
 
    private:
     Kind kind_;
@@ -61,5 +61,5 @@ class ConfigFormat {
                                 const std::vector<Arg>& values);
 
   // Whether the text's conversions are exactly the kinds of the values.
-  static bool matches(const std::string& text, const std::vector<Arg>& values);
+  [[nodiscard]] static bool matches(const std::string& text, const std::vector<Arg>& values);
 };

@@ -12,7 +12,7 @@
 class DigitalBeatingAction : public engine::ActionInterval {
  public:
   // A new autoreleased action.
-  static DigitalBeatingAction* create(float duration, int finalNumber);
+  [[nodiscard]] static DigitalBeatingAction* create(float duration, int finalNumber);
 
   DigitalBeatingAction(float duration, int finalNumber);
   void startWithTarget(engine::Node* target) override;

@@ -12,5 +12,5 @@ class FilterWords {
   // The words of the list's text, in file order; empty lines give no word.
   static std::vector<std::string> parse(const std::string& text);
   // True when no word of the list occurs in the name (as a substring).
-  static bool passes(const std::string& name, const std::vector<std::string>& words);
+  [[nodiscard]] static bool passes(const std::string& name, const std::vector<std::string>& words);
 };

@@ -22,7 +22,7 @@ class GameClock {
   // changes nothing.
   static void advanceMillis(int64_t millis);
   static void useSystemClock();
-  static bool isFixed();
+  [[nodiscard]] static bool isFixed();
 
   // Sets a fixed clock from a text: whole seconds since the epoch ("1514764800"), or a local
   // date and time "YYYY-MM-DD HH:MM:SS" (a "T" may stand for the blank; the time may be left

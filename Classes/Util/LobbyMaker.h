@@ -16,5 +16,5 @@ class LobbyMaker : public RegisteredPresenter<LobbyMaker> {
   virtual ~LobbyMaker() = default;
 
   // A new lobby layer, autoreleased; null when it cannot be made.
-  virtual engine::Layer* makeLobby() = 0;
+  [[nodiscard]] virtual engine::Layer* makeLobby() = 0;
 };

@@ -11,7 +11,7 @@
 class NumberAction : public engine::ActionInterval {
  public:
   // A new autoreleased action.
-  static NumberAction* create(float from, float to, float duration, bool timeMode);
+  [[nodiscard]] static NumberAction* create(float from, float to, float duration, bool timeMode);
 
   NumberAction(float from, float to, float duration, bool timeMode);
   void startWithTarget(engine::Node* target) override;

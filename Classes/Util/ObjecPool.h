@@ -54,7 +54,7 @@ class ObjecPool {
   ObjecPool& operator=(const ObjecPool&) = delete;
 
   // An idle object of the name, else a new one; null (logged) when the name cannot be made.
-  T* getObjecForPool(std::string className);
+  [[nodiscard]] T* getObjecForPool(std::string className);
   // Makes the object idle under its own class name; null is ignored.
   void putObjecToPool(T* object);
   void initPool();
@@ -76,7 +76,7 @@ class ObjecPool {
 
   // A new object of the name with the pool's reference on it, booked as in use in the stock;
   // null when the creator cannot make it.
-  T* createObject(const std::string& className, Stock& stock);
+  [[nodiscard]] T* createObject(const std::string& className, Stock& stock);
   // Frees the last idle object of the stock.
   void dropLast(Stock& stock);
   // Frees every idle object of the stock and unhooks the objects in use from it.

@@ -19,13 +19,14 @@ class OrientedBoundingBox {
   // ((0.5, 0.5) is the centre).
   void initWithRect(const engine::Rect& rect, float angle, const engine::Vec2& anchor);
   // The one-way test: true when neither axis of this box separates the other box from it.
-  bool IsOverlapsTo(const OrientedBoundingBox& other) const;
+  [[nodiscard]] bool IsOverlapsTo(const OrientedBoundingBox& other) const;
 
   // Whether the two rotated rectangles overlap. With both angles 0 it is the plain rectangle
   // test (touching edges overlap).
-  static bool IsNodeOverlapsToNode(const engine::Rect& rect1, float angle1,
-                                   const engine::Vec2& anchor1, const engine::Rect& rect2,
-                                   float angle2, const engine::Vec2& anchor2);
+  [[nodiscard]] static bool IsNodeOverlapsToNode(const engine::Rect& rect1, float angle1,
+                                                 const engine::Vec2& anchor1,
+                                                 const engine::Rect& rect2, float angle2,
+                                                 const engine::Vec2& anchor2);
 
   const engine::Vec2& getCorner(int index) const { return corners_[index]; }
 

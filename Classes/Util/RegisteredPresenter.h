@@ -12,7 +12,7 @@
 template <typename Interface>
 class RegisteredPresenter {
  public:
-  static Interface* registered() { return slot(); }
+  [[nodiscard]] static Interface* registered() { return slot(); }
   // Replaces the registered presenter; null leaves none.
   static void registerPresenter(Interface* presenter) { slot() = presenter; }
 

@@ -18,5 +18,6 @@ class SaveDictionary : public RegisteredPresenter<SaveDictionary> {
   // The key's text; empty when the key has no value yet.
   virtual std::string findStringValue(const std::string& key) = 0;
   // Stores the text under the key, at once when `now` is true; answers whether it was saved.
-  virtual bool setValue(const std::string& value, const std::string& key, bool now) = 0;
+  [[nodiscard]] virtual bool setValue(const std::string& value, const std::string& key,
+                                      bool now) = 0;
 };

@@ -23,18 +23,18 @@ class ScaleScene : public engine::ActionInterval {
   static constexpr float kSlowMotion = 0.3f;
 
   // New autoreleased actions: one scale per axis, or one for both.
-  static ScaleScene* create(float duration, const engine::Vec2& focus, float scaleX, float scaleY,
-                            float zoomInShare, float zoomOutShare);
-  static ScaleScene* create(float duration, const engine::Vec2& focus, float scale,
-                            float zoomInShare, float zoomOutShare);
+  [[nodiscard]] static ScaleScene* create(float duration, const engine::Vec2& focus, float scaleX,
+                                          float scaleY, float zoomInShare, float zoomOutShare);
+  [[nodiscard]] static ScaleScene* create(float duration, const engine::Vec2& focus, float scale,
+                                          float zoomInShare, float zoomOutShare);
 
   ScaleScene(float duration, const engine::Vec2& focus, float scaleX, float scaleY,
              float zoomInShare, float zoomOutShare);
   ~ScaleScene() override;
 
   // A new action of the same values (also the reverse: the zoom comes back by itself).
-  ScaleScene* clone() const;
-  ScaleScene* reverse() const { return clone(); }
+  [[nodiscard]] ScaleScene* clone() const;
+  [[nodiscard]] ScaleScene* reverse() const { return clone(); }
 
   void startWithTarget(engine::Node* target) override;
   void update(float progress) override;

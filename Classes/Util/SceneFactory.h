@@ -20,19 +20,21 @@ class Scene;
 
 class SceneFactory {
  public:
-  static ScreenLayer* getLayer(const char* fileName, const char* loaderName,
-                               engine::LayerLoader* loader);
-  static ScreenLayer* getLayer(const char* fileName, const std::vector<ScreenLoaderPair>& loaders);
-  static ScreenLayer* getLayer(const char* fileName, const char* loaderName,
-                               engine::LayerLoader* loader, const engine::Size& parentSize);
+  [[nodiscard]] static ScreenLayer* getLayer(const char* fileName, const char* loaderName,
+                                             engine::LayerLoader* loader);
+  [[nodiscard]] static ScreenLayer* getLayer(const char* fileName,
+                                             const std::vector<ScreenLoaderPair>& loaders);
+  [[nodiscard]] static ScreenLayer* getLayer(const char* fileName, const char* loaderName,
+                                             engine::LayerLoader* loader,
+                                             const engine::Size& parentSize);
 
   // A new scene holding the layer; null for no layer.
-  static engine::Scene* getScene(engine::Layer* layer);
-  static engine::Scene* getScene(const char* fileName, const char* loaderName,
-                                 engine::LayerLoader* loader);
-  static engine::Scene* getScene(const char* fileName,
-                                 const std::vector<ScreenLoaderPair>& loaders);
+  [[nodiscard]] static engine::Scene* getScene(engine::Layer* layer);
+  [[nodiscard]] static engine::Scene* getScene(const char* fileName, const char* loaderName,
+                                               engine::LayerLoader* loader);
+  [[nodiscard]] static engine::Scene* getScene(const char* fileName,
+                                               const std::vector<ScreenLoaderPair>& loaders);
 
  private:
-  static ScreenLayer* tagged(ScreenLayer* layer);
+  [[nodiscard]] static ScreenLayer* tagged(ScreenLayer* layer);
 };

@@ -26,10 +26,10 @@ class Scene;
 
 class SceneManager {
  public:
-  static SceneManager* getInstance();
+  [[nodiscard]] static SceneManager* getInstance();
 
   // The scene an overlay goes on: the running one, else the one about to run (null before any).
-  static engine::Scene* overlayScene();
+  [[nodiscard]] static engine::Scene* overlayScene();
   // The refresh, then the director replaces the running scene by this one.
   void replaceScene(engine::Scene* scene);
   // The refresh, then a new scene holding the layer replaces the running scene.
@@ -49,7 +49,7 @@ class SceneManager {
   void addNodeToScene(const std::string& name, engine::Node* node, const engine::Vec2& position);
 
   // The fixed z-order of an overlay name; false when the name has none.
-  bool findZOrder(const std::string& name, int& zOrder) const;
+  [[nodiscard]] bool findZOrder(const std::string& name, int& zOrder) const;
 
  private:
   SceneManager();

@@ -27,19 +27,22 @@ class ScreenFileFactory {
   static constexpr const char* kRootPath = "ui/";
 
   // Reads the file with the one loader registered under its name (when both are given).
-  static ScreenLayer* getNode(const char* fileName, const char* loaderName,
-                              engine::LayerLoader* loader);
+  [[nodiscard]] static ScreenLayer* getNode(const char* fileName, const char* loaderName,
+                                            engine::LayerLoader* loader);
   // The same against a parent size (relative sizes in the file refer to it); ".ccbi" is
   // always appended.
-  static ScreenLayer* getNode(const char* fileName, const char* loaderName,
-                              engine::LayerLoader* loader, const engine::Size& parentSize);
+  [[nodiscard]] static ScreenLayer* getNode(const char* fileName, const char* loaderName,
+                                            engine::LayerLoader* loader,
+                                            const engine::Size& parentSize);
   // Registers every pair whose name and loader are both given, in list order.
-  static ScreenLayer* getNode(const char* fileName, const std::vector<ScreenLoaderPair>& loaders);
+  [[nodiscard]] static ScreenLayer* getNode(const char* fileName,
+                                            const std::vector<ScreenLoaderPair>& loaders);
 
   // "ui/ccb/" + the file name.
   static std::string screenPath(const char* fileName);
 
  private:
-  static ScreenLayer* read(const std::string& path, const std::vector<ScreenLoaderPair>& loaders,
-                           const engine::Size* parentSize);
+  [[nodiscard]] static ScreenLayer* read(const std::string& path,
+                                         const std::vector<ScreenLoaderPair>& loaders,
+                                         const engine::Size* parentSize);
 };

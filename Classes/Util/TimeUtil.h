@@ -42,7 +42,7 @@ class TimeUtil {
   static int timeMonthMaxDay();
 
   // Calendar arithmetic (proleptic Gregorian calendar).
-  static bool isLeap(int year);
+  [[nodiscard]] static bool isLeap(int year);
   // 28 to 31; 0 for a month outside 1 to 12.
   static int daysInMonth(int year, int month);
   // 1 for 1 January.
@@ -53,7 +53,7 @@ class TimeUtil {
   static int dayInWeek(int year, int month, int day);
   // Reads "YYYY-MM-DD" (the year from characters 0 to 3, the month from 5 and 6, the day from
   // 8 and 9); answers whether the three make a real date with a year of 0 or more.
-  static bool stringToDate(const std::string& text, int& year, int& month, int& day);
+  [[nodiscard]] static bool stringToDate(const std::string& text, int& year, int& month, int& day);
   // Reads "year/month/day hour:minute:second" (the gate's form; missing numbers read as 0),
   // normalises it as local time and answers the calendar answer.
   static std::tm convert_string_to_tm(const std::string& text);
@@ -73,7 +73,7 @@ class TimeUtil {
   // With `store` and a true answer the key is marked with today's game date and the local time
   // of day, written at once; with `store` false nothing changes, so a caller can test first and
   // mark later.
-  static bool todayIsDo(const std::string& key, bool store);
+  [[nodiscard]] static bool todayIsDo(const std::string& key, bool store);
   // The game's network time in seconds since the epoch; 0 while it is unknown or without a
   // registered source.
   static int64_t gameSeconds();

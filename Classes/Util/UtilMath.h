@@ -47,15 +47,15 @@ class UtilMath {
   static long long atoi64(const std::string& text);
 
   // Whether the segments a–b and c–d meet; touching ends and collinear overlaps meet.
-  static bool intersect(const engine::Vec2& a, const engine::Vec2& b, const engine::Vec2& c,
-                        const engine::Vec2& d);
+  [[nodiscard]] static bool intersect(const engine::Vec2& a, const engine::Vec2& b,
+                                      const engine::Vec2& c, const engine::Vec2& d);
   // Whether the segment meets one of the rectangle's four edges.
-  static bool intersectWithRect(const engine::Vec2& p1, const engine::Vec2& p2,
-                                const engine::Rect& rect);
+  [[nodiscard]] static bool intersectWithRect(const engine::Vec2& p1, const engine::Vec2& p2,
+                                              const engine::Rect& rect);
   // Mode 0: the rectangle's edges. Mode 2: the right triangle with its right angle at the
   // bottom-right corner (diagonal bottom-left to top-right, bottom and right edges). Any other
   // mode: the right triangle with its right angle at the bottom-left corner (left and bottom
   // edges, diagonal top-left to bottom-right). A segment wholly inside meets no edge.
-  static bool intersectWithRectOrRT(const engine::Vec2& p1, const engine::Vec2& p2,
-                                    const engine::Rect& rect, int mode);
+  [[nodiscard]] static bool intersectWithRectOrRT(const engine::Vec2& p1, const engine::Vec2& p2,
+                                                  const engine::Rect& rect, int mode);
 };

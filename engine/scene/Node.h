@@ -36,7 +36,7 @@
 // `static TYPE* create()`: allocates, runs `init()` and answers the object autoreleased, or
 // null (object deleted) when `init()` answers false.
 #define CREATE_FUNC(TYPE)                     \
-  static TYPE* create() {                     \
+  [[nodiscard]] static TYPE* create() {       \
     TYPE* object = new (std::nothrow) TYPE(); \
     if (object && object->init()) {           \
       object->autorelease();                  \

@@ -44,7 +44,7 @@ class ShownGoods : public GoodsPresenter {
 class ActivityRewardDaoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlayerService::getInstance();
+    ASSERT_NE(PlayerService::getInstance(), nullptr);
     GameRandom::seed(11);
     takeDay("2024-03-09 10:00:00");
   }

@@ -57,7 +57,7 @@ class GoodsDaoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     goods = GoodsDao::getInstance();
-    PlayerService::getInstance();
+    ASSERT_NE(PlayerService::getInstance(), nullptr);
     economy_test::clearHostCalls();
   }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }

@@ -75,7 +75,7 @@ class EffectLog : public engine::Ref, public GoodsPresenter, public MessagePrese
 class GoodsGrantTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlayerService::getInstance();
+    ASSERT_NE(PlayerService::getInstance(), nullptr);
     effects = new EffectLog();
     GoodsPresenter::registerPresenter(effects);
     MessagePresenter::registerPresenter(effects);

@@ -150,7 +150,8 @@ TEST_P(PVPSeedingTest, SeedsOnAFreshLadderOrOnANewDayOfIt) {
   startedBefore(0);
   RankList::getInstance()->inGame();
   const int before = rowsWritten();
-  PVPDao::getInstance();
+  // Its first use seeds the ladder when seeding is due.
+  static_cast<void>(PVPDao::getInstance());
   EXPECT_EQ(rowsWritten() > before, c.seeds);
 }
 

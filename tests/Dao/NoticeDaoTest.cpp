@@ -68,7 +68,7 @@ class NoticeDaoTest : public ::testing::Test {
     UiService::getInstance()->setTimeNetSuccess();
     GameRandom::seed(20260304);
     dao = NoticeDao::getInstance();
-    PlayerService::getInstance();
+    ASSERT_NE(PlayerService::getInstance(), nullptr);
   }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 

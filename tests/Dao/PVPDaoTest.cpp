@@ -471,7 +471,8 @@ TEST_F(PVPDaoTest, TheSampleGunRangesLeaveNoGap) {
 // and 13 tenths of its row's power.
 TEST(PVPDaoSeedTest, SeedingReplaysWithTheSeed) {
   GameRandom::seed(99);
-  PVPDao::getInstance();
+  // Its first use seeds the ladder.
+  static_cast<void>(PVPDao::getInstance());
   const std::map<int, int> first = allRatings();
   ASSERT_GT(first.size(), 10000u);
   SqlStatement rows(rankFile(), "SELECT score, PVPValue FROM Rank");

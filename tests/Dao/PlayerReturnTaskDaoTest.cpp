@@ -39,7 +39,7 @@ class PlayerReturnTaskDaoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tasks = PlayerReturnTaskDao::getInstance();
-    PlayerService::getInstance();
+    ASSERT_NE(PlayerService::getInstance(), nullptr);
     GameClock::setFixedMillis(kNow * 1000);
   }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }

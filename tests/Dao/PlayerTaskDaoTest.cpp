@@ -32,7 +32,7 @@ using economy_test::saveInt;
 class PlayerTaskDaoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlayerService::getInstance();
+    ASSERT_NE(PlayerService::getInstance(), nullptr);
     GameRandom::seed(7);
     takeDay("2024-03-09 10:00:00");
   }

@@ -42,7 +42,7 @@ constexpr int64_t kStart = 1514764800;  // the moment the clock is fixed at, in 
 class PlayerTreasureDaoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlayerService::getInstance();
+    ASSERT_NE(PlayerService::getInstance(), nullptr);
     AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
     GameClock::setFixedMillis(kStart * 1000);
     GameRandom::seed(7);

@@ -56,7 +56,7 @@ class CCBLayer : public ScreenLayer {
   // Holds the manager (one reference) and lets go of the one held before.
   void setCCBAnimationManager(engine::CCBAnimationManager* manager) override;
   // The stored manager, else the one the screen reader left in the user object.
-  engine::CCBAnimationManager* getCCBAnimationManager() const;
+  [[nodiscard]] engine::CCBAnimationManager* getCCBAnimationManager() const;
 
   // Replaces the close callback; the one before is dropped without running.
   void setCloseCallback(std::function<void()> callback) { closeCallback_ = std::move(callback); }
@@ -67,14 +67,14 @@ class CCBLayer : public ScreenLayer {
   [[nodiscard]] bool beginClick();
   void setClickEnable(float seconds);
   void delayEnableClick(float elapsed);
-  bool isClickGuarded() const { return clickGuard_; }
+  [[nodiscard]] bool isClickGuarded() const { return clickGuard_; }
   void setClickGuarded(bool guarded) { clickGuard_ = guarded; }
 
   // Tracks a push button for its handler: true only for the touch-up-inside that completes a
   // click; afterwards the layer refuses further clicks (unless keepUnlocked) until it enters or
   // leaves the scene again.
-  bool getControlTouchStauts(engine::Ref* sender, engine::Control::EventType event,
-                             bool keepUnlocked);
+  [[nodiscard]] bool getControlTouchStauts(engine::Ref* sender, engine::Control::EventType event,
+                                           bool keepUnlocked);
   int getControlTouchStatus() const { return controlStatus_; }
 
   // Takes the layer off its parent (with clean-up) for a handler of its own that closes it: the
@@ -88,7 +88,7 @@ class CCBLayer : public ScreenLayer {
   // reference: it is for nodes the layer keeps alive otherwise (a member field, a child).
   void pushNodeToMap(const std::string& name, engine::Node* node);
   // The node bound under the name; null (logged) when there is none.
-  engine::Node* getNodeFromMap(const std::string& name) const;
+  [[nodiscard]] engine::Node* getNodeFromMap(const std::string& name) const;
   // Lets go of every bound member and empties the map's entries (the keys stay); a second call
   // changes nothing.
   void releaseCCBNode();

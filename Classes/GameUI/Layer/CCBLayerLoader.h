@@ -16,10 +16,13 @@
 template <typename X, X* (*Make)() = &X::create>
 class CCBLayerLoader : public engine::LayerLoader {
  public:
-  static CCBLayerLoader* loader() { return engine::makeAutoreleased<CCBLayerLoader>(); }
+  [[nodiscard]] static CCBLayerLoader* loader() {
+    return engine::makeAutoreleased<CCBLayerLoader>();
+  }
 
  protected:
-  engine::Node* createNode(engine::Node* /*parent*/, engine::CCBReader* /*reader*/) override {
+  [[nodiscard]] engine::Node* createNode(engine::Node* /*parent*/,
+                                         engine::CCBReader* /*reader*/) override {
     return Make();
   }
 };

@@ -31,13 +31,13 @@ class DialogLayer : public CCBLayer {
   static constexpr int kDimmerTag = 2;
 
   // Makes the touch barrier; the layer is not sized here.
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
   // `initListener`, then visible (no `updateUI`).
   void show() override;
   // Invisible, then `removeListener`.
   virtual void hide();
-  virtual bool getAdjust() const { return adjust_; }
+  [[nodiscard]] virtual bool getAdjust() const { return adjust_; }
   virtual void setAdjust(bool adjust) { adjust_ = adjust; }
 
   // Removes every listener of the dialog and registers the touch barrier.
@@ -47,11 +47,11 @@ class DialogLayer : public CCBLayer {
 
   // True when the point (world space) lies outside the node's box, taken in world space with
   // its width and height multiplied by the small-screen factors; false for no node.
-  static bool clickCloseNode(engine::Node* node, const engine::Vec2& point);
+  [[nodiscard]] static bool clickCloseNode(engine::Node* node, const engine::Vec2& point);
 
   void onEnter() override;
   void onExit() override;
-  virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+  [[nodiscard]] virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
   virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
   virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
   virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event);
@@ -61,9 +61,9 @@ class DialogLayer : public CCBLayer {
 
   // For the touch-began of dialogs that close on a tap outside their panel: remembers whether
   // the touch began outside the panel and answers true (the dialog takes the touch).
-  bool trackTapOutside(engine::Node* panel, engine::Touch* touch);
+  [[nodiscard]] bool trackTapOutside(engine::Node* panel, engine::Touch* touch);
   // For their touch-ended: true when the touch began and ended outside the panel.
-  bool isTapOutside(engine::Node* panel, engine::Touch* touch) const;
+  [[nodiscard]] bool isTapOutside(engine::Node* panel, engine::Touch* touch) const;
 
  private:
   void fitToScreen();

@@ -87,7 +87,7 @@ class Screen : public Base,
   using Callbacks = std::vector<ScreenCallback<X>>;
 
   // A new X read from its screen file, autoreleased; null (logged) when it cannot be read.
-  static X* createInstance();
+  [[nodiscard]] static X* createInstance();
   // The loaders the file is read with: X's own, and those of the cells it embeds.
   static std::vector<ScreenLoaderPair> screenLoaders() { return {ownLoader()}; }
   // X's loader under the class name its file uses.
@@ -99,8 +99,8 @@ class Screen : public Base,
   static const Selectors& selectors();
   static const Callbacks& callbacks();
 
-  bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
-                                 engine::Node* node) override;
+  [[nodiscard]] bool onAssignCCBMemberVariable(engine::Ref* target, const char* memberVariableName,
+                                               engine::Node* node) override;
   engine::Control::Handler onResolveCCBCCControlSelector(engine::Ref* target,
                                                          const char* selectorName) override;
   engine::CallFuncHandler onResolveCCBCCCallFuncSelector(engine::Ref* target,
@@ -121,7 +121,7 @@ class Screen : public Base,
   }
   // The row of a handler or callback table with exactly that name, or null.
   template <typename Row>
-  static const Row* rowNamed(const std::vector<Row>& rows, const char* name) {
+  [[nodiscard]] static const Row* rowNamed(const std::vector<Row>& rows, const char* name) {
     for (const Row& row : rows) {
       if (std::strcmp(row.name, name) == 0)
         return &row;
@@ -198,5 +198,7 @@ engine::CallFuncHandler Screen<X, Base>::onResolveCCBCCCallFuncSelector(engine::
 
 template <typename X, typename Base>
 void Screen<X, Base>::releaseBoundMembers() {
-  for (const ScreenMember<X>& member : X::members()) member.hold(self(), nullptr);
+  // Holding null lets the node go; the answer is the null now held.
+  for (const ScreenMember<X>& member : X::members())
+    static_cast<void>(member.hold(self(), nullptr));
 }

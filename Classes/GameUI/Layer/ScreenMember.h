@@ -24,10 +24,12 @@ class ScreenMember {
           return typed;
         }) {}
 
-  const char* name() const { return name_; }
+  [[nodiscard]] const char* name() const { return name_; }
   // Holds the node in the screen's field as the member's kind, letting go of the node held
   // before, and answers what the field holds now: null for a null node or one of another kind.
-  engine::Node* hold(X& screen, engine::Node* node) const { return hold_(screen, node); }
+  [[nodiscard]] engine::Node* hold(X& screen, engine::Node* node) const {
+    return hold_(screen, node);
+  }
 
  private:
   const char* name_;

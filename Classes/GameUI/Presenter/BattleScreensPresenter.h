@@ -23,24 +23,25 @@ class BattleScreensPresenter : public BattleScenePresenter {
   static constexpr int kCoverZOrder = 1000011;
   static constexpr float kCoverSeconds = 1.0f;
 
-  static BattleScreensPresenter* getInstance();
+  [[nodiscard]] static BattleScreensPresenter* getInstance();
 
   void showLoadingScreen() override;
   void showStartScreen() override;
   void openPauseDialog() override;
-  engine::Scene* makeBattleScene() override;
+  [[nodiscard]] engine::Scene* makeBattleScene() override;
   void playSectionSlide(engine::Node* battleScreen) override;
   void coverNewSection(engine::Scene* scene, std::function<void()> onUncovered) override;
   ScreenScroll getScreenScroll(engine::Node* battleScreen) override;
   void setScreenScroll(engine::Node* battleScreen, const ScreenScroll& scroll) override;
-  engine::Node* makeUserRole() override;
-  engine::Node* makeNpc(int x, int y, int enemyId) override;
-  engine::Node* makeBigSkill() override;
-  engine::Node* makeEnterStageBanner(int kind, std::function<void()> onClosed) override;
-  engine::Node* makeGust() override;
-  engine::Node* makeJoystick(const engine::Vec2& centre, float radius, engine::Sprite* knob,
-                             engine::Sprite* base) override;
-  engine::Node* makeMiniMap() override;
+  [[nodiscard]] engine::Node* makeUserRole() override;
+  [[nodiscard]] engine::Node* makeNpc(int x, int y, int enemyId) override;
+  [[nodiscard]] engine::Node* makeBigSkill() override;
+  [[nodiscard]] engine::Node* makeEnterStageBanner(int kind,
+                                                   std::function<void()> onClosed) override;
+  [[nodiscard]] engine::Node* makeGust() override;
+  [[nodiscard]] engine::Node* makeJoystick(const engine::Vec2& centre, float radius,
+                                           engine::Sprite* knob, engine::Sprite* base) override;
+  [[nodiscard]] engine::Node* makeMiniMap() override;
 
  private:
   BattleScreensPresenter() = default;

@@ -12,7 +12,7 @@
 
 class GoodsDialogPresenter : public GoodsPresenter {
  public:
-  static GoodsDialogPresenter* getInstance();
+  [[nodiscard]] static GoodsDialogPresenter* getInstance();
 
   void presentGoods(int goodsId, int count) override;
   void presentGoodsList(const std::map<int, int>& goods) override;

@@ -11,9 +11,9 @@
 
 class ItemDetailsPresenter : public DetailsPresenter {
  public:
-  static ItemDetailsPresenter* getInstance();
+  [[nodiscard]] static ItemDetailsPresenter* getInstance();
 
-  engine::Node* makeDetails() override;
+  [[nodiscard]] engine::Node* makeDetails() override;
   void showGoods(engine::Node* panel, const std::string& iconPath, const std::string& name,
                  const std::string& description, int quality, int goodsId) override;
   void showSkill(engine::Node* panel, int unlocked, int stars, const std::string& name,

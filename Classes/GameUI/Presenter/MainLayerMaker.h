@@ -8,9 +8,9 @@
 
 class MainLayerMaker : public LobbyMaker {
  public:
-  static MainLayerMaker* getInstance();
+  [[nodiscard]] static MainLayerMaker* getInstance();
 
-  engine::Layer* makeLobby() override;
+  [[nodiscard]] engine::Layer* makeLobby() override;
 
  private:
   MainLayerMaker() = default;

@@ -24,9 +24,9 @@ class MapBattleActors : public BattleActors {
   explicit MapBattleActors(engine::Node* mapLayer);
 
   std::optional<int> spawnEnemy(EnemyMapInfo* placement) override;
-  bool isEnemyAlive(int spriteIndex) const override;
+  [[nodiscard]] bool isEnemyAlive(int spriteIndex) const override;
   int countEnemiesAtStop(int stop) const override;
-  bool placeObstacle(int obstacleId, const engine::ValueMap& properties) override;
+  [[nodiscard]] bool placeObstacle(int obstacleId, const engine::ValueMap& properties) override;
   void preloadEnemy(int enemyId) override;
   void preloadObstacle(int obstacleId) override;
 

@@ -10,7 +10,7 @@
 
 class RoleWeapons : public BattleWeapons {
  public:
-  static RoleWeapons* getInstance();
+  [[nodiscard]] static RoleWeapons* getInstance();
 
   std::optional<int> heldGunBuff(int gunId, int buffId) override;
   void refillRoleGuns() override;

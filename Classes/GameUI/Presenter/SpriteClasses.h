@@ -10,7 +10,7 @@
 
 class SpriteClasses : public BattleSpriteClasses {
  public:
-  static SpriteClasses* getInstance();
+  [[nodiscard]] static SpriteClasses* getInstance();
 
   void resetForNewBattle() override;
   void addLoads(BattleCommonLoads::Hooks& hooks) override;

@@ -9,7 +9,7 @@
 
 class ToastPresenter : public MessagePresenter {
  public:
-  static ToastPresenter* getInstance();
+  [[nodiscard]] static ToastPresenter* getInstance();
 
   void presentMessage(const std::string& text) override;
 

@@ -17,13 +17,15 @@ class ActorDisplay {
  public:
   // Reads the armature's file unless it is loaded; false (noted) when the name is empty or the
   // package has no such armature.
-  static bool loadArmature(const std::string& folder, const std::string& name);
+  [[nodiscard]] static bool loadArmature(const std::string& folder, const std::string& name);
   // The armature of that name playing `movement` (none when empty), loaded first; null when
   // `loadArmature` fails.
-  static engine::Armature* createArmature(const std::string& folder, const std::string& name,
-                                          const std::string& movement);
+  [[nodiscard]] static engine::Armature* createArmature(const std::string& folder,
+                                                        const std::string& name,
+                                                        const std::string& movement);
   // A box of that size showing the label, autoreleased.
-  static engine::Node* createLabelledBox(const std::string& label, const engine::Size& size);
+  [[nodiscard]] static engine::Node* createLabelledBox(const std::string& label,
+                                                       const engine::Size& size);
   // Adds the display to the actor, sizes the actor to it and places it inside the actor's box.
   static void fill(engine::Node* actor, engine::Node* display);
 };

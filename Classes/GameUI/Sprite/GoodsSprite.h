@@ -23,14 +23,14 @@ class Sprite;
 
 class GoodsSprite : public engine::Ref {
  public:
-  static GoodsSprite* getInstance();
+  [[nodiscard]] static GoodsSprite* getInstance();
 
   // The icon's frame name of the weapon at `level` (0: the weapon's own level), its sheets
   // loaded; empty (logged) when the save cannot be read. A weapon without a row shows as a gun
   // at level 0.
   std::string getGunsImage(const int& weaponId, int level);
   // A new sprite of the image (`engine::Sprite::create`); the number is not used.
-  engine::Sprite* getGoodsSprite(std::string imageName, int unused);
+  [[nodiscard]] engine::Sprite* getGoodsSprite(std::string imageName, int unused);
 
  private:
   GoodsSprite() = default;

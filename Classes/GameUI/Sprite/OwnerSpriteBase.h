@@ -57,11 +57,11 @@ class OwnerSpriteBase : public SpriteBase {
   virtual void setDtype(int dtype) { dtype_ = dtype; }
   // Whether the collision rectangles are built; clearing it makes the next
   // `getCollisionShapes` build them again.
-  virtual bool getInitCollision() const { return initCollision_; }
+  [[nodiscard]] virtual bool getInitCollision() const { return initCollision_; }
   virtual void setInitCollision(bool initCollision) { initCollision_ = initCollision; }
   virtual int getIndex() const { return index_; }
   virtual void setIndex(int index) { index_ = index; }
-  virtual BuffHelper* getBuffHelper() const { return buffHelper_.get(); }
+  [[nodiscard]] virtual BuffHelper* getBuffHelper() const { return buffHelper_.get(); }
   // Holds the new table instead (the same table again changes nothing).
   virtual void setBuffHelper(BuffHelper* buffHelper) { buffHelper_ = buffHelper; }
   // Degrees: 0 facing right, 180 facing left.
@@ -87,9 +87,9 @@ class OwnerSpriteBase : public SpriteBase {
   // The collision rectangles (see the top of the file); the caller adds new ones to the battle.
   const engine::Vector<CollisionShape*>& getCollisionShapes();
   // The main armature's bone of that name, or null (also without an armature).
-  engine::Bone* getMainBone(const std::string& name) const;
-  engine::Armature* getArmature() const { return armature_.get(); }
-  engine::Node* getScaleMapNode() const { return scaleMapNode_.get(); }
+  [[nodiscard]] engine::Bone* getMainBone(const std::string& name) const;
+  [[nodiscard]] engine::Armature* getArmature() const { return armature_.get(); }
+  [[nodiscard]] engine::Node* getScaleMapNode() const { return scaleMapNode_.get(); }
   // Holds the new minimap node; null takes the one held off the minimap first.
   void setScaleMapNode(engine::Node* node);
 
@@ -104,7 +104,7 @@ class OwnerSpriteBase : public SpriteBase {
   void giveUpShapes();
   // The shape of one collider body: its box in the armature's space, mirrored when the
   // sprite faces left, placed by the logical position.
-  CollisionShape* makeShape(const engine::ColliderBody& body) const;
+  [[nodiscard]] CollisionShape* makeShape(const engine::ColliderBody& body) const;
 
   int att_ = 0;
   int hitRate_ = 0;

@@ -47,7 +47,7 @@ class SpriteBase : public engine::Layer, public ReflectBase, public ActorLife {
   virtual void setprotectPlay(int protectPlay) { protectPlay_ = protectPlay; }
   // Plays an animation of the sprite by name; nothing here.
   virtual void playAnimation(const std::string& name);
-  virtual SpriteBase* getTargetByName(const std::string& name);
+  [[nodiscard]] virtual SpriteBase* getTargetByName(const std::string& name);
 
   // The node's position, less the anchor point in points unless the anchor point is ignored
   // for positioning, with the content size. Scale, rotation and the parents' transforms are

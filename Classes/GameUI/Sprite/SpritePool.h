@@ -17,7 +17,7 @@
 // A sprite of the name from the pool, in a new life; null (the pool logs it) when the name
 // cannot be made.
 template <class T>
-T* takeSpriteFromPool(ObjecPool<T>& pool, std::string className) {
+[[nodiscard]] T* takeSpriteFromPool(ObjecPool<T>& pool, std::string className) {
   T* sprite = pool.getObjecForPool(std::move(className));
   if (sprite)
     sprite->renewLife();

@@ -19,20 +19,20 @@ using CreateInstanceFunc = void* (*)(const std::string& className);
 
 class ClassFactory {
  public:
-  static ClassFactory* getInstance();
+  [[nodiscard]] static ClassFactory* getInstance();
   virtual ~ClassFactory() = default;
 
   // Adds the pair unless the name is present already. A null creator is refused (logged), so
   // that it cannot keep the name from a later, working registration.
   void registClass(std::string name, CreateInstanceFunc creator);
-  bool isRegistered(const std::string& name) const;
+  [[nodiscard]] bool isRegistered(const std::string& name) const;
   // The registered names in order.
   const std::map<std::string, CreateInstanceFunc>& getRegistry() const { return creators_; }
 
   // A new autoreleased object of the class registered under the name, or null. T derives from
   // engine::Ref.
   template <typename T>
-  T* getClassByName(const std::string& name) {
+  [[nodiscard]] T* getClassByName(const std::string& name) {
     engine::Ref* object = static_cast<engine::Ref*>(createByName(name));
     if (!object)
       return nullptr;
@@ -41,7 +41,7 @@ class ClassFactory {
   }
 
   // Calls the creator without the autorelease; null for an unknown name.
-  void* createByName(const std::string& name) const;
+  [[nodiscard]] void* createByName(const std::string& name) const;
 
  private:
   ClassFactory() = default;

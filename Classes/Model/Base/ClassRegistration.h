@@ -24,7 +24,7 @@
  public:                              \
   static const std::string CLAZZ;     \
   static DynamicClass* m_classNamedc; \
-  static void* createInstance(const std::string& className);
+  [[nodiscard]] static void* createInstance(const std::string& className);
 
 #define DECLARE_MODEL_CLASS(ClassName)        \
   DECLARE_CLASS(ClassName)                    \

@@ -20,18 +20,18 @@ class Condition : public engine::Ref {
   // A value of the kind at the address (not owned), named `name`. The address points at a
   // member of the kind's C++ type (see DataType); for MODEL at a variable holding an object
   // pointer.
-  static Condition* create(DataType type, void* address, const std::string& name);
+  [[nodiscard]] static Condition* create(DataType type, void* address, const std::string& name);
   // Values of their own; the kind follows the C++ type. Name and generic are empty.
-  static Condition* createByValue(float value);
-  static Condition* createByValue(IntEnc value);
-  static Condition* createByValue(int value);
-  static Condition* createByValue(bool value);
+  [[nodiscard]] static Condition* createByValue(float value);
+  [[nodiscard]] static Condition* createByValue(IntEnc value);
+  [[nodiscard]] static Condition* createByValue(int value);
+  [[nodiscard]] static Condition* createByValue(bool value);
   // A value read from literal text:
   //   "abc" between double quotes -> the string abc (a lone double quote -> the empty string);
   //   otherwise text with a full stop -> a float read like strtod ("1." -> 1.0, "." -> 0.0);
   //   otherwise the empty text -> the boolean false;
   //   otherwise an integer read like atoi ("12abc" -> 12, "true" -> 0), clamped to 32 bits.
-  static Condition* create(const std::string& literal);
+  [[nodiscard]] static Condition* create(const std::string& literal);
 
   const std::string& getName() const { return name_; }
   void setName(const std::string& name) { name_ = name; }
@@ -40,7 +40,7 @@ class Condition : public engine::Ref {
   void setGeneric(const std::string& generic) { generic_ = generic; }
   DataType getType() const { return type_; }
   // The raw address of the value (the registered member for a reflected field).
-  void* getAddress() const { return value_; }
+  [[nodiscard]] void* getAddress() const { return value_; }
 
   // Typed reads. int: an integer itself (writing through the reference writes the member), a
   // float truncated toward zero (NaN 0, out of range clamped). float: a float itself, an integer
@@ -55,11 +55,11 @@ class Condition : public engine::Ref {
   // this value itself for any other operator text or a null right operand. Arithmetic needs two
   // numbers (integers or floats); otherwise it answers this value and logs. Integer division by
   // zero answers 0; INT_MIN / -1 wraps to INT_MIN. Comparisons and logic answer a boolean.
-  Condition* compute(const std::string& op, Condition* right);
+  [[nodiscard]] Condition* compute(const std::string& op, Condition* right);
   // The same, with the result written into `result` (a value that owns its storage, made by
   // createByValue or from literal text) instead of a new value: answers `result`, or this value
   // where `compute` answers it. Lets an evaluator reuse one value per step.
-  Condition* computeInto(const std::string& op, Condition* right, Condition* result);
+  [[nodiscard]] Condition* computeInto(const std::string& op, Condition* right, Condition* result);
 
   // Makes a value that owns its storage hold a boolean, integer or float of its own; refused
   // (logged) on a value that points into another object, whose field must not change kind.
@@ -69,10 +69,10 @@ class Condition : public engine::Ref {
 
  private:
   Condition() = default;
-  static Condition* makeAutoreleased();
-  bool holds(DataType type) const { return type_ == type && value_ != nullptr; }
+  [[nodiscard]] static Condition* makeAutoreleased();
+  [[nodiscard]] bool holds(DataType type) const { return type_ == type && value_ != nullptr; }
   // True for a value that owns its storage; logs the refusal otherwise.
-  bool mayAssign() const;
+  [[nodiscard]] bool mayAssign() const;
 
   std::string name_;
   std::string generic_;

@@ -24,14 +24,14 @@ class [[nodiscard]] Lookup {
   static Lookup ofFailure() { return Lookup(LookupState::kFailed, nullptr); }
 
   LookupState state() const { return state_; }
-  bool found() const { return state_ == LookupState::kFound; }
-  bool missing() const { return state_ == LookupState::kMissing; }
-  bool failed() const { return state_ == LookupState::kFailed; }
+  [[nodiscard]] bool found() const { return state_ == LookupState::kFound; }
+  [[nodiscard]] bool missing() const { return state_ == LookupState::kMissing; }
+  [[nodiscard]] bool failed() const { return state_ == LookupState::kFailed; }
 
   // The row's record; null unless found.
-  T* record() const { return found() ? record_ : nullptr; }
+  [[nodiscard]] T* record() const { return found() ? record_ : nullptr; }
   // The row's record, or the blank record of a missing row; null when the read failed.
-  T* recordOrBlank() const { return record_; }
+  [[nodiscard]] T* recordOrBlank() const { return record_; }
 
  private:
   Lookup(LookupState state, T* record) : state_(state), record_(record) {}

@@ -122,7 +122,7 @@ class ModelBase : public engine::Ref, public ReflectBase {
 
   // The record held by a MODEL property; when a class left it null, a fresh record of the
   // property's generic class is put in (null when that class is unknown).
-  static ModelBase* ensureNestedRecord(const Condition* property);
+  [[nodiscard]] static ModelBase* ensureNestedRecord(const Condition* property);
   // Runs the nested record loader (logged and skipped when none is set).
   static void loadById(ModelBase* record, int id);
   void copyFrom(const ModelBase* other, int depth);

@@ -23,12 +23,12 @@ class ModelJson {
                     int depth);
 
   // Parses the text and fills the record; false (logged, record unchanged) when refused.
-  static bool readText(ModelBase& record, const std::string& text);
+  [[nodiscard]] static bool readText(ModelBase& record, const std::string& text);
   // Fills the record from a JSON object; false (logged, record unchanged) when refused.
-  static bool read(ModelBase& record, const rapidjson::Value& object);
+  [[nodiscard]] static bool read(ModelBase& record, const rapidjson::Value& object);
 
   // True when no object or array lies more than `levels` levels deep (the value itself counts).
-  static bool fitsDepth(const rapidjson::Value& value, int levels);
+  [[nodiscard]] static bool fitsDepth(const rapidjson::Value& value, int levels);
 
  private:
   // `depth` counts the records above this one: a record that holds itself through its nested

@@ -28,7 +28,7 @@ class ReflectBase {
   void setProperty(const std::string& name, DataType type, void* address,
                    const std::string& generic = std::string());
   // The Condition registered under the name, or null.
-  Condition* getCondition(const std::string& name) const;
+  [[nodiscard]] Condition* getCondition(const std::string& name) const;
   const ReflectMap& getReflectMap() const { return properties_; }
 
  private:

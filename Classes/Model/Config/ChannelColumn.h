@@ -10,5 +10,5 @@ class ChannelColumn {
   static constexpr int kChannelCodeType = 4;
 
   // True when the records register the column.
-  static bool isRegistered();
+  [[nodiscard]] static bool isRegistered();
 };

@@ -24,7 +24,7 @@ class ColumnIndex {
     for (int value : values) count += value != 0 ? 1 : 0;
     return count;
   }
-  static bool inRange(int position, std::size_t size) {
+  [[nodiscard]] static bool inRange(int position, std::size_t size) {
     return position >= 0 && static_cast<std::size_t>(position) < size;
   }
 

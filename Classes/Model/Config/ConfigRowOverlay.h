@@ -15,7 +15,7 @@ class ConfigRowOverlay {
   // The row itself without a value map; otherwise a new record of the row's class (created by
   // name and autoreleased) holding the row's values with the map laid over them. Null for a
   // null row, or when the row's class cannot be created by name (logged).
-  static ModelBase* apply(ModelBase* row, const engine::ValueMap* valueMap);
+  [[nodiscard]] static ModelBase* apply(ModelBase* row, const engine::ValueMap* valueMap);
   // Lays the entries of the map named "<class name>.<column>" over the record's columns.
   static void overlay(ModelBase* record, const engine::ValueMap& valueMap);
 };

@@ -17,12 +17,13 @@ class EnemyMapInfo : public engine::Ref {
   // "warnRep", "moveRep", "appear", "nature", "type", "officer", "soldier", "addDelay", "id"
   // (the index), "forceMove", "initType" and "addHpProp" (true when non-zero) are read; a
   // missing key reads as 0.
-  static EnemyMapInfo* create(const engine::ValueMap& properties);
+  [[nodiscard]] static EnemyMapInfo* create(const engine::ValueMap& properties);
   // From explicit values, in this order (nature before appear); `wave` is kept as given, the
   // index, init type and add time are 0, the flag false and `dict` empty.
-  static EnemyMapInfo* create(float x, float y, int id, int hp, int att, int isEnd, int wave,
-                              int move, int warnRep, int moveRep, int nature, int appear, int type,
-                              int officer, int soldier, int addDelay, int forceMove);
+  [[nodiscard]] static EnemyMapInfo* create(float x, float y, int id, int hp, int att, int isEnd,
+                                            int wave, int move, int warnRep, int moveRep,
+                                            int nature, int appear, int type, int officer,
+                                            int soldier, int addDelay, int forceMove);
 
   virtual int getId() const { return id_; }
   virtual void setId(int value) { id_ = value; }
@@ -65,7 +66,7 @@ class EnemyMapInfo : public engine::Ref {
   virtual void setIndex(int value) { index_ = value; }
   virtual int getInitType() const { return initType_; }
   virtual void setInitType(int value) { initType_ = value; }
-  virtual bool getAddHpProp() const { return addHpProp_; }
+  [[nodiscard]] virtual bool getAddHpProp() const { return addHpProp_; }
   virtual void setAddHpProp(bool value) { addHpProp_ = value; }
   // The map object's whole property map; empty for explicit placements.
   virtual const engine::ValueMap& getDict() const { return dict_; }

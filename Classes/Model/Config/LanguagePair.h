@@ -10,5 +10,5 @@ class LanguagePair {
   static constexpr int kFirstColumnLanguage = 1;
 
   // True when the current language reads the first column of a pair.
-  static bool usesFirstColumn();
+  [[nodiscard]] static bool usesFirstColumn();
 };

@@ -10,13 +10,13 @@
 
 class PopUpInfo : public engine::Ref {
  public:
-  static PopUpInfo* create(std::string text, bool isClick, int type);
+  [[nodiscard]] static PopUpInfo* create(std::string text, bool isClick, int type);
   // Type 0.
-  static PopUpInfo* create(std::string text, bool isClick);
+  [[nodiscard]] static PopUpInfo* create(std::string text, bool isClick);
 
   virtual std::string getText() const { return text_; }
   virtual void setText(std::string text) { text_ = std::move(text); }
-  virtual bool getIsClick() const { return isClick_; }
+  [[nodiscard]] virtual bool getIsClick() const { return isClick_; }
   virtual void setIsClick(bool isClick) { isClick_ = isClick; }
   virtual int getType() const { return type_; }
   virtual void setType(int type) { type_ = type; }

@@ -38,11 +38,11 @@ class AttackNature : public ReflectBase {
   AttackNature(const AttackNature& other);
   AttackNature& operator=(const AttackNature& other);
 
-  bool getIsAcrossCutting() const { return isAcrossCutting_; }
+  [[nodiscard]] bool getIsAcrossCutting() const { return isAcrossCutting_; }
   void setIsAcrossCutting(bool value) { isAcrossCutting_ = value; }
-  bool getIsHitKill() const { return isHitKill_; }
+  [[nodiscard]] bool getIsHitKill() const { return isHitKill_; }
   void setIsHitKill(bool value) { isHitKill_ = value; }
-  bool getIsProtectable() const { return isProtectable_; }
+  [[nodiscard]] bool getIsProtectable() const { return isProtectable_; }
   void setIsProtectable(bool value) { isProtectable_ = value; }
   NatureType getNatureType() const { return static_cast<NatureType>(natureType_.getValue()); }
   void setNatureType(NatureType type) { natureType_ = type; }

@@ -12,7 +12,7 @@
 
 class PVPDataObj : public engine::Ref {
  public:
-  static PVPDataObj* create();
+  [[nodiscard]] static PVPDataObj* create();
 
   int getGunId() const { return gunId_; }
   void setGunId(int value) { gunId_ = value; }
@@ -31,9 +31,9 @@ class PVPDataObj : public engine::Ref {
   int getRank() const { return rank_; }
   void setRank(int value) { rank_ = value; }
 
-  Rank* getRankInfo() const { return rankInfo_.get(); }
+  [[nodiscard]] Rank* getRankInfo() const { return rankInfo_.get(); }
   void setRankInfo(Rank* rank) { rankInfo_ = rank; }
-  PVPRecord* getRevengeInfo() const { return revengeInfo_.get(); }
+  [[nodiscard]] PVPRecord* getRevengeInfo() const { return revengeInfo_.get(); }
   void setRevengeInfo(PVPRecord* record) { revengeInfo_ = record; }
 
  private:

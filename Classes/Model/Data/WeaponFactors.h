@@ -25,5 +25,5 @@ class WeaponFactors : public RegisteredPresenter<WeaponFactors> {
   // The weapon coefficient of a level (the power coefficient of level 0 above level 4).
   virtual float levelCoefficient(int level) = 0;
   // The weapon's row as the save holds it; null when it cannot be read.
-  virtual PlayerWeapons* storedRow(int weaponId) = 0;
+  [[nodiscard]] virtual PlayerWeapons* storedRow(int weaponId) = 0;
 };

@@ -27,9 +27,9 @@
 
 class DataBaseCache : public engine::Ref {
  public:
-  static DataBaseCache* getInstance();
+  [[nodiscard]] static DataBaseCache* getInstance();
 
-  bool init();
+  [[nodiscard]] bool init();
 
   // Stores the record under its class and id (and its key), replacing another object there.
   void cache(ModelBase* record);
@@ -39,21 +39,23 @@ class DataBaseCache : public engine::Ref {
   void cachePropetries(const std::string& sql, const ModelArray& records);
 
   // The class's whole table, or null.
-  const ModelArray* findAll(const std::string& className) const;
+  [[nodiscard]] const ModelArray* findAll(const std::string& className) const;
   // The array stored under the SQL text (possibly empty), or null.
-  const ModelArray* findByPropetries(const std::string& className, const std::string& sql) const;
+  [[nodiscard]] const ModelArray* findByPropetries(const std::string& className,
+                                                   const std::string& sql) const;
   // One cached record whose property equals the value, or null: "id" and "key" are direct
   // lookups; another property scans the class's records (a string equal to the text, an
   // integer equal to the text read as an integer, a nested record with that id).
-  ModelBase* findUniqueByProperty(const std::string& className, const std::string& property,
-                                  const std::string& value) const;
+  [[nodiscard]] ModelBase* findUniqueByProperty(const std::string& className,
+                                                const std::string& property,
+                                                const std::string& value) const;
   // The record cached under the class and id, or null: the lookup of every read by id.
-  ModelBase* findById(const std::string& className, int id) const;
+  [[nodiscard]] ModelBase* findById(const std::string& className, int id) const;
   // The cached records whose property equals the value; false when the cache cannot answer
   // (the class "Rank", nothing of the class cached, or a property other than "id" and "key"
   // while the class's whole table is not stored).
-  bool findByProperty(const std::string& className, const std::string& property,
-                      const std::string& value, ModelArray& found) const;
+  [[nodiscard]] bool findByProperty(const std::string& className, const std::string& property,
+                                    const std::string& value, ModelArray& found) const;
 
   // Drops the class's records by id and its whole table; keyed records and query results stay.
   void delCache(const std::string& className);
@@ -66,8 +68,9 @@ class DataBaseCache : public engine::Ref {
   using RecordsById = std::map<int, engine::RefPtr<ModelBase>>;
 
   DataBaseCache() = default;
-  static bool isStorable(const ModelBase* record);
-  static bool matches(ModelBase* record, const std::string& property, const std::string& value);
+  [[nodiscard]] static bool isStorable(const ModelBase* record);
+  [[nodiscard]] static bool matches(ModelBase* record, const std::string& property,
+                                    const std::string& value);
   static void releaseAll(RecordsById& records);
   void storeKeyed(ModelBase* record);
 

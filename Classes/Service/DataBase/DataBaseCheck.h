@@ -23,7 +23,7 @@ class DataBaseCheck {
     // SQLITE_OK for a usable file, otherwise the result code that fits the problem.
     int result = SQLITE_OK;
     std::string problem;
-    bool usable() const { return result == SQLITE_OK; }
+    [[nodiscard]] bool usable() const { return result == SQLITE_OK; }
   };
 
   // How much of the file SQLite's integrity check reads.

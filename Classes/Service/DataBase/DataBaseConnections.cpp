@@ -43,7 +43,8 @@ DataBaseCheck::Verdict openChecked(DataBaseKind kind, const std::string& path, s
 }  // namespace
 
 DataBaseConnections::~DataBaseConnections() {
-  closeAll();
+  // A failed close is logged; nothing else can be done while the connections go away.
+  static_cast<void>(closeAll());
 }
 
 const char* DataBaseConnections::fileName(DataBaseKind kind) {
@@ -156,8 +157,10 @@ bool DataBaseConnections::openPath(DataBaseKind kind, const std::string& path) {
     return false;
   }
   handles_[index(kind)] = db;
+  // Without the marker (logged) the file is still open and usable; only a crash of this session
+  // would be checked quickly at the next start.
   if (marksSessions(kind))
-    SaveOpenMarker::place(path);
+    static_cast<void>(SaveOpenMarker::place(path));
   reportSuccess(kind);
   return true;
 }

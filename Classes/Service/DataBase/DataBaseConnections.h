@@ -43,37 +43,37 @@ class DataBaseConnections {
   DataBaseConnections(const DataBaseConnections&) = delete;
   DataBaseConnections& operator=(const DataBaseConnections&) = delete;
 
-  static const char* fileName(DataBaseKind kind);
+  [[nodiscard]] static const char* fileName(DataBaseKind kind);
   static DataBaseKind kindOf(const std::string& className);
-  static bool isInfo(const std::string& className);
+  [[nodiscard]] static bool isInfo(const std::string& className);
 
   // (Re)opens one file; an open connection of that kind is closed first, and when it cannot be
   // closed it stays open and the answer is false.
   [[nodiscard]] bool open(DataBaseKind kind);
   // Closes one connection; true when there was none or it closed.
-  bool close(DataBaseKind kind);
+  [[nodiscard]] bool close(DataBaseKind kind);
   // Closes every connection; true when each was closed or not open.
-  bool closeAll();
-  sqlite3* get(DataBaseKind kind) const { return handles_[index(kind)]; }
+  [[nodiscard]] bool closeAll();
+  [[nodiscard]] sqlite3* get(DataBaseKind kind) const { return handles_[index(kind)]; }
   // The reusable statements of one connection; emptied whenever it closes.
   StatementCache& statements(DataBaseKind kind) { return statements_[index(kind)]; }
-  bool allOpen() const;
+  [[nodiscard]] bool allOpen() const;
 
   // The tables a file of that name must hold: those of its packaged file.
   static std::vector<std::string> expectedTables(const std::string& fileName);
   // True when the file's ".backup" in the writable folder is a usable database; a backup that
   // is not is logged once as an error (it is kept).
-  bool isBackupUsable(const std::string& fileName);
+  [[nodiscard]] bool isBackupUsable(const std::string& fileName);
   // True when the file of that kind in the writable folder holds the packaged file's bytes.
-  static bool holdsPackagedFile(DataBaseKind kind);
+  [[nodiscard]] static bool holdsPackagedFile(DataBaseKind kind);
 
   // The last failure to open a file ("" after every file opened), for the start-up screen.
   const std::string& getFailure() const { return failure_; }
 
  private:
   static size_t index(DataBaseKind kind) { return static_cast<size_t>(kind); }
-  bool prepareFile(DataBaseKind kind, const std::string& path);
-  bool openPath(DataBaseKind kind, const std::string& path);
+  [[nodiscard]] bool prepareFile(DataBaseKind kind, const std::string& path);
+  [[nodiscard]] bool openPath(DataBaseKind kind, const std::string& path);
   void reportFailure(DataBaseKind kind, int result, const std::string& text);
   void reportSuccess(DataBaseKind kind);
   // Logs the text as an error unless it was logged since the files were last all open.

@@ -28,11 +28,11 @@ class DataBaseFiles {
   // The path of a file's backup: the path followed by ".backup".
   static std::string backupPathOf(const std::string& path);
 
-  static bool exists(const std::string& path);
+  [[nodiscard]] static bool exists(const std::string& path);
   // True for a regular file of 0 bytes.
-  static bool isEmpty(const std::string& path);
+  [[nodiscard]] static bool isEmpty(const std::string& path);
   // True when both files exist and hold the same bytes.
-  static bool sameContent(const std::string& first, const std::string& second);
+  [[nodiscard]] static bool sameContent(const std::string& first, const std::string& second);
 
   // Copies byte for byte; logs the source, "copyFile to ", the destination and "shibai" on
   // failure.

@@ -15,8 +15,10 @@ namespace {
 // Nested records read through "<property>_id" columns are loaded by this layer, through the
 // cache, into the record their owner holds.
 void loadNestedRecord(ModelBase* record, int id) {
-  DataBaseService::getInstance()->findUniqueByProperty(record->getClassName(), "id", id, record,
-                                                       true);
+  // The row is read into the owner's record itself, so the answer (that record, or null for a
+  // missing row, which leaves it blank) adds nothing.
+  static_cast<void>(DataBaseService::getInstance()->findUniqueByProperty(record->getClassName(),
+                                                                         "id", id, record, true));
 }
 
 const bool kNestedLoaderInstalled = [] {
@@ -38,8 +40,9 @@ DataBaseService* DataBaseService::getInstance() {
 }
 
 void DataBaseService::closeAtExit() {
+  // A failed close is logged; the app ends either way.
   if (theInstance)
-    theInstance->connections_.closeAll();
+    static_cast<void>(theInstance->connections_.closeAll());
 }
 
 DataBaseService::DataBaseService() {
@@ -51,8 +54,10 @@ DataBaseService::~DataBaseService() = default;
 bool DataBaseService::init() {
   // A backup is restored only before the save file is opened: once it is open, the backup
   // belongs to a migration or rebuild in progress.
+  // False also when there is no backup; a failed restore is logged, and the open below checks
+  // whatever file is there.
   if (!getConnet(false))
-    recoverFile(kSaveFile);
+    static_cast<void>(recoverFile(kSaveFile));
   // A file that is open already stays open: a retry after a failed start may come from inside
   // a read whose statement is still running on that connection.
   return openUnlessOpen(DataBaseKind::SAVE, &DataBaseService::initDataBase) &&
@@ -86,7 +91,9 @@ const std::string& DataBaseService::getOpenFailure() const {
 
 bool DataBaseService::copyInfoDataBase() {
   const bool wasOpen = getConnet(true) != nullptr;
-  connections_.close(DataBaseKind::CONFIG);
+  // A connection that stays open must not have its file replaced under it.
+  if (!connections_.close(DataBaseKind::CONFIG))
+    return false;
   const std::string path = DataBaseFiles::writablePathOf(kInfoFile);
   DataBaseFiles::removeSideFiles(path);
   std::string problem;
@@ -95,9 +102,8 @@ bool DataBaseService::copyInfoDataBase() {
   LOG_NOTE("copyInfoDataBase: %ld", written);
   if (written < 0)
     LOG_ERROR("%s", problem.c_str());
-  if (wasOpen)
-    initInfoDataBase();
-  return written >= 0;
+  const bool reopened = !wasOpen || initInfoDataBase();
+  return written >= 0 && reopened;
 }
 
 bool DataBaseService::copyFile(const std::string& source, const std::string& destination) {
@@ -128,14 +134,16 @@ bool DataBaseService::recoverFile(const std::string& fileName) {
   if (!DataBaseFiles::exists(backup) || !connections_.isBackupUsable(fileName))
     return false;
   const bool saveWasOpen = fileName == kSaveFile && getConnet(false);
-  if (saveWasOpen)
-    closeData();
+  // A connection that stays open must not have its file replaced under it.
+  if (saveWasOpen && !closeData())
+    return false;
   DataBaseFiles::removeSideFiles(path);
   const bool restored = DataBaseFiles::copyFile(backup, path);
   // Once the restored file is in place the backup has done its work; kept, it would be
   // restored again at every start and undo everything saved since.
+  // A backup that cannot be deleted is logged as an error; the file is restored either way.
   if (restored)
-    deleteBackupFile(fileName);
+    static_cast<void>(deleteBackupFile(fileName));
   if (saveWasOpen)
     initDataBase();
   return restored;
@@ -189,7 +197,9 @@ void DataBaseService::installFreshInfoDataBase() {
   if (info && sqlite3_get_autocommit(info) &&
       DataBaseConnections::holdsPackagedFile(DataBaseKind::CONFIG))
     return;
-  connections_.close(DataBaseKind::CONFIG);
+  // A connection that stays open (logged) keeps its file: it must not be removed under it.
+  if (!connections_.close(DataBaseKind::CONFIG))
+    return;
   const std::string path = DataBaseFiles::writablePathOf(kInfoFile);
   if (!DataBaseFiles::removeDataBaseFile(path))
     LOG_ERROR("remove %s shibai", path.c_str());

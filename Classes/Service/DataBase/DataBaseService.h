@@ -47,61 +47,63 @@ class DataBaseService : public engine::Ref {
   static constexpr const char* kInfoFile = "Grimwarden_info.db";
   static constexpr const char* kRankFile = "RankList.db";
 
-  static DataBaseService* getInstance();
+  [[nodiscard]] static DataBaseService* getInstance();
   ~DataBaseService() override;
 
   // Restores an interrupted rebuild or migration from the backup (unless the save file is open
   // already), then opens the save, the configuration and the leaderboard file, stopping at the
   // first that fails. Files that are open already are kept as they are.
-  virtual bool init();
-  virtual bool initDataBase();
-  bool initInfoDataBase();
-  virtual bool initDataBaseRank();
+  [[nodiscard]] virtual bool init();
+  [[nodiscard]] virtual bool initDataBase();
+  [[nodiscard]] bool initInfoDataBase();
+  [[nodiscard]] virtual bool initDataBaseRank();
 
   // True when all three files are open: start-up goes on only then.
-  bool isUsable() const;
+  [[nodiscard]] bool isUsable() const;
   // Why the files are not usable ("" when they are): the file and SQLite's message.
   const std::string& getOpenFailure() const;
 
   // Writes the packaged configuration file over the one in the writable folder.
-  bool copyInfoDataBase();
+  [[nodiscard]] bool copyInfoDataBase();
   [[nodiscard]] bool copyFile(const std::string& source, const std::string& destination);
   // The writable folder's file copied to its ".backup"; refused (false, logged) while a
   // transaction is open on the file, whose pages may then hold writes not yet committed.
-  bool backupFile(const std::string& fileName);
+  [[nodiscard]] bool backupFile(const std::string& fileName);
   // When the ".backup" exists and is a usable database: copies it over the file (dropping the
   // file's stale journal) and, once that copy is in place, deletes the backup. False when there
   // is no backup, when it is not usable (logged; it is kept) or when the copy failed.
-  bool recoverFile(const std::string& fileName);
-  bool deleteBackupFile(const std::string& fileName);
+  [[nodiscard]] bool recoverFile(const std::string& fileName);
+  [[nodiscard]] bool deleteBackupFile(const std::string& fileName);
   // Closes the save connection; true when there was none or it closed.
-  bool closeData();
+  [[nodiscard]] bool closeData();
   // At the end of the app (the quit dialog's exit, the desktop host's end of run): closes every
   // file, so that the next start finds the save file closed cleanly and checks it quickly.
   // Opens nothing: before the first `getInstance` there is nothing to close.
   static void closeAtExit();
   // Opens the save file again and tells the registered `SaveReopenListener` (the player service
   // re-reads the player's state).
-  bool openData();
+  [[nodiscard]] bool openData();
 
   // The connection of a record class; `getConnet(true)` the configuration connection,
   // `getConnet(false)` the save connection. Null while that file is not open.
-  sqlite3* getConnet(const std::string& className) const;
+  [[nodiscard]] sqlite3* getConnet(const std::string& className) const;
   // A literal class name must not turn into the bool overload.
-  sqlite3* getConnet(const char* className) const { return getConnet(std::string(className)); }
-  sqlite3* getConnet(bool info) const;
-  static bool isInfo(const std::string& className);
+  [[nodiscard]] sqlite3* getConnet(const char* className) const {
+    return getConnet(std::string(className));
+  }
+  [[nodiscard]] sqlite3* getConnet(bool info) const;
+  [[nodiscard]] static bool isInfo(const std::string& className);
 
   // True when the save file holds the packaged file's bytes: installed, and no transaction
   // committed on it since.
-  bool saveHoldsPackagedFile() const;
+  [[nodiscard]] bool saveHoldsPackagedFile() const;
   // True while row 1 of "DataBase" holds a version below 1 (a missing row reads as 0).
-  bool checkVersion();
+  [[nodiscard]] bool checkVersion();
   // Runs the pending migration steps of "updateDB/version%d.sql".
   void upDateVersion();
   // Rebuilds the save file from the packaged one plus the statements, restoring the backup
   // when a step fails.
-  bool recoveryDataBase(const std::vector<std::string>& statements);
+  [[nodiscard]] bool recoveryDataBase(const std::vector<std::string>& statements);
 
   // Reads. The first row whose property equals the value: with `useCache` the cache answers
   // first and the row read is cached; into `fill` when given, else into a new record. The
@@ -113,10 +115,13 @@ class DataBaseService : public engine::Ref {
   Lookup<ModelBase> lookUpByProperty(const std::string& className, const std::string& property,
                                      int value, ModelBase* fill, bool useCache);
   // The record of that lookup: the row's, the blank one of a missing row, null on a failure.
-  ModelBase* findUniqueByProperty(const std::string& className, const std::string& property,
-                                  const std::string& value, ModelBase* fill, bool useCache);
-  ModelBase* findUniqueByProperty(const std::string& className, const std::string& property,
-                                  int value, ModelBase* fill, bool useCache);
+  [[nodiscard]] ModelBase* findUniqueByProperty(const std::string& className,
+                                                const std::string& property,
+                                                const std::string& value, ModelBase* fill,
+                                                bool useCache);
+  [[nodiscard]] ModelBase* findUniqueByProperty(const std::string& className,
+                                                const std::string& property, int value,
+                                                ModelBase* fill, bool useCache);
   // Every row whose property equals the value; cached.
   ModelArray findByPropetry(const std::string& className, const std::string& property, int value);
   // Every row of the table; the whole table is cached.
@@ -164,12 +169,12 @@ class DataBaseService : public engine::Ref {
   enum class WriteHolder { BATTLE = 1, TUTORIAL = 2 };
   void setWritesQueued(WriteHolder holder, bool queued);
   // True while any holder holds the queue and no `ImmediateWrites` scope lives.
-  bool writesQueued() const { return writeHolders_ != 0 && immediateScopes_ == 0; }
-  bool writesQueuedBy(WriteHolder holder) const;
+  [[nodiscard]] bool writesQueued() const { return writeHolders_ != 0 && immediateScopes_ == 0; }
+  [[nodiscard]] bool writesQueuedBy(WriteHolder holder) const;
 
   std::size_t getQueuedCount() const { return writer_.queuedCount(); }
   // Whether the record waits in the write queue for the next commit.
-  bool isQueued(const ModelBase* record) const { return writer_.isQueued(record); }
+  [[nodiscard]] bool isQueued(const ModelBase* record) const { return writer_.isQueued(record); }
 
  private:
   friend class ImmediateWrites;
@@ -179,9 +184,9 @@ class DataBaseService : public engine::Ref {
   DataBaseService();
   static DataBaseKind kindFor(bool info, bool rank);
   // True while the connection of that file is inside a transaction.
-  bool hasOpenTransaction(const std::string& fileName) const;
+  [[nodiscard]] bool hasOpenTransaction(const std::string& fileName) const;
   // Runs the opening of that file unless its connection is open.
-  bool openUnlessOpen(DataBaseKind kind, bool (DataBaseService::*open)());
+  [[nodiscard]] bool openUnlessOpen(DataBaseKind kind, bool (DataBaseService::*open)());
   // Replaces the configuration file with the packaged one and opens it. A file that holds the
   // packaged bytes already (installed from the same package and not written since) is kept as
   // it is: a copy would write the same bytes again, at the cost of the copy's disk syncs.

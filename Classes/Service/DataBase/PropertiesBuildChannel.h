@@ -9,7 +9,7 @@
 
 class PropertiesBuildChannel : public BuildChannel {
  public:
-  static PropertiesBuildChannel* getInstance();
+  [[nodiscard]] static PropertiesBuildChannel* getInstance();
 
   int codeType() override;
 

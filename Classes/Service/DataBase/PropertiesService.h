@@ -31,7 +31,7 @@ class PropertiesService {
   static constexpr const char* kFileName = "property.properties";
   static constexpr std::size_t kMaxFileBytes = 10239;
 
-  static PropertiesService* getInstance();
+  [[nodiscard]] static PropertiesService* getInstance();
 
   // The value converted as a C decimal conversion does (leading blanks, an optional sign,
   // digits up to the first non-digit; no digits gives 0), held to the range of int.
@@ -48,7 +48,7 @@ class PropertiesService {
 
  private:
   PropertiesService();
-  const std::string* find(const char* key) const;
+  [[nodiscard]] const std::string* find(const char* key) const;
 
   Properties properties_;
   mutable std::set<std::string> reportedMissing_;

@@ -135,8 +135,9 @@ ModelArray RecordReader::findWhere(const std::string& className, const std::stri
       connectionFor(className),
       RecordSql::selectWhere(className, RecordRows::columnOf(probe, property), false),
       statementsFor(className));
+  // A failed read leaves no rows (the statement logs why), which is this answer then.
   if (statement.bind(1, static_cast<std::int64_t>(value))) {
-    readRecords(className, statement, records);
+    static_cast<void>(readRecords(className, statement, records));
   }
   for (ModelBase* record : records) cache()->cache(record);
   return records;
@@ -206,8 +207,9 @@ ModelArray RecordReader::findPage(const std::string& className, int pageSize, in
   SqlStatement statement(connectionFor(className), RecordSql::selectPage(className),
                          statementsFor(className));
   const auto offset = static_cast<std::int64_t>(pageSize) * pageIndex;
+  // As above: a failed read answers no rows.
   if (statement.bind(1, static_cast<std::int64_t>(pageSize)) && statement.bind(2, offset)) {
-    readRecords(className, statement, records);
+    static_cast<void>(readRecords(className, statement, records));
   }
   return records;
 }

@@ -32,10 +32,10 @@ class RecordReader {
                            ModelBase* fill, bool useCache);
   // The record of those lookups: the row's, the blank one of a missing row, null on a failure
   // (see DataBaseService::findUniqueByProperty).
-  ModelBase* findUnique(const std::string& className, const std::string& property,
-                        const std::string& value, ModelBase* fill, bool useCache);
-  ModelBase* findUnique(const std::string& className, const std::string& property, int value,
-                        ModelBase* fill, bool useCache);
+  [[nodiscard]] ModelBase* findUnique(const std::string& className, const std::string& property,
+                                      const std::string& value, ModelBase* fill, bool useCache);
+  [[nodiscard]] ModelBase* findUnique(const std::string& className, const std::string& property,
+                                      int value, ModelBase* fill, bool useCache);
   ModelArray findWhere(const std::string& className, const std::string& property, int value);
   ModelArray findAll(const std::string& className);
   ModelArray findBySql(const std::string& className, const std::string& sql, bool useCache);
@@ -50,20 +50,21 @@ class RecordReader {
 
   // A new autoreleased record of the class, or null (logged) for a name that is not a
   // registered record class.
-  static ModelBase* newRecord(const std::string& className);
+  [[nodiscard]] static ModelBase* newRecord(const std::string& className);
 
  private:
   // The cache's hit as the read answers it: copied into `fill` when given.
-  static ModelBase* answerHit(ModelBase* hit, ModelBase* fill);
+  [[nodiscard]] static ModelBase* answerHit(ModelBase* hit, ModelBase* fill);
   // One record per row of the statement; false (logged) on an error.
-  bool readRecords(const std::string& className, SqlStatement& statement, ModelArray& records);
+  [[nodiscard]] bool readRecords(const std::string& className, SqlStatement& statement,
+                                 ModelArray& records);
   // Applies the first row, if any, to the record; `found` tells whether there was one. False
   // (logged) on an error.
-  bool readFirstRow(SqlStatement& statement, ModelBase* record, bool& found);
+  [[nodiscard]] bool readFirstRow(SqlStatement& statement, ModelBase* record, bool& found);
   // The query store's key of a statement and its bound values.
   static std::string queryKey(const std::string& sql, const std::vector<SqlValue>& values);
-  sqlite3* connectionFor(const std::string& className) const;
-  StatementCache* statementsFor(const std::string& className) const;
+  [[nodiscard]] sqlite3* connectionFor(const std::string& className) const;
+  [[nodiscard]] StatementCache* statementsFor(const std::string& className) const;
 
   DataBaseConnections& connections_;
   int nestedReads_ = 0;

@@ -60,7 +60,7 @@ class RecordWriter {
   [[nodiscard]] bool closeScope(bool keep);
 
   std::size_t queuedCount() const { return queue_.size(); }
-  bool isQueued(const ModelBase* record) const;
+  [[nodiscard]] bool isQueued(const ModelBase* record) const;
 
  private:
   struct Written {
@@ -76,8 +76,10 @@ class RecordWriter {
   void settle(ModelBase* record, const Written& written);
   // The connection for SQL text of that file, or null (logged) when it is not open or the save
   // file's scope has ended.
-  sqlite3* connectionForSql(const std::string& sql, DataBaseKind kind) const;
-  bool inScope(DataBaseKind kind) const { return kind == DataBaseKind::SAVE && !scopes_.empty(); }
+  [[nodiscard]] sqlite3* connectionForSql(const std::string& sql, DataBaseKind kind) const;
+  [[nodiscard]] bool inScope(DataBaseKind kind) const {
+    return kind == DataBaseKind::SAVE && !scopes_.empty();
+  }
   // Takes back what the writes of the scopes since `mark` did to the records in memory.
   void undoScopedSince(std::size_t mark);
   void releaseScopedSince(std::size_t mark);

@@ -71,8 +71,9 @@ bool SaveFileMigration::runStep() {
   SaveTransaction step(&service_);
   runScript(version);
   const bool written = commitWithVersion(row.get(), version + 1, step);
+  // A backup that cannot be deleted is logged as an error; the migration is saved either way.
   if (written)
-    service_.deleteBackupFile(DataBaseService::kSaveFile);
+    static_cast<void>(service_.deleteBackupFile(DataBaseService::kSaveFile));
   return written;
 }
 
@@ -114,7 +115,9 @@ bool SaveFileMigration::rebuild(const std::vector<std::string>& statements) {
   const std::string path = DataBaseFiles::writablePathOf(saveFile);
   if (!service_.backupFile(saveFile))
     return failRebuild("backupFile " + saveFile + " shibai");
-  service_.closeData();
+  // A connection that stays open must not have its file removed under it.
+  if (!service_.closeData())
+    return failRebuild("close " + saveFile + " shibai");
   if (!DataBaseFiles::removeDataBaseFile(path))
     return failRebuild("remove " + path + " shibai");
   if (!service_.initDataBase())
@@ -128,14 +131,17 @@ bool SaveFileMigration::rebuild(const std::vector<std::string>& statements) {
   // would also undo the rebuild and the queued writes that did reach the new file.
   if (!service_.commit())
     LOG_ERROR("rebuild: %zu queued records stay queued", service_.getQueuedCount());
-  service_.deleteBackupFile(saveFile);
+  // A backup that cannot be deleted is logged as an error; the rebuild is done either way.
+  static_cast<void>(service_.deleteBackupFile(saveFile));
   return true;
 }
 
 bool SaveFileMigration::failRebuild(const std::string& message) {
   LOG_ERROR("%s", message.c_str());
-  service_.closeData();
-  service_.recoverFile(DataBaseService::kSaveFile);
+  // Each failure is logged, and the restore refuses a file whose connection stays open; the
+  // open below takes whatever file is there.
+  static_cast<void>(service_.closeData());
+  static_cast<void>(service_.recoverFile(DataBaseService::kSaveFile));
   service_.initDataBase();
   return false;
 }

@@ -37,9 +37,9 @@ class SaveFileMigration {
 
   explicit SaveFileMigration(DataBaseService& service) : service_(service) {}
 
-  bool isPending();
+  [[nodiscard]] bool isPending();
   void run();
-  bool rebuild(const std::vector<std::string>& statements);
+  [[nodiscard]] bool rebuild(const std::vector<std::string>& statements);
 
   // The statements of a script: the pieces between ";" separators, skipping pieces that hold
   // nothing but blanks; every other piece is kept as it stands.
@@ -47,17 +47,17 @@ class SaveFileMigration {
 
  private:
   // Row 1 of "DataBase" (a new record with id -1 when it is missing), or null on an error.
-  ModelBase* readVersionRow();
+  [[nodiscard]] ModelBase* readVersionRow();
   // One step; false when no step was due or its version could not be written.
-  bool runStep();
+  [[nodiscard]] bool runStep();
   void runScript(int version);
   // Copies the save file to its backup unless the package is its backup; false on failure.
-  bool backUpSaveFile();
+  [[nodiscard]] bool backUpSaveFile();
   // Queues the version row, commits the queue and then the step; true when the row was
   // written.
-  bool commitWithVersion(ModelBase* row, int version, SaveTransaction& step);
+  [[nodiscard]] bool commitWithVersion(ModelBase* row, int version, SaveTransaction& step);
   // Logs the failure, puts the backup back and reopens it; answers false.
-  bool failRebuild(const std::string& message);
+  [[nodiscard]] bool failRebuild(const std::string& message);
 
   DataBaseService& service_;
 };

@@ -23,9 +23,9 @@ class SaveOpenMarker {
   // The marker's path for a database file's path.
   static std::string pathOf(const std::string& dataBasePath);
   // True when the marker is there: the file was opened for writing and never closed since.
-  static bool isPresent(const std::string& dataBasePath);
+  [[nodiscard]] static bool isPresent(const std::string& dataBasePath);
   // Puts the marker in place (a marker there already stays); false, logged, when it cannot.
-  static bool place(const std::string& dataBasePath);
+  [[nodiscard]] static bool place(const std::string& dataBasePath);
   // Removes the marker; one that cannot be removed is logged (the next start checks whole).
   static void remove(const std::string& dataBasePath);
 };

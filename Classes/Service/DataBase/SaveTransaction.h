@@ -26,7 +26,7 @@ class SaveTransaction {
   SaveTransaction& operator=(const SaveTransaction&) = delete;
 
   // Whether the scope's transaction is open.
-  bool isOpen() const { return open_; }
+  [[nodiscard]] bool isOpen() const { return open_; }
   // Ends the scope keeping its writes; false when they were rolled back instead. A scope that
   // could not be opened answers true: its writes answered for themselves.
   [[nodiscard]] bool commit();

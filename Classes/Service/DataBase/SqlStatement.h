@@ -27,8 +27,8 @@ class SqlStatement {
   SqlStatement(const SqlStatement&) = delete;
   SqlStatement& operator=(const SqlStatement&) = delete;
 
-  bool isValid() const { return statement_ != nullptr; }
-  sqlite3_stmt* handle() const { return statement_; }
+  [[nodiscard]] bool isValid() const { return statement_ != nullptr; }
+  [[nodiscard]] sqlite3_stmt* handle() const { return statement_; }
 
   // Binds the value to the parameter of that 1-based index.
   [[nodiscard]] bool bind(int index, const SqlValue& value);
@@ -45,13 +45,13 @@ class SqlStatement {
 
   // Advances to the next row: true while a row is there, false at the end or on an error
   // (`failed` tells them apart).
-  bool nextRow();
+  [[nodiscard]] bool nextRow();
   // Runs the statement to its end, ignoring rows; true when it finished without an error.
   [[nodiscard]] bool run();
-  bool failed() const { return failed_; }
+  [[nodiscard]] bool failed() const { return failed_; }
 
   // The text of a column of the current row, or null for a NULL column.
-  const char* columnText(int column) const;
+  [[nodiscard]] const char* columnText(int column) const;
   std::string columnName(int column) const;
   int columnCount() const;
 
@@ -61,7 +61,7 @@ class SqlStatement {
   static std::string quoteIdentifier(const std::string& name);
   // Whether the text holds no statement after its first one (blanks, semicolons and comments
   // may follow it). False when the first statement does not prepare.
-  static bool isSingleStatement(sqlite3* db, const std::string& sql);
+  [[nodiscard]] static bool isSingleStatement(sqlite3* db, const std::string& sql);
 
  private:
   void fail(const char* what);

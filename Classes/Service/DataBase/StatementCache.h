@@ -25,7 +25,7 @@ class StatementCache {
   StatementCache& operator=(const StatementCache&) = delete;
 
   // A prepared statement for the text, or null when the caller must prepare its own.
-  sqlite3_stmt* acquire(sqlite3* db, const std::string& sql);
+  [[nodiscard]] sqlite3_stmt* acquire(sqlite3* db, const std::string& sql);
   void release(sqlite3_stmt* statement);
   void clear();
   std::size_t size() const { return entries_.size(); }

@@ -60,12 +60,12 @@ class ActorHandles {
   // A new life of the node and its handle.
   ActorHandle acquire(engine::Node& node);
   // Ends the life of the handle; true when it named a live one.
-  bool release(ActorHandle handle);
+  [[nodiscard]] bool release(ActorHandle handle);
   // The node of a live handle, or null.
-  engine::Node* resolve(ActorHandle handle) const;
+  [[nodiscard]] engine::Node* resolve(ActorHandle handle) const;
   // The actor of a live typed handle, or null.
   template <class T>
-  T* resolve(engine::Handle<T> handle) const {
+  [[nodiscard]] T* resolve(engine::Handle<T> handle) const {
     static_assert(std::is_base_of<engine::Node, T>::value, "actors are engine nodes");
     return static_cast<T*>(resolve(ActorHandle{handle.index, handle.generation}));
   }
@@ -82,7 +82,7 @@ class ActorHandles {
   };
 
   // The slot of a live handle, or null; aborts on a poisoned slot (see the top of the file).
-  const Slot* liveSlot(ActorHandle handle) const;
+  [[nodiscard]] const Slot* liveSlot(ActorHandle handle) const;
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;  // the free slots, the next one handed out last

@@ -8,6 +8,7 @@ void ActorLife::startLife(engine::Node& self) {
 void ActorLife::endLife() {
   if (handle_.isNull())
     return;
-  ActorHandles::getInstance().release(handle_);
+  // False only for a handle whose life ended already; it is cleared either way.
+  static_cast<void>(ActorHandles::getInstance().release(handle_));
   handle_ = {};
 }

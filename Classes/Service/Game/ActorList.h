@@ -43,26 +43,26 @@ class ActorList {
   ~ActorList() { clear(); }
 
   std::ptrdiff_t size() const { return static_cast<std::ptrdiff_t>(nodes_.size()); }
-  bool empty() const { return nodes_.empty(); }
+  [[nodiscard]] bool empty() const { return nodes_.empty(); }
   const_iterator begin() const { return nodes_.begin(); }
   const_iterator end() const { return nodes_.end(); }
 
   // The node at the index, or null (noted) outside the list.
-  engine::Node* at(std::ptrdiff_t index) const {
+  [[nodiscard]] engine::Node* at(std::ptrdiff_t index) const {
     if (index < 0 || index >= size()) {
       LOG_NOTE("ActorList::at: index %td outside 0..%td", index, size() - 1);
       return nullptr;
     }
     return nodes_[static_cast<std::size_t>(index)];
   }
-  engine::Node* front() const { return nodes_.empty() ? nullptr : nodes_.front(); }
-  engine::Node* back() const { return nodes_.empty() ? nullptr : nodes_.back(); }
-  bool contains(const engine::Ref* object) const {
+  [[nodiscard]] engine::Node* front() const { return nodes_.empty() ? nullptr : nodes_.front(); }
+  [[nodiscard]] engine::Node* back() const { return nodes_.empty() ? nullptr : nodes_.back(); }
+  [[nodiscard]] bool contains(const engine::Ref* object) const {
     return std::find(nodes_.begin(), nodes_.end(), object) != nodes_.end();
   }
   // The face F of the node at an index within the list (null when the node lacks it).
   template <class F>
-  F* face(std::ptrdiff_t index) const {
+  [[nodiscard]] F* face(std::ptrdiff_t index) const {
     return std::get<F*>(faces_[static_cast<std::size_t>(index)]);
   }
 

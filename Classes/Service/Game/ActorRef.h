@@ -17,7 +17,7 @@ class ActorRef {
   explicit ActorRef(engine::Node* node);
 
   // The node while it may be reached, else null.
-  engine::Node* get() const;
+  [[nodiscard]] engine::Node* get() const;
   void reset() { *this = ActorRef(); }
 
  private:

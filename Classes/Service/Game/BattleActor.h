@@ -36,7 +36,7 @@ class BattleActor {
   // lies within the fighter's box: the collision step asks only while the two boxes touch, and
   // a test that answers false leaves the bullet as it was, unless the bullet met the body (a
   // blocking part that sends it back).
-  virtual bool collisionCheck(const BulletContact& /*contact*/) { return false; }
+  [[nodiscard]] virtual bool collisionCheck(const BulletContact& /*contact*/) { return false; }
   // The chance in percent (its reflecting buff) that a bullet meeting the actor is sent back
   // instead of hitting; 0 for an actor without the buff.
   virtual int getReflectChance() const { return 0; }

@@ -23,12 +23,12 @@ class BattleActors : public RegisteredPresenter<BattleActors> {
   // nothing when it cannot be made.
   virtual std::optional<int> spawnEnemy(EnemyMapInfo* placement) = 0;
   // Whether the enemy of that sprite index is among the live enemies.
-  virtual bool isEnemyAlive(int spriteIndex) const = 0;
+  [[nodiscard]] virtual bool isEnemyAlive(int spriteIndex) const = 0;
   // The number of live enemies whose stop number is `stop`.
   virtual int countEnemiesAtStop(int stop) const = 0;
   // An obstacle of the `ObstaclesInfo` id made with the object's properties and put on the
   // map; false when it cannot be made.
-  virtual bool placeObstacle(int obstacleId, const engine::ValueMap& properties) = 0;
+  [[nodiscard]] virtual bool placeObstacle(int obstacleId, const engine::ValueMap& properties) = 0;
 
   // Preloading of the kinds a stage's maps name.
   virtual void preloadEnemy(int enemyId) = 0;

@@ -25,9 +25,9 @@ class BattleBullet {
   // The sprite that fired it, resolved from the bullet's handle of the owner's life: null once
   // that life ended (an enemy back in its pool is nobody's owner, even when the pool handed it
   // to a new spawn), or without an owner.
-  virtual engine::Node* getOwner() const { return nullptr; }
+  [[nodiscard]] virtual engine::Node* getOwner() const { return nullptr; }
   // Whether the player's side fired it (its owner fights on side 1).
-  virtual bool isPlayerSide() const = 0;
+  [[nodiscard]] virtual bool isPlayerSide() const = 0;
   // The flight angle in degrees, counter-clockwise from the positive x axis; a character's
   // body is tested against the bullet's box turned by it (0: flying to the right).
   virtual float getR() const { return 0.0f; }
@@ -38,5 +38,5 @@ class BattleBullet {
   virtual void reverseType() = 0;
   // Whether this bullet already hit the obstacle of that index (an obstacle takes one hit of a
   // bullet).
-  virtual bool checkAttOb(int obstacleIndex) const = 0;
+  [[nodiscard]] virtual bool checkAttOb(int obstacleIndex) const = 0;
 };

@@ -18,7 +18,7 @@ class BattleFrameSteps {
   // A frame is cut when its time, widened, is above this (1/48 as a float, widened).
   static constexpr double kCutAbove = static_cast<double>(1.0f / 48.0f);
 
-  static bool isCut(float dt) { return static_cast<double>(dt) > kCutAbove; }
+  [[nodiscard]] static bool isCut(float dt) { return static_cast<double>(dt) > kCutAbove; }
 
   // Calls `step(stepTime, first)` for each step of the frame; `first` is true once.
   template <typename Step>

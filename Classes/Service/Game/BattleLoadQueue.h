@@ -47,8 +47,8 @@ class BattleLoadQueue {
   // `dataLoaded` for an asynchronous armature load; safe to call after the queue is gone.
   engine::ArmatureDataManager::ProgressCallback progressCallback();
 
-  bool isLoaded() const { return loaded_; }
-  bool isRunning() const { return running_; }
+  [[nodiscard]] bool isLoaded() const { return loaded_; }
+  [[nodiscard]] bool isRunning() const { return running_; }
   std::size_t size() const { return steps_.size(); }
 
  private:

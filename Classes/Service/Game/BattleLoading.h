@@ -17,20 +17,20 @@ class BattleLoading {
  public:
   // Loading starts (and has not ended).
   void start();
-  bool isLoading() const { return loading_; }
-  bool isLoaded() const { return loaded_; }
+  [[nodiscard]] bool isLoading() const { return loading_; }
+  [[nodiscard]] bool isLoaded() const { return loaded_; }
   // A new battle screen waits for its loading.
   void screenWaits() { loaded_ = false; }
   // A new queue of loads that calls `onEnd` after its last; the queue before it is dropped.
   BattleLoadQueue& newQueue(std::function<void()> onEnd);
   // The battle scene made while loading, held until `takeBattleScene`.
-  engine::Scene* getBattleScene() const { return battleScene_.get(); }
+  [[nodiscard]] engine::Scene* getBattleScene() const { return battleScene_.get(); }
   void setBattleScene(engine::Scene* scene) { battleScene_ = scene; }
   engine::RefPtr<engine::Scene> takeBattleScene() { return std::move(battleScene_); }
   float getProgress() const { return progress_; }
   // Records a report of progress: true only for the first report of at least 1 while loading,
   // which ends the loading.
-  bool report(float progress);
+  [[nodiscard]] bool report(float progress);
   // The battle leaves: the queue and the scene go and loading stops.
   void stop();
 

@@ -13,7 +13,7 @@ class Node;
 class BattleMinimap {
  public:
   // The node that holds the pins, in minimap units (map units scaled down).
-  virtual engine::Node* getPinLayer() const = 0;
+  [[nodiscard]] virtual engine::Node* getPinLayer() const = 0;
   // Puts a pin on the minimap; null is ignored.
   virtual void addNode(engine::Node* pin) = 0;
   // Takes a pin off the minimap; null or a node the minimap does not hold is ignored.

@@ -18,9 +18,9 @@ class BattleObstacle {
   // Whether the rectangle (a bullet's box) meets the obstacle. The obstacle lies within its
   // node's bounding box and is hit only while that box meets the visible range: the collision
   // step asks only then, and only about a rectangle that touches the box.
-  virtual bool collisionCheck(const engine::Rect& rect) = 0;
+  [[nodiscard]] virtual bool collisionCheck(const engine::Rect& rect) = 0;
   // Takes the hit of the bullet.
   virtual void underAttack(BattleBullet& bullet) = 0;
   // A conveyor stands still while the battle pauses, even without a full stop.
-  virtual bool isConveyer() const { return false; }
+  [[nodiscard]] virtual bool isConveyer() const { return false; }
 };

@@ -35,7 +35,7 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // A new scene around a new battle screen of the section in play, autoreleased and not yet
   // running; the screen's set-up reads the section's map and hands the screen's layers to the
   // controller. Null when the screen cannot be read.
-  virtual engine::Scene* makeBattleScene() = 0;
+  [[nodiscard]] virtual engine::Scene* makeBattleScene() = 0;
   // Plays the section slide of the battle screen (the screen layer the battle holds); its end
   // calls `GameService::sceneActionEnd`.
   virtual void playSectionSlide(engine::Node* battleScreen) = 0;
@@ -53,26 +53,27 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // Gives the screen that scroll and puts its front layer at the down position.
   virtual void setScreenScroll(engine::Node* battleScreen, const ScreenScroll& scroll) = 0;
   // A new player's character (a `UserRole`), autoreleased and not yet added.
-  virtual engine::Node* makeUserRole() = 0;
+  [[nodiscard]] virtual engine::Node* makeUserRole() = 0;
   // A new friendly character (an `Npc`) of the enemy kind at (x, y), autoreleased and not yet
   // added; the battle moves it every step through its `BattleActor` face. Null when the kind
   // cannot be made.
-  virtual engine::Node* makeNpc(int x, int y, int enemyId) = 0;
+  [[nodiscard]] virtual engine::Node* makeNpc(int x, int y, int enemyId) = 0;
   // A new big skill's layer (a `BigSkill`), autoreleased and not yet added.
-  virtual engine::Node* makeBigSkill() = 0;
+  [[nodiscard]] virtual engine::Node* makeBigSkill() = 0;
   // The entry banner of that kind (`EM_ENTERSTAGE_TYPE`), autoreleased and not yet added; null
   // when it cannot be read. `onClosed` (may be empty) runs when the banner is destroyed.
-  virtual engine::Node* makeEnterStageBanner(int kind, std::function<void()> onClosed) = 0;
+  [[nodiscard]] virtual engine::Node* makeEnterStageBanner(int kind,
+                                                           std::function<void()> onClosed) = 0;
   // A new gust sprite, autoreleased and not yet added; the battle runs its behaviour every
   // frame through its `BattleActor` face. Null when none can be made.
-  virtual engine::Node* makeGust() = 0;
+  [[nodiscard]] virtual engine::Node* makeGust() = 0;
   // A new joystick (an `HRocker`) showing the knob over its base: the knob rests at `centre`
   // of the joystick's own space and is pulled at most `radius` from it. Autoreleased and not
   // yet added; the battle reads it through its `BattleJoystick` face. Null when none can be
   // made.
-  virtual engine::Node* makeJoystick(const engine::Vec2& centre, float radius, engine::Sprite* knob,
-                                     engine::Sprite* base) = 0;
+  [[nodiscard]] virtual engine::Node* makeJoystick(const engine::Vec2& centre, float radius,
+                                                   engine::Sprite* knob, engine::Sprite* base) = 0;
   // A new minimap (a `ScaleMap`) of the level map in play, autoreleased and not yet added; the
   // battle reaches it through its `BattleMinimap` face. Null when none can be made.
-  virtual engine::Node* makeMiniMap() = 0;
+  [[nodiscard]] virtual engine::Node* makeMiniMap() = 0;
 };

@@ -15,7 +15,7 @@ class TMXTiledMap;
 class BattleScreen {
  public:
   // The level map the screen shows, or null when it could not be read.
-  virtual engine::TMXTiledMap* getFrontGround() const = 0;
+  [[nodiscard]] virtual engine::TMXTiledMap* getFrontGround() const = 0;
   // The joystick and the minimap; the screen holds each until its file is loaded.
   virtual void addLeftHand(engine::Node* node) = 0;
   virtual void addMiniMap(engine::Node* node) = 0;

@@ -26,8 +26,8 @@ class BattleScreenLinks {
   // ---- the layers and the screen ----
   // New layers drop the screen face of the old ones.
   void setLayers(engine::Node* screenLayer, engine::Node* mapLayer);
-  engine::Node* getScreenLayer() const { return screenLayer_.get(); }
-  BattleScreen* getScreen() const { return screen_; }
+  [[nodiscard]] engine::Node* getScreenLayer() const { return screenLayer_.get(); }
+  [[nodiscard]] BattleScreen* getScreen() const { return screen_; }
   void setScreen(BattleScreen* screen) { screen_ = screen; }
   // Adds a node to the screen layer at that z order (to the running scene while none is set).
   void addToScreen(engine::Node* node, int zOrder) const;
@@ -49,29 +49,29 @@ class BattleScreenLinks {
   void setBossX(float bossX) { bossX_ = bossX; }
   int getMapEnd() const { return mapEnd_; }
   void setMapEnd(int mapEnd) { mapEnd_ = mapEnd; }
-  bool getBossMoveEnd() const { return bossMoveEnd_; }
+  [[nodiscard]] bool getBossMoveEnd() const { return bossMoveEnd_; }
   void setBossMoveEnd(bool bossMoveEnd) { bossMoveEnd_ = bossMoveEnd; }
 
   // ---- what the battle shows on the screen ----
-  bool getShowGoalTip() const { return showGoalTip_; }
+  [[nodiscard]] bool getShowGoalTip() const { return showGoalTip_; }
   void setShowGoalTip(bool show) { showGoalTip_ = show; }
-  engine::Node* getGoalSprite() const { return goalSprite_.get(); }
+  [[nodiscard]] engine::Node* getGoalSprite() const { return goalSprite_.get(); }
   void setGoalSprite(engine::Node* goalSprite) { goalSprite_ = goalSprite; }
-  engine::Node* getGust() const { return gust_.get(); }
+  [[nodiscard]] engine::Node* getGust() const { return gust_.get(); }
   void setGust(engine::Node* gust) { gust_ = gust; }
-  engine::Node* getBigSkill() const { return bigSkill_.get(); }
+  [[nodiscard]] engine::Node* getBigSkill() const { return bigSkill_.get(); }
   void setBigSkill(engine::Node* bigSkill) { bigSkill_ = bigSkill; }
 
   // ---- the joystick and the minimap ----
   // The screen gets a new joystick and a new minimap from the presenter, each held beside its
   // face; a joystick without its configured pictures is not made (warned).
   void makeControls(BattleScreen& screen, BattleScenePresenter* screens);
-  engine::Node* getJoystick() const { return joystickNode_.get(); }
-  engine::Node* getMiniMap() const { return minimapNode_.get(); }
+  [[nodiscard]] engine::Node* getJoystick() const { return joystickNode_.get(); }
+  [[nodiscard]] engine::Node* getMiniMap() const { return minimapNode_.get(); }
   // The joystick's pull direction, `BattleJoystick::kAtRest` without a joystick.
   float getDirection() const;
   // The node the minimap's pins go on, or null without a minimap.
-  engine::Node* getMinimapPins() const;
+  [[nodiscard]] engine::Node* getMinimapPins() const;
   void addMinimapPin(engine::Node* node) const;
   // Takes a pin off the minimap; without one off whatever holds it.
   void removeMinimapPin(engine::Node* node) const;

@@ -16,11 +16,11 @@ class BattleSections {
   // The portal drawn for the stage: whether it may drop and its section (0 none).
   void drawPortal(bool canDrop, int portalMapId);
   int getPortalMapId() const { return portalMapId_; }
-  bool getCanDropPortal() const { return canDropPortal_; }
+  [[nodiscard]] bool getCanDropPortal() const { return canDropPortal_; }
   void setCanDropPortal(bool can) { canDropPortal_ = can; }
-  bool getIsPortal() const { return isPortal_; }
+  [[nodiscard]] bool getIsPortal() const { return isPortal_; }
   void setIsPortal(bool isPortal) { isPortal_ = isPortal; }
-  bool getPortalUsed() const { return portalUsed_; }
+  [[nodiscard]] bool getPortalUsed() const { return portalUsed_; }
   void setPortalUsed(bool portalUsed) { portalUsed_ = portalUsed; }
   // The portal section is entered: it is being played and used for this stage.
   void enterPortal();
@@ -33,7 +33,7 @@ class BattleSections {
   void enterSection(int requested, int current);
 
   // The map row of the endless level in play, null outside the endless mode.
-  EndlessInfo* getEndlessInfo() const { return endlessInfo_.get(); }
+  [[nodiscard]] EndlessInfo* getEndlessInfo() const { return endlessInfo_.get(); }
   void setEndlessInfo(EndlessInfo* endlessInfo) { endlessInfo_ = endlessInfo; }
 
  private:

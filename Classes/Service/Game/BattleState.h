@@ -39,16 +39,16 @@ class BattleState {
   BattleScreenLinks screenLinks;
 
   // ---- running and pausing ----
-  bool getGameing() const { return gameing_; }
+  [[nodiscard]] bool getGameing() const { return gameing_; }
   void setGameing(bool gameing) { gameing_ = gameing; }
-  bool getPause() const { return pause_; }
-  bool getFullStop() const { return fullStop_; }
+  [[nodiscard]] bool getPause() const { return pause_; }
+  [[nodiscard]] bool getFullStop() const { return fullStop_; }
   void setPause(bool pause, bool fullStop) {
     pause_ = pause;
     fullStop_ = fullStop;
   }
   // Whether the fire button is held.
-  bool getAttButtonClicked() const { return attButtonClicked_; }
+  [[nodiscard]] bool getAttButtonClicked() const { return attButtonClicked_; }
   void setAttButtonClicked(bool held) { attButtonClicked_ = held; }
 
  private:

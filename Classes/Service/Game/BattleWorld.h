@@ -48,18 +48,18 @@ class BattleWorld {
 
   // ---- the characters ----
   // The player's character (a `UserRole`), kept across map sections, or null.
-  engine::Node* getUserRole() const { return userRole_.get(); }
+  [[nodiscard]] engine::Node* getUserRole() const { return userRole_.get(); }
   template <class T>
   void setUserRole(T* role) {
     userRole_.reset(role);
   }
   void setUserRole(std::nullptr_t) { userRole_.reset(nullptr); }
   // The character's face for the frame, or null.
-  BattleRole* battleRole() const { return userRole_.face<BattleRole>(); }
+  [[nodiscard]] BattleRole* battleRole() const { return userRole_.face<BattleRole>(); }
   // Takes the character off the scene; the world keeps it.
   void removeRoleFromScene();
   // The friendly character of the section in play, or null.
-  engine::Node* getNpc() const { return npc_.get(); }
+  [[nodiscard]] engine::Node* getNpc() const { return npc_.get(); }
   // The friendly character becomes `npc` (may be null); the one before is taken off the scene.
   template <class T>
   void replaceNpc(T* npc) {
@@ -103,8 +103,8 @@ class BattleWorld {
   void startSection();
   // The section's spawning, its terrain and the shapes of its boss fight; null (empty) before a
   // map was read.
-  LevelSpawner* getLevelSpawner() const { return spawner_.get(); }
-  Terrain* getTerrain() const { return terrain_.get(); }
+  [[nodiscard]] LevelSpawner* getLevelSpawner() const { return spawner_.get(); }
+  [[nodiscard]] Terrain* getTerrain() const { return terrain_.get(); }
   const std::vector<engine::RefPtr<CollisionShape>>& getBossShapes() const { return bossShapes_; }
   // The frame's spawning of map content near the character; nothing before a map was read.
   void spawn(const LevelSpawner::Frame& frame);

@@ -35,10 +35,10 @@ class BroadPhaseGrid {
   struct Found {
     const int* first = nullptr;
     const int* last = nullptr;
-    const int* begin() const { return first; }
-    const int* end() const { return last; }
+    [[nodiscard]] const int* begin() const { return first; }
+    [[nodiscard]] const int* end() const { return last; }
     std::size_t size() const { return static_cast<std::size_t>(last - first); }
-    bool empty() const { return first == last; }
+    [[nodiscard]] bool empty() const { return first == last; }
   };
 
   // The index numbers of the filed boxes that may meet `box`, ascending and each once. The run

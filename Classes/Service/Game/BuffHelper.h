@@ -25,7 +25,7 @@ class BuffHelper : public engine::Ref {
   using ChangeCallback = std::function<void(int buffId)>;
 
   // A new, empty table, autoreleased.
-  static BuffHelper* create();
+  [[nodiscard]] static BuffHelper* create();
 
   int getBuffValue(int buffId) const;
   // Adds the value to the id's sum (an absent id starts at 0).

@@ -9,7 +9,7 @@
 
 class ClaimServicesBridge : public ClaimServices {
  public:
-  static ClaimServicesBridge* getInstance();
+  [[nodiscard]] static ClaimServicesBridge* getInstance();
 
   DateString takeCurrentTimeAsNetTime() override;
 

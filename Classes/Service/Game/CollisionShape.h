@@ -28,15 +28,15 @@ class CollisionShape : public engine::Ref {
 
   // A shape of the level file with its minimap marker, autoreleased. `fill` chooses, for a
   // slope, a filled triangle (non-zero) or a thin band along the surface (0) as marker.
-  static CollisionShape* create(int id, float x, float y, float width, float height, int type,
-                                int fill);
+  [[nodiscard]] static CollisionShape* create(int id, float x, float y, float width, float height,
+                                              int type, int fill);
   ~CollisionShape() override;
 
   engine::Rect getBoundingBox() const { return engine::Rect(x_, y_, width_, height_); }
-  bool isSlope() const { return type_ == kSlopeHighLeft || type_ == kSlopeHighRight; }
+  [[nodiscard]] bool isSlope() const { return type_ == kSlopeHighLeft || type_ == kSlopeHighRight; }
   // For a slope: whether the column lies within its width (ends included) and the rectangle's
   // bottom or top lies between the slope's bottom and its surface above the column.
-  bool slopeHoldsAt(const engine::Rect& rect, float column) const;
+  [[nodiscard]] bool slopeHoldsAt(const engine::Rect& rect, float column) const;
 
   // Places the marker at the shape's scaled corner (trigger actions may move shapes).
   void move(float dt);
@@ -63,9 +63,9 @@ class CollisionShape : public engine::Ref {
   void setRightEdge(int rightEdge) { rightEdge_ = rightEdge; }
   int getFill() const { return fill_; }
   void setFill(int fill) { fill_ = fill; }
-  bool getBanHurt() const { return banHurt_; }
+  [[nodiscard]] bool getBanHurt() const { return banHurt_; }
   void setBanHurt(bool banHurt) { banHurt_ = banHurt; }
-  engine::DrawNode* getScaleMapNode() const { return scaleMapNode_.get(); }
+  [[nodiscard]] engine::DrawNode* getScaleMapNode() const { return scaleMapNode_.get(); }
   void setScaleMapNode(engine::DrawNode* node) { scaleMapNode_ = node; }
 
  private:

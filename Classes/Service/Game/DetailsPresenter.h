@@ -14,7 +14,7 @@ class DetailsPresenter {
  public:
   virtual ~DetailsPresenter() = default;
   // A new panel, autoreleased and not yet added; null when it cannot be made.
-  virtual engine::Node* makeDetails() = 0;
+  [[nodiscard]] virtual engine::Node* makeDetails() = 0;
   // Fills a panel made by `makeDetails` (display texts, shown as given).
   virtual void showGoods(engine::Node* panel, const std::string& iconPath, const std::string& name,
                          const std::string& description, int quality, int goodsId) = 0;

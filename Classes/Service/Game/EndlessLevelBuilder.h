@@ -75,6 +75,6 @@ class EndlessLevelBuilder {
   static float scoreForLeaving(int endlessNum);
 
  private:
-  static EndlessInfo* findNextRow(const EndlessInfo* current, int endlessNum,
-                                  const Switches& switches);
+  [[nodiscard]] static EndlessInfo* findNextRow(const EndlessInfo* current, int endlessNum,
+                                                const Switches& switches);
 };

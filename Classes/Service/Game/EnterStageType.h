@@ -29,6 +29,6 @@ constexpr EM_ENTERSTAGE_TYPE enterStageTypeOfPortalMap(int mapValue) {
 }
 
 // True for the kinds that have a timeline (1 to 4).
-constexpr bool enterStageTypeHasTimeline(int type) {
+[[nodiscard]] constexpr bool enterStageTypeHasTimeline(int type) {
   return type >= ENTERSTAGE_ENDLESS && type <= ENTERSTAGE_PORTAL_1;
 }

@@ -17,7 +17,7 @@
 #include "engine/scene/Node.h"
 
 template <class F, class T>
-F* faceOf(T* node) {
+[[nodiscard]] F* faceOf(T* node) {
   static_assert(std::is_base_of<engine::Node, T>::value, "battle sprites are engine nodes");
   if constexpr (std::is_base_of<F, T>::value)
     return node;
@@ -28,11 +28,11 @@ F* faceOf(T* node) {
 template <class... Faces>
 class FacedNode {
  public:
-  engine::Node* get() const { return node_.get(); }
+  [[nodiscard]] engine::Node* get() const { return node_.get(); }
   explicit operator bool() const { return node_ != nullptr; }
   // The node's face F, or null (no node, or a node without it).
   template <class F>
-  F* face() const {
+  [[nodiscard]] F* face() const {
     return std::get<F*>(faces_);
   }
   // Holds `node` (may be null) in place of the one before; the faces change first, so the

@@ -14,7 +14,7 @@ class GameRecoverService : public engine::Ref {
  public:
   using Callback = std::function<void()>;
 
-  static GameRecoverService* getInstance();
+  [[nodiscard]] static GameRecoverService* getInstance();
 
   // Stores the callback only when none is stored.
   void initCallBack(const Callback& callback);

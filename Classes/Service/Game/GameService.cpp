@@ -160,7 +160,8 @@ void GameService::destroy(bool full) {
   battle_->screenLinks.release();
   battle_->progress.resetGustTimer();
   if (wasRunning) {
-    PlayerService::getInstance()->saveMoneyToDatabase(false);
+    // A balance that is not queued is logged; it stays in memory and goes with the next save.
+    static_cast<void>(PlayerService::getInstance()->saveMoneyToDatabase(false));
     saveQueuedWrites();
   }
   battle_->world.removeRoleFromScene();

@@ -90,7 +90,8 @@ void GameService::loadTex() {
     if (BattleActors* actors = BattleActors::registered())
       actors->preloadObstacle(obstacleId);
   };
-  hooks.createTasks = [] { TaskService::getInstance(); };
+  // Made during loading so that the battle's tasks are read before it starts.
+  hooks.createTasks = [] { static_cast<void>(TaskService::getInstance()); };
   hooks.initPool = [this] { initPool(); };
   BattleCommonLoads::queue(queue, commonLoadStage(), hooks);
   queue.start();

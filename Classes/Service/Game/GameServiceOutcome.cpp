@@ -6,7 +6,8 @@ void GameService::showWin() {
   BattleState& battle = *battle_;
   if (battle.progress.getIswin() || !battle.world.getUserRole())
     return;
-  battle.progress.recordWin();
+  // The check above makes this win a new one.
+  static_cast<void>(battle.progress.recordWin());
   // The world keeps moving while the win is celebrated.
   setPause(true, false);
   setTarget();

@@ -9,10 +9,10 @@
 
 class GameStageInPlay : public StageInPlay {
  public:
-  static GameStageInPlay* getInstance();
+  [[nodiscard]] static GameStageInPlay* getInstance();
 
-  CrossInfo* crossInfo() override;
-  PlayerCross* playerCrossInfo() override;
+  [[nodiscard]] CrossInfo* crossInfo() override;
+  [[nodiscard]] PlayerCross* playerCrossInfo() override;
   int gameModel() override;
   int endlessNum() override;
 

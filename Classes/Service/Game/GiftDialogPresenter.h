@@ -41,9 +41,9 @@ class GiftDialogPresenter {
  public:
   virtual ~GiftDialogPresenter() = default;
   // Opens the dialog on the running scene; answers it (null when none opened).
-  virtual engine::Node* openGiftDialog(const GiftDialogRequest& request) = 0;
+  [[nodiscard]] virtual engine::Node* openGiftDialog(const GiftDialogRequest& request) = 0;
   // Opens the gift-pack dialog of a try-out offer with the analytics event id.
-  virtual engine::Node* openTryGiftDialog(TriggerGiftBagInfo* offer, int eventId) = 0;
+  [[nodiscard]] virtual engine::Node* openTryGiftDialog(TriggerGiftBagInfo* offer, int eventId) = 0;
   // Hides a dialog that the pack covers.
   virtual void hideDialog(engine::Node* dialog) = 0;
   // Runs the covered dialog's entry hook again once the pack closed.

@@ -17,25 +17,25 @@ class ScreenLayer;
 
 class GuideService : public engine::Ref {
  public:
-  static GuideService* getInstance();
+  [[nodiscard]] static GuideService* getInstance();
   ~GuideService() override;
 
   // With guide id -1: whether any guide runs. Otherwise whether the running guide has that id
   // and, unless index is -1, has run exactly `index` steps.
-  bool isGuiding(int guideId, int index) const;
+  [[nodiscard]] bool isGuiding(int guideId, int index) const;
   // Whether the guide should run: false when the property "debug_closeGuide" is not 0, or when
   // the guide's save row has left step 0 (or cannot be read, logged). While a guide runs, a
   // given layer becomes the check node and the answer is true. Otherwise, with `start`, the
   // layer becomes the check node and the guide's row the running guide.
-  bool checkNeedGuide(ScreenLayer* layer, int guideId, bool start);
+  [[nodiscard]] bool checkNeedGuide(ScreenLayer* layer, int guideId, bool start);
   // Moves the running guide on by one step: the step is counted as run. Nothing when no guide
   // runs or the running guide has no save row (id -1).
   void nextGuide(float dt);
   // Replaces the running guide (the new one retained, the old one released); null ends it.
   void setGuide(Guide* guide);
-  Guide* getGuide() const { return guide_.get(); }
+  [[nodiscard]] Guide* getGuide() const { return guide_.get(); }
   void setCheckNode(ScreenLayer* layer);
-  ScreenLayer* getCheckNode() const { return checkNode_.get(); }
+  [[nodiscard]] ScreenLayer* getCheckNode() const { return checkNode_.get(); }
 
  private:
   GuideService() = default;

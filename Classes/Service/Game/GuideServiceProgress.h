@@ -8,9 +8,9 @@
 
 class GuideServiceProgress : public GuideProgress {
  public:
-  static GuideServiceProgress* getInstance();
+  [[nodiscard]] static GuideServiceProgress* getInstance();
 
-  bool isGuiding(int guideId, int index) override;
+  [[nodiscard]] bool isGuiding(int guideId, int index) override;
 
  private:
   GuideServiceProgress() = default;

@@ -198,10 +198,12 @@ void HostTexts::grantRewards(const std::string& rewards) {
   const std::vector<RewardGrant> grants = readReward(rewards);
   if (grants.empty())
     return;
-  OutsideGrant::run("the host reward", [&grants] {
+  // A grant that is not saved is logged as an error and keeps nothing; the host's call has no
+  // answer to carry it back.
+  static_cast<void>(OutsideGrant::run("the host reward", [&grants] {
     for (const RewardGrant& grant : grants)
       GoodsDao::getInstance()->addGoods(grant.goodsId, grant.count, false);
-  });
+  }));
 }
 
 std::vector<std::string> HostTexts::splitNames(const std::string& names) {

@@ -9,7 +9,7 @@
 
 class HudCounterRefresh : public BattleCounters {
  public:
-  static HudCounterRefresh* getInstance();
+  [[nodiscard]] static HudCounterRefresh* getInstance();
 
   void refreshCounter(Counter counter) override;
 

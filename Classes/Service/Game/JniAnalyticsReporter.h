@@ -11,7 +11,7 @@
 
 class JniAnalyticsReporter : public AnalyticsReporter {
  public:
-  static JniAnalyticsReporter* getInstance();
+  [[nodiscard]] static JniAnalyticsReporter* getInstance();
 
   void reportEvent(int event, const std::string& a, const std::string& b, const std::string& c,
                    const std::string& d) override;

@@ -76,7 +76,10 @@ std::vector<NativeForm> natives() {
          JniService::leaders(HostTexts::splitNames(a[0].asString()), a[1].asString());
        }},
       {"updateNavicat", "(Ljava/lang/String;I)V",
-       [](const Arguments& a) { NavicatUpdate::apply(a[0].asString(), a[1].asInt()); }},
+       // An update that is not applied is logged; the host's call has no answer.
+       [](const Arguments& a) {
+         static_cast<void>(NavicatUpdate::apply(a[0].asString(), a[1].asInt()));
+       }},
       {"getUMengVersion", "()I",
        [](const Arguments&) {
          engine::log("bridge: the stored SQL update version is %d", NavicatUpdate::storedVersion());

@@ -22,5 +22,5 @@
 class JniNatives {
  public:
   // Registers every native here not yet registered; false when one could not be (logged).
-  static bool registerAll();
+  [[nodiscard]] static bool registerAll();
 };

@@ -36,7 +36,7 @@ class JniService : public engine::Ref, public ScoreReporter {
   // The most bytes of a text handed to the host.
   static constexpr std::size_t kHostTextLimit = 255;
 
-  static JniService* getInstance();
+  [[nodiscard]] static JniService* getInstance();
 
   // ---- Calls to the host, each with its Java method and fallback ----
 
@@ -74,7 +74,7 @@ class JniService : public engine::Ref, public ScoreReporter {
   // comes back through `sendTodayVieoOver`.
   static void queryIsTodayVideoOver();
   // Whether the social leaderboard service shows (Java `isShowKT`); true without the method.
-  static bool isShowKT();
+  [[nodiscard]] static bool isShowKT();
   // Java `showKT` and `loginKT`; the two callbacks are not kept.
   static void showKT(const Callback& success, const Callback& fail);
   static void loginKT(const Callback& success, const Callback& fail);
@@ -139,8 +139,8 @@ class JniService : public engine::Ref, public ScoreReporter {
   // "main", "weapon" and "map", in this order; otherwise nothing.
   static void requestAllInterstitial();
   // Both answer whether the player bought the removal of adverts.
-  static bool showBanner();
-  static bool showInterstitialAd();
+  [[nodiscard]] static bool showBanner();
+  [[nodiscard]] static bool showInterstitialAd();
   // These do nothing on this platform. The online switch values are read from the
   // configuration table (`getConfigParam`), so their request asks the Java side nothing; the
   // server requests end at `httpUrl`.
@@ -160,22 +160,22 @@ class JniService : public engine::Ref, public ScoreReporter {
   // "TarrinSDK_KTPLAY" (`isKTOn`), "VideoAd_All" (`isVidioOn`) and "UmengAnalyticsEvent"
   // (`isStatisticsOn`) that the key contains; any other key changes nothing.
   static void umengOnlineConfig(const std::string& key, bool on);
-  static bool getIsKTOn() { return isKTOn; }
-  static bool getIsUMOn() { return isUMOn; }
-  static bool getIsVidioOn() { return isVidioOn; }
-  static bool getIsStatisticsOn() { return isStatisticsOn; }
+  [[nodiscard]] static bool getIsKTOn() { return isKTOn; }
+  [[nodiscard]] static bool getIsUMOn() { return isUMOn; }
+  [[nodiscard]] static bool getIsVidioOn() { return isVidioOn; }
+  [[nodiscard]] static bool getIsStatisticsOn() { return isStatisticsOn; }
   static void setMyName(const std::string& name) { myName = name; }
   // The player's name in the social service; "guest" while none is set.
   static std::string getMyName();
   // Whether a tutorial is loaded.
-  static bool isGuideService();
+  [[nodiscard]] static bool isGuideService();
   // On: volume 1 and the sound resumed; off: volume 0 and the sound paused. The second flag is
   // not used.
   static void setSound(bool on, bool also);
   // Shows the toast with the configuration text "NETERROR".
   static void netError();
   static void setTodayVideoOver(bool over) { todayVideoOver = over; }
-  static bool isTodayVideoOver() { return todayVideoOver; }
+  [[nodiscard]] static bool isTodayVideoOver() { return todayVideoOver; }
   // Hands a restored purchase to `GameRecoverService`.
   static void checkrestoreCompletedTransactions(int itemId);
 
@@ -287,16 +287,15 @@ class JniService : public engine::Ref, public ScoreReporter {
   static std::string hostText(const std::string& text);
   // Looks the method of the bridge class up; false (and logged by the helper) when the Java
   // side lacks it.
-  static bool findHostMethod(engine::jni::JniMethodInfo& info, const char* methodName,
-                             const char* signature);
-  // Calls a void method of the bridge class with the arguments; false when the Java side
-  // lacks it (then nothing is called).
+  [[nodiscard]] static bool findHostMethod(engine::jni::JniMethodInfo& info, const char* methodName,
+                                           const char* signature);
+  // Calls a void method of the bridge class with the arguments. When the Java side lacks it
+  // nothing is called and the lookup logs it: these calls ask the host for something and
+  // expect no answer, so no caller has anything else to do about it.
   template <class... Args>
-  static bool callHost(const char* methodName, const char* signature, const Args&... args) {
+  static void callHost(const char* methodName, const char* signature, const Args&... args) {
     engine::jni::JniMethodInfo info;
-    if (!findHostMethod(info, methodName, signature))
-      return false;
-    engine::jni::JniHelper::callStaticVoidMethod(info, args...);
-    return true;
+    if (findHostMethod(info, methodName, signature))
+      engine::jni::JniHelper::callStaticVoidMethod(info, args...);
   }
 };

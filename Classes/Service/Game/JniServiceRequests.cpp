@@ -73,7 +73,8 @@ void grantVideoReward(int countBefore) {
 // Counts the video, then grants its reward only when the count was saved. The video is
 // watched outside the battle's play: the count and the reward are saved at once and together.
 void countVideo() {
-  OutsideGrant::run("the video count and its reward", [] {
+  // As for a purchase: a failure is logged and keeps nothing; the host's call has no answer.
+  static_cast<void>(OutsideGrant::run("the video count and its reward", [] {
     DictionaryDao* dictionary = DictionaryDao::getInstance();
     const int countBefore = dictionary->findIntValue(kVideoCountKey);
     if (!dictionary->setValue(countBefore + 1, kVideoCountKey, true)) {
@@ -81,7 +82,7 @@ void countVideo() {
       return;
     }
     grantVideoReward(countBefore);
-  });
+  }));
 }
 
 bool payTypeHasRow(int type) {
@@ -173,8 +174,10 @@ void JniService::callSuccessFc() {
   showed = false;
   PlayerService::getInstance()->buySuccessFc(booked);
   // The buying screen's callback grants what was bought, at once and whole even in a battle.
+  // A grant that is not saved is logged as an error and keeps nothing; the host's purchase
+  // callback has no answer to carry it back.
   if (success)
-    OutsideGrant::run("the goods of the purchase", success);
+    static_cast<void>(OutsideGrant::run("the goods of the purchase", success));
 }
 
 void JniService::callfailFc() {

@@ -39,14 +39,14 @@ class Land : public engine::Ref {
   static constexpr int kMaxTakeOffs = 400;
 
   // A land on the shape (held), autoreleased; null without a shape.
-  static Land* create(CollisionShape* shape);
+  [[nodiscard]] static Land* create(CollisionShape* shape);
 
-  CollisionShape* getShape() const { return shape_.get(); }
+  [[nodiscard]] CollisionShape* getShape() const { return shape_.get(); }
   void setShape(CollisionShape* shape) { shape_ = shape; }
 
   // The roots of a t^2 + b t + c = 0 when the discriminant is above 0: r1 = (sqrt(D) - b) / 2a,
   // r2 = (-b - sqrt(D)) / 2a. False, r1 and r2 untouched, otherwise.
-  static bool solveEquation(float a, float b, float c, float& r1, float& r2);
+  [[nodiscard]] static bool solveEquation(float a, float b, float c, float& r1, float& r2);
   // The step of a jump of that type from take-off x in that direction at that speed (map units
   // a frame) against the terrain's shapes, or null.
   engine::RefPtr<Path> tryCreatePath(float speed, float x, int type, int direction,

@@ -85,7 +85,7 @@ class LevelSpawner {
 
   int getStopNum() const { return stopNum_; }
   int getStopWave() const { return stopWave_; }
-  bool getMapEnd() const { return mapEnd_; }
+  [[nodiscard]] bool getMapEnd() const { return mapEnd_; }
   // The battle layer's boss entrance sets the map end as well.
   void setMapEnd(bool mapEnd) { mapEnd_ = mapEnd; }
   float getBossX() const { return bossX_; }
@@ -98,16 +98,17 @@ class LevelSpawner {
   enum class Outcome { Wait, Keep, Drop };
 
   Outcome trySpawn(EnemyMapInfo& placement, const Frame& frame) const;
-  bool isNear(const EnemyMapInfo& placement, const Frame& frame) const;
-  bool isItsStop(const EnemyMapInfo& placement) const;
-  bool isWaitingToRespawn(const EnemyMapInfo& placement, const Frame& frame) const;
-  bool specialEnemyAppears() const;
+  [[nodiscard]] bool isNear(const EnemyMapInfo& placement, const Frame& frame) const;
+  [[nodiscard]] bool isItsStop(const EnemyMapInfo& placement) const;
+  [[nodiscard]] bool isWaitingToRespawn(const EnemyMapInfo& placement, const Frame& frame) const;
+  [[nodiscard]] bool specialEnemyAppears() const;
   void countWaves();
   // Whether the object is done with (placed, skipped for good or raised).
-  bool tryObstacle(const engine::ValueMap& object, const Frame& frame);
+  [[nodiscard]] bool tryObstacle(const engine::ValueMap& object, const Frame& frame);
   void placeObstacle(const engine::ValueMap& object, int obstacleId) const;
-  bool tryBossMarker(const engine::ValueMap& object, float x, const Frame& frame);
-  bool tryStopMarker(const engine::ValueMap& object, int stop, float x, const Frame& frame);
+  [[nodiscard]] bool tryBossMarker(const engine::ValueMap& object, float x, const Frame& frame);
+  [[nodiscard]] bool tryStopMarker(const engine::ValueMap& object, int stop, float x,
+                                   const Frame& frame);
 
   LevelStopListener* listener_;
   Stage stage_;

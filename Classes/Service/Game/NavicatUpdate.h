@@ -16,7 +16,7 @@
 class NavicatUpdate {
  public:
   // True when the update was committed and its version stored.
-  static bool apply(const std::string& sql, int version);
+  [[nodiscard]] static bool apply(const std::string& sql, int version);
   // The version of the last update applied: the `DataBase` row 0, or -1 without it.
   static int storedVersion();
 };

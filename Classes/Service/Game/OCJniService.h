@@ -12,12 +12,12 @@
 
 class OCJniService : public engine::Ref {
  public:
-  static OCJniService* getInstance();
+  [[nodiscard]] static OCJniService* getInstance();
 
   // The fixed answers.
   std::string getUUID() const;
   std::string getConfigParam(const std::string& key) const;
-  bool isShowKT() const { return false; }
+  [[nodiscard]] bool isShowKT() const { return false; }
   std::string getNickName() const { return ""; }
   std::string getVersionCode() const { return ""; }
 

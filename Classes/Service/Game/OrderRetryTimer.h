@@ -9,5 +9,5 @@ class OrderRetryTimer {
 
   static void start();
   static void stop();
-  static bool isRunning();
+  [[nodiscard]] static bool isRunning();
 };

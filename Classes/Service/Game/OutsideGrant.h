@@ -14,5 +14,5 @@ class OutsideGrant {
   // transaction (`SaveTransaction`). False when the transaction did not commit: logged as an
   // error naming `what`, the file keeps none of the grant's writes, and the player's balances
   // are read back from the save.
-  static bool run(const char* what, const std::function<void()>& grant);
+  [[nodiscard]] static bool run(const char* what, const std::function<void()>& grant);
 };

@@ -32,13 +32,13 @@ class Path : public engine::Ref {
   enum class SearchMark { NONE, OPEN, CLOSED };
 
   // A step of the info (held), autoreleased; null without an info.
-  static Path* create(PathInfo* info);
+  [[nodiscard]] static Path* create(PathInfo* info);
   // A walk on one land from x1 to x2, autoreleased.
-  static Path* create(int landId, int x1, int x2);
+  [[nodiscard]] static Path* create(int landId, int x1, int x2);
 
-  PathInfo* getPathInfo() const { return pathInfo_.get(); }
+  [[nodiscard]] PathInfo* getPathInfo() const { return pathInfo_.get(); }
   void setPathInfo(PathInfo* info) { pathInfo_ = info; }
-  Path* getLastPath() const { return lastPath_; }
+  [[nodiscard]] Path* getLastPath() const { return lastPath_; }
   void setLastPath(Path* path) { lastPath_ = path; }
   int getF() const { return f_; }
   void setF(int f) { f_ = f; }
@@ -47,14 +47,14 @@ class Path : public engine::Ref {
   int getH() const { return h_; }
   void setH(int h) { h_ = h; }
   // The shapes of land 1 and land 2 (held), or null when not given.
-  CollisionShape* getTakeOffShape() const { return takeOffShape_.get(); }
-  CollisionShape* getLandingShape() const { return landingShape_.get(); }
+  [[nodiscard]] CollisionShape* getTakeOffShape() const { return takeOffShape_.get(); }
+  [[nodiscard]] CollisionShape* getLandingShape() const { return landingShape_.get(); }
   void setShapes(CollisionShape* takeOff, CollisionShape* landing);
   SearchMark getSearchMark() const { return searchMark_; }
   void setSearchMark(SearchMark mark) { searchMark_ = mark; }
 
   // Whether this step was made before the other.
-  bool isBefore(const Path& other) const { return serial_ < other.serial_; }
+  [[nodiscard]] bool isBefore(const Path& other) const { return serial_ < other.serial_; }
 
  private:
   explicit Path(PathInfo* info);

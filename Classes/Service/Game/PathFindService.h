@@ -48,16 +48,16 @@ class PathFindService : public engine::Ref {
   static constexpr int kMaxSearchNodes = 4096;
   static constexpr int kMaxSearchEdges = 32768;
 
-  static PathFindService* getInstance();
+  [[nodiscard]] static PathFindService* getInstance();
 
   // Adds the land of the shape (replacing a land of the same id); deleteShape takes the
   // shape's land away.
   void addShape(CollisionShape* shape);
   void deleteShape(CollisionShape* shape);
   // The land of a shape id, or null.
-  Land* getLandById(int id) const;
+  [[nodiscard]] Land* getLandById(int id) const;
   // The shape of a land drawn at random (`GameRandom`) in order of land id; null without lands.
-  CollisionShape* getRandShape() const;
+  [[nodiscard]] CollisionShape* getRandShape() const;
 
   // Builds the walker's kind's graph over the terrain unless it has one.
   void readMap(const PathWalker& walker, const Terrain& terrain);
@@ -67,7 +67,8 @@ class PathFindService : public engine::Ref {
   engine::RefPtr<Path> pathFind(const PathWalker& walker, const Terrain& terrain, int startLand,
                                 int startX, int goalLand, int goalX);
   // Whether the walker can walk along the shape's top between x1 and x2 (from its left side).
-  bool canPass(const PathWalker& walker, const CollisionShape& shape, int x1, int x2) const;
+  [[nodiscard]] bool canPass(const PathWalker& walker, const CollisionShape& shape, int x1,
+                             int x2) const;
   // The cost of going on from a along b; -1 when a land of theirs is unknown.
   int getDistance(const Path& a, const Path& b) const;
 
@@ -75,7 +76,7 @@ class PathFindService : public engine::Ref {
   // out of its land's steps in the kind's graph (nothing when it is not there).
   void deletePath(int kind, Path* path);
   // Whether the kind has a graph.
-  bool hasGraph(int kind) const;
+  [[nodiscard]] bool hasGraph(int kind) const;
   // The steps of the kind's graph that leave the land (empty when none).
   const std::vector<engine::RefPtr<Path>>& getPaths(int kind, int landId) const;
   // Forgets every land and graph.
@@ -92,9 +93,11 @@ class PathFindService : public engine::Ref {
   struct OpenEntry {
     int f;
     Path* node;
-    bool isWorseThan(const OpenEntry& other) const;
+    [[nodiscard]] bool isWorseThan(const OpenEntry& other) const;
   };
-  static bool worse(const OpenEntry& a, const OpenEntry& b) { return a.isWorseThan(b); }
+  [[nodiscard]] static bool worse(const OpenEntry& a, const OpenEntry& b) {
+    return a.isWorseThan(b);
+  }
 
   struct SearchCount {
     int closed = 0;
@@ -105,20 +108,20 @@ class PathFindService : public engine::Ref {
   void openStepsFrom(Path& current, const Graph& graph, const Path& goal, SearchCount& count);
   // The node on the way back from the goal whose parent is the start; null when the search did
   // not reach the goal.
-  static Path* firstStep(const Path& start, Path& goal, int closed);
+  [[nodiscard]] static Path* firstStep(const Path& start, Path& goal, int closed);
   // Puts the node into the open set with its F.
   void openNode(Path* node);
   // The open node of the lowest F, the first made among equal ones, taken out of the open set;
   // null when it is empty.
-  Path* takeBestOpen();
+  [[nodiscard]] Path* takeBestOpen();
   static void clearSearch(Graph& graph);
   // A walk on the land from x1 to x2, holding the land's shape.
   engine::RefPtr<Path> walkNode(int landId, int x1, int x2) const;
   // The shapes of a step's lands: its own, else the lands' of its ids; null when unknown.
-  const CollisionShape* takeOffShape(const Path& path) const;
-  const CollisionShape* landingShape(const Path& path) const;
+  [[nodiscard]] const CollisionShape* takeOffShape(const Path& path) const;
+  [[nodiscard]] const CollisionShape* landingShape(const Path& path) const;
   // Whether a query that found nothing should rebuild the kind's graph now.
-  bool rebuildDue() const;
+  [[nodiscard]] bool rebuildDue() const;
 
   std::map<int, engine::RefPtr<Land>> lands_;
   std::map<int, Graph> graphs_;

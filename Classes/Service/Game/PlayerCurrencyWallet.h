@@ -9,7 +9,7 @@
 
 class PlayerCurrencyWallet : public CurrencyWallet {
  public:
-  static PlayerCurrencyWallet* getInstance();
+  [[nodiscard]] static PlayerCurrencyWallet* getInstance();
 
   [[nodiscard]] bool addGold(int amount, bool now) override;
   [[nodiscard]] bool addDiamonds(int amount, bool now) override;

@@ -9,7 +9,7 @@
 
 class PlayerDiamondWallet : public DiamondWallet {
  public:
-  static PlayerDiamondWallet* getInstance();
+  [[nodiscard]] static PlayerDiamondWallet* getInstance();
 
   [[nodiscard]] bool add(int amount, bool now) override;
   void reload() override;

@@ -51,14 +51,14 @@ class PlayerService : public engine::Ref {
   // The most gold, and the most diamonds, the player can hold: the save stores each as an int.
   static constexpr int kMaxBalance = std::numeric_limits<int>::max();
 
-  static PlayerService* getInstance();
+  [[nodiscard]] static PlayerService* getInstance();
 
   // Re-reads the player's row (`PlayerDao::initPlayer`), then gold, diamonds and the
   // remove-advertising flag from the save dictionary.
   void init();
 
   // The player's row; null when the save could not give it.
-  Player* getPlayer() const { return player_.get(); }
+  [[nodiscard]] Player* getPlayer() const { return player_.get(); }
   void setPlayer(Player* player);
 
   // Balances and spend checks ------------------------------------------------------------
@@ -74,18 +74,18 @@ class PlayerService : public engine::Ref {
   [[nodiscard]] bool addDiamond(int amount, bool now);
   // Writes the cached gold under "money" (at once, or with the next commit); false, logged,
   // when the save refused it.
-  bool saveMoneyToDatabase(bool now);
+  [[nodiscard]] bool saveMoneyToDatabase(bool now);
 
   // Whether the gold held is at least |amount|; otherwise false, with the "NEEDMONEY" message
   // when `message` is set.
-  bool isThereEnoughMoney(int amount, bool message);
+  [[nodiscard]] bool isThereEnoughMoney(int amount, bool message);
   // A price is a negative amount: true when amount >= 0 or the diamonds held are at least
   // -amount; otherwise false, with the "NEEDMEDAL" message when `message` is set.
-  bool isMoreDiamond(int amount, bool message);
+  [[nodiscard]] bool isMoreDiamond(int amount, bool message);
   // Whether the owned count of the goods is at least |n|.
-  bool isMoreStrengthenStone(int goodsId, int n);
+  [[nodiscard]] bool isMoreStrengthenStone(int goodsId, int n);
   // Skin spirit is not a currency of this game: never enough.
-  bool isThereEnoughSkinSpirit(int goodsId, int n, bool message);
+  [[nodiscard]] bool isThereEnoughSkinSpirit(int goodsId, int n, bool message);
 
   // Equipment ----------------------------------------------------------------------------
   int getEquipmentWeaponId(int slot);
@@ -96,7 +96,7 @@ class PlayerService : public engine::Ref {
   // with the new one.
   void setEquipmentWingmanid(int id);
   // Whether the id is in the slot; slot -1 asks the knife and both gun slots.
-  bool isExistEquipmentWeapon(int slot, int id);
+  [[nodiscard]] bool isExistEquipmentWeapon(int slot, int id);
   // How many of the two gun slots hold a weapon.
   int getEquipmentWeaponNum();
   // The gun held first in battle ("currentweaponkey").
@@ -127,7 +127,7 @@ class PlayerService : public engine::Ref {
   int getWeaponsHurt(int weaponId);
   // Weapons above id 1000 need the VIP level id % 1000: true when the player has it (or the
   // id is below 1001), else false with the "VIPEXCLUSIVE2" message formatted with the level.
-  bool isBuyWeaponAction(int weaponId);
+  [[nodiscard]] bool isBuyWeaponAction(int weaponId);
   // "wingmanPriceModulus%d" of the wingman's quality step, in hundredths.
   float getWingmanUpdateCoefficient(int wingmanId);
 
@@ -135,7 +135,7 @@ class PlayerService : public engine::Ref {
   // the day's five free gold draws ("isGoldOneFree_1" to "_5") is untaken and more than
   // "gold_free_cd" seconds passed since the last ("freeByGoldTime"), or the day's free draw
   // ("Free_One_Number") is untaken, or a draw coupon (710 or 720) is held.
-  bool isGetWingmanFreeEnable();
+  [[nodiscard]] bool isGetWingmanFreeEnable();
 
   // Daily and battle bookkeeping ---------------------------------------------------------
   int getCurrentHurt() const { return currentHurt_; }
@@ -151,26 +151,26 @@ class PlayerService : public engine::Ref {
   // (`getCanReceive` is true while it is 0).
   int getIsReceive(int n);
   void setIsReceive(int n);
-  bool getCanReceive(int n);
+  [[nodiscard]] bool getCanReceive(int n);
   void setCanReceive(int n);
   // The first-purchase flag ("isbuy") and the key "buyMedal".
   int getIsBuy();
   void setIsBuy(int isBuy);
   int getBuyMedal();
   // Adverts are switched off for good ("DELETE_ADVERT" = 1).
-  bool isBuyDeleteAdvert() const { return buyDeleteAdvert_; }
+  [[nodiscard]] bool isBuyDeleteAdvert() const { return buyDeleteAdvert_; }
   void setBuyDeleteAdvertType();
   // Add n to the grenades or blood bags of the player's row (written at once with `save`);
   // a count that would go below 0 becomes 0 and the answer is false.
-  bool setGrenadeNumber(int n, bool save);
-  bool setBloodBagNumber(int n, bool save);
+  [[nodiscard]] bool setGrenadeNumber(int n, bool save);
+  [[nodiscard]] bool setBloodBagNumber(int n, bool save);
 
   // VIP total ----------------------------------------------------------------------------
   // Adds the amount to "BuyCount" (written at once) and brings the leaderboard's VIP level up
   // to date; a rise of the VIP level renews the VIP-boss challenges once per level gained,
   // shows the VIP-up popup once and reports event 700000. Always posts "update_vip_level" and
   // "check_tips". False, changing nothing, when the total was not saved (logged).
-  bool addBuyMeal(float amount);
+  [[nodiscard]] bool addBuyMeal(float amount);
 
   // ---- purchase fulfilment ----
   // A purchase is booked once: its price goes to the spending totals ("activity_cost_rmb",
@@ -181,7 +181,7 @@ class PlayerService : public engine::Ref {
   // The shared booking step of a purchase the game started: analytics, the pack's diamonds and
   // the pay type's count; the price and diamonds are kept for `buySuccessFc`. False, with
   // nothing booked, for a pay type without a `PayInfo` row or a save that refused the writes.
-  bool setSuccess(int payType);
+  [[nodiscard]] bool setSuccess(int payType);
   // The booking of a purchase the game started, once the store confirmed it: `setSuccess`,
   // then the spending totals; the VIP total takes the pack's diamonds when the property
   // "code_type" is 5, else its price. The buying screen's own callback grants the goods.
@@ -210,12 +210,12 @@ class PlayerService : public engine::Ref {
   enum class OrderSource { kDelivered, kFirstWaiting };
   int fulfilOrder(const std::string& order, OrderSource source);
   // The goods of the order's pay type; false when nothing could be granted.
-  bool grantOrderGoods(PayInfo* pay, int giftKey);
-  bool grantUpgradeOffer(int giftKey);
-  bool grantGiftPack(PayInfo* pay, int giftKey);
+  [[nodiscard]] bool grantOrderGoods(PayInfo* pay, int giftKey);
+  [[nodiscard]] bool grantUpgradeOffer(int giftKey);
+  [[nodiscard]] bool grantGiftPack(PayInfo* pay, int giftKey);
   // The spending totals and the VIP total of one purchase; false when the save refused them.
-  bool bookSpending(double vipAmount, float price);
-  bool switchAdvertsOff();
+  [[nodiscard]] bool bookSpending(double vipAmount, float price);
+  [[nodiscard]] bool switchAdvertsOff();
 
   float lastBuyPrice_ = 0.0f;
   int lastBuyDiamond_ = 0;
@@ -224,17 +224,17 @@ class PlayerService : public engine::Ref {
  private:
   PlayerService() = default;
 
-  static bool battleRunsUnpaused();
+  [[nodiscard]] static bool battleRunsUnpaused();
   static int weaponDps(int weaponId);
   // The level of the VIP row the total reaches; 0 without a row.
   static int currentVipLevel();
   // Renews the VIP-boss challenges once per level gained, shows the popup once, reports it.
   static void celebrateVipRise(int before, int after);
   // Writes an integer key at once; false, logged, when refused.
-  static bool storeNow(const std::string& key, int value);
+  [[nodiscard]] static bool storeNow(const std::string& key, int value);
   // Adds n to a count of the player's row through `add`, floored at 0.
-  bool addPlayerCount(int n, bool save, void (Player::*add)(int), int (Player::*get)() const,
-                      void (Player::*set)(int));
+  [[nodiscard]] bool addPlayerCount(int n, bool save, void (Player::*add)(int),
+                                    int (Player::*get)() const, void (Player::*set)(int));
   // Writes the diamond balance, and the spend tally for a spend, together; false when refused.
   [[nodiscard]] bool saveDiamonds(int balance, int amount, bool now);
   void saveScore(int power);

@@ -9,7 +9,7 @@
 
 class PlayerServiceBalances : public PlayerBalances {
  public:
-  static PlayerServiceBalances* getInstance();
+  [[nodiscard]] static PlayerServiceBalances* getInstance();
 
   int currentGold() override;
   int currentDiamonds() override;

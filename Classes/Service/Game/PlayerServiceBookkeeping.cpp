@@ -92,7 +92,8 @@ int PlayerService::getIsReceive(int n) {
 }
 
 void PlayerService::setIsReceive(int n) {
-  storeNow("isReceive_NewYear" + std::to_string(n), 1);
+  // A key that is not written is logged by storeNow; the setter has no caller to tell.
+  static_cast<void>(storeNow("isReceive_NewYear" + std::to_string(n), 1));
 }
 
 bool PlayerService::getCanReceive(int n) {
@@ -100,7 +101,8 @@ bool PlayerService::getCanReceive(int n) {
 }
 
 void PlayerService::setCanReceive(int n) {
-  storeNow("isReceive_YuanXiao" + std::to_string(n), 1);
+  // A key that is not written is logged by storeNow; the setter has no caller to tell.
+  static_cast<void>(storeNow("isReceive_YuanXiao" + std::to_string(n), 1));
 }
 
 int PlayerService::getIsBuy() {
@@ -108,7 +110,8 @@ int PlayerService::getIsBuy() {
 }
 
 void PlayerService::setIsBuy(int isBuy) {
-  storeNow("isbuy", isBuy);
+  // A key that is not written is logged by storeNow; the setter has no caller to tell.
+  static_cast<void>(storeNow("isbuy", isBuy));
 }
 
 int PlayerService::getBuyMedal() {

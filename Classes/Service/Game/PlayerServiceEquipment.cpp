@@ -149,7 +149,8 @@ int PlayerService::getCurrnetWeapon() {
 }
 
 void PlayerService::setCurrnetWeapon(int id) {
-  storeNow("currentweaponkey", id);
+  // A key that is not written is logged by storeNow; the weapon stays the one in use.
+  static_cast<void>(storeNow("currentweaponkey", id));
 }
 
 void PlayerService::checkCurrnetWeapon() {
@@ -183,7 +184,9 @@ int PlayerService::getEquipmentslot() {
 }
 
 void PlayerService::setEquipmentslot() {
-  storeNow("equipmentslot", std::min(getEquipmentslot() + 1, kMaxEquipmentSlots));
+  // A count that is not written is logged by storeNow; the slot is read back from the save.
+  static_cast<void>(
+      storeNow("equipmentslot", std::min(getEquipmentslot() + 1, kMaxEquipmentSlots)));
 }
 
 int PlayerService::weaponDps(int weaponId) {

@@ -9,7 +9,7 @@
 
 class PlayerServiceReread : public SaveReopenListener {
  public:
-  static PlayerServiceReread* getInstance();
+  [[nodiscard]] static PlayerServiceReread* getInstance();
 
   void saveReopened() override;
 

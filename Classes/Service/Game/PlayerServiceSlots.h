@@ -9,7 +9,7 @@
 
 class PlayerServiceSlots : public PlayerEquipment {
  public:
-  static PlayerServiceSlots* getInstance();
+  [[nodiscard]] static PlayerServiceSlots* getInstance();
 
   int getEquipmentWeaponId(int slot) override;
   void setEquipmentWeaponId(int slot, int id) override;

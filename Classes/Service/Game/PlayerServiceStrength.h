@@ -9,7 +9,7 @@
 
 class PlayerServiceStrength : public PlayerStrength {
  public:
-  static PlayerServiceStrength* getInstance();
+  [[nodiscard]] static PlayerServiceStrength* getInstance();
 
   int currentPower(bool save) override;
   int currentMaxDps() override;

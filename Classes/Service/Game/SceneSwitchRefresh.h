@@ -10,7 +10,7 @@
 
 class SceneSwitchRefresh : public SceneSwitchListener {
  public:
-  static SceneSwitchRefresh* getInstance();
+  [[nodiscard]] static SceneSwitchRefresh* getInstance();
 
   void sceneSwitching() override;
 

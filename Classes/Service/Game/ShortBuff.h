@@ -13,7 +13,7 @@ class ShortBuff {
   float getSecondsLeft() const { return secondsLeft_; }
 
   // Takes dt seconds off the time left; true once it is at or below 0 (the entry has ended).
-  bool runDown(float dt);
+  [[nodiscard]] bool runDown(float dt);
 
  private:
   int buffId_;

@@ -18,7 +18,7 @@ class SoundObject : public engine::Node {
   using Callback = std::function<void(SoundObject* object)>;
 
   // A new object named after the sound, already entered; null when it cannot be made.
-  static SoundObject* createSoundObject(const std::string& name);
+  [[nodiscard]] static SoundObject* createSoundObject(const std::string& name);
 
   void setCallback(Callback callback) { callback_ = std::move(callback); }
 

@@ -48,7 +48,7 @@ class SoundService {
   // Effects on (true) or off.
   static bool effectMute;
 
-  static SoundService* getInstance();
+  [[nodiscard]] static SoundService* getInstance();
 
   // The file of a sound: "soundeffect/" + name + ".ogg".
   static std::string getSoundName(const std::string& name);
@@ -80,7 +80,7 @@ class SoundService {
   int play2d(const std::string& path, bool loop);
 
   // True when no `SoundObject` of that name is alive.
-  bool isPlayEffect(const std::string& name) const;
+  [[nodiscard]] bool isPlayEffect(const std::string& name) const;
   // 0 while a `SoundObject` of the name is alive; otherwise plays the effect once, marks the
   // name with a new `SoundObject` and answers what `playEffect` answered.
   int checkAndPlayEffect(const std::string& name);
@@ -90,7 +90,7 @@ class SoundService {
 
   const std::string& getBackgroundMusicName() const { return backgroundName_; }
   int getBackgroundAudioId() const { return backgroundId_; }
-  bool isBackgroundMusicPlaying() const;
+  [[nodiscard]] bool isBackgroundMusicPlaying() const;
   float getEffectVolume() const { return effectVolume_; }
   const std::map<std::string, SoundData>& getPlayingEffects() const { return playingEffects_; }
 

@@ -14,11 +14,11 @@
 
 class StageChoice {
  public:
-  CrossInfo* getCrossInfo() const { return crossInfo_.get(); }
+  [[nodiscard]] CrossInfo* getCrossInfo() const { return crossInfo_.get(); }
   void setCrossInfo(CrossInfo* crossInfo) { crossInfo_ = crossInfo; }
-  CrossmapInfo* getCrossmapInfo() const { return crossmapInfo_.get(); }
+  [[nodiscard]] CrossmapInfo* getCrossmapInfo() const { return crossmapInfo_.get(); }
   void setCrossmapInfo(CrossmapInfo* crossmapInfo) { crossmapInfo_ = crossmapInfo; }
-  PlayerCross* getPlayerCrossInfo() const { return playerCrossInfo_.get(); }
+  [[nodiscard]] PlayerCross* getPlayerCrossInfo() const { return playerCrossInfo_.get(); }
   void setPlayerCrossInfo(PlayerCross* playerCross) { playerCrossInfo_ = playerCross; }
   // The stage's kind (`CrossInfo::getCrossType`), 0 without a stage.
   int crossType() const { return crossInfo_ ? crossInfo_->getCrossType() : 0; }
@@ -27,7 +27,7 @@ class StageChoice {
   void setGameModel(int gameModel) { gameModel_ = gameModel; }
   int getEndlessNum() const { return endlessNum_; }
   void setEndlessNum(int endlessNum) { endlessNum_ = endlessNum; }
-  bool getIsMianFei() const { return isMianFei_; }
+  [[nodiscard]] bool getIsMianFei() const { return isMianFei_; }
   void setIsMianFei(bool isMianFei) { isMianFei_ = isMianFei; }
   float getMapScale() const { return mapScale_; }
   void setMapScale(float mapScale) { mapScale_ = mapScale; }

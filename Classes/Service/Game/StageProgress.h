@@ -25,18 +25,18 @@ class StageProgress {
   // A second of the stage clock at `nowMillis`: true when more than 999 ms passed since the last
   // tick. The section's seconds grow; outside the portal section the stage's seconds grow too
   // and the poison's countdown falls towards 0.
-  bool tickSecond(int64_t nowMillis, bool inPortal);
+  [[nodiscard]] bool tickSecond(int64_t nowMillis, bool inPortal);
   // Whether the poison strikes at this second: the countdown is over and the stage's seconds
   // are a multiple of kPoisonEverySeconds.
-  bool poisonDue() const;
+  [[nodiscard]] bool poisonDue() const;
   // Whether a new gust is due at `nowMillis` (kGustEveryMillis after the last, the first at
   // once); a due gust restarts the timer.
-  bool takeGustDue(int64_t nowMillis);
+  [[nodiscard]] bool takeGustDue(int64_t nowMillis);
   void resetGustTimer() { lastGustTime_ = 0; }
 
   // The "time" datum of the second tick for the level scripts: the section's seconds without
   // their sign, in one value of the battle that every tick sets anew, so that a tick makes none.
-  Condition* secondsDatum();
+  [[nodiscard]] Condition* secondsDatum();
 
   int getCrossTime() const { return crossTime_; }
   void setCrossTime(int seconds) { crossTime_ = seconds; }
@@ -67,11 +67,11 @@ class StageProgress {
   void setNextCrossNeed(int need) { nextCrossNeed_ = need; }
   int getNextCrossCom() const { return nextCrossCom_; }
   void setNextCrossCom(int com) { nextCrossCom_ = com; }
-  bool getIsFirstTime() const { return isFirstTime_; }
+  [[nodiscard]] bool getIsFirstTime() const { return isFirstTime_; }
   void setIsFirstTime(bool first) { isFirstTime_ = first; }
-  bool getIsFirstBullet() const { return isFirstBullet_; }
+  [[nodiscard]] bool getIsFirstBullet() const { return isFirstBullet_; }
   void setIsFirstBullet(bool first) { isFirstBullet_ = first; }
-  bool getKillTimeState() const { return killTimeState_; }
+  [[nodiscard]] bool getKillTimeState() const { return killTimeState_; }
 
   // ---- the character's values carried into the next section ----
   int getUserRoleHp() const { return userRoleHp_; }
@@ -81,12 +81,12 @@ class StageProgress {
   void setUserArmor(int armor) { userArmor_ = armor; }
 
   // ---- the outcome ----
-  bool getIswin() const { return iswin_; }
+  [[nodiscard]] bool getIswin() const { return iswin_; }
   void setIswin(bool won) { iswin_ = won; }
-  bool getNeedShowWin() const { return needShowWin_; }
+  [[nodiscard]] bool getNeedShowWin() const { return needShowWin_; }
   void setNeedShowWin(bool pending) { needShowWin_ = pending; }
   // Records the win once: false when it was recorded already; the pending win is taken.
-  bool recordWin();
+  [[nodiscard]] bool recordWin();
 
   // A new stage: its first time and first bullet are still to come.
   void startStage();

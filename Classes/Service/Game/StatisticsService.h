@@ -14,12 +14,13 @@
 
 class StatisticsService : public engine::Ref {
  public:
-  static StatisticsService* getInstance();
+  [[nodiscard]] static StatisticsService* getInstance();
 
   int getHiddenKillEnemy() const { return hiddenKillEnemy_; }
   void setHiddenKillEnemy(int count) { hiddenKillEnemy_ = count; }
 
-  // Empties the goods collected and sets the kill count to 0; answers true.
+  // Empties the goods collected and sets the kill count to 0; answers true (always, so a
+  // caller may leave it).
   bool initHiddenStatistincs();
   // Adds n to the entry of the goods id (created at 0).
   void hiddenGetedProp(int goodsId, int n);

@@ -10,9 +10,9 @@
 
 class StatisticsServiceTally : public HiddenSectionTally {
  public:
-  static StatisticsServiceTally* getInstance();
+  [[nodiscard]] static StatisticsServiceTally* getInstance();
 
-  bool sectionInPlay() override;
+  [[nodiscard]] bool sectionInPlay() override;
   void countGoods(int goodsId, int count) override;
 
  private:

@@ -44,12 +44,12 @@ enum EM_TASK_TYPE : int {
 
 class TaskService {
  public:
-  static TaskService* getInstance();
+  [[nodiscard]] static TaskService* getInstance();
 
   // Keeps the day's list (the rows are shared, not copied).
   void setPlayTasks(const ModelArray& tasks);
   // The day's list; null after `destroy`.
-  const ModelArray* getPlayTasks() const;
+  [[nodiscard]] const ModelArray* getPlayTasks() const;
 
   // Below its target, the task's progress grows by the amount; reaching the target caps it
   // there and makes the task claimable. A task at its target or claimed is left alone. The row

@@ -38,7 +38,7 @@ class Terrain : public engine::Ref {
   static constexpr float kFeetHeight = 30.0f;
 
   // A new terrain without shapes, autoreleased.
-  static Terrain* create();
+  [[nodiscard]] static Terrain* create();
   ~Terrain() override;
 
   // Appends a shape (null is ignored).
@@ -60,23 +60,24 @@ class Terrain : public engine::Ref {
   // Whether the rectangle overlaps the shape. A box: the rectangles touch. A slope: the
   // rectangle's middle x lies within the slope's width, and its bottom or its top lies between
   // the slope's bottom and the surface above that x.
-  static bool overlapsShape(const engine::Rect& rect, const CollisionShape& shape);
-  bool overlapsAnyShape(const engine::Rect& rect) const;
+  [[nodiscard]] static bool overlapsShape(const engine::Rect& rect, const CollisionShape& shape);
+  [[nodiscard]] bool overlapsAnyShape(const engine::Rect& rect) const;
   // The first shape in list order the rectangle overlaps, or null.
-  CollisionShape* firstShapeOverlapping(const engine::Rect& rect) const;
+  [[nodiscard]] CollisionShape* firstShapeOverlapping(const engine::Rect& rect) const;
   // Whether the segment crosses a shape's outline (a line of sight, a movement).
-  bool segmentCrossesShape(const engine::Vec2& from, const engine::Vec2& to) const;
+  [[nodiscard]] bool segmentCrossesShape(const engine::Vec2& from, const engine::Vec2& to) const;
 
   // The contact of the character with one shape: true when it stands on or in it; may set its
   // blocking states (see above).
-  static bool touchesShape(TerrainContact& contact, const CollisionShape& shape);
+  [[nodiscard]] static bool touchesShape(TerrainContact& contact, const CollisionShape& shape);
   // The character's terrain contact for this step (see above).
   void resolveContact(TerrainContact& contact) const;
 
   // The same two tests over `shapes` alone, in their order: the shapes of the list that the
   // rectangle (the character's box) may touch, in list order (a broad phase's answer), give
   // the answer of the whole list.
-  static bool overlapsAny(const engine::Rect& rect, const std::vector<CollisionShape*>& shapes);
+  [[nodiscard]] static bool overlapsAny(const engine::Rect& rect,
+                                        const std::vector<CollisionShape*>& shapes);
   static void resolveContactAmong(TerrainContact& contact,
                                   const std::vector<CollisionShape*>& shapes);
 
@@ -84,7 +85,7 @@ class Terrain : public engine::Ref {
   Terrain() = default;
   // Takes the shape's land off the path finder and its marker off the minimap.
   static void leaveShape(CollisionShape* shape);
-  static bool touchesBox(TerrainContact& contact, const engine::Rect& box);
+  [[nodiscard]] static bool touchesBox(TerrainContact& contact, const engine::Rect& box);
 
   std::vector<engine::RefPtr<CollisionShape>> shapes_;
   std::vector<engine::RefPtr<CollisionShape>> leaving_;  // removeAmong's shapes on their way out

@@ -9,7 +9,7 @@
 
 class UiGameDate : public GameDateSource {
  public:
-  static UiGameDate* getInstance();
+  [[nodiscard]] static UiGameDate* getInstance();
 
   DateString gameDate() override;
   int64_t gameSeconds() override;

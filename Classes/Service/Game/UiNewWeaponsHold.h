@@ -9,7 +9,7 @@
 
 class UiNewWeaponsHold : public NewWeaponsHold {
  public:
-  static UiNewWeaponsHold* getInstance();
+  [[nodiscard]] static UiNewWeaponsHold* getInstance();
 
   int heldChapter() override;
   int heldStage() override;

@@ -177,7 +177,9 @@ void UiService::checkPVPUpdate() {
   for (const int updateHour : kPVPUpdateHours) {
     const std::string key = "PVPUpdate_" + std::to_string(++n);
     if (hour >= updateHour && TimeUtil::todayIsDo(key, true)) {
-      PVPDao::getInstance()->updatePVPRank();
+      // A reshuffle that is not written is logged; the slot is not run twice, as a reshuffle
+      // whose attack record alone failed is kept and must not be repeated.
+      static_cast<void>(PVPDao::getInstance()->updatePVPRank());
       return;
     }
   }
@@ -326,7 +328,8 @@ bool UiService::IsShowGift() {
 void UiService::setIsShowGiftFalse() {
   const int kind = getGiftPackageType();
   if (kind == kGiftKindDaily || kind == kGiftKindNone)
-    TimeUtil::todayIsDo(kBuyGiftSuccessKey, true);
+    // Only marks the day; a mark that is not saved is logged and the gift shows once more.
+    static_cast<void>(TimeUtil::todayIsDo(kBuyGiftSuccessKey, true));
 }
 
 void UiService::saveFunctionClickNum(int function) {

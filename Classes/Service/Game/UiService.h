@@ -39,7 +39,7 @@ class Sprite;
 
 class UiService {
  public:
-  static UiService* getInstance();
+  [[nodiscard]] static UiService* getInstance();
 
   // The game date: full year, month 1 to 12, day of the month; 0 until a time was taken.
   int getYear() const { return year_; }
@@ -55,7 +55,7 @@ class UiService {
   void setWOpenBid(int chapter) { wOpenBid_ = chapter; }
   void setWOpenMid(int stage) { wOpenMid_ = stage; }
   // A flag of the PVP screen, which reads and sets it.
-  bool getEnhancement() const { return enhancement_; }
+  [[nodiscard]] bool getEnhancement() const { return enhancement_; }
   void setEnhancement(bool enhancement) { enhancement_ = enhancement; }
 
   // Takes the game clock's whole seconds as the network time and their local date as the game
@@ -137,11 +137,9 @@ class UiService {
   // the sprite's anchor point, position and z-order and the given type, midpoint, change rate
   // and percentage, and replaces the sprite in its parent. Answers the bar (not added when the
   // sprite has no parent); null for a null sprite (logged).
-  engine::ProgressTimer* createProgressTimerWithCCBSprite(engine::Sprite* sprite,
-                                                          engine::ProgressTimer::Type type,
-                                                          const engine::Vec2& midpoint,
-                                                          const engine::Vec2& barChangeRate,
-                                                          float percentage);
+  [[nodiscard]] engine::ProgressTimer* createProgressTimerWithCCBSprite(
+      engine::Sprite* sprite, engine::ProgressTimer::Type type, const engine::Vec2& midpoint,
+      const engine::Vec2& barChangeRate, float percentage);
   // The floating motion, forever as the node's action tag 1000 unless that runs already: up
   // 10 (sine out), down 10 (sine in), down 10 (out), up 10 (in), 0.5 s each.
   void runFloatAction(engine::Node* node);
@@ -155,7 +153,7 @@ class UiService {
   int getGiftPackageType();
   // Whether gift packs are offered now: kind 3 never; kind 2 while the game date is unknown,
   // then only until a pack was bought today ("buyGiftSuccess"); any other kind always.
-  bool IsShowGift();
+  [[nodiscard]] bool IsShowGift();
   // For gift kinds 2 and 3: marks today's pack as bought, so offers stop for the day.
   void setIsShowGiftFalse();
   // One more click of a function: 1 weapon, 2 hero, 3 activity, 4 wingman, 5 month card,
@@ -163,7 +161,7 @@ class UiService {
   void saveFunctionClickNum(int function);
   // Whether the function's screen offers a pack: always for other numbers, for no clicks yet
   // and for each 5th click; otherwise on one draw in ten of the game's random source.
-  bool isShowGiftByFunctionClickNum(int function);
+  [[nodiscard]] bool isShowGiftByFunctionClickNum(int function);
   // Opens a gift pack: a non-zero `after` is the screen that follows it, and a given dialog is
   // hidden and comes back when the pack closes. Kind 100 is the newcomer pack (with guide kind
   // 3 and id 6005 the first gift pack instead); any other kind a gift pack. Answers the dialog
@@ -171,7 +169,7 @@ class UiService {
   engine::Node* showGiftBag(int kind, int id, engine::Node* dialog, EM_AFTER_GOTO_LAYER after,
                             int eventId, bool wingmanTitle);
   // Opens the gift pack of a try-out offer; answers the dialog, null without a presenter.
-  engine::Node* showTryGiftBag(TriggerGiftBagInfo* offer);
+  [[nodiscard]] engine::Node* showTryGiftBag(TriggerGiftBagInfo* offer);
   // When a gift pack closes: the hidden dialog's entry hook runs again and it is forgotten;
   // without one the remembered screen opens and is forgotten. Nothing for neither.
   void showAfterLayer();
@@ -215,7 +213,7 @@ class UiService {
 
   // Timers. The lobby's task bubble: hidden every 6 s and shown every 26 s, each change
   // posting "update_task_talk".
-  bool getIsShowTaskTalk() const { return showTaskTalk_; }
+  [[nodiscard]] bool getIsShowTaskTalk() const { return showTaskTalk_; }
   void setIsShowTaskTalk(bool show) { showTaskTalk_ = show; }
   void taskTalkTimerStart();
   // The retry of the waiting store orders (`OrderRetryTimer`: every 10 s unless already
@@ -228,7 +226,7 @@ class UiService {
   // The name filter: false for a name holding a space or a line break, or any word of the
   // package file "filterword.txt"; true otherwise. Without the file only those characters
   // are refused.
-  static bool checkWord(const std::string& name);
+  [[nodiscard]] static bool checkWord(const std::string& name);
 
  private:
   UiService() = default;
@@ -239,7 +237,7 @@ class UiService {
 
   // The running scene's details panel to fill: made when absent and `show` is set; hidden,
   // and null, when `show` is not set. Null without a presenter.
-  engine::Node* detailsToShow(bool show);
+  [[nodiscard]] engine::Node* detailsToShow(bool show);
   static void placeDetails(engine::Node* panel, engine::Node* anchor);
 
   // Writes the seconds under the save key at once (logged when refused).

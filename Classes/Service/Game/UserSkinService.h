@@ -38,10 +38,10 @@ class UserSkinService : public engine::Ref {
   static constexpr int kArmorBuff = 5;
   static constexpr int kGrenadeBuff = 4;
 
-  static UserSkinService* getInstance();
+  [[nodiscard]] static UserSkinService* getInstance();
 
   // The worn skin's buffs.
-  BuffHelper* getBuffHelper() const { return buffHelper_.get(); }
+  [[nodiscard]] BuffHelper* getBuffHelper() const { return buffHelper_.get(); }
   void setBuffHelper(BuffHelper* buffHelper);
   int getMaxArmor() const { return maxArmor_; }
   void setMaxArmor(int value) { maxArmor_ = value; }
@@ -50,7 +50,7 @@ class UserSkinService : public engine::Ref {
   int getMaxGrenadeDamage() const { return maxGrenadeDamage_; }
   void setMaxGrenadeDamage(int value) { maxGrenadeDamage_ = value; }
   // Whether the skin screen's buy badge may show; true at start.
-  bool getIsBuySkinTipsShow() const { return buySkinTipsShow_; }
+  [[nodiscard]] bool getIsBuySkinTipsShow() const { return buySkinTipsShow_; }
   void setIsBuySkinTipsShow(bool show) { buySkinTipsShow_ = show; }
 
   int getUsingSkinId() const { return usingSkinId_; }
@@ -63,26 +63,26 @@ class UserSkinService : public engine::Ref {
 
   // Raises the skin's level by one, or to 5 with `toMax`, saved at once (the worn skin is worn
   // again). False, changing nothing, when the level is already above 4 or the row is not saved.
-  bool upLevel(UserSkin* skin, bool toMax);
+  [[nodiscard]] bool upLevel(UserSkin* skin, bool toMax);
   // Moves the skin to its next quality ("upQualityId") at level 0, saved at once (worn again
   // when it was worn). False, changing nothing, when there is no next quality (id below 1) or
   // the row is not saved.
-  bool upQuality(UserSkin* skin);
+  [[nodiscard]] bool upQuality(UserSkin* skin);
 
   // Every "UserSkin" row, in table order.
   ModelArray getAllSkin();
   // The skin's configuration row (a record with id -1 when missing; null on a read error).
-  UserSkinInfo* getSkinInfo(int skinId);
+  [[nodiscard]] UserSkinInfo* getSkinInfo(int skinId);
   // The "UserSkin" row of the skin (cached; a record with id -1 when missing).
-  UserSkin* getUserSkinState(const int& skinId);
-  UserSkinInfo* getUsingSkinInfo();
+  [[nodiscard]] UserSkin* getUserSkinState(const int& skinId);
+  [[nodiscard]] UserSkinInfo* getUsingSkinInfo();
   // The art of the skin: the row whose id is the skin's "userSkinImageId".
-  UserSkinImageInfo* getSkinImageInfo(int skinId);
-  UserSkinImageInfo* getUsingSkinImageInfo();
+  [[nodiscard]] UserSkinImageInfo* getSkinImageInfo(int skinId);
+  [[nodiscard]] UserSkinImageInfo* getUsingSkinImageInfo();
   // The first look of the gun with that skin art; null when there is none.
-  UserSkinGunInfo* getSkinGunInfo(int gunId, int skinImageId);
+  [[nodiscard]] UserSkinGunInfo* getSkinGunInfo(int gunId, int skinImageId);
   // The gun's look with the art of the worn skin.
-  UserSkinGunInfo* getUsingGunInfo(int gunId);
+  [[nodiscard]] UserSkinGunInfo* getUsingGunInfo(int gunId);
 
   // The skin's values at a level: hp + level x hpGrowth; armour (armor, armorGrowth) and
   // grenade damage (grenadeDamage, grenadeDamageGrowth) raised by the worn skin's buff 5 and
@@ -98,23 +98,23 @@ class UserSkinService : public engine::Ref {
 
   // The checks take a skin row, or null to ask whether any skin passes. None shows a message.
   // A locked skin whose diamond price the player can pay.
-  bool isCanBuySkin(const UserSkin* skin);
+  [[nodiscard]] bool isCanBuySkin(const UserSkin* skin);
   // An owned skin below level 5 whose next level the player can pay in gold.
-  bool isCanUpgradeSkin(const UserSkin* skin);
+  [[nodiscard]] bool isCanUpgradeSkin(const UserSkin* skin);
   // An owned skin at level 5 that has a next quality (step 3 or less, "upQualityId" at least
   // 1), when the player holds its souls and can pay its diamond price.
-  bool isCanStrengthenSkin(const UserSkin* skin);
+  [[nodiscard]] bool isCanStrengthenSkin(const UserSkin* skin);
   // Every skin owned, at level 5 or above and at quality step 4.
-  bool isAllSkinLevelUpOver();
+  [[nodiscard]] bool isAllSkinLevelUpOver();
   // Whether a skin other than the first row is owned.
-  bool isOwnSomeSkin();
+  [[nodiscard]] bool isOwnSomeSkin();
 
   // Badge flags by family (id / 10), one per "UserSkin" row, all set at start; a family
   // without a flag is never shown.
   void setShowTipsExceptBuy(int family, bool show);
-  bool isShowTipsExceptBuy(const UserSkin* skin) const;
+  [[nodiscard]] bool isShowTipsExceptBuy(const UserSkin* skin) const;
   // Some skin has its flag set and can be levelled up or moved to its next quality.
-  bool isShowSkinTipsExceptBuy();
+  [[nodiscard]] bool isShowSkinTipsExceptBuy();
 
   // The shown traits of the skin's family, in table order, as localised texts. The n-th trait
   // takes its value at level 5 below the skin's quality step, at `level` at the step and at 0
@@ -136,12 +136,12 @@ class UserSkinService : public engine::Ref {
   // The traits of the skin's family in table order.
   static ModelArray familyTraits(int skinId);
   // Whether the check passes for the skin, or for some row when `skin` is null.
-  bool anySkin(const UserSkin* skin, bool (UserSkinService::*check)(const UserSkin&));
-  bool canBuy(const UserSkin& skin);
-  bool canUpgrade(const UserSkin& skin);
-  bool canStrengthen(const UserSkin& skin);
+  [[nodiscard]] bool anySkin(const UserSkin* skin, bool (UserSkinService::*check)(const UserSkin&));
+  [[nodiscard]] bool canBuy(const UserSkin& skin);
+  [[nodiscard]] bool canUpgrade(const UserSkin& skin);
+  [[nodiscard]] bool canStrengthen(const UserSkin& skin);
   // Saves the row; on a refused write the row takes back its id and level (logged).
-  bool saveOrRestore(UserSkin* skin, int oldSkinId, int oldLevel);
+  [[nodiscard]] bool saveOrRestore(UserSkin* skin, int oldSkinId, int oldLevel);
   void applyTraits(int skinId, int level);
   int raisedByBuff(long long value, int buffId) const;
 

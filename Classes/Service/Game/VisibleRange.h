@@ -15,9 +15,9 @@ class VisibleRange {
   static VisibleRange ofView(float nowMapX, float nowMapY, float mapScale, float viewScaleRatio,
                              bool wide);
 
-  bool meets(const engine::Rect& rect) const;
+  [[nodiscard]] bool meets(const engine::Rect& rect) const;
   // Whether every rectangle meets it; else the area a rectangle must meet.
-  bool isEverything() const { return everything_; }
+  [[nodiscard]] bool isEverything() const { return everything_; }
   const engine::Rect& getArea() const { return area_; }
 
  private:

@@ -25,7 +25,7 @@ class WalkingBands {
   class Platform {
    public:
     // Whether the band between x1 and x2 (from the platform's left side) is free.
-    bool canPass(int x1, int x2) const;
+    [[nodiscard]] bool canPass(int x1, int x2) const;
 
    private:
     friend class WalkingBands;
@@ -40,7 +40,7 @@ class WalkingBands {
   // The band above the shape; valid until the next `start`.
   Platform platform(const CollisionShape& shape);
   // Whether the band above the shape between x1 and x2 is free of the other lands' shapes.
-  bool canPass(const CollisionShape& shape, int x1, int x2) {
+  [[nodiscard]] bool canPass(const CollisionShape& shape, int x1, int x2) {
     return platform(shape).canPass(x1, x2);
   }
 

@@ -19,20 +19,20 @@ class WorldMessageManager : public engine::Node {
   static constexpr float kContinueDelay = 0.1f;
   static constexpr const char* kLayerName = "WorldMessageLayer";
 
-  static WorldMessageManager* getInstance();
+  [[nodiscard]] static WorldMessageManager* getInstance();
 
   // Takes the banner view off its parent, then `continueAction`.
   void resetMessageLayer();
   // While the view still has a line to show, adds it to the running scene 0.1 s later.
   void continueAction();
   // True when there is no banner view (the view is let go once its lines are done).
-  bool isMessageOver() const { return messageLayer_ == nullptr; }
+  [[nodiscard]] bool isMessageOver() const { return messageLayer_ == nullptr; }
   // Stops the banner: the view leaves its parent and is let go.
   void closeWorldMessage();
 
   // Holds the banner view (retained; the one held before is let go); null lets go.
   void setMessageLayer(engine::Node* layer);
-  engine::Node* getMessageLayer() const { return messageLayer_.get(); }
+  [[nodiscard]] engine::Node* getMessageLayer() const { return messageLayer_.get(); }
 
  private:
   WorldMessageManager() = default;

@@ -39,7 +39,7 @@ class LanguageService : public engine::Ref {
   // The country suffixes ("_CA", "_US" ...) by nation index.
   static const std::array<const char*, 49> nationSign;
 
-  static LanguageService* getInstance();
+  [[nodiscard]] static LanguageService* getInstance();
 
   virtual int getLanguage() const { return language_; }
   virtual void setLanguage(int language) { language_ = language; }

@@ -8,7 +8,7 @@
 
 class LanguageServiceLanguage : public CurrentLanguage {
  public:
-  static LanguageServiceLanguage* getInstance();
+  [[nodiscard]] static LanguageServiceLanguage* getInstance();
 
   int language() override;
 

@@ -12,7 +12,7 @@ class ModelBase;
 
 class CommandHandler {
  public:
-  static CommandHandler* getInstance();
+  [[nodiscard]] static CommandHandler* getInstance();
 
   void responseSwitchs(ModelBase* reply);
 

@@ -15,7 +15,7 @@ class HttpData;
 
 class CommandService {
  public:
-  static CommandService* getInstance();
+  [[nodiscard]] static CommandService* getInstance();
 
   // Keeps the request; a null request is ignored.
   void httpCommand(HttpData* request);

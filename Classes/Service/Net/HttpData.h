@@ -21,9 +21,9 @@ class HttpData : public engine::Ref {
            bool asynchronous);
 
   const std::string& getCommand() const { return command_; }
-  ModelBase* getRequest() const { return request_.get(); }
-  bool isQueued() const { return queued_; }
-  bool isAsynchronous() const { return asynchronous_; }
+  [[nodiscard]] ModelBase* getRequest() const { return request_.get(); }
+  [[nodiscard]] bool isQueued() const { return queued_; }
+  [[nodiscard]] bool isAsynchronous() const { return asynchronous_; }
 
   // Hands the reply to the success callback, if there is one.
   void succeed(ModelBase* reply) const;

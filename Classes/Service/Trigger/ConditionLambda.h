@@ -36,10 +36,10 @@ class GameEvent;
 class ConditionLambda : public engine::Ref {
  public:
   // A new expression over the text, already tokenised and built, autoreleased.
-  static ConditionLambda* create(const std::string& text);
+  [[nodiscard]] static ConditionLambda* create(const std::string& text);
   // The value of the text against the event, of any kind; the expression made for it is
   // autoreleased, so the value lasts until the end of the frame.
-  static Condition* getLambdaCondition(const std::string& text, GameEvent* event);
+  [[nodiscard]] static Condition* getLambdaCondition(const std::string& text, GameEvent* event);
   // Appends the tokens of the text, by the operator list in its order of precedence over
   // matching (see the top of this file).
   static void splitString(const std::string& text, const std::vector<std::string>& operators,
@@ -49,9 +49,9 @@ class ConditionLambda : public engine::Ref {
 
   // True when the value against the event is the boolean true; a value of another kind is
   // false. The empty text never passes.
-  bool check(GameEvent* event);
+  [[nodiscard]] bool check(GameEvent* event);
   // The value against the event (null event: no data, no target).
-  Condition* evaluate(GameEvent* event);
+  [[nodiscard]] Condition* evaluate(GameEvent* event);
 
   const std::string& getText() const { return text_; }
   const std::vector<std::string>& getTokens() const { return tokens_; }
@@ -74,8 +74,8 @@ class ConditionLambda : public engine::Ref {
   // of the step that gives their value.
   int build(std::size_t first, std::size_t end);
   int addOperand(std::size_t first);
-  Condition* valueOf(int step, GameEvent* event);
-  Condition* resolveName(const Step& step, GameEvent* event);
+  [[nodiscard]] Condition* valueOf(int step, GameEvent* event);
+  [[nodiscard]] Condition* resolveName(const Step& step, GameEvent* event);
 
   std::string text_;
   std::vector<std::string> tokens_;

@@ -48,16 +48,16 @@ class GameEvent : public engine::Ref {
 
   // An idle event of the pool (a new one when the pool is empty), reset to the type and target,
   // autoreleased.
-  static GameEvent* create(GameEventType type, engine::Node* target);
+  [[nodiscard]] static GameEvent* create(GameEventType type, engine::Node* target);
   // The number of idle events in the pool.
   static std::size_t idleCount();
 
   // Data makers for raisers: an object datum over the variable, a record datum over the
   // variable (generic: the class of the record it holds now), the value-map datum over the map.
   // Each answers a new autoreleased Condition with an empty name.
-  static Condition* objectDatum(engine::Node** variable);
-  static Condition* recordDatum(ModelBase** variable);
-  static Condition* valueMapDatum(engine::ValueMap* map);
+  [[nodiscard]] static Condition* objectDatum(engine::Node** variable);
+  [[nodiscard]] static Condition* recordDatum(ModelBase** variable);
+  [[nodiscard]] static Condition* valueMapDatum(engine::ValueMap* map);
 
   // Clears the data, sets type and target, and with a target adds the datum "target" over the
   // event's own target field.
@@ -66,19 +66,19 @@ class GameEvent : public engine::Ref {
   // A null value is ignored. Answers this event.
   GameEvent* addData(const std::string& name, Condition* value);
   // The datum of that name, or null.
-  Condition* getData(const std::string& name) const;
+  [[nodiscard]] Condition* getData(const std::string& name) const;
   // Typed reads of data made by the makers above: the object, the record, the value map; null
   // when the datum is missing or of another shape.
-  engine::Node* getObjectData(const std::string& name) const;
-  ModelBase* getRecordData(const std::string& name) const;
-  const engine::ValueMap* getValueMap() const;
+  [[nodiscard]] engine::Node* getObjectData(const std::string& name) const;
+  [[nodiscard]] ModelBase* getRecordData(const std::string& name) const;
+  [[nodiscard]] const engine::ValueMap* getValueMap() const;
   // Into the pool, with the data cleared; nothing when the event is in the pool already.
   void giveBack();
 
   virtual GameEventType getEventType() const { return eventType_; }
   virtual void setEventType(GameEventType type) { eventType_ = type; }
   // The target while it may be reached (see the top of the file), else null.
-  virtual engine::Node* getTarget() const { return target_.get(); }
+  [[nodiscard]] virtual engine::Node* getTarget() const { return target_.get(); }
   virtual void setTarget(engine::Node* target) { target_ = ActorRef(target); }
 
  private:

@@ -86,7 +86,7 @@ constexpr std::array<GameEventType, 31> kAll = {
 };
 
 // True for one of the types above.
-constexpr bool isKnown(GameEventType type) {
+[[nodiscard]] constexpr bool isKnown(GameEventType type) {
   for (GameEventType known : kAll) {
     if (known == type)
       return true;

@@ -12,7 +12,7 @@
 
 class RegisterSevice {
  public:
-  static RegisterSevice* getInstance();
+  [[nodiscard]] static RegisterSevice* getInstance();
 
   void registerClass();
 

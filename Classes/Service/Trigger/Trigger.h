@@ -22,10 +22,10 @@ class GameEvent;
 class Trigger : public engine::Ref {
  public:
   // A new trigger over the row, autoreleased; null (logged) without a row.
-  static Trigger* create(TriggerInfo* info);
+  [[nodiscard]] static Trigger* create(TriggerInfo* info);
 
   int getEventType() const { return info_->getEventType(); }
-  bool check(GameEvent* event);
+  [[nodiscard]] bool check(GameEvent* event);
   // Adds the datum "triggerInfo" (this trigger's row) to the event, counts it and runs the
   // action when the count is reached.
   void onEvent(GameEvent* event);
@@ -41,9 +41,9 @@ class Trigger : public engine::Ref {
   long getSerial() const { return serial_; }
   int getActionSlot() const { return actionSlot_; }
 
-  TriggerAction* getAction() const { return action_.get(); }
-  ConditionLambda* getCondition() const { return condition_.get(); }
-  virtual TriggerInfo* getTriggerInfo() const { return info_.get(); }
+  [[nodiscard]] TriggerAction* getAction() const { return action_.get(); }
+  [[nodiscard]] ConditionLambda* getCondition() const { return condition_.get(); }
+  [[nodiscard]] virtual TriggerInfo* getTriggerInfo() const { return info_.get(); }
   virtual void setTriggerInfo(TriggerInfo* info);
 
  private:

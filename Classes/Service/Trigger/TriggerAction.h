@@ -23,5 +23,5 @@ class TriggerAction : public engine::Ref {
   // The same for the row as a map object's properties override it; nothing by default.
   virtual void loadTex(int /*id*/, const engine::ValueMap& /*valueMap*/) {}
   // Called once after creation with the registered name; true by default.
-  virtual bool init(const std::string& /*name*/) { return true; }
+  [[nodiscard]] virtual bool init(const std::string& /*name*/) { return true; }
 };

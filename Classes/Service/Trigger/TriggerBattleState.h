@@ -11,8 +11,8 @@ class Node;
 class TriggerBattleState {
  public:
   virtual ~TriggerBattleState() = default;
-  virtual engine::Node* getUserRole() const = 0;
-  virtual engine::Node* getNpc() const = 0;
+  [[nodiscard]] virtual engine::Node* getUserRole() const = 0;
+  [[nodiscard]] virtual engine::Node* getNpc() const = 0;
   virtual int getScore() const = 0;
   virtual int getStopNum() const = 0;
 };

@@ -53,7 +53,7 @@ class TriggerService : public engine::Ref {
   static constexpr int kMaxDepth = 16;
 
   // The instance; the first call makes it and registers the general triggers.
-  static TriggerService* getInstance();
+  [[nodiscard]] static TriggerService* getInstance();
   // The rows of the general triggers, in the database's order (cached read).
   static std::vector<TriggerInfo*> conditionInitData();
 
@@ -71,7 +71,7 @@ class TriggerService : public engine::Ref {
   // Removes the first trigger of the row's event type whose row is that very record.
   void removeTrigger(TriggerInfo* info);
   // The first trigger of the row's event type whose row has the row's id, or null.
-  Trigger* getTrigger(TriggerInfo* info) const;
+  [[nodiscard]] Trigger* getTrigger(TriggerInfo* info) const;
   // Every list by event type (the preloaders walk it).
   const TriggerMap& getTriggers() const { return triggers_; }
 
@@ -85,7 +85,7 @@ class TriggerService : public engine::Ref {
   // Names a sprite (a later call with the name replaces it); null removes the name.
   void addObj(const std::string& name, engine::Node* sprite);
   // The sprite of the name while its life lasts, else null.
-  engine::Node* getObjByName(const std::string& name) const;
+  [[nodiscard]] engine::Node* getObjByName(const std::string& name) const;
   // Removes every name of the sprite, and the names whose sprites' lives have ended: called
   // when it leaves the battle.
   void removeObj(engine::Node* sprite);

@@ -82,8 +82,8 @@ TEST(DataBaseStartTest, FileThatIsNotADatabaseIsReportedOnceAndCallersDoNotCrash
   testing_support::LogCapture log;
 
   DataBaseService* db = DataBaseService::getInstance();
-  DataBaseService::getInstance();
-  DataBaseService::getInstance();
+  EXPECT_EQ(DataBaseService::getInstance(), db);
+  EXPECT_EQ(DataBaseService::getInstance(), db);
 
   ASSERT_NE(db, nullptr);
   EXPECT_FALSE(db->isUsable());
@@ -214,7 +214,8 @@ TEST(DataBaseStartTest, RetryWhileTheSaveFileIsOpenLeavesABackupInProgressAlone)
   test_files::writeBytes(writable("Grimwarden_info.db"), std::string(4096, 'x'));
   ASSERT_FALSE(db->initInfoDataBase());
 
-  DataBaseService::getInstance();  // not usable: tries to open the files again
+  // Not usable: asking for it tries to open the files again.
+  static_cast<void>(DataBaseService::getInstance());
 
   EXPECT_TRUE(exists(writable("Grimwarden.db.backup")));
   EXPECT_TRUE(test_records::tableExists("AfterBackup", false));
@@ -260,7 +261,8 @@ TEST(DataBaseStartTest, ChildKilledDuringTheFirstRunCopyLeavesNoBrokenFile) {
     removeWritableFiles();
     child_process::Ending ending = child_process::run([&cut] {
       child_process::limitFileSize(cut.fileSizeLimit, true);
-      DataBaseService::getInstance();
+      // Made only for the start-up it runs.
+      static_cast<void>(DataBaseService::getInstance());
       return 0;
     });
     ASSERT_TRUE(ending.killedBy(SIGXFSZ)) << cut.cutIn;

@@ -143,8 +143,9 @@ TEST_F(ActorHandlesDeathTest, AReleasedSlotsPointerIsNeverHandedOut) {
   // What no life was given: the released slot at the generation it holds now.
   const ActorHandle intoTheReleasedSlot{life.index, life.generation + 1};
   if (ActorHandles::kPoisonsReleasedSlots) {
-    EXPECT_DEATH(handles.resolve(intoTheReleasedSlot), "names a released slot");
-    EXPECT_DEATH(handles.release(intoTheReleasedSlot), "names a released slot");
+    // The calls die before they answer.
+    EXPECT_DEATH(static_cast<void>(handles.resolve(intoTheReleasedSlot)), "names a released slot");
+    EXPECT_DEATH(static_cast<void>(handles.release(intoTheReleasedSlot)), "names a released slot");
   } else {
     EXPECT_EQ(handles.resolve(intoTheReleasedSlot), nullptr);
     EXPECT_FALSE(handles.release(intoTheReleasedSlot));

@@ -239,7 +239,7 @@ TEST_F(SoundServiceTest, ANameThatLeavesTheSoundFolderIsRefused) {
 // not written.
 TEST(SoundServiceSwitchTest, TheSwitchesAreReadFromTheSaveNegated) {
   ASSERT_TRUE(DictionaryDao::getInstance()->setValue(1, "SoundMute", true));
-  SoundService::getInstance();
+  ASSERT_NE(SoundService::getInstance(), nullptr);
   EXPECT_FALSE(SoundService::mute);
   EXPECT_TRUE(SoundService::effectMute);
   EXPECT_FALSE(DictionaryDao::getInstance()->hasKey("EffectMute"));

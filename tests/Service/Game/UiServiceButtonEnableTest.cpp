@@ -16,7 +16,7 @@ class UiServiceButtonEnableTest : public engine_testing::RunningScene {
  protected:
   void SetUp() override {
     RunningScene::SetUp();
-    UiService::getInstance();
+    ASSERT_NE(UiService::getInstance(), nullptr);
     held = show(engine::ControlButton::create("held", "", 20));
     held->setPreferredSize(engine::Size(100, 50));
     held->setPosition(400, 240);

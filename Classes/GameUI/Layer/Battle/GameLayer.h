@@ -83,7 +83,7 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   static const Members& members();
 
   ~GameLayer() override;
-  bool init() override;
+  [[nodiscard]] bool init() override;
   // Places the world node into `middleNode` and adds the joystick and minimap handed over
   // before the file was loaded.
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
@@ -97,7 +97,7 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   void statMoveLayer(bool ignored);
   // One frame of the boss pan.
   void ownerViwe(float dt);
-  bool isBossPanRunning() const { return bossPan_; }
+  [[nodiscard]] bool isBossPanRunning() const { return bossPan_; }
 
   // Adds an actor to the level map; a node at z-order 0 gets z-order 100.
   void addChildToBg(engine::Node* node);
@@ -126,15 +126,15 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   int getPurgatoryTimeShown() const { return purgatoryTimeShown_; }
   float getHpPercent() const { return hpPercent_; }
   float getArmorPercent() const { return armorPercent_; }
-  bool getHpSetInstantly() const { return hpInstant_; }
+  [[nodiscard]] bool getHpSetInstantly() const { return hpInstant_; }
   int getSp() const { return sp_; }
-  bool isHpGuideShown() const { return hpGuideShown_; }
+  [[nodiscard]] bool isHpGuideShown() const { return hpGuideShown_; }
   // The `GunInfo` id the weapon button shows, 0 before `initGunSprite` or without a gun.
   int getSwitchGunId() const { return switchGunId_; }
   // Whether the stage's overlays and panels were built.
-  bool isArmatureReady() const { return armatureReady_; }
-  engine::Label* getTargetLabel() const { return targetLabel_.get(); }
-  engine::Label* getHpLabel() const { return hpLabel_.get(); }
+  [[nodiscard]] bool isArmatureReady() const { return armatureReady_; }
+  [[nodiscard]] engine::Label* getTargetLabel() const { return targetLabel_.get(); }
+  [[nodiscard]] engine::Label* getHpLabel() const { return hpLabel_.get(); }
 
   // The battle's pause: only the item cool-down overlays are paused or resumed.
   void pause() override;
@@ -149,16 +149,16 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   void setY_down(float y) { yDown_ = y; }
   float getX_up() const { return xUp_; }
   void setX_up(float x) { xUp_ = x; }
-  engine::TMXTiledMap* getFrontGround() const override { return frontGround_.get(); }
+  [[nodiscard]] engine::TMXTiledMap* getFrontGround() const override { return frontGround_.get(); }
   void setFrontGround(engine::TMXTiledMap* map) { frontGround_ = map; }
-  engine::Layer* getFrontLayer() const { return frontLayer_.get(); }
+  [[nodiscard]] engine::Layer* getFrontLayer() const { return frontLayer_.get(); }
   void setFrontLayer(engine::Layer* layer) { frontLayer_ = layer; }
-  engine::Layer* getBackLayer() const { return backLayer_.get(); }
-  engine::TMXTiledMap* getFarMapA() const { return farMapA_.get(); }
-  engine::TMXTiledMap* getFarMapB() const { return farMapB_.get(); }
-  engine::Node* getBloodCDLayer() const { return bloodCDLayer_.get(); }
+  [[nodiscard]] engine::Layer* getBackLayer() const { return backLayer_.get(); }
+  [[nodiscard]] engine::TMXTiledMap* getFarMapA() const { return farMapA_.get(); }
+  [[nodiscard]] engine::TMXTiledMap* getFarMapB() const { return farMapB_.get(); }
+  [[nodiscard]] engine::Node* getBloodCDLayer() const { return bloodCDLayer_.get(); }
   void setBloodCDLayer(engine::Node* layer) { bloodCDLayer_ = layer; }
-  engine::Node* getlandmineCDLayer() const { return landmineCDLayer_.get(); }
+  [[nodiscard]] engine::Node* getlandmineCDLayer() const { return landmineCDLayer_.get(); }
   void setlandmineCDLayer(engine::Node* layer) { landmineCDLayer_ = layer; }
 
   // Seconds since the last automatic melee: one value for the whole process.

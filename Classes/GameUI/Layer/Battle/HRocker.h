@@ -39,8 +39,8 @@ class HRocker : public engine::Layer, public BattleJoystick {
 
   // A joystick whose knob rests at `centre` and is pulled at most `radius` from it, showing
   // `knob` over `base`; autoreleased. Null when a picture is missing.
-  static HRocker* HRockerWithCenter(const engine::Vec2& centre, float radius, engine::Sprite* knob,
-                                    engine::Sprite* base);
+  [[nodiscard]] static HRocker* HRockerWithCenter(const engine::Vec2& centre, float radius,
+                                                  engine::Sprite* knob, engine::Sprite* base);
 
   float getDirection() const override;
 
@@ -52,23 +52,23 @@ class HRocker : public engine::Layer, public BattleJoystick {
   float getRadius() const { return radius_; }
   // Where the knob is pulled to (the centre at rest).
   const engine::Vec2& getCurrentPoint() const { return currentPoint_; }
-  engine::Sprite* getKnob() const { return knob_.get(); }
-  engine::Sprite* getBase() const { return base_.get(); }
-  engine::Sprite* getArrow() const { return arrow_.get(); }
+  [[nodiscard]] engine::Sprite* getKnob() const { return knob_.get(); }
+  [[nodiscard]] engine::Sprite* getBase() const { return base_.get(); }
+  [[nodiscard]] engine::Sprite* getArrow() const { return arrow_.get(); }
 
  protected:
   HRocker() = default;
 
  private:
-  bool initWithCenter(const engine::Vec2& centre, float radius, engine::Sprite* knob,
-                      engine::Sprite* base);
+  [[nodiscard]] bool initWithCenter(const engine::Vec2& centre, float radius, engine::Sprite* knob,
+                                    engine::Sprite* base);
   // Registers the touch listener and the per-frame knob step.
   void Active();
   void onTouchesBegan(const std::vector<engine::Touch*>& touches);
   void onTouchesMoved(const std::vector<engine::Touch*>& touches);
   void onTouchesEnded(const std::vector<engine::Touch*>& touches);
   // The tracked touch among these, or null.
-  engine::Touch* trackedTouch(const std::vector<engine::Touch*>& touches) const;
+  [[nodiscard]] engine::Touch* trackedTouch(const std::vector<engine::Touch*>& touches) const;
   // Pulls the knob towards the point of the joystick's space, at most the radius away.
   void pullTo(const engine::Vec2& point);
   void updatePos(float dt);

@@ -99,7 +99,8 @@ void LoadingLayer::startLoad(float /*elapsed*/) {
   GameService* game = GameService::getInstance();
   game->destroy(true);
   DataBaseService::getInstance()->upDateVersion();
-  PlayerService::getInstance();
+  // Made again now, from the updated save, before the logo screen reads the balances.
+  static_cast<void>(PlayerService::getInstance());
   LogoLayer* logo = LogoLayer::create();
   if (!logo) {
     LOG_ERROR("the logo screen could not be made after the migration");

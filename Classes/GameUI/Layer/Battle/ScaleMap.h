@@ -37,14 +37,14 @@ class ScaleMap : public engine::LayerColor, public BattleMinimap {
   static const engine::Vec2 kPanelOrigin;
 
   CREATE_FUNC(ScaleMap)
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
-  engine::Node* getPinLayer() const override { return contentNode_.get(); }
+  [[nodiscard]] engine::Node* getPinLayer() const override { return contentNode_.get(); }
   void addNode(engine::Node* pin) override;
   void removeNode(engine::Node* pin) override;
   void move(float dt) override;
 
-  engine::ClippingNode* getClippingNode() const { return clippingNode_.get(); }
+  [[nodiscard]] engine::ClippingNode* getClippingNode() const { return clippingNode_.get(); }
 
  protected:
   ScaleMap() = default;

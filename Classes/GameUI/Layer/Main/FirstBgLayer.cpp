@@ -84,7 +84,8 @@ void FirstBgLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*no
   setData(WeaponsDao::getInstance()->findAllPlayerGun(false));
   runAction(kFirstTarget);
   JniService::requestAllInterstitial();
-  PlayerAchievementDao::getInstance();
+  // Made during loading so that the lobby finds the achievements read.
+  static_cast<void>(PlayerAchievementDao::getInstance());
 }
 
 void FirstBgLayer::buildProgressBar() {
@@ -153,13 +154,15 @@ void FirstBgLayer::afterGunStep() {
 
 void FirstBgLayer::afterKnifeStep() {
   setData(WingmanDao::getInstance()->findAllKindOfWingman());
-  WorldMessageManager::getInstance();
+  // Made now so that the news banner starts collecting while the lobby loads.
+  static_cast<void>(WorldMessageManager::getInstance());
 }
 
 void FirstBgLayer::finishLoading() {
   if (engine::CCBAnimationManager* timelines = getCCBAnimationManager())
     timelines->runAnimationsForSequenceNamed(kIntoTimeline);
-  PVPDao::getInstance()->resetSkin();
+  // Skins left from an earlier list are logged when not reset; the next list draws its own.
+  static_cast<void>(PVPDao::getInstance()->resetSkin());
   setClickGuarded(false);
   engine::log("start: loading is done; a touch opens the lobby");
 }

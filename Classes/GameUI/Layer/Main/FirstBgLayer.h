@@ -51,7 +51,7 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
 
   // The engine layer's set-up; then the touch lock is set, the title track starts looping, the
   // opening effect plays once and the touch listener is registered.
-  bool init() override;
+  [[nodiscard]] bool init() override;
   // Reports the page "FirstBgLayerPage" as entered.
   void onEnter() override;
   // Stops every running sound effect and reports the page as left.
@@ -74,7 +74,7 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
 
   // The bar's percentage; -1 when the screen has no bar.
   float getPercentage() const;
-  engine::ProgressTimer* getProgressBar() const { return bar_.get(); }
+  [[nodiscard]] engine::ProgressTimer* getProgressBar() const { return bar_.get(); }
 
  protected:
   FirstBgLayer() = default;

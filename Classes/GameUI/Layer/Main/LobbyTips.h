@@ -7,13 +7,13 @@ class LobbyTips {
  public:
   // A gun, a knife or (once wingmen are open) a wingman to buy, each while its buy tip is on;
   // or one to level up, strengthen or raise in quality.
-  static bool weapons();
+  [[nodiscard]] static bool weapons();
   // A treasure box ready to open, or a roulette chest to claim.
-  static bool treasure();
+  [[nodiscard]] static bool treasure();
   // A daily task or a task chest to claim.
-  static bool tasks();
+  [[nodiscard]] static bool tasks();
   // An achievement to claim.
-  static bool achievements();
+  [[nodiscard]] static bool achievements();
   // Today's sign-in, or a reward of the activity centre's pages, tested in the page order.
-  static bool activity();
+  [[nodiscard]] static bool activity();
 };

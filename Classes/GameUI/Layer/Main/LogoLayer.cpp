@@ -122,7 +122,8 @@ void LogoLayer::onReplace() {
   }
   engine::log("logo: the databases are open");
   RegisterSevice::getInstance()->registerClass();
-  PlayerAchievementDao::getInstance();
+  // Made now that the databases are open, before the migration below writes achievements.
+  static_cast<void>(PlayerAchievementDao::getInstance());
   // A save file fresh from the package is migrated inside the start-up transaction (the
   // package is its backup); any other is backed up from what is committed, so the start-up
   // writes are committed before the migration.
@@ -165,7 +166,8 @@ bool LogoLayer::startTutorial() {
     GuideService::getInstance()->setGuide(nullptr);
     return false;
   }
-  TimeUtil::todayIsDo("update_activity", true);
+  // Only marks the day; a mark that is not saved is logged and set again at the next start.
+  static_cast<void>(TimeUtil::todayIsDo("update_activity", true));
   GameService* game = GameService::getInstance();
   game->setCrossInfo(stage);
   game->setCrossmapInfo(CrossInfoDao::getInstance()->findCrossmapInfoByID(stage->getId() * 10));

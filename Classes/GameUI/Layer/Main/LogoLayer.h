@@ -37,11 +37,11 @@ class LogoLayer : public engine::Layer {
 
   // A new logo screen initialised with `init(0)`, autoreleased; null (logged) when it cannot
   // be set up.
-  static LogoLayer* create();
+  [[nodiscard]] static LogoLayer* create();
 
   using engine::Layer::init;
   // The engine layer's set-up, then the logo sequence is scheduled. The integer is ignored.
-  virtual bool init(int unused);
+  [[nodiscard]] virtual bool init(int unused);
   void onEnter() override;
 
   // Shows the next logo entry, or after the last schedules `onReplace`.
@@ -62,7 +62,7 @@ class LogoLayer : public engine::Layer {
   // Runs the save migration while one is due and logs the version reached.
   static void migrateSave();
   // The first run's tutorial battle; false when its stage is missing (logged).
-  static bool startTutorial();
+  [[nodiscard]] static bool startTutorial();
   void showStartScreen();
 
   std::vector<std::string> items_;

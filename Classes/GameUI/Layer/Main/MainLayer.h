@@ -43,12 +43,12 @@ class MainLayer : public Screen<MainLayer> {
   ~MainLayer() override;
 
   // The screen layer's set-up; the lobby is named after its class.
-  bool init() override;
+  [[nodiscard]] bool init() override;
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
   void onEnter() override;
   void onExit() override;
 
-  virtual bool getIsShowGift() const { return isShowGift_; }
+  [[nodiscard]] virtual bool getIsShowGift() const { return isShowGift_; }
   virtual void setIsShowGift(bool show) { isShowGift_ = show; }
 
   // Gold and diamonds as "%d" from the player service.

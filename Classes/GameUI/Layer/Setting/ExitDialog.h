@@ -51,12 +51,12 @@ class ExitDialog : public Screen<ExitDialog, DialogLayer> {
   //     item slot without goods, id 0, is left out).
   static std::map<int, int> tomorrowRewards();
   // The timeline of that many goods.
-  static const char* timelineFor(std::size_t goodsCount);
+  [[nodiscard]] static const char* timelineFor(std::size_t goodsCount);
   // Builds the list and fills the cells, running the timeline of its size.
   void initData();
 
   void onEnter() override;
-  bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+  [[nodiscard]] bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
   void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
   void onOut(engine::Ref* sender, engine::Control::EventType event);
@@ -70,7 +70,7 @@ class ExitDialog : public Screen<ExitDialog, DialogLayer> {
   // Takes the dialog away with the button sound (continue, close, a tap outside the panel).
   void close();
   // The reward cell with the tag (1 to 4) in "propNode", or null.
-  EveryDayRewardCell* rewardCell(int tag) const;
+  [[nodiscard]] EveryDayRewardCell* rewardCell(int tag) const;
 
   engine::RefPtr<engine::ControlButton> outControl_;
   engine::RefPtr<engine::ControlButton> continueControl_;

@@ -37,7 +37,7 @@ class SetDialog : public Screen<SetDialog, DialogLayer> {
   void playTimeLine(EM_SETDIALOG_TIMELINE face);
 
   void onEnter() override;
-  bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+  [[nodiscard]] bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
   void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
   void onContinue(engine::Ref* sender, engine::Control::EventType event);

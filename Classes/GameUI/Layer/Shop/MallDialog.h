@@ -29,7 +29,7 @@ class MallDialog : public Screen<MallDialog, DialogLayer> {
 
   CREATE_FUNC(MallDialog)
   // A new dialog, not yet opened on a page nor added.
-  static MallDialog* createInstance();
+  [[nodiscard]] static MallDialog* createInstance();
   static const Selectors& selectors();
   // Opens the mall on the page, as a child of the parent or, without one, over the running
   // scene. Answers the dialog, whose close callback the caller sets; the market page takes
@@ -38,7 +38,7 @@ class MallDialog : public Screen<MallDialog, DialogLayer> {
                                     bool offerGift);
 
   int getPage() const { return page_; }
-  bool getOfferGift() const { return offerGift_; }
+  [[nodiscard]] bool getOfferGift() const { return offerGift_; }
 
   // The close button: takes the dialog away.
   void onClose(engine::Ref* sender, engine::Control::EventType event);

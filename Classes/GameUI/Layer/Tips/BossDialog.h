@@ -30,7 +30,7 @@ class BossDialog : public Screen<BossDialog, DialogLayer>,
 
   // The boss's entry sound of a chapter: "BOSS_1_app" for 1, "BOSS_2_app" for 2 and 6,
   // "BOSS_4_app" for 4 and 7; null (no sound) for any other chapter.
-  static const char* bossSoundOf(int chapter);
+  [[nodiscard]] static const char* bossSoundOf(int chapter);
 
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
   void onEnter() override;

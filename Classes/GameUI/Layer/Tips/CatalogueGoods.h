@@ -11,5 +11,5 @@ class CatalogueGoods {
  public:
   // The goods' row (cached by the database), or null with a warning when there is none;
   // `screen` names the cell or dialog in that warning.
-  static GoodsInfo* find(int goodsId, const char* screen);
+  [[nodiscard]] static GoodsInfo* find(int goodsId, const char* screen);
 };

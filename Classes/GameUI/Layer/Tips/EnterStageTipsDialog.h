@@ -28,7 +28,7 @@ class EnterStageTipsDialog : public Screen<EnterStageTipsDialog, DialogLayer>,
   CREATE_FUNC(EnterStageTipsDialog)
 
   // The banner read from its file with its kind set; null (logged) when it cannot be read.
-  static EnterStageTipsDialog* createInstance(EM_ENTERSTAGE_TYPE type);
+  [[nodiscard]] static EnterStageTipsDialog* createInstance(EM_ENTERSTAGE_TYPE type);
 
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
   void onEnter() override;

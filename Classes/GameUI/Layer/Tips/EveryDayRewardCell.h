@@ -102,7 +102,7 @@ class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
   void setSwallow(bool swallow);
   // Whether the cell offers its details (its button shown).
   void setShowTips(bool show);
-  bool getShowTips() const;
+  [[nodiscard]] bool getShowTips() const;
   void runParticleSystem();
 
   // The button's press and hold ("onClick"): a touch coming down or dragged back in shows the
@@ -125,11 +125,11 @@ class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
   enum class Kind { kWingman, kGun, kSpecialKnife, kKnife, kOther };
   static Kind kindOf(const std::string& picture);
 
-  engine::Node* background() const { return getChildByTag(kBackgroundTag); }
+  [[nodiscard]] engine::Node* background() const { return getChildByTag(kBackgroundTag); }
   engine::Vec2 centre() const;
   // Shows the picture on its kind's place and hides the others'; answers whether the kind
   // sparkles.
-  bool showPicture(Kind kind, const std::string& picture, int goodsId);
+  [[nodiscard]] bool showPicture(Kind kind, const std::string& picture, int goodsId);
   void showWingman(const std::string& picture, int goodsId);
   void showWeapon(engine::Node* place, const std::string& picture);
   void showIcon(const std::string& picture, int goodsId);

@@ -59,12 +59,12 @@ class GetDialog : public Screen<GetDialog, DialogLayer> {
                                   const int& count2, const int& id3, const int& count3,
                                   const int& id4, const int& count4);
   // The timeline the dialog runs for that many goods.
-  static const char* timelineFor(std::size_t goodsCount);
+  [[nodiscard]] static const char* timelineFor(std::size_t goodsCount);
 
   void initWithItemId(const Goods& goods);
   const Goods& getGoods() const { return goods_; }
   // The slot "propSprite<number>" (1 to 4); null for another number or when the file lacks it.
-  engine::Node* getSlot(int number) const;
+  [[nodiscard]] engine::Node* getSlot(int number) const;
 
   // The OK button: the button sound, then the dialog goes.
   void onDetermine(engine::Ref* sender, engine::Control::EventType event);
@@ -77,7 +77,7 @@ class GetDialog : public Screen<GetDialog, DialogLayer> {
  private:
   static void fillSlot(engine::Node* slot, const GoodsInfo* info, int count);
   // The reward icon cell of a slot; null when the slot has none.
-  static EveryDayRewardCell* iconCellOf(engine::Node* slot);
+  [[nodiscard]] static EveryDayRewardCell* iconCellOf(engine::Node* slot);
 
   Goods goods_;
   engine::RefPtr<engine::Node> middleNode_;

@@ -44,7 +44,7 @@ class GetWeaponsDialog : public Screen<GetWeaponsDialog, DialogLayer>,
   // Replaces the queued goods with these.
   void setAfterShowItem(const std::map<int, int>& goods) { afterShowItems_ = goods; }
 
-  engine::Node* getGunNode() const { return gunNode_.get(); }
+  [[nodiscard]] engine::Node* getGunNode() const { return gunNode_.get(); }
 
   void completedAnimationSequenceNamed(const char* name) override;
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;

@@ -65,9 +65,9 @@ class ItemDetails : public Screen<ItemDetails> {
   // The background and the panel take the height; the content goes to the top edge.
   void fitHeight(float height);
   void clearColorDesc();
-  engine::Label* skillLine(int tag) const;
+  [[nodiscard]] engine::Label* skillLine(int tag) const;
   // The label of the colour descriptions, made on first use.
-  engine::Label* colorDescLabel();
+  [[nodiscard]] engine::Label* colorDescLabel();
 
   engine::RefPtr<engine::Node> rootNode_;
   engine::RefPtr<engine::Node> skillNode_;

@@ -47,9 +47,9 @@ class LoadingNetDialog : public Screen<LoadingNetDialog, DialogLayer> {
   // Cancels a pending show and takes the spinner away; nothing before the first show.
   static void hideLoading();
   // The instance, null before the first show.
-  static LoadingNetDialog* getInstance();
+  [[nodiscard]] static LoadingNetDialog* getInstance();
   // Whether a show is pending.
-  static bool isShowPending();
+  [[nodiscard]] static bool isShowPending();
 
   // The deferred show: onto the running scene, then the time-out when there is one.
   void addLayer(float elapsed);

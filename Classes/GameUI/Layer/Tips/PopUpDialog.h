@@ -45,7 +45,7 @@ class PopUpDialog : public Screen<PopUpDialog, DialogLayer>,
   CREATE_FUNC(PopUpDialog)
   static const Members& members();
   // The instance; null (logged) while its screen file cannot be read.
-  static PopUpDialog* getInstance();
+  [[nodiscard]] static PopUpDialog* getInstance();
 
   // Shows the text (already localised) for `showSeconds` between its in and out timelines,
   // after `delay` seconds when that is above 0. The callback (may be empty) runs when the

@@ -101,7 +101,7 @@ class PublicDialog : public Screen<PublicDialog, DialogLayer> {
  private:
   // Whether a press or a video answer may still act: the prompt has not ended and lies in the
   // running scene.
-  bool isOpen() const;
+  [[nodiscard]] bool isOpen() const;
   // Ends the prompt for good and takes it off the scene.
   void close();
   // The amount to the purchase callback, then the battle resumes and the prompt closes.
@@ -114,7 +114,7 @@ class PublicDialog : public Screen<PublicDialog, DialogLayer> {
   // The analytics of a diamond payment of this kind.
   void reportPayment() const;
   std::string kindText() const;
-  const char* kindTimeline() const;
+  [[nodiscard]] const char* kindTimeline() const;
   void onVideoWatched();
   void onVideoFailed();
 

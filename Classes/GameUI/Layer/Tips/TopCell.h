@@ -49,7 +49,7 @@ class TopCell : public Screen<TopCell> {
   static const Selectors& selectors();
 
   // The picture of a title; null for a value outside the table.
-  static const char* titlePicture(int title);
+  [[nodiscard]] static const char* titlePicture(int title);
   // Shows the title's picture; a value outside the table keeps the file's picture.
   void initTitle(int title);
   // Replaces the back button's action (may be empty).

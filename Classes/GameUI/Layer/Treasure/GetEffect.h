@@ -22,7 +22,7 @@ class GetEffect : public Screen<GetEffect> {
 
   // Plays the flash on the parent at the point; answers it (null, logged, when the file
   // cannot be read or for no parent).
-  static GetEffect* highlight(engine::Node* parent, const engine::Vec2& position);
+  [[nodiscard]] static GetEffect* highlight(engine::Node* parent, const engine::Vec2& position);
 
   // Runs "Default Timeline" from the start: on the stored animation manager, or on the one
   // the reader left in the node when it was read inside another file.

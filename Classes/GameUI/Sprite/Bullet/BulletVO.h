@@ -58,7 +58,7 @@ class BulletVO : public engine::Ref {
   ~BulletVO() override;
 
   // The owner while the life it had when it was set lasts, else null.
-  OwnerSpriteBase* getOwner() const;
+  [[nodiscard]] OwnerSpriteBase* getOwner() const;
   // Keeps the handle of the owner's current life instead (null: no owner).
   void setOwner(OwnerSpriteBase* owner);
   int getBulletId() const { return bulletId_; }

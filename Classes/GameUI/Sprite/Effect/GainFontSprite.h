@@ -29,12 +29,12 @@ class GainFontSprite : public SpriteBase {
   static constexpr int kZOrder = 200000003;
 
   // A text, from the cache when one is idle; null when its label cannot be made.
-  static GainFontSprite* create(const std::string& text);
+  [[nodiscard]] static GainFontSprite* create(const std::string& text);
   // How many idle sprites of that text the cache holds.
   static std::size_t idleCount(const std::string& text);
 
   using SpriteBase::init;
-  virtual bool init(const std::string& text);
+  [[nodiscard]] virtual bool init(const std::string& text);
   // Starts under the last listed text (at most at 350), right-aligned at 780.
   virtual void reset();
   // One frame of rising, while a battle runs. A text that leaves takes itself out of the
@@ -42,7 +42,7 @@ class GainFontSprite : public SpriteBase {
   virtual void AI(float dt);
 
   const std::string& getText() const { return text_; }
-  engine::Label* getLabel() const { return label_; }
+  [[nodiscard]] engine::Label* getLabel() const { return label_; }
 
  protected:
   GainFontSprite() = default;

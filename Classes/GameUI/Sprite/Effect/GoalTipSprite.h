@@ -26,10 +26,10 @@ class GoalTipSprite : public SpriteBase {
 
   // A tip of that picture pointing to the target, put on the battle screen; null without a
   // target or a picture.
-  static GoalTipSprite* create(GoalTipType type, SpriteBase* target);
+  [[nodiscard]] static GoalTipSprite* create(GoalTipType type, SpriteBase* target);
 
   using SpriteBase::init;
-  virtual bool init(GoalTipType type, SpriteBase* target);
+  [[nodiscard]] virtual bool init(GoalTipType type, SpriteBase* target);
   // Follows the target for this frame.
   virtual void AI();
 
@@ -37,7 +37,7 @@ class GoalTipSprite : public SpriteBase {
   void setPoint(const engine::Vec2& point) { point_ = point; }
   GoalTipType getTipType() const { return tipType_; }
   // The target while its life lasts, else null.
-  SpriteBase* getTarget() const;
+  [[nodiscard]] SpriteBase* getTarget() const;
 
  protected:
   GoalTipSprite() = default;

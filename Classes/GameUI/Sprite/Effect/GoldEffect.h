@@ -17,10 +17,10 @@ class GoldEffect : public SpriteBase {
   static constexpr int kVipGoldBonus = 5;
 
   // A coin starting its flight at (x, y), autoreleased.
-  static GoldEffect* create(float x, float y);
+  [[nodiscard]] static GoldEffect* create(float x, float y);
 
   using SpriteBase::init;
-  virtual bool init(float x, float y);
+  [[nodiscard]] virtual bool init(float x, float y);
   // The arrival: the sound, the payout, the HUD refresh, then the coin leaves.
   void actionEnd();
 

@@ -71,7 +71,8 @@ bool GoneDigitalSprite::init(int value, GoneType type, float x, float y) {
   if (stackingKind(type) && !stackingSwitchedOff()) {
     Register& entries = digitalCount();
     entries.emplace_back(this, 0);
-    addDigitalCount(type);
+    // Its effect is read from the register just below.
+    static_cast<void>(addDigitalCount(type));
     if (entries.back().second > 0)
       return true;
     // A sprite of the kind already stood there and took the count (its maker did not ask

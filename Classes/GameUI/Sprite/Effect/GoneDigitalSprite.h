@@ -37,10 +37,10 @@ class GoneDigitalSprite : public SpriteBase {
 
   // A number or word of that value and kind made at (x, y), autoreleased; null when its
   // pictures cannot be made.
-  static GoneDigitalSprite* create(int value, GoneType type, float x, float y);
+  [[nodiscard]] static GoneDigitalSprite* create(int value, GoneType type, float x, float y);
 
   using SpriteBase::init;
-  virtual bool init(int value, GoneType type, float x, float y);
+  [[nodiscard]] virtual bool init(int value, GoneType type, float x, float y);
   GoneType getType() const { return type_; }
   void setType(GoneType type) { type_ = type; }
 
@@ -48,7 +48,7 @@ class GoneDigitalSprite : public SpriteBase {
   static void loadTex();
   // Counts one more hit of a stacking kind on the sprite of that kind already standing;
   // false when there is none, the kind does not stack or "banhao" is 1.
-  static bool addDigitalCount(GoneType type);
+  [[nodiscard]] static bool addDigitalCount(GoneType type);
   // Lays the stacked counters out and refreshes their texts.
   static void upDataDigital();
   // Forgets every stacked counter.
@@ -63,16 +63,16 @@ class GoneDigitalSprite : public SpriteBase {
   // Leaves the battle.
   void actionEnd1();
 
-  engine::Label* getNumberLabel() const { return numberLabel_; }
-  engine::Label* getCounterLabel() const { return counterLabel_; }
-  engine::Armature* getWordArmature() const { return wordArmature_; }
+  [[nodiscard]] engine::Label* getNumberLabel() const { return numberLabel_; }
+  [[nodiscard]] engine::Label* getCounterLabel() const { return counterLabel_; }
+  [[nodiscard]] engine::Armature* getWordArmature() const { return wordArmature_; }
 
  protected:
   GoneDigitalSprite() = default;
 
  private:
-  bool makeWord(GoneType type);
-  bool makeNumber(int value, GoneType type);
+  [[nodiscard]] bool makeWord(GoneType type);
+  [[nodiscard]] bool makeNumber(int value, GoneType type);
   // The pop and fade of the kind, run unless the sprite stacks.
   void runLife();
 

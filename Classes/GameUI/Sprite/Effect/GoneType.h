@@ -13,4 +13,4 @@ enum GoneType {
 };
 
 // The word movement of a kind; "" for a kind without a word.
-const char* goneTypeWordMovement(int type);
+[[nodiscard]] const char* goneTypeWordMovement(int type);

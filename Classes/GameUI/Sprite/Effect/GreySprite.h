@@ -19,16 +19,16 @@ class GreySprite : public SpriteBase {
   static constexpr int kArmatureZOrder = 30;
 
   // Dust of the movement `index` at (x, y) on the map; null while the armature is not loaded.
-  static GreySprite* create(int index, float x, float y);
+  [[nodiscard]] static GreySprite* create(int index, float x, float y);
   // Queues the dust armature file; the battle's loading step hears of its progress.
   static void loadTex();
 
   using SpriteBase::init;
-  virtual bool init(int index, float x, float y);
+  [[nodiscard]] virtual bool init(int index, float x, float y);
   // A movement event of the dust armature: a completed dust movement takes the sprite away.
   virtual void animationEvent(engine::Armature* armature, int type, const std::string& movement);
 
-  engine::Armature* getArmature() const { return armature_; }
+  [[nodiscard]] engine::Armature* getArmature() const { return armature_; }
 
  protected:
   GreySprite() = default;

@@ -17,9 +17,9 @@ class GustSprite : public SpriteBase, public BattleActor {
   // How long a gust blows, in milliseconds: it ends on the first frame after this.
   static constexpr int64_t kLifeMillis = 9999;
 
-  static GustSprite* create();
+  [[nodiscard]] static GustSprite* create();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   // One frame of the gust.
   virtual void AI();
   // The battle's frame runs the same step; the gust does not travel.

@@ -12,13 +12,13 @@ class ProgressTimer;
 class ProgressSprite : public SpriteBase {
  public:
   // Null when the pictures cannot be made.
-  static ProgressSprite* create();
+  [[nodiscard]] static ProgressSprite* create();
 
-  bool init() override;
+  [[nodiscard]] bool init() override;
   // The filled share of the bar, in percent.
   void updatePercentage(int percentage);
 
-  engine::ProgressTimer* getBar() const { return bar_; }
+  [[nodiscard]] engine::ProgressTimer* getBar() const { return bar_; }
 
  protected:
   ProgressSprite() = default;

@@ -24,7 +24,7 @@ class ElementBodySprite : public ElementMoveSprite {
   [[nodiscard]] static ElementBodySprite* create(const std::string& className);
   // Reads the debris armature "armature/debris/<name>/<name>.ExportJson" unless it is loaded;
   // false (noted) when the package has none.
-  static bool loadTex(const std::string& debrisName);
+  [[nodiscard]] static bool loadTex(const std::string& debrisName);
 
   std::string getClassName() const override { return CLAZZ + getArmatureName(); }
   void resetState(const DropElementVO& description) override;

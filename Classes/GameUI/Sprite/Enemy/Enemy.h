@@ -55,16 +55,16 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   // The pool's creator: a new enemy of the kind the class name names, autoreleased, in no
   // battle and no life yet; null (logged) when the name is not "Enemy_" + the id of an
   // `EnemyInfo` row.
-  static Enemy* create(const std::string& className);
+  [[nodiscard]] static Enemy* create(const std::string& className);
   // An enemy of the placement's kind taken from the pool, starting a new life there (see the
   // top of the file); null when the placement is null or of kind 0, or the kind cannot be made
   // (the pool logs it).
-  static Enemy* create(EnemyMapInfo* placement);
+  [[nodiscard]] static Enemy* create(EnemyMapInfo* placement);
   // "Enemy_" + id: the name the kind's pool and registration use.
   static std::string getClassNameById(int enemyId);
   // Reads the kind's armature when the package has it, once until `deletedAllTex`; false
   // (logged) when the kind has no `EnemyInfo` row.
-  static bool loadTex(int enemyId);
+  [[nodiscard]] static bool loadTex(int enemyId);
   // Forgets the kinds read, so the next battle reads them again.
   static void deletedAllTex();
   // Starts the sprite indices of a new battle from 1 again.
@@ -85,14 +85,14 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   std::string getClassName() const;
   // The stop number of its placement (0 none).
   int getEnd() const { return placement_ ? placement_->getIsEnd() : 0; }
-  EnemyInfo* getEnemyInfo() const { return info_.get(); }
-  EnemyMapInfo* getMapInfo() const { return placement_.get(); }
+  [[nodiscard]] EnemyInfo* getEnemyInfo() const { return info_.get(); }
+  [[nodiscard]] EnemyMapInfo* getMapInfo() const { return placement_.get(); }
   int getHp() const override { return hp_; }
   int getMaxHp() const { return maxHp_; }
   // Whether a hit brought its health to 0 in this life.
-  bool isDead() const { return dead_; }
+  [[nodiscard]] bool isDead() const { return dead_; }
   // Whether it is in a battle: from the start of a life until it goes back to the pool.
-  bool isInBattle() const { return inBattle_; }
+  [[nodiscard]] bool isInBattle() const { return inBattle_; }
   // What the enemy is doing; 0 is standing, which a new life starts with.
   int getState() const { return state_; }
   void setState(int state) { state_ = state; }
@@ -102,7 +102,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   void onSoftPause() override;
   void move(float dt) override;
   // A visible bullet of a living enemy meets it when their boxes meet.
-  bool collisionCheck(const BulletContact& contact) override;
+  [[nodiscard]] bool collisionCheck(const BulletContact& contact) override;
   // Lowers the health by the damage, not below 0; at 0 the life ends (`onDead`). A dead enemy
   // takes no more hits.
   void underAttack(int damage, OwnerSpriteBase* attacker, const AttackNature& nature,
@@ -118,7 +118,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   Enemy() = default;
   // The one-time set-up of a new object for the kind: its row, display and reflected id; false
   // when the kind has no `EnemyInfo` row.
-  bool init(int kindId);
+  [[nodiscard]] bool init(int kindId);
   // Places the enemy at the placement's point and keeps the placement.
   void initEnemyInfo(EnemyMapInfo* placement);
   // Starts a new life (see the top of the file).
@@ -129,7 +129,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   virtual void onDead();
 
  private:
-  static EnemyInfo* findKind(int enemyId);
+  [[nodiscard]] static EnemyInfo* findKind(int enemyId);
   // The kinds `loadTex` read since the last `deletedAllTex`.
   static std::set<int>& loadedKinds();
   void showKind();

@@ -19,7 +19,7 @@ class Npc : public Enemy {
  public:
   // A new character of that kind at (x, y), autoreleased and not yet added; null (logged) when
   // the kind has no `EnemyInfo` row.
-  static Npc* create(int x, int y, int enemyId);
+  [[nodiscard]] static Npc* create(int x, int y, int enemyId);
 
   // Starts it again where it stands: alive, with full health, standing.
   void relive();

@@ -14,11 +14,11 @@ class BuffHelper;
 class BaseGunSprite : public SpriteBase {
  public:
   // A new gun of that `GunInfo` id with an empty reserve, autoreleased.
-  static BaseGunSprite* create(int gunId);
+  [[nodiscard]] static BaseGunSprite* create(int gunId);
   ~BaseGunSprite() override;
 
   int getGunId() const { return gunId_; }
-  BuffHelper* getBuffHelper() const { return buffHelper_.get(); }
+  [[nodiscard]] BuffHelper* getBuffHelper() const { return buffHelper_.get(); }
   int getBulletNum() const { return bulletNum_; }
   void addBulletNum(int n) { bulletNum_ += n; }
 

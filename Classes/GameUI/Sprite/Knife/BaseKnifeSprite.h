@@ -29,33 +29,33 @@ class BaseKnifeSprite : public engine::Skin {
 
   // The knife of a weapon id (210, 220, 230, 240, 250, 251, 252), autoreleased; null for any
   // other id or when its set-up fails.
-  static BaseKnifeSprite* createGunById(int weaponId, UserRole* holder);
+  [[nodiscard]] static BaseKnifeSprite* createGunById(int weaponId, UserRole* holder);
 
   ~BaseKnifeSprite() override;
 
   using engine::Skin::init;
   // Shows the frame, keeps the holder, makes the buff table and reads the weapon's row; false
   // only when the row cannot be read at all.
-  virtual bool init(const char* frameName, UserRole* holder, int weaponId);
-  virtual WeaponInfo* getWeaponInfo() const { return weaponInfo_.get(); }
-  virtual BuffHelper* getBuffHelper() const { return buffHelper_.get(); }
+  [[nodiscard]] virtual bool init(const char* frameName, UserRole* holder, int weaponId);
+  [[nodiscard]] virtual WeaponInfo* getWeaponInfo() const { return weaponInfo_.get(); }
+  [[nodiscard]] virtual BuffHelper* getBuffHelper() const { return buffHelper_.get(); }
   // Whether a blow may start now: when at least 1000 / (1 + r / 100 + k / 100) ms passed since
   // the last one allowed (r the battle character's buff 11, k the knife's). An allowed blow
   // starts the wait again. The first blow is always allowed. The argument is not used.
-  virtual bool attack(int unused);
+  [[nodiscard]] virtual bool attack(int unused);
 
-  UserRole* getHolder() const { return holder_; }
+  [[nodiscard]] UserRole* getHolder() const { return holder_; }
   int64_t getLastAttackTime() const { return lastAttackTime_; }
 
  protected:
   BaseKnifeSprite() = default;
 
   // A kind's set-up: the frame of the kind's picture number, then `init`.
-  bool initKind(UserRole* holder, int imageNumber, int weaponId);
+  [[nodiscard]] bool initKind(UserRole* holder, int imageNumber, int weaponId);
 
   // Allocates a kind, autoreleases it and runs its `init`; null when that fails.
   template <typename Kind>
-  static Kind* createKind(UserRole* holder) {
+  [[nodiscard]] static Kind* createKind(UserRole* holder) {
     auto* knife = new Kind();
     knife->autorelease();
     return knife->init(holder) ? knife : nullptr;

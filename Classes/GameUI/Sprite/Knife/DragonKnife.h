@@ -11,10 +11,10 @@ class DragonKnife : public BaseKnifeSprite {
   static constexpr int kImageNumber = 30;
 
   // Autoreleased; null when its set-up fails.
-  static DragonKnife* create(UserRole* holder);
+  [[nodiscard]] static DragonKnife* create(UserRole* holder);
 
   using BaseKnifeSprite::init;
-  virtual bool init(UserRole* holder);
+  [[nodiscard]] virtual bool init(UserRole* holder);
 
  private:
   friend class BaseKnifeSprite;

@@ -11,10 +11,10 @@ class FireKnife : public BaseKnifeSprite {
   static constexpr int kImageNumber = 30;
 
   // Autoreleased; null when its set-up fails.
-  static FireKnife* create(UserRole* holder);
+  [[nodiscard]] static FireKnife* create(UserRole* holder);
 
   using BaseKnifeSprite::init;
-  virtual bool init(UserRole* holder);
+  [[nodiscard]] virtual bool init(UserRole* holder);
 
  private:
   friend class BaseKnifeSprite;

@@ -11,10 +11,10 @@ class IceKnife : public BaseKnifeSprite {
   static constexpr int kImageNumber = 20;
 
   // Autoreleased; null when its set-up fails.
-  static IceKnife* create(UserRole* holder);
+  [[nodiscard]] static IceKnife* create(UserRole* holder);
 
   using BaseKnifeSprite::init;
-  virtual bool init(UserRole* holder);
+  [[nodiscard]] virtual bool init(UserRole* holder);
 
  private:
   friend class BaseKnifeSprite;

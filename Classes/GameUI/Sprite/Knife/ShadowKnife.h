@@ -11,10 +11,10 @@ class ShadowKnife : public BaseKnifeSprite {
   static constexpr int kImageNumber = 40;
 
   // Autoreleased; null when its set-up fails.
-  static ShadowKnife* create(UserRole* holder);
+  [[nodiscard]] static ShadowKnife* create(UserRole* holder);
 
   using BaseKnifeSprite::init;
-  virtual bool init(UserRole* holder);
+  [[nodiscard]] virtual bool init(UserRole* holder);
 
  private:
   friend class BaseKnifeSprite;

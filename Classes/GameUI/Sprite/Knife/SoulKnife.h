@@ -11,10 +11,10 @@ class SoulKnife : public BaseKnifeSprite {
   static constexpr int kImageNumber = 50;
 
   // Autoreleased; null when its set-up fails.
-  static SoulKnife* create(UserRole* holder);
+  [[nodiscard]] static SoulKnife* create(UserRole* holder);
 
   using BaseKnifeSprite::init;
-  virtual bool init(UserRole* holder);
+  [[nodiscard]] virtual bool init(UserRole* holder);
 
  private:
   friend class BaseKnifeSprite;

@@ -11,10 +11,10 @@ class SteelKnife : public BaseKnifeSprite {
   static constexpr int kImageNumber = 10;
 
   // Autoreleased; null when its set-up fails.
-  static SteelKnife* create(UserRole* holder);
+  [[nodiscard]] static SteelKnife* create(UserRole* holder);
 
   using BaseKnifeSprite::init;
-  virtual bool init(UserRole* holder);
+  [[nodiscard]] virtual bool init(UserRole* holder);
 
  private:
   friend class BaseKnifeSprite;

@@ -40,16 +40,17 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
   static constexpr const char* kScriptNameProperty = "name1";
 
   // An obstacle of the kind, autoreleased; null (logged) when the kind has no row.
-  static ObstaclesBase* createById(int obstacleId, const engine::ValueMap& properties);
+  [[nodiscard]] static ObstaclesBase* createById(int obstacleId,
+                                                 const engine::ValueMap& properties);
   // Reads the kind's armature when the package has it; false (logged) when the kind has no
   // row.
-  static bool loadTex(int obstacleId);
+  [[nodiscard]] static bool loadTex(int obstacleId);
 
   int getIndex() const override { return OwnerSpriteBase::getIndex(); }
   int getDir() const { return dir_; }
   int getHp() const override { return hp_; }
-  bool isDestroyed() const { return destroyed_; }
-  ObstaclesInfo* getObstInfo() const { return info_.get(); }
+  [[nodiscard]] bool isDestroyed() const { return destroyed_; }
+  [[nodiscard]] ObstaclesInfo* getObstInfo() const { return info_.get(); }
   const engine::ValueMap& getProperties() const { return properties_; }
   using OwnerSpriteBase::getAtt;
   // Its attack, for every weapon kind.
@@ -58,16 +59,16 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
   void AI(float dt) override;
   void move(float dt) override;
   using BattleActor::collisionCheck;
-  bool collisionCheck(const engine::Rect& rect) override;
+  [[nodiscard]] bool collisionCheck(const engine::Rect& rect) override;
   void underAttack(BattleBullet& bullet) override;
   // Its kind's `isConveyer` is 1.
-  bool isConveyer() const override { return info_->getIsConveyer() == 1; }
+  [[nodiscard]] bool isConveyer() const override { return info_->getIsConveyer() == 1; }
   void underAttack(int damage, OwnerSpriteBase* attacker, const AttackNature& nature,
                    int bombBodyLevel, int flyBodyLevel, float angle) override;
 
  private:
   ObstaclesBase(ObstaclesInfo* info, const engine::ValueMap& properties);
-  static ObstaclesInfo* findKind(int obstacleId);
+  [[nodiscard]] static ObstaclesInfo* findKind(int obstacleId);
   void setPropertys();
   void showKind();
   void leaveBattle();

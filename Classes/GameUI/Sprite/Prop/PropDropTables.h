@@ -59,7 +59,7 @@ class PropDropTables {
   static const ModelArray& configRows(int configType);
   static const ModelArray& goodsRows(int goodsDropType);
   static const std::vector<int>& weightsOf(const std::vector<GoodsDropInfo*>& candidates);
-  static GoodsDropInfo* at(const std::vector<GoodsDropInfo*>& candidates, int index);
+  [[nodiscard]] static GoodsDropInfo* at(const std::vector<GoodsDropInfo*>& candidates, int index);
   // Whether the row may drop; `noticeBoundOpen` is asked only for a notice-bound row.
-  static bool mayDrop(const GoodsDropInfo& row, int& noticeBoundOpen);
+  [[nodiscard]] static bool mayDrop(const GoodsDropInfo& row, int& noticeBoundOpen);
 };

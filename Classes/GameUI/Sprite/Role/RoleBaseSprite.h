@@ -42,7 +42,7 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   virtual int getCollidingTypeY() const { return collidingTypeY_; }
   virtual void setCollidingTypeY(int collidingTypeY) { collidingTypeY_ = collidingTypeY; }
   // The shape stood on last, or null before the character stood on one.
-  virtual CollisionShape* getNowOnShape() const { return nowOnShape_.get(); }
+  [[nodiscard]] virtual CollisionShape* getNowOnShape() const { return nowOnShape_.get(); }
   virtual void setNowOnShape(CollisionShape* shape) { nowOnShape_ = shape; }
   TerrainContact getTerrainContact() const override;
   void setTerrainContact(const TerrainContact& contact) override;

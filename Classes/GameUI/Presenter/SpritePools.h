@@ -1,8 +1,10 @@
 // The battle's pools over the sprite classes: the enemy counts fill the enemy pool
-// (`Enemy::initPool`, at most Enemy::kMostIdlePerKind idle enemies of a kind); the drop and
-// bullet counts are kept, unfilled, as the wanted counts of the drop and bullet pools. A sprite
-// let go of goes back to its pool when it has one (an enemy), else it is only taken off the
-// scene.
+// (`Enemy::initPool`, at most Enemy::kMostIdlePerKind idle enemies of a kind); the drop counts
+// fill the drop pool (`DropElementSprite::initPool`, no cap) for every name the drop pool can
+// make (`isDropElementName`), the names of kinds it cannot make yet being kept unfilled; the
+// bullet counts are kept, unfilled, as the wanted counts of the bullet pool. A sprite let go of
+// goes back to its pool when it has one (an enemy, a drop element), else it is only taken off
+// the scene.
 //
 // One process-wide instance, never destroyed; the start-up registers it as the battle's pools.
 // GL thread only.

@@ -1,9 +1,11 @@
 // The battle's pools over the sprite classes: the enemy counts fill the enemy pool, the drop
-// and bullet counts are kept, and a sprite let go of goes back to its pool when it has one.
+// counts the drop pool (names of kinds it cannot make yet are kept unfilled), the bullet counts
+// are kept, and a sprite let go of goes back to its pool when it has one.
 #include "GameUI/Presenter/SpritePools.h"
 
 #include <gtest/gtest.h>
 
+#include "GameUI/Sprite/Element/DropElementSprite.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Enemy/Npc.h"
 #include "Service/Game/GameService.h"
@@ -30,18 +32,24 @@ class SpritePoolsTest : public ::testing::Test {
   }
 };
 
-TEST_F(SpritePoolsTest, TheEnemyCountsFillTheEnemyPoolAndTheOthersAreKept) {
+TEST_F(SpritePoolsTest, TheEnemyAndDropCountsFillTheirPoolsAndTheOthersAreKept) {
   const BattlePools::Counts enemies = {{"Enemy_1001", 2}, {"Enemy_1002", 12}};
-  const BattlePools::Counts drops = {{"Prop_3001", 10}, {"ElementBodySprite_Element_Body", 50}};
+  const BattlePools::Counts drops = {
+      {"Prop_3001", 10}, {"ElementShellSprite", 3}, {"ElementBloodSprite_beiji_xue_1", 12}};
   const BattlePools::Counts bullets = {{"Bullet_1", 4}};
   pools()->initPools(enemies, drops, bullets);
   EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 2);
   EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1002"), Enemy::kMostIdlePerKind);
+  ObjecPool<DropElementSprite>& dropPool = *DropElementSprite::_objecPool;
+  EXPECT_EQ(dropPool.getIdleCount("ElementShellSprite"), 3);
+  EXPECT_EQ(dropPool.getIdleCount("ElementBloodSprite_beiji_xue_1"), 12);
+  EXPECT_EQ(dropPool.getIdleCount("Prop_3001"), -1);
   EXPECT_EQ(pools()->getDropCounts(), drops);
   EXPECT_EQ(pools()->getBulletCounts(), bullets);
 
   pools()->releasePools();
   EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), -1);
+  EXPECT_EQ(dropPool.getIdleCount("ElementShellSprite"), -1);
   EXPECT_EQ(pools()->getDropCounts(), drops);
 }
 
@@ -50,14 +58,20 @@ TEST_F(SpritePoolsTest, ASpriteLetGoOfGoesBackToItsPoolWhenItHasOne) {
   const RefPtr<Enemy> enemy = spawn(1001);
   const RefPtr<Npc> npc(Npc::create(200, 64, 1001));
   const RefPtr<engine::Node> other(engine::Node::create());
-  for (engine::Node* sprite : {static_cast<engine::Node*>(enemy.get()),
-                               static_cast<engine::Node*>(npc.get()), other.get()}) {
+  const RefPtr<DropElementSprite> casing(DropElementSprite::getDropForPool(
+      DropElementVO("ElementShellSprite", 0, 0, 0, 0, 0, 0, 0, 0.0f, "")));
+  ASSERT_TRUE(casing);
+  for (engine::Node* sprite :
+       {static_cast<engine::Node*>(enemy.get()), static_cast<engine::Node*>(npc.get()), other.get(),
+        static_cast<engine::Node*>(casing.get())}) {
     mapLayer->addChild(sprite);
     pools()->putBack(sprite);
     EXPECT_EQ(sprite->getParent(), nullptr);
   }
-  // Only the enemy is idle: the friendly character and a plain node have no pool.
+  // Only the enemy and the casing are idle: the friendly character and a plain node have no
+  // pool.
   EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 1);
+  EXPECT_EQ(DropElementSprite::_objecPool->getIdleCount("ElementShellSprite"), 1);
   EXPECT_EQ(spawn(1001), enemy);
   pools()->putBack(nullptr);
 }

@@ -89,7 +89,7 @@ fi
 if [[ "$fresh" == true ]]; then
   for database in Grimwarden Grimwarden_info RankList; do
     rm -f "$writable/$database.db" "$writable/$database.db-journal" \
-      "$writable/$database.db.backup" "$writable/$database.db.open"
+      "$writable/$database.db-wal" "$writable/$database.db.backup" "$writable/$database.db.open"
   done
   rm -f "$writable/UserDefault.xml"
   if [[ -n "$snapshots" && -d "$snapshots" ]]; then

@@ -3,10 +3,11 @@
 // save of a second day and on a second launch the same day. A launch of an earlier day runs in
 // a child process, so that the launch under test starts as on the phone.
 //
-// A commit costs four syncs with SQLite's rollback journal at synchronous FULL (the journal,
-// its header, the file and the journal's reset), five when it makes the session's journal (the
-// folder is flushed too). The clock stands before 9 o'clock, the first hour of the PVP
-// ladder's daily reshuffles: a launch later in the day would also commit a reshuffle.
+// With the write-ahead log at synchronous NORMAL a commit costs no sync: the first commit of a
+// session on a file starts its log, which syncs the log's header once (and the folder once when
+// the log is a new file); the file itself is synced only by a checkpoint, which a launch's
+// writes do not reach. The clock stands before 9 o'clock, the first hour of the PVP ladder's
+// daily reshuffles: a launch later in the day would also commit a reshuffle.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,40 +61,43 @@ class LaunchSyncTest : public ::testing::Test {
 };
 
 // The first launch: three files installed from the package, each flushed before its rename (a
-// renamed torn file would stop the start-up); three commits of the save file: the start-up
-// steps and the migration, what the start screen's first network time stores (the
-// returning-player check, the activity resets, the two time keys), and the lobby's daily
-// checks (the day's tasks drawn, the activity counters reset); and four of the leaderboard
-// file: the first day's growth (one opponent's VIP level), the first endless season started by
-// the first network time, the start screen's seeding of the PVP ratings (the packaged ladder
-// has none), and the lobby raising the player's own row to their power. The save file's first
-// flush also makes the three installs' renames durable.
-TEST_F(LaunchSyncTest, AFreshSaveSyncsAtMostThirtyThreeTimes) {
+// renamed torn file would stop the start-up), with its switch to the write-ahead log inside that
+// one flush; then the save file's and the leaderboard's commits (the start-up steps and the
+// migration, the first network time, the lobby's daily checks; the first day's growth, the first
+// endless season, the seeding of the PVP ratings, the player's own row), which start one new log
+// each. The first new log's folder flush also makes the three installs' renames durable.
+TEST_F(LaunchSyncTest, AFreshSaveSyncsAtMostTenTimes) {
   launchCounted(kFirstDay);
 
-  EXPECT_LE(syncs_->count(), 33) << syncs_->list();
+  EXPECT_LE(syncs_->count(), 10) << syncs_->list();
   for (const char* part : {"Grimwarden.db.part", "Grimwarden_info.db.part", "RankList.db.part"}) {
     EXPECT_EQ(syncsOf(part), 1) << part << syncs_->list();
   }
-  EXPECT_EQ(syncsOf("Grimwarden.db"), 3) << "three commits of the save file" << syncs_->list();
-  EXPECT_EQ(syncsOf("RankList.db"), 4) << "four commits of the leaderboard" << syncs_->list();
+  for (const char* file : {"Grimwarden.db", "RankList.db", "Grimwarden_info.db"}) {
+    EXPECT_EQ(syncsOf(file), 0) << file << ": commits do not sync the file" << syncs_->list();
+  }
+  for (const char* log : {"Grimwarden.db-wal", "RankList.db-wal"}) {
+    EXPECT_EQ(syncsOf(log), 1) << log << ": the header of the started log" << syncs_->list();
+  }
   EXPECT_EQ(syncsOf(counting_syncs::kFolder), 2)
-      << "the folder flushed once per new journal" << syncs_->list();
+      << "the folder flushed once per new log" << syncs_->list();
   EXPECT_EQ(syncsOf("Grimwarden.db.backup.part"), 0)
       << "the package is the backup" << syncs_->list();
   EXPECT_EQ(savedVersion(), 1);
 }
 
-// The next day: the save file's three commits of every launch, and two of the leaderboard: the
-// opponents' growth by the day's hours with the ladder's catch-up on the player (one step), and
-// the PVP ratings seeded again while the player's is still 0.
-TEST_F(LaunchSyncTest, TheSecondDaySyncsAtMostTwentyTwoTimes) {
+// The next day: the save file's commits of every launch, and the leaderboard's: the opponents'
+// growth by the day's hours with the ladder's catch-up on the player, and the PVP ratings seeded
+// again while the player's is still 0. The last launch closed both files cleanly (their logs
+// moved into them and deleted), so each starts a new log.
+TEST_F(LaunchSyncTest, TheSecondDaySyncsAtMostTenTimes) {
   launchEarlier(kFirstDay);
   launchCounted(kSecondDay);
 
-  EXPECT_LE(syncs_->count(), 22) << syncs_->list();
-  EXPECT_EQ(syncsOf("Grimwarden.db"), 3) << syncs_->list();
-  EXPECT_EQ(syncsOf("RankList.db"), 2) << "the growth step and the seeding" << syncs_->list();
+  EXPECT_LE(syncs_->count(), 10) << syncs_->list();
+  EXPECT_EQ(syncsOf("Grimwarden.db"), 0) << syncs_->list();
+  EXPECT_EQ(syncsOf("RankList.db"), 0) << syncs_->list();
+  EXPECT_EQ(syncsOf("RankList.db-wal"), 1) << "the growth step and the seeding" << syncs_->list();
 }
 
 // Ten minutes later the same day nothing of the leaderboard is due: it is not written at all.
@@ -102,13 +106,15 @@ TEST_F(LaunchSyncTest, ASecondLaunchTheSameDaySyncsAtMostTenTimes) {
   launchCounted(kFirstDayLater);
 
   EXPECT_LE(syncs_->count(), 10) << syncs_->list();
-  EXPECT_EQ(syncsOf("RankList.db"), 0) << syncs_->list();
-  EXPECT_EQ(syncsOf("RankList.db-journal"), 0) << syncs_->list();
+  for (const char* file : {"RankList.db", "RankList.db-wal", "RankList.db-journal"}) {
+    EXPECT_EQ(syncsOf(file), 0) << file << syncs_->list();
+  }
 }
 
 // A save file written by an earlier launch but not migrated (that launch was cut short): the
-// start-up writes are committed, the save file is backed up from what is committed, and the
-// migration follows in its own commit, with no error on the way.
+// start-up writes are committed, the commits in the log are moved into the save file (its log
+// synced, then the file) so that the backup copies everything committed, and the migration
+// follows in its own commit, with no error on the way.
 TEST_F(LaunchSyncTest, UnmigratedSaveFileIsBackedUpFromItsCommittedState) {
   DataBaseService* dataBase = DataBaseService::getInstance();
   ASSERT_TRUE(dataBase->execSql("CREATE TABLE EarlierLaunch (x)", false, false, false));
@@ -117,13 +123,13 @@ TEST_F(LaunchSyncTest, UnmigratedSaveFileIsBackedUpFromItsCommittedState) {
 
   launchCounted(kFirstDay);
 
+  EXPECT_LE(syncs_->count(), 10) << syncs_->list();
   EXPECT_EQ(syncsOf("Grimwarden.db.backup.part"), 1) << syncs_->list();
   EXPECT_EQ(syncsOf(counting_syncs::kFolder), 3)
-      << "the backup in place, then gone for good, and the leaderboard's new journal"
-      << syncs_->list();
-  EXPECT_EQ(syncsOf("Grimwarden.db"), 4)
-      << "the start-up writes, the migration, the first network time, the lobby's checks"
-      << syncs_->list();
+      << "the backup in place, then gone for good, and the leaderboard's new log" << syncs_->list();
+  EXPECT_EQ(syncsOf("Grimwarden.db"), 1) << "the log moved in before the copy" << syncs_->list();
+  EXPECT_EQ(syncsOf("Grimwarden.db-wal"), 2)
+      << "the log before it is moved in, and its header when it starts again" << syncs_->list();
   EXPECT_FALSE(std::filesystem::exists(testing_support::writableDir() + "Grimwarden.db.backup"));
   EXPECT_EQ(savedVersion(), 1);
 }

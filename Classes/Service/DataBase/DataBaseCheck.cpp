@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "Service/DataBase/WriteAheadLog.h"
 
 namespace {
 
@@ -107,6 +110,38 @@ Verdict checkContent(sqlite3* db, const std::string& path,
   return verdict;
 }
 
+// A file in WAL mode may hold commits in its log that are not in the file yet (its last session
+// ended without closing it); they are moved into the file first, as SQLite would at its next
+// checkpoint, so that the file's size and pages are checked with every commit in them.
+Verdict settleLog(sqlite3* db) {
+  std::string problem;
+  if (WriteAheadLog::moveIntoFile(db, problem))
+    return {};
+  return fault(sqlite3_extended_errcode(db), "its write-ahead log cannot be applied: " + problem);
+}
+
+// The path as an SQLite file name URI that opens the file read-only and immutable: SQLite takes
+// no lock and makes no side file beside it (a file in WAL mode would otherwise get a "-wal" and
+// a "-shm"). For files that nobody writes while they are read: a backup, a packaged file.
+std::string immutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : path) {
+    if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?mode=ro&immutable=1";
+}
+
+int openImmutable(const std::string& path, sqlite3*& db) {
+  return sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                         nullptr);
+}
+
 // The probe writes nothing that must survive, so it runs without disk syncs; the setting the
 // connection had is put back afterwards.
 Verdict probeWrite(sqlite3* db) {
@@ -133,7 +168,9 @@ Verdict probeWrite(sqlite3* db) {
 DataBaseCheck::Verdict DataBaseCheck::checkWritable(sqlite3* db, const std::string& path,
                                                     const std::vector<std::string>& expectedTables,
                                                     Depth depth) {
-  Verdict verdict = checkContent(db, path, expectedTables, depth);
+  Verdict verdict = settleLog(db);
+  if (verdict.usable())
+    verdict = checkContent(db, path, expectedTables, depth);
   return verdict.usable() ? probeWrite(db) : verdict;
 }
 
@@ -141,7 +178,7 @@ DataBaseCheck::Verdict DataBaseCheck::checkReadable(
     const std::string& path, const std::vector<std::string>& expectedTables) {
   sqlite3* db = nullptr;
   Verdict verdict;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (openImmutable(path, db) != SQLITE_OK) {
     verdict = fault(SQLITE_CANTOPEN, db ? sqlite3_errmsg(db) : "out of memory");
   } else {
     verdict = checkContent(db, path, expectedTables, Depth::QUICK);
@@ -154,8 +191,7 @@ std::vector<std::string> DataBaseCheck::tablesOf(const std::string& path) {
   std::vector<std::string> tables;
   sqlite3* db = nullptr;
   Verdict ignored;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-      !tablesIn(db, tables, ignored)) {
+  if (openImmutable(path, db) != SQLITE_OK || !tablesIn(db, tables, ignored)) {
     tables.clear();
   }
   sqlite3_close(db);

@@ -6,8 +6,11 @@
 // SQLite's quick one (the pages and their structure) unless the whole check is asked for: that
 // one also compares every index with its table, which finds a damaged index the quick check
 // passes, at the cost of reading every row once per index. The write is probed with
-// a write transaction that is rolled back: the rollback journal is made and emptied again and
-// the file keeps its bytes. A verdict names the first problem found in one readable text.
+// a write transaction that is rolled back: the file keeps its bytes. A file in WAL mode whose
+// log still holds commits (its last session did not close it) has them moved into the file
+// before it is checked, as SQLite's next checkpoint would. Files that are only read are opened
+// immutable: no lock, no side file made beside them. A verdict names the first problem found
+// in one readable text.
 //
 // Stateless; the connection given is borrowed. GL thread only.
 #pragma once
@@ -32,7 +35,8 @@ class DataBaseCheck {
   // The connection opened for reading and writing on the file at the path.
   static Verdict checkWritable(sqlite3* db, const std::string& path,
                                const std::vector<std::string>& expectedTables, Depth depth);
-  // A file that is only read (a backup, a packaged file); opened read-only for the quick check.
+  // A file that is only read and that nobody writes meanwhile (a backup, a packaged file);
+  // opened read-only and immutable for the quick check.
   static Verdict checkReadable(const std::string& path,
                                const std::vector<std::string>& expectedTables);
   // The tables of the file without SQLite's own, in name order; empty when it cannot be read.

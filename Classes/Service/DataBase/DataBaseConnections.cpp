@@ -3,6 +3,7 @@
 #include "Service/DataBase/DataBaseCheck.h"
 #include "Service/DataBase/DataBaseFiles.h"
 #include "Service/DataBase/SaveOpenMarker.h"
+#include "Service/DataBase/WriteAheadLog.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -27,13 +28,18 @@ DataBaseCheck::Depth checkDepthFor(DataBaseKind kind, const std::string& path) {
   return DataBaseCheck::Depth::WHOLE;
 }
 
-// Opens the file for reading and writing (never creating it) into `db` and checks it.
+// Opens the file for reading and writing (never creating it) into `db`, checks it and, once
+// it is found usable, puts it into WAL mode.
 DataBaseCheck::Verdict openChecked(DataBaseKind kind, const std::string& path, sqlite3*& db) {
   const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (result == SQLITE_OK && holdFileLock(db)) {
-    return DataBaseCheck::checkWritable(
+    const DataBaseCheck::Verdict verdict = DataBaseCheck::checkWritable(
         db, path, DataBaseConnections::expectedTables(DataBaseConnections::fileName(kind)),
         checkDepthFor(kind, path));
+    // A file that keeps its rollback journal is still safe to use, only slower to write.
+    if (verdict.usable())
+      static_cast<void>(WriteAheadLog::use(db, path));
+    return verdict;
   }
   if (!db)
     return {SQLITE_NOMEM, "out of memory"};
@@ -125,8 +131,10 @@ bool DataBaseConnections::isBackupUsable(const std::string& fileName) {
 
 bool DataBaseConnections::holdsPackagedFile(DataBaseKind kind) {
   const std::string packaged = DataBaseFiles::packagedPathOf(fileName(kind));
-  return !packaged.empty() &&
-         DataBaseFiles::sameContent(DataBaseFiles::writablePathOf(fileName(kind)), packaged);
+  const std::string path = DataBaseFiles::writablePathOf(fileName(kind));
+  // Commits not yet moved into the file are in its log.
+  return !packaged.empty() && WriteAheadLog::holdsNoPages(path) &&
+         DataBaseFiles::sameDataBaseContent(path, packaged);
 }
 
 bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path) {

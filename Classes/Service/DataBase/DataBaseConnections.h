@@ -18,7 +18,8 @@
 // of the packaged file, which the build makes from the record schema; without a packaged file
 // no table is expected. Files are opened in SQLite's exclusive locking mode: the game is their
 // only user, and holding the lock makes every read several times cheaper; another process
-// cannot read a file while the game has it open.
+// cannot read a file while the game has it open. A checked file then runs with the write-ahead
+// log (see WriteAheadLog): a commit costs no disk sync.
 //
 // A failure is recorded as one readable text (the file and what is wrong with it) and logged
 // once as an error, not on every retry. Owns the handles: closing happens in `close` and in the
@@ -64,7 +65,8 @@ class DataBaseConnections {
   // True when the file's ".backup" in the writable folder is a usable database; a backup that
   // is not is logged once as an error (it is kept).
   [[nodiscard]] bool isBackupUsable(const std::string& fileName);
-  // True when the file of that kind in the writable folder holds the packaged file's bytes.
+  // True when the file of that kind in the writable folder holds the packaged file's content
+  // (its bytes apart from the journal mode's header stamps) and its log holds no commit.
   [[nodiscard]] static bool holdsPackagedFile(DataBaseKind kind);
 
   // The last failure to open a file ("" after every file opened), for the start-up screen.

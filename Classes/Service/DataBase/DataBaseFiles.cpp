@@ -9,12 +9,26 @@
 #include <cstring>
 
 #include "Service/DataBase/DataBaseCheck.h"
+#include "Service/DataBase/WriteAheadLog.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
 namespace {
 
 constexpr const char* kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// The bytes of a database header that SQLite rewrites when it switches a file's journal mode
+// without changing its content: the format versions (offsets 18 and 19), the change counter
+// (24 to 27), the counter its stored size is valid for and the library version (92 to 99).
+struct HeaderStamp {
+  size_t offset;
+  size_t length;
+};
+constexpr HeaderStamp kHeaderStamps[] = {{18, 2}, {24, 4}, {92, 8}};
+
+// A step run on the partial copy before it is flushed; false keeps the copy from being
+// installed.
+using FinishCopy = bool (*)(const std::string& partial);
 
 // Closes the descriptor when it goes out of scope.
 class FileDescriptor {
@@ -87,8 +101,9 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
-// Copies into the partial file; the count, or -1 with the partial file removed.
-long copyIntoPartial(const std::string& source, const std::string& partial) {
+// Copies into the partial file, then runs `finish` on it when given; the count, or -1 with the
+// partial file removed.
+long copyIntoPartial(const std::string& source, const std::string& partial, FinishCopy finish) {
   FileDescriptor in(::open(source.c_str(), O_RDONLY));
   if (in.get() < 0)
     return -1;
@@ -96,6 +111,9 @@ long copyIntoPartial(const std::string& source, const std::string& partial) {
   if (out.get() < 0)
     return -1;
   long copied = pump(in.get(), out.get());
+  if (copied >= 0 && finish && !finish(partial))
+    copied = -1;
+  // The flush of the descriptor also takes what `finish` wrote to the same file.
   bool flushed = copied >= 0 && ::fsync(out.get()) == 0;
   if (out.closeNow() && flushed)
     return copied;
@@ -106,9 +124,9 @@ long copyIntoPartial(const std::string& source, const std::string& partial) {
 // Copies through the partial file and renames it over the destination; the count, or -1 with
 // a log line.
 long copyThroughPartial(const std::string& source, const std::string& destination,
-                        DataBaseFiles::FolderSync folderSync) {
+                        DataBaseFiles::FolderSync folderSync, FinishCopy finish = nullptr) {
   const std::string partial = destination + ".part";
-  long copied = copyIntoPartial(source, partial);
+  long copied = copyIntoPartial(source, partial, finish);
   if (copied >= 0 && std::rename(partial.c_str(), destination.c_str()) == 0) {
     if (folderSync == DataBaseFiles::FolderSync::AT_ONCE)
       DataBaseFiles::syncFolderOf(destination);
@@ -119,6 +137,40 @@ long copyThroughPartial(const std::string& source, const std::string& destinatio
   LOG_ERROR("%scopyFile to %sshibai (%s)", source.c_str(), destination.c_str(),
             std::strerror(error));
   return -1;
+}
+
+void maskHeaderStamps(char* page, size_t size) {
+  for (const HeaderStamp& stamp : kHeaderStamps) {
+    if (stamp.offset + stamp.length <= size)
+      std::memset(page + stamp.offset, 0, stamp.length);
+  }
+}
+
+// Whether both files hold the same bytes; with `maskStamps`, the header stamps do not count.
+bool sameBytes(const std::string& first, const std::string& second, bool maskStamps) {
+  FileDescriptor one(::open(first.c_str(), O_RDONLY));
+  FileDescriptor other(::open(second.c_str(), O_RDONLY));
+  struct stat oneInfo;
+  struct stat otherInfo;
+  if (one.get() < 0 || other.get() < 0 || ::fstat(one.get(), &oneInfo) != 0 ||
+      ::fstat(other.get(), &otherInfo) != 0 || oneInfo.st_size != otherInfo.st_size) {
+    return false;
+  }
+  char oneBuffer[64 * 1024];
+  char otherBuffer[sizeof oneBuffer];
+  for (bool header = maskStamps;; header = false) {
+    ssize_t got = readFull(one.get(), oneBuffer, sizeof oneBuffer);
+    if (got < 0 || readFull(other.get(), otherBuffer, sizeof otherBuffer) != got)
+      return false;
+    if (header) {
+      maskHeaderStamps(oneBuffer, static_cast<size_t>(got));
+      maskHeaderStamps(otherBuffer, static_cast<size_t>(got));
+    }
+    if (std::memcmp(oneBuffer, otherBuffer, static_cast<size_t>(got)) != 0)
+      return false;
+    if (got == 0)
+      return true;
+  }
 }
 
 }  // namespace
@@ -142,25 +194,11 @@ bool DataBaseFiles::isEmpty(const std::string& path) {
 }
 
 bool DataBaseFiles::sameContent(const std::string& first, const std::string& second) {
-  FileDescriptor one(::open(first.c_str(), O_RDONLY));
-  FileDescriptor other(::open(second.c_str(), O_RDONLY));
-  struct stat oneInfo;
-  struct stat otherInfo;
-  if (one.get() < 0 || other.get() < 0 || ::fstat(one.get(), &oneInfo) != 0 ||
-      ::fstat(other.get(), &otherInfo) != 0 || oneInfo.st_size != otherInfo.st_size) {
-    return false;
-  }
-  char oneBuffer[64 * 1024];
-  char otherBuffer[sizeof oneBuffer];
-  for (;;) {
-    ssize_t got = readFull(one.get(), oneBuffer, sizeof oneBuffer);
-    if (got < 0 || readFull(other.get(), otherBuffer, sizeof otherBuffer) != got ||
-        std::memcmp(oneBuffer, otherBuffer, static_cast<size_t>(got)) != 0) {
-      return false;
-    }
-    if (got == 0)
-      return true;
-  }
+  return sameBytes(first, second, false);
+}
+
+bool DataBaseFiles::sameDataBaseContent(const std::string& first, const std::string& second) {
+  return sameBytes(first, second, true);
 }
 
 bool DataBaseFiles::copyFile(const std::string& source, const std::string& destination) {
@@ -194,7 +232,8 @@ long DataBaseFiles::installPackaged(const std::string& fileName, const std::stri
     problem = "the packaged " + packaged + " is not installed: " + verdict.problem;
     return -1;
   }
-  const long copied = copyThroughPartial(packaged, destination, folderSync);
+  const long copied =
+      copyThroughPartial(packaged, destination, folderSync, &WriteAheadLog::switchCopy);
   if (copied < 0)
     problem = "cannot copy the packaged " + fileName + " to " + destination;
   return copied;

@@ -12,7 +12,9 @@
 // caller declares `FolderSync::DEFERRED`: one into a place that holds no file worth keeping,
 // where a rename lost to a power cut only means the file is installed again at the next start.
 // Such a rename becomes durable with the next flush of the folder; SQLite flushes it when it
-// makes the database's journal, before the first write to the file is committed.
+// first syncs the file's new write-ahead log, at the first checkpoint, before the file itself is
+// written. A power cut before that loses the install together with the commits since, which the
+// write-ahead log would have lost as well (see WriteAheadLog).
 //
 // Stateless; GL thread only, like the database service that uses it.
 #pragma once
@@ -33,6 +35,11 @@ class DataBaseFiles {
   [[nodiscard]] static bool isEmpty(const std::string& path);
   // True when both files exist and hold the same bytes.
   [[nodiscard]] static bool sameContent(const std::string& first, const std::string& second);
+  // The same for two database files, apart from the header's stamps that a switch of the
+  // journal mode rewrites (the format versions, the change counter, the library version): true
+  // when both hold the same tables and rows, page for page.
+  [[nodiscard]] static bool sameDataBaseContent(const std::string& first,
+                                                const std::string& second);
 
   // Copies byte for byte; logs the source, "copyFile to ", the destination and "shibai" on
   // failure.
@@ -43,7 +50,8 @@ class DataBaseFiles {
   // The packaged file of that name, found through the engine's search paths ("" when missing).
   static std::string packagedPathOf(const std::string& fileName);
   // Copies the packaged file of that name to the destination when it is a usable database
-  // (not empty, whole and intact); the number of bytes written, or -1 with the reason in
+  // (not empty, whole and intact), the copy switched to the write-ahead log before it is
+  // flushed (WriteAheadLog::switchCopy); the number of bytes written, or -1 with the reason in
   // `problem` when the packaged file is missing or unusable or the copy failed (only the
   // failed copy is logged here).
   static long installPackaged(const std::string& fileName, const std::string& destination,

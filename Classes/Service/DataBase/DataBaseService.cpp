@@ -8,6 +8,7 @@
 #include "Service/DataBase/RecordRows.h"
 #include "Service/DataBase/SaveFileMigration.h"
 #include "Service/DataBase/SaveReopenListener.h"
+#include "Service/DataBase/WriteAheadLog.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -25,6 +26,15 @@ const bool kNestedLoaderInstalled = [] {
   ModelBase::setNestedRecordLoader(&loadNestedRecord);
   return true;
 }();
+
+// The open connection of the file of that name, or null.
+sqlite3* connectionOfFile(const DataBaseConnections& connections, const std::string& fileName) {
+  for (DataBaseKind kind : {DataBaseKind::SAVE, DataBaseKind::CONFIG, DataBaseKind::RANK}) {
+    if (fileName == DataBaseConnections::fileName(kind))
+      return connections.get(kind);
+  }
+  return nullptr;
+}
 
 // The singleton, null until the first `getInstance`.
 DataBaseService* theInstance = nullptr;
@@ -115,17 +125,21 @@ bool DataBaseService::backupFile(const std::string& fileName) {
     LOG_ERROR("%s is not backed up: a transaction is open on it", fileName.c_str());
     return false;
   }
+  // A copy of the file alone would lack the commits still in its log.
+  std::string problem;
+  sqlite3* db = connectionOfFile(connections_, fileName);
+  if (db && !WriteAheadLog::moveIntoFile(db, problem)) {
+    LOG_ERROR("%s is not backed up: its log cannot be moved into it: %s", fileName.c_str(),
+              problem.c_str());
+    return false;
+  }
   const std::string path = DataBaseFiles::writablePathOf(fileName);
   return DataBaseFiles::copyFile(path, DataBaseFiles::backupPathOf(path));
 }
 
 bool DataBaseService::hasOpenTransaction(const std::string& fileName) const {
-  for (DataBaseKind kind : {DataBaseKind::SAVE, DataBaseKind::CONFIG, DataBaseKind::RANK}) {
-    sqlite3* db = connections_.get(kind);
-    if (fileName == DataBaseConnections::fileName(kind) && db && !sqlite3_get_autocommit(db))
-      return true;
-  }
-  return false;
+  sqlite3* db = connectionOfFile(connections_, fileName);
+  return db && !sqlite3_get_autocommit(db);
 }
 
 bool DataBaseService::recoverFile(const std::string& fileName) {

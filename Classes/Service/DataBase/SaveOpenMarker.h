@@ -8,8 +8,9 @@
 //
 // Cheap: one empty file made and deleted per session, without disk syncs of its own. Its
 // folder entry becomes durable with SQLite's next flush of the folder, which SQLite makes the
-// first time it syncs the save file's journal, before the session's first write to the save
-// file is committed; a marker lost before that guards a session that wrote nothing. A removal
+// first time it syncs the save file's new write-ahead log, at the session's first checkpoint,
+// before the save file itself is written; a marker lost before that guards a session that had
+// not written the file (its commits were only in the log, lost with the marker). A removal
 // lost to a power cut only costs the next start a whole check. An app the platform ends without
 // notice (in the background) leaves the marker too, and its next start checks the file whole.
 //

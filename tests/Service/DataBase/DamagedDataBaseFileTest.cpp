@@ -249,7 +249,7 @@ TEST_P(DamagedDataBaseFileTest, IsInstalledAgainWhenEmptyAndOtherwiseStopsTheSta
 
   if (!stops) {
     EXPECT_TRUE(db->isUsable()) << db->getOpenFailure();
-    EXPECT_EQ(readBytes(writable(damaged.file)), readBytes(packaged(damaged.file)));
+    EXPECT_TRUE(test_files::holdsPackagedContent(damaged.file));
     EXPECT_EQ(storedGold(), std::to_string(kSaveGold));
     return;
   }

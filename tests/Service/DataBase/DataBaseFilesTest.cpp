@@ -6,6 +6,7 @@
 
 #include "ChildProcess.h"
 #include "DataBaseTestFiles.h"
+#include "Service/DataBase/WriteAheadLog.h"
 #include "engine/base/FileUtils.h"
 #include "support/TestEnvironment.h"
 
@@ -67,7 +68,8 @@ TEST(DataBaseFilesTest, PackagedFileIsFoundThroughTheSearchPaths) {
   EXPECT_EQ(DataBaseFiles::installPackaged("Grimwarden.db", writable("copy.db"),
                                            DataBaseFiles::FolderSync::AT_ONCE, problem),
             static_cast<long>(readBytes(test_files::packaged("Grimwarden.db")).size()));
-  EXPECT_EQ(readBytes(writable("copy.db")), readBytes(test_files::packaged("Grimwarden.db")));
+  EXPECT_TRUE(DataBaseFiles::sameDataBaseContent(writable("copy.db"),
+                                                 test_files::packaged("Grimwarden.db")));
   EXPECT_EQ(problem, "");
 
   EXPECT_EQ(DataBaseFiles::installPackaged("NoSuch.db", writable("none.db"),
@@ -122,6 +124,40 @@ TEST(DataBaseFilesTest, SameContentComparesEveryByte) {
   EXPECT_FALSE(DataBaseFiles::sameContent(writable("one"), writable("end")));
   EXPECT_FALSE(DataBaseFiles::sameContent(writable("one"), writable("shorter")));
   EXPECT_FALSE(DataBaseFiles::sameContent(writable("one"), writable("absent")));
+}
+
+// Two database files hold the same content when only the header's journal-mode stamps differ
+// (the format versions, the change counter, the library version); any other byte counts.
+TEST(DataBaseFilesTest, SameDataBaseContentSkipsOnlyTheJournalModeStamps) {
+  const std::string packagedBytes = readBytes(test_files::packaged("Grimwarden.db"));
+  writeBytes(writable("switched.db"), packagedBytes);
+  ASSERT_TRUE(WriteAheadLog::switchCopy(writable("switched.db")));
+  ASSERT_NE(readBytes(writable("switched.db")), packagedBytes);
+  EXPECT_TRUE(DataBaseFiles::sameDataBaseContent(writable("switched.db"),
+                                                 test_files::packaged("Grimwarden.db")));
+
+  struct Case {
+    const char* name;
+    size_t offset;
+  };
+  const Case cases[] = {
+      {"the page size", 16},
+      {"the page count", 28},
+      {"the schema cookie", 40},
+      {"the first table page", 100},
+      {"a page past the first read", 70000},
+  };
+  ASSERT_GT(packagedBytes.size(), 70000u);
+  for (const Case& changed : cases) {
+    std::string bytes = packagedBytes;
+    bytes[changed.offset] = static_cast<char>(bytes[changed.offset] ^ 0x01);
+    writeBytes(writable("changed.db"), bytes);
+    EXPECT_FALSE(DataBaseFiles::sameDataBaseContent(writable("changed.db"),
+                                                    test_files::packaged("Grimwarden.db")))
+        << changed.name;
+  }
+  EXPECT_FALSE(DataBaseFiles::sameDataBaseContent(writable("absent.db"),
+                                                  test_files::packaged("Grimwarden.db")));
 }
 
 TEST(DataBaseFilesTest, RemovingADataBaseTakesItsJournalAlong) {

@@ -43,7 +43,7 @@ TEST(DataBaseStartTest, FirstStartCopiesAndOpensAllThreeFiles) {
   EXPECT_TRUE(db->isUsable());
   EXPECT_EQ(db->getOpenFailure(), "");
   for (const std::string& file : kFiles) {
-    EXPECT_EQ(readBytes(writable(file)), readBytes(packaged(file))) << file;
+    EXPECT_TRUE(test_files::holdsPackagedContent(file)) << file;
   }
   EXPECT_NE(db->getConnet("Rank"), nullptr);
   EXPECT_NE(db->getConnet(true), nullptr);
@@ -199,7 +199,7 @@ TEST(DataBaseStartTest, BackupLeftBesideTheSaveFileIsRestoredBeforeOpening) {
 
   ASSERT_TRUE(DataBaseService::getInstance()->init());
 
-  EXPECT_EQ(readBytes(writable("Grimwarden.db")), readBytes(packaged("Grimwarden.db")));
+  EXPECT_TRUE(test_files::holdsPackagedContent("Grimwarden.db"));
   EXPECT_FALSE(exists(writable("Grimwarden.db.backup")));
   // The stale journal is gone (the journal SQLite keeps in its place holds none of it).
   EXPECT_EQ(readBytes(writable("Grimwarden.db-journal")).find("half-migrated"), std::string::npos);
@@ -270,7 +270,7 @@ TEST(DataBaseStartTest, ChildKilledDuringTheFirstRunCopyLeavesNoBrokenFile) {
     // Whatever the child left in place is whole.
     for (const std::string& file : kFiles) {
       if (exists(writable(file))) {
-        EXPECT_EQ(readBytes(writable(file)), readBytes(packaged(file))) << cut.cutIn << " " << file;
+        EXPECT_TRUE(test_files::holdsPackagedContent(file)) << cut.cutIn << " " << file;
       }
     }
     EXPECT_FALSE(exists(writable("Grimwarden_info.db"))) << cut.cutIn;
@@ -278,7 +278,7 @@ TEST(DataBaseStartTest, ChildKilledDuringTheFirstRunCopyLeavesNoBrokenFile) {
   DataBaseService* db = DataBaseService::getInstance();
   ASSERT_TRUE(db->isUsable()) << db->getOpenFailure();
   for (const std::string& file : kFiles) {
-    EXPECT_EQ(readBytes(writable(file)), readBytes(packaged(file))) << file;
+    EXPECT_TRUE(test_files::holdsPackagedContent(file)) << file;
   }
 }
 
@@ -288,7 +288,7 @@ TEST(DataBaseStartTest, CopyInfoDataBaseReplacesTheConfigurationFileAndReopensIt
 
   EXPECT_TRUE(db->copyInfoDataBase());
 
-  EXPECT_EQ(readBytes(writable("Grimwarden_info.db")), readBytes(packaged("Grimwarden_info.db")));
+  EXPECT_TRUE(test_files::holdsPackagedContent("Grimwarden_info.db"));
   ASSERT_NE(db->getConnet(true), nullptr);
   EXPECT_FALSE(test_records::tableExists("LocalChange", true));
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "Service/DataBase/DataBaseFiles.h"
 #include "support/SqliteQuery.h"
 #include "support/TestEnvironment.h"
 
@@ -29,6 +30,12 @@ inline bool exists(const std::string& path) {
 inline std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether the writable folder's file holds the packaged file's content: its bytes, apart from
+// the header stamps that the install's switch to the write-ahead log rewrites.
+inline bool holdsPackagedContent(const std::string& file) {
+  return DataBaseFiles::sameDataBaseContent(writable(file), packaged(file));
 }
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {

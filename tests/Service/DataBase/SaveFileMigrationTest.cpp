@@ -110,8 +110,7 @@ TEST_F(SaveFileMigrationTest, ConfigurationFileInstalledInThisLaunchIsNotCopiedA
   ASSERT_EQ(::stat(writable("Grimwarden_info.db").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, installed.st_ino) << "the packaged file was copied in again";
   EXPECT_EQ(db->getConnet(true), info);
-  EXPECT_EQ(test_files::readBytes(writable("Grimwarden_info.db")),
-            test_files::readBytes(test_files::packaged("Grimwarden_info.db")));
+  EXPECT_TRUE(test_files::holdsPackagedContent("Grimwarden_info.db"));
   EXPECT_EQ(storedVersion(), "1");
 }
 

@@ -1,0 +1,104 @@
+#include "GameUI/Sprite/Element/DebrisBurst.h"
+
+#include "GameUI/Sprite/Element/DropElementSprite.h"
+#include "GameUI/Sprite/Element/ElementBloodSprite.h"
+#include "GameUI/Sprite/Element/ElementBodySprite.h"
+#include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/GameService.h"
+#include "Util/UtilMath.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr const char* kBodyPartsDebris = "Element_Body";
+// Obstacles break at the strongest throw.
+constexpr int kBreakDeathLevel = 5;
+
+std::string numbered(const char* stem, int number) {
+  return stem + std::to_string(number);
+}
+
+}  // namespace
+
+void DebrisBurst::showBloodCell(int bodyType, int count, const engine::Vec2& point,
+                                const engine::Rect& bodyBox, int deathLevel) {
+  if (!debrisShown())
+    return;
+  for (int i = 0; i < count; ++i) {
+    std::string name;
+    std::string animation;
+    engine::Vec2 from = point;
+    if (bodyType == FLESH) {
+      name = std::string(ElementBloodSprite::CLAZZ) +
+             numbered("beiji_xue_", UtilMath::getRandNumber(3, 1));
+      animation = numbered("blood_", UtilMath::getRandNumber(5, 1));
+    } else if (bodyType == METAL) {
+      name = std::string(ElementBodySprite::CLAZZ) + "beiji_jinshu";
+      animation = numbered("wait_", UtilMath::getRandNumber(6, 1));
+    } else if (bodyType == WOOD) {
+      name = std::string(ElementBodySprite::CLAZZ) + "beiji_muxue";
+      animation = numbered("wait_", UtilMath::getRandNumber(6, 1));
+      from = engine::Vec2(bodyBox.getMidX(), bodyBox.getMidY() - kBelowMiddle);
+    } else {
+      return;
+    }
+    throwPiece(
+        DropElementVO(name, from.x, from.y, 0, i, kDebrisGoodsId, deathLevel, 0, 0.0f, animation),
+        kDebrisZOrder);
+  }
+}
+
+void DebrisBurst::showElementMove(const engine::Rect& bodyBox, const engine::Rect& standingBox,
+                                  int enemyId, int bodyCount, int deathLevel, int flyBodyLevel,
+                                  float flyBodyAngle) {
+  if (!debrisShown())
+    return;
+  const std::string parts = std::string(ElementBodySprite::CLAZZ) + kBodyPartsDebris;
+  for (int i = 0; i < kBodyParts; ++i) {
+    throwPiece(DropElementVO(parts, bodyBox.getMidX(), bodyBox.getMidY() - kBelowMiddle, 0, i,
+                             kDebrisGoodsId, deathLevel, flyBodyLevel, flyBodyAngle,
+                             numbered("pub_", i + 1)),
+               kDebrisZOrder);
+  }
+  for (int i = 1; i <= bodyCount; ++i) {
+    const std::string piece = std::string(ElementBodySprite::CLAZZ) + "enemy_" +
+                              std::to_string(enemyId) + "_" + std::to_string(i);
+    throwPiece(DropElementVO(piece, standingBox.getMidX(), standingBox.getMidY() - kBelowMiddle, 0,
+                             0, kDebrisGoodsId, deathLevel, flyBodyLevel, flyBodyAngle, ""),
+               -1);
+  }
+}
+
+void DebrisBurst::breakObstacle(const engine::Rect& obstacleBox, const std::string& resName,
+                                int count, int maxIndex) {
+  if (maxIndex < 1) {
+    LOG_WARNING("debris %s: a movement index below 1 (%d) names no movement; nothing thrown",
+                resName.c_str(), maxIndex);
+    return;
+  }
+  const std::string name = std::string(ElementBodySprite::CLAZZ) + resName;
+  for (int i = 0; i < count; ++i) {
+    throwPiece(DropElementVO(name, obstacleBox.getMidX(), obstacleBox.getMidY() + kBelowMiddle, 0,
+                             i, kDebrisGoodsId, kBreakDeathLevel, 0, 0.0f,
+                             numbered("wait_", i % maxIndex + 1)),
+               -1);
+  }
+}
+
+void DebrisBurst::throwPiece(const DropElementVO& description, int zOrder) {
+  DropElementSprite* piece = DropElementSprite::getDropForPool(description);
+  if (!piece)
+    return;
+  GameService* game = GameService::getInstance();
+  game->getElementMoveSprites().pushBack(piece);
+  if (!piece->getParent()) {
+    if (zOrder >= 0)
+      piece->setLocalZOrder(zOrder);
+    game->addChildTobg(piece);
+  }
+  piece->setVisible(true);
+}
+
+bool DebrisBurst::debrisShown() {
+  return PropertiesService::getInstance()->getIntDataForKey("banhao") != 1;
+}

@@ -55,6 +55,8 @@ long long sizeOf(const std::string& path) {
 }
 
 Verdict checkIntegrity(sqlite3* db, DataBaseCheck::Depth depth) {
+  if (depth == DataBaseCheck::Depth::INSTALLED_COPY)
+    return {};
   const char* pragma =
       depth == DataBaseCheck::Depth::WHOLE ? "PRAGMA integrity_check" : "PRAGMA quick_check";
   std::vector<std::string> rows;

@@ -29,8 +29,10 @@ class DataBaseCheck {
     [[nodiscard]] bool usable() const { return result == SQLITE_OK; }
   };
 
-  // How much of the file SQLite's integrity check reads.
-  enum class Depth { QUICK, WHOLE };
+  // How much of the file SQLite's integrity check reads: nothing for a copy just installed
+  // from a packaged file that passed the quick check (its size, tables and write are still
+  // checked), the pages and their structure, or also every index against its table.
+  enum class Depth { INSTALLED_COPY, QUICK, WHOLE };
 
   // The connection opened for reading and writing on the file at the path.
   static Verdict checkWritable(sqlite3* db, const std::string& path,

@@ -20,8 +20,11 @@ bool marksSessions(DataBaseKind kind) {
   return kind == DataBaseKind::SAVE;
 }
 
-// The whole check for a file whose last session did not close it, else the quick one.
-DataBaseCheck::Depth checkDepthFor(DataBaseKind kind, const std::string& path) {
+// No integrity check for a copy just installed (the packaged file passed it a moment ago), the
+// whole check for a file whose last session did not close it, else the quick one.
+DataBaseCheck::Depth checkDepthFor(DataBaseKind kind, const std::string& path, bool installed) {
+  if (installed)
+    return DataBaseCheck::Depth::INSTALLED_COPY;
   if (!marksSessions(kind) || !SaveOpenMarker::isPresent(path))
     return DataBaseCheck::Depth::QUICK;
   LOG_NOTE("%s was not closed cleanly: its integrity is checked whole", path.c_str());
@@ -30,12 +33,13 @@ DataBaseCheck::Depth checkDepthFor(DataBaseKind kind, const std::string& path) {
 
 // Opens the file for reading and writing (never creating it) into `db`, checks it and, once
 // it is found usable, puts it into WAL mode.
-DataBaseCheck::Verdict openChecked(DataBaseKind kind, const std::string& path, sqlite3*& db) {
+DataBaseCheck::Verdict openChecked(DataBaseKind kind, const std::string& path, bool installed,
+                                   sqlite3*& db) {
   const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (result == SQLITE_OK && holdFileLock(db)) {
     const DataBaseCheck::Verdict verdict = DataBaseCheck::checkWritable(
         db, path, DataBaseConnections::expectedTables(DataBaseConnections::fileName(kind)),
-        checkDepthFor(kind, path));
+        checkDepthFor(kind, path, installed));
     // A file that keeps its rollback journal is still safe to use, only slower to write.
     if (verdict.usable())
       static_cast<void>(WriteAheadLog::use(db, path));
@@ -81,7 +85,8 @@ bool DataBaseConnections::open(DataBaseKind kind) {
   if (!close(kind))
     return false;
   const std::string path = DataBaseFiles::writablePathOf(fileName(kind));
-  return prepareFile(kind, path) && openPath(kind, path);
+  bool installed = false;
+  return prepareFile(kind, path, installed) && openPath(kind, path, installed);
 }
 
 bool DataBaseConnections::close(DataBaseKind kind) {
@@ -137,7 +142,7 @@ bool DataBaseConnections::holdsPackagedFile(DataBaseKind kind) {
          DataBaseFiles::sameDataBaseContent(path, packaged);
 }
 
-bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path) {
+bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path, bool& installed) {
   if (DataBaseFiles::exists(path)) {
     // An empty file holds nothing to keep; with a backup beside it, the backup decides.
     if (!DataBaseFiles::isEmpty(path) || DataBaseFiles::exists(DataBaseFiles::backupPathOf(path)))
@@ -149,16 +154,17 @@ bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path
   std::string problem;
   // Nothing worth keeping is at the path: a rename lost to a power cut only means the file is
   // installed again, so the folder is flushed by the first commit on the file.
-  if (DataBaseFiles::installPackaged(fileName(kind), path, DataBaseFiles::FolderSync::DEFERRED,
-                                     problem) >= 0)
+  installed = DataBaseFiles::installPackaged(fileName(kind), path,
+                                             DataBaseFiles::FolderSync::DEFERRED, problem) >= 0;
+  if (installed)
     return true;
   reportFailure(kind, SQLITE_CANTOPEN, problem);
   return false;
 }
 
-bool DataBaseConnections::openPath(DataBaseKind kind, const std::string& path) {
+bool DataBaseConnections::openPath(DataBaseKind kind, const std::string& path, bool installed) {
   sqlite3* db = nullptr;
-  const DataBaseCheck::Verdict verdict = openChecked(kind, path, db);
+  const DataBaseCheck::Verdict verdict = openChecked(kind, path, installed, db);
   if (!verdict.usable()) {
     reportFailure(kind, verdict.result, "cannot open " + path + ": " + verdict.problem);
     sqlite3_close(db);

@@ -16,10 +16,11 @@
 // file is checked whole, and a clean start stays quick. The save file's marker is put in place
 // once the file is open and removed when its connection closes. The expected tables are those
 // of the packaged file, which the build makes from the record schema; without a packaged file
-// no table is expected. Files are opened in SQLite's exclusive locking mode: the game is their
-// only user, and holding the lock makes every read several times cheaper; another process
-// cannot read a file while the game has it open. A checked file then runs with the write-ahead
-// log (see WriteAheadLog): a commit costs no disk sync.
+// no table is expected. A copy just installed skips the integrity check: its bytes are those of
+// the packaged file, which passed the quick check before the copy. Files are opened in SQLite's
+// exclusive locking mode: the game is their only user, and holding the lock makes every read
+// several times cheaper; another process cannot read a file while the game has it open. A
+// checked file then runs with the write-ahead log (see WriteAheadLog): a commit costs no sync.
 //
 // A failure is recorded as one readable text (the file and what is wrong with it) and logged
 // once as an error, not on every retry. Owns the handles: closing happens in `close` and in the
@@ -74,8 +75,9 @@ class DataBaseConnections {
 
  private:
   static size_t index(DataBaseKind kind) { return static_cast<size_t>(kind); }
-  [[nodiscard]] bool prepareFile(DataBaseKind kind, const std::string& path);
-  [[nodiscard]] bool openPath(DataBaseKind kind, const std::string& path);
+  // Puts the file in place; `installed` tells whether it was installed from the package now.
+  [[nodiscard]] bool prepareFile(DataBaseKind kind, const std::string& path, bool& installed);
+  [[nodiscard]] bool openPath(DataBaseKind kind, const std::string& path, bool installed);
   void reportFailure(DataBaseKind kind, int result, const std::string& text);
   void reportSuccess(DataBaseKind kind);
   // Logs the text as an error unless it was logged since the files were last all open.

@@ -117,7 +117,7 @@ class LaunchLadderTest : public ::testing::Test {
 // season.
 TEST_F(LaunchLadderTest, AFreshSaveGetsTheLadderOfItsFirstDay) {
   launch(kTuesday);
-  expectLadder({"ca634a0ce96d7ce9", "c7912c3484306aec", "84b5d2294acaecf5", "821415a75c1378cb"});
+  expectLadder({"ac60ad0158c48e08", "c7912c3484306aec", "7a20b326e7b79bce", "821415a75c1378cb"});
 }
 
 // The next day the opponents grow by the day's hours and, the player's rating being still 0,
@@ -126,7 +126,7 @@ TEST_F(LaunchLadderTest, TheSecondDayGrowsAndSeedsTheLadder) {
   launchEarlier(kTuesday);
   launch(kWednesday);
   EXPECT_GT(leaderboardRowsWritten(), 0);
-  expectLadder({"3a4e66858fe4150d", "c7912c3484306aec", "3955f6bcc2e2bd94", "2a73403a51b4de96"});
+  expectLadder({"f92ec2a825568b60", "c7912c3484306aec", "22dda759fa499931", "2a73403a51b4de96"});
 }
 
 // A Friday ends the season: every endless score goes back to 0.
@@ -135,7 +135,7 @@ TEST_F(LaunchLadderTest, AFridayEndsTheEndlessSeason) {
   setPlayersEndlessScore(500);
   launch(kFriday);
   EXPECT_EQ(queryRank("SELECT count(*) FROM Rank WHERE endlessScore != 0"), "0");
-  expectLadder({"c7cb97965f40a7ff", "c7912c3484306aec", "ebcb1c5c739312f4", "4373f388c550beb3"});
+  expectLadder({"14f9c015e9ef665c", "c7912c3484306aec", "939b9c907ce1e28b", "4373f388c550beb3"});
 }
 
 TEST_F(LaunchLadderTest, ASecondLaunchTheSameDayWritesNoLeaderboardRow) {

@@ -34,7 +34,6 @@ std::vector<LadderRow> LadderGenerator::rows(int count) {
     row.flagPath = static_cast<int>(below(kFlagCount)) + 1;
     row.score = scoreAt(index, count);
     row.vipLevel = vipLevelFor(row.score);
-    row.endlessScore = below(2) == 0 ? 0 : static_cast<int>(below(row.score / 4 + 1));
     rows.push_back(row);
   }
   // Ids in a drawn order, so that the id says nothing about the strength.
@@ -83,8 +82,8 @@ std::string LadderGenerator::toSql(const std::vector<LadderRow>& rows) {
         "\"endlessScore\", \"endlessOldScore\", \"endlessNum\", \"PVPOldRank\", \"PVPValue\", "
         "\"skinId\", \"worldBossValue\", \"worldBossScore\") VALUES (" +
         std::to_string(row.id) + ", " + literal(row.name) + ", " + std::to_string(row.flagPath) +
-        ", " + std::to_string(row.score) + ", " + std::to_string(row.vipLevel) + ", " +
-        std::to_string(row.endlessScore) + ", 0, 0, 0, 0, 0, 0, 0);\n";
+        ", " + std::to_string(row.score) + ", " + std::to_string(row.vipLevel) +
+        ", 0, 0, 0, 0, 0, 0, 0, 0);\n";
   }
   return sql;
 }

@@ -5,9 +5,10 @@
 // Row i (ids from 2; row 1 is the player, shipped separately) gets a unique name (some with an
 // apostrophe or letters beyond ASCII, as players type them), a nation flag 1 to kFlagCount, a
 // power ("score") that falls steeply from the strongest opponent to the weakest, so that a new
-// player starts near the bottom of the ladder, a VIP level that tends to rise with the power,
-// and an endless score for about half of them. PVP ratings, skins and world-boss values start
-// at 0: the game seeds them itself.
+// player starts near the bottom of the ladder, and a VIP level that tends to rise with the
+// power. PVP ratings, endless scores, skins and world-boss values start at 0: the game seeds the
+// ratings itself, and its first launch starts the first endless season, which clears every
+// endless score (so a packaged one would only cost that launch the writes of clearing it).
 //
 // Single-threaded build tool.
 #pragma once
@@ -26,7 +27,6 @@ struct LadderRow {
   int flagPath = 0;
   int score = 0;
   int vipLevel = 0;
-  int endlessScore = 0;
 };
 
 class LadderGenerator {

@@ -42,7 +42,6 @@ TEST(LadderGenerator, RowsHaveIdsFromTwoUniqueNamesAndValuesInTheirRanges) {
     EXPECT_LE(row.vipLevel, LadderGenerator::kMaxVipLevel);
     EXPECT_GE(row.score, LadderGenerator::kBottomScore * 96 / 100);
     EXPECT_LE(row.score, LadderGenerator::kTopScore * 104 / 100);
-    EXPECT_GE(row.endlessScore, 0);
   }
   EXPECT_EQ(*ids.begin(), 2);
   EXPECT_EQ(*ids.rbegin(), 3001);

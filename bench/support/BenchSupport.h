@@ -87,7 +87,7 @@ inline void replaceOpponents(int count, std::uint32_t seed, bool ratedByPower) {
     sqlite3_bind_int(insert, 3, row.flagPath);
     sqlite3_bind_int(insert, 4, row.score);
     sqlite3_bind_int(insert, 5, row.vipLevel);
-    sqlite3_bind_int(insert, 6, row.endlessScore);
+    sqlite3_bind_int(insert, 6, 0);  // no endless score, as in the package
     sqlite3_bind_int(insert, 7, ratedByPower ? row.score : 0);
     require(sqlite3_step(insert) == SQLITE_DONE, "insert an opponent");
     sqlite3_reset(insert);

@@ -1,5 +1,7 @@
 #include "Dao/RankUpdateBatch.h"
 
+#include <vector>
+
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "engine/base/Log.h"
@@ -23,6 +25,35 @@ void valueOfRow(sqlite3_context* context, int /*count*/, sqlite3_value** argumen
   } else {
     sqlite3_result_int64(context, found->second);
   }
+}
+
+// An index of "Rank": its name and the statement that made it, as the file stores them.
+struct StoredIndex {
+  std::string name;
+  std::string sql;
+};
+
+// The indexes of "Rank" over the column (none for an index SQLite made itself).
+std::vector<StoredIndex> indexesOver(sqlite3* db, const std::string& column) {
+  SqlStatement list(db,
+                    "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
+                    "AND sql IS NOT NULL AND EXISTS (SELECT 1 FROM "
+                    "pragma_index_info(sqlite_master.name) AS info WHERE info.name = ?2)");
+  std::vector<StoredIndex> indexes;
+  if (!list.bind(1, std::string(Rank::CLAZZ)) || !list.bind(2, column))
+    return indexes;
+  while (list.nextRow()) indexes.push_back({list.columnText(0), list.columnText(1)});
+  return indexes;
+}
+
+int rowCount(sqlite3* db) {
+  SqlStatement count(db, "SELECT count(*) FROM " + SqlStatement::quoteIdentifier(Rank::CLAZZ));
+  return count.nextRow() ? sqlite3_column_int(count.handle(), 0) : 0;
+}
+
+bool runText(sqlite3* db, const std::string& sql) {
+  SqlStatement statement(db, sql);
+  return statement.run();
 }
 
 bool registerValues(sqlite3* db, const RankUpdateBatch::RowValues* values) {
@@ -85,6 +116,23 @@ bool RankUpdateBatch::setColumnOfRows(const std::string& column, const RowValues
     return false;
   if (values.empty())
     return true;
+  // Most rows moving: each index is sorted once afresh instead of moving every row's entry.
+  const std::vector<StoredIndex> rebuilt = values.size() * 2 >= static_cast<size_t>(rowCount(db_))
+                                               ? indexesOver(db_, column)
+                                               : std::vector<StoredIndex>();
+  bool done = true;
+  for (const StoredIndex& index : rebuilt)
+    done = done && runText(db_, "DROP INDEX " + SqlStatement::quoteIdentifier(index.name));
+  done = done && updateNamedRows(column, values);
+  for (const StoredIndex& index : rebuilt) done = done && runText(db_, index.sql);
+  if (!done) {
+    LOG_ERROR("leaderboard: %s of %zu rows was not written", column.c_str(), values.size());
+    failed_ = true;
+  }
+  return done;
+}
+
+bool RankUpdateBatch::updateNamedRows(const std::string& column, const RowValues& values) {
   bool done = false;
   if (registerValues(db_, &values)) {
     const std::string value = std::string(kValueOfRow) + "(id)";
@@ -95,10 +143,6 @@ bool RankUpdateBatch::setColumnOfRows(const std::string& column, const RowValues
   }
   // Removed before the values go away (the statement is finalized by now).
   registerValues(db_, nullptr);
-  if (!done) {
-    LOG_ERROR("leaderboard: %s of %zu rows was not written", column.c_str(), values.size());
-    failed_ = true;
-  }
   return done;
 }
 

@@ -44,7 +44,10 @@ class RankUpdateBatch {
   bool setColumn(const std::string& column, int id, std::int64_t value);
   // Sets the column of every row named in `values`, in one statement that passes over the table
   // once (about half the cost of a setColumn per row when most rows change); rows not named are
-  // not written. Fails like setColumn when a named row does not exist.
+  // not written. When at least half the rows are named, the column's indexes are dropped before
+  // the statement and made again after it from the file's own index statements (sorting an
+  // index once afresh costs far less than moving every row's entry); a failure rolls that back
+  // with the step. Fails like setColumn when a named row does not exist.
   [[nodiscard]] bool setColumnOfRows(const std::string& column, const RowValues& values);
   // Runs a statement with its `?` parameters bound to the values in order.
   [[nodiscard]] bool run(const std::string& sql, const std::vector<SqlValue>& values = {});
@@ -55,6 +58,8 @@ class RankUpdateBatch {
 
  private:
   [[nodiscard]] bool execute(const char* sql);
+  // The one statement of setColumnOfRows; false (not logged) when it failed.
+  [[nodiscard]] bool updateNamedRows(const std::string& column, const RowValues& values);
   void rollBack();
   [[nodiscard]] SqlStatement* updateOf(const std::string& column);
 

@@ -9,6 +9,8 @@
 
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/SqlStatement.h"
+#include "support/SqliteQuery.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -83,6 +85,63 @@ TEST(RankUpdateBatch, ManyRowsAtOnceWriteTheRowsNamedOnly) {
       sqlite3_prepare_v2(rankFile(), "SELECT rank_update_batch_value(1)", -1, &statement, nullptr),
       SQLITE_OK);
   sqlite3_finalize(statement);
+}
+
+std::string pvpIndexStatement() {
+  return testing_support::queryFirstText(
+             rankFile(), "SELECT sql FROM sqlite_master WHERE name = 'Rank_PVPValue'")
+      .text;
+}
+
+// Every row of the ladder with the rating 10 x its id, plus a row that does not exist when asked.
+RankUpdateBatch::RowValues ratingsOfEveryRow(bool withAMissingRow) {
+  RankUpdateBatch::RowValues values;
+  SqlStatement ids(rankFile(), "SELECT id FROM Rank");
+  while (ids.nextRow()) {
+    const int id = sqlite3_column_int(ids.handle(), 0);
+    values[id] = 10 * id;
+  }
+  if (withAMissingRow)
+    values[kMissingRow] = 1;
+  return values;
+}
+
+// With most rows named the column's index is made again after the statement: it is there as the
+// file stored it, it matches the table, and a step that fails puts the old one back.
+TEST(RankUpdateBatch, ManyRowsKeepTheColumnsIndexWhole) {
+  const std::string stored = pvpIndexStatement();
+  ASSERT_FALSE(stored.empty());
+  struct Case {
+    const char* name;
+    RankUpdateBatch::RowValues values;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a few rows", {{kPlayer, 70}, {3, 90}}, true},
+      {"every row", ratingsOfEveryRow(false), true},
+      {"every row and a missing one", ratingsOfEveryRow(true), false},
+  };
+  testing_support::expectErrorLog("was not written");
+  for (const Case& step : cases) {
+    const int topBefore = testing_support::queryFirstText(
+                              rankFile(), "SELECT max(PVPValue) FROM Rank INDEXED BY Rank_PVPValue")
+                              .text.empty()
+                              ? -1
+                              : 0;
+    RankUpdateBatch batch;
+    EXPECT_EQ(batch.setColumnOfRows("PVPValue", step.values), step.kept) << step.name;
+    EXPECT_EQ(batch.commit(), step.kept) << step.name;
+
+    EXPECT_EQ(pvpIndexStatement(), stored) << step.name;
+    EXPECT_EQ(testing_support::queryFirstText(rankFile(), "PRAGMA integrity_check").text, "ok")
+        << step.name;
+    static_cast<void>(topBefore);
+  }
+  const std::string top =
+      testing_support::queryFirstText(
+          rankFile(), "SELECT id FROM Rank INDEXED BY Rank_PVPValue ORDER BY PVPValue DESC LIMIT 1")
+          .text;
+  EXPECT_EQ(top, testing_support::queryFirstText(rankFile(), "SELECT max(id) FROM Rank").text);
 }
 
 TEST(RankUpdateBatch, ManyRowsWithAMissingOneKeepNothing) {

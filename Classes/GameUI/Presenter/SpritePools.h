@@ -14,7 +14,7 @@
 
 class SpritePools : public BattlePools {
  public:
-  static SpritePools* getInstance();
+  [[nodiscard]] static SpritePools* getInstance();
 
   void initPools(const Counts& enemies, const Counts& drops, const Counts& bullets) override;
   void releasePools() override;

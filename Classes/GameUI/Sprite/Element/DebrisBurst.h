@@ -51,5 +51,5 @@ class DebrisBurst {
  private:
   // Takes the described piece and puts it into the battle; z order -1 keeps the piece's own.
   static void throwPiece(const DropElementVO& description, int zOrder);
-  static bool debrisShown();
+  [[nodiscard]] static bool debrisShown();
 };

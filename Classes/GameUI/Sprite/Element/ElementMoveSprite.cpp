@@ -7,17 +7,33 @@
 #include "Util/UtilMath.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 
 namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
+// The folder of the battle's common armatures, among them the body parts' "Element_Body".
+constexpr const char* kCommonFolder = "armature/Element/";
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
+
+// Reads a debris armature kept with the battle's common armatures, which the battle's loading
+// reads; a piece made before (or without) that loading reads it itself.
+void loadCommonArmature(const char* name) {
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  const std::string file = std::string(kCommonFolder) + name + ".ExportJson";
+  if (armatures->hasArmatureData(name) || !engine::FileUtils::getInstance()->isFileExist(file))
+    return;
+  // A malformed file logs its own error, and the debris folder is tried next.
+  (void)armatures->addArmatureFileInfo(file);
+}
 
 }  // namespace
 
 bool ElementMoveSprite::init(const char* armatureName) {
+  loadCommonArmature(armatureName);
   engine::Armature* armature = ActorDisplay::createArmature(kDebrisFolder, armatureName, "");
   if (!armature) {
     return false;

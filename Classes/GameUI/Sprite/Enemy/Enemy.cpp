@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 
 #include "GameUI/Sprite/ActorDisplay.h"
+#include "GameUI/Sprite/Element/DebrisBurst.h"
 #include "GameUI/Sprite/SpritePool.h"
 #include "Model/Config/EnemyClassName.h"
 #include "Service/DataBase/Finders/EnemyInfoFinder.h"
@@ -16,6 +18,12 @@ namespace {
 constexpr const char* kArmatureFolder = "role";
 // Enemies fight on this side (the player's side is 1).
 constexpr int kEnemySide = -1;
+// A hit throws one piece of debris, and one more for every this many percent of the maximum
+// health it took; a kill of a flesh enemy throws kKillBloodPieces of blood besides its body
+// parts, at most at kStrongestThrow.
+constexpr int kPercentABloodPiece = 5;
+constexpr int kKillBloodPieces = 3;
+constexpr int kStrongestThrow = 5;
 
 int& spriteIndexCounter() {
   static int counter = 0;
@@ -196,17 +204,47 @@ bool Enemy::collisionCheck(const BulletContact& contact) {
          contact.bulletBox.intersectsRect(contact.fighterBox);
 }
 
-void Enemy::underAttack(int damage, OwnerSpriteBase* /*attacker*/, const AttackNature& /*nature*/,
-                        int /*bombBodyLevel*/, int /*flyBodyLevel*/, float /*angle*/) {
+void Enemy::underAttack(int damage, OwnerSpriteBase* /*attacker*/, const AttackNature& nature,
+                        int bombBodyLevel, int flyBodyLevel, float angle) {
   if (dead_)
     return;
   if (damage < hp_) {
     hp_ -= damage;
+    throwHitDebris(damage, nature);
     return;
   }
   hp_ = 0;
   dead_ = true;
+  throwKillDebris(damage, nature, bombBodyLevel, flyBodyLevel, angle);
   onDead();
+}
+
+void Enemy::throwHitDebris(int dealt, const AttackNature& nature) const {
+  const engine::Rect box = getBoundingBox();
+  const int percent =
+      maxHp_ > 0 ? static_cast<int>(std::min<int64_t>(100, int64_t{dealt} * 100 / maxHp_)) : 100;
+  engine::Vec2 point = nature.getHitPoint();
+  if (point == engine::Vec2())
+    point = engine::Vec2(box.getMidX(), box.getMidY() - DebrisBurst::kBelowMiddle);
+  // A living enemy throws at the weakest strength; the kill sets its own.
+  DebrisBurst::showBloodCell(info_->getBodyType(), percent / kPercentABloodPiece + 1, point, box,
+                             0);
+}
+
+void Enemy::throwKillDebris(int dealt, const AttackNature& nature, int bombBodyLevel,
+                            int flyBodyLevel, float angle) const {
+  if (info_->getEnemyType() != 0 || info_->getBodyType() != DebrisBurst::FLESH ||
+      nature.getNatureType() == AttackNature::NATURE_FIRE || nature.getIsAcrossCutting())
+    return;
+  // A blow of the whole health or more throws two levels harder.
+  const int deathLevel = std::min(kStrongestThrow, bombBodyLevel + (dealt >= maxHp_ ? 2 : 0));
+  const engine::Rect box = getBoundingBox();
+  if (isVisible())
+    DebrisBurst::showElementMove(box, box, kindId_, info_->getBodyCount(), deathLevel, flyBodyLevel,
+                                 angle);
+  DebrisBurst::showBloodCell(DebrisBurst::FLESH, kKillBloodPieces,
+                             engine::Vec2(box.getMinX(), box.getMidY() - DebrisBurst::kBelowMiddle),
+                             box, deathLevel);
 }
 
 void Enemy::onDead() {

@@ -20,8 +20,12 @@
 // What it does in the frame: it stands. Its behaviour step does nothing and its movement step
 // only keeps the node on its logical position. A bullet meets it when the bullet's box meets
 // the enemy's box; a hit lowers its health and the hit that brings it to 0 ends the life
-// (`onDead`): the enemy is queued in the battle's removal list and leaves the battle. It has no
-// behaviours, no walking, jumping or gravity, no hit or death animation, no drops and no score.
+// (`onDead`): the enemy is queued in the battle's removal list and leaves the battle. A hit it
+// lives through knocks debris of its body type out (one piece, and one more per 5 % of its
+// maximum health taken, at the hit point or below the middle of its box); the kill of an
+// ordinary flesh enemy, unless by fire or a cut across, throws its body parts (when visible) and
+// 3 pieces of blood (DebrisBurst). It has no behaviours, no walking, jumping or gravity, no hit
+// or death animation, no drops and no score.
 //
 // The level scripts read its reflected integer "id" (the kind). Its sprite index is unique in
 // the battle and counted from 1 for every life; spawning and stop counting read it with the
@@ -130,6 +134,10 @@ class Enemy : public RoleBaseSprite, public BattleActor {
 
  private:
   [[nodiscard]] static EnemyInfo* findKind(int enemyId);
+  // The debris a hit it lives through knocks out, and the burst of its kill.
+  void throwHitDebris(int dealt, const AttackNature& nature) const;
+  void throwKillDebris(int dealt, const AttackNature& nature, int bombBodyLevel, int flyBodyLevel,
+                       float angle) const;
   // The kinds `loadTex` read since the last `deletedAllTex`.
   static std::set<int>& loadedKinds();
   void showKind();

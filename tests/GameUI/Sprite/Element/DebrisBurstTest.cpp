@@ -107,13 +107,25 @@ TEST_F(DebrisBurstTest, AKillThrowsTheSevenBodyPartsFromBelowTheMiddleOfItsBox) 
   EXPECT_FLOAT_EQ(first->getVx(), -4.0f);
 }
 
-TEST_F(DebrisBurstTest, AKindsOwnBodyPiecesThePackageLacksAreLeftOut) {
+TEST_F(DebrisBurstTest, AKillThrowsTheKindsOwnPiecesFromItsStandingBoxUnlessThePackageLacksThem) {
+  const Rect standing(505, 100, 30, 50);
+  DebrisBurst::showElementMove(kBody, standing, 1001, 3, 0, 0, 0.0f);
+  const std::vector<Piece> pieces = thrownPieces();
+  ASSERT_EQ(pieces.size(), 10u);
+  for (int i = 1; i <= 3; ++i) {
+    const Piece& piece = pieces[static_cast<std::size_t>(6 + i)];
+    EXPECT_EQ(piece.name, "ElementBodySprite_enemy_1001_" + std::to_string(i));
+    EXPECT_EQ(piece.from, Vec2(520.0f, 105.0f));
+  }
+
+  // The sample package has no pieces of kind 1003: they are left out, logged.
+  game()->getElementMoveSprites().clear();
   testing_support::LogCapture log;
-  testing_support::expectErrorLog("getClassByName error ElementBodySprite_enemy_1001_1");
-  testing_support::expectErrorLog("getClassByName error ElementBodySprite_enemy_1001_2");
-  DebrisBurst::showElementMove(kBody, kBody, 1001, 2, 0, 0, 0.0f);
+  testing_support::expectErrorLog("getClassByName error ElementBodySprite_enemy_1003_1");
+  testing_support::expectErrorLog("getClassByName error ElementBodySprite_enemy_1003_2");
+  DebrisBurst::showElementMove(kBody, standing, 1003, 2, 0, 0, 0.0f);
   EXPECT_EQ(thrownPieces().size(), 7u);
-  EXPECT_TRUE(log.contains("getClassByName error ElementBodySprite_enemy_1001_2"));
+  EXPECT_TRUE(log.contains("getClassByName error ElementBodySprite_enemy_1003_2"));
 }
 
 TEST_F(DebrisBurstTest, AnObstacleBreaksIntoItsPiecesPlayingTheirMovementsInTurn) {

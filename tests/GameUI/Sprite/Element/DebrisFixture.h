@@ -1,7 +1,7 @@
 // A running battle on stage 11's map for the debris: an 800 x 480 running scene with a layer
-// standing in for the battle's map layer, the package searched after the writable folder, a
-// fixed seed, and the sample armatures of the debris loaded. Stage 11's ground is the box
-// (0, 0, 3200, 64); a piece centred at kOnGroundY touches its top, one at kInTheAirY does not.
+// standing in for the battle's map layer, the package searched after the writable folder and a
+// fixed seed. Stage 11's ground is the box (0, 0, 3200, 64); a piece centred at kOnGroundY
+// touches its top, one at kInTheAirY does not.
 #pragma once
 
 #include <string>
@@ -11,7 +11,6 @@
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/GameService.h"
 #include "Util/GameRandom.h"
-#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
@@ -31,9 +30,6 @@ class DebrisFixture : public engine_testing::RunningScene {
     engine::FileUtils::getInstance()->setSearchPaths(
         {testing_support::writableDir(), "Resources/"});
     GameRandom::seed(20261227);
-    // The battle's common loads read the body parts' armature from its own folder.
-    ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
-        "armature/Element/Element_Body.ExportJson"));
     stage = engine::makeRef<CrossInfo>();
     stage->setId(11);
     stage->setBcrossId(1);

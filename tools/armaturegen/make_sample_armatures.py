@@ -300,6 +300,28 @@ def single(path, name, colour, size=(24, 24), frames=12, loop=False, count=1, ex
     return path, [description], pictures
 
 
+def debris_piece(path, name, colour, size, movement_names):
+    """A piece of debris: one bone with one picture and the named movements, each a short
+    tumble of the picture (the flying code turns the whole piece itself)."""
+    pic = picture(f"{name}.png", size[0], size[1], colour)
+    moves = [movement(m, 12, True, [(f"{name}_gx", [key(0), key(6, rotation=(i + 1) * 15),
+                                                      key(12)])])
+             for i, m in enumerate(movement_names)]
+    return path, [{"name": name, "bones": [bone(f"{name}_gx", pictures=[pic])],
+                   "movements": moves}], [pic]
+
+
+# The pieces a killed enemy kind throws besides the common body parts, by enemy id: as many
+# as the kind's bodyCount.
+ENEMY_BODY_PIECES = {1001: 3, 2002: 2}
+
+
+def enemy_body_piece(enemy, piece):
+    name = f"enemy_{enemy}_{piece}"
+    return lambda: debris_piece(f"debris/{name}/{name}", name, (120 + 30 * piece, 90, 70),
+                                (8 + 2 * piece, 6), ["wait"])
+
+
 def battle_effects():
     """The effects the battle reaches through resource keys, in one file."""
     armatures = []
@@ -337,9 +359,20 @@ SAMPLES = [
     lambda: single("ui/ptgj", "ptgj", (255, 255, 255), (30, 30), 10),
     lambda: single("ui/FKqian_fg", "FKqian_fg", (255, 215, 0), (20, 20), 40, True),
     lambda: single("ui/FKzhuan_fg", "FKzhuan_fg", (120, 200, 255), (20, 20), 40, True),
-    lambda: single("Element/Element_Body", "Element_Body", (150, 60, 60), (10, 10), 30),
-    lambda: single("debris/beiji_xue_1/beiji_xue_1", "beiji_xue_1", (170, 0, 0), (12, 12)),
-    lambda: single("debris/beiji_xue_2/beiji_xue_2", "beiji_xue_2", (140, 0, 0), (16, 10)),
+    lambda: debris_piece("Element/Element_Body", "Element_Body", (150, 60, 60), (10, 10),
+                         [f"pub_{i}" for i in range(1, 8)]),
+    lambda: debris_piece("debris/beiji_xue_1/beiji_xue_1", "beiji_xue_1", (170, 0, 0), (12, 12),
+                         [f"blood_{i}" for i in range(1, 5)]),
+    lambda: debris_piece("debris/beiji_xue_2/beiji_xue_2", "beiji_xue_2", (140, 0, 0), (16, 10),
+                         [f"blood_{i}" for i in range(1, 5)]),
+    lambda: debris_piece("debris/beiji_jinshu/beiji_jinshu", "beiji_jinshu", (150, 150, 160),
+                         (10, 6), [f"wait_{i}" for i in range(1, 6)]),
+    lambda: debris_piece("debris/beiji_muxue/beiji_muxue", "beiji_muxue", (150, 100, 50), (12, 5),
+                         [f"wait_{i}" for i in range(1, 6)]),
+    lambda: debris_piece("debris/FKElement_Shell/FKElement_Shell", "FKElement_Shell",
+                         (220, 180, 60), (6, 3), ["shell"]),
+    *[enemy_body_piece(enemy, piece) for enemy, pieces in ENEMY_BODY_PIECES.items()
+      for piece in range(1, pieces + 1)],
     lambda: single("prop/diaoluo_999/diaoluo_999", "diaoluo_999", (255, 215, 0), (14, 14), 30,
                    True),
     lambda: single("prop/diaoluo_998/diaoluo_998", "diaoluo_998", (120, 200, 255), (14, 14), 30,

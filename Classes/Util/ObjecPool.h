@@ -54,7 +54,7 @@ class ObjecPool {
   ObjecPool& operator=(const ObjecPool&) = delete;
 
   // An idle object of the name, else a new one; null (logged) when the name cannot be made.
-  [[nodiscard]] T* getObjecForPool(std::string className);
+  [[nodiscard]] T* getObjecForPool(const std::string& className);
   // Makes the object idle under its own class name; null is ignored.
   void putObjecToPool(T* object);
   void initPool();
@@ -99,8 +99,9 @@ ObjecPool<T>::~ObjecPool() {
 }
 
 template <class T>
-T* ObjecPool<T>::getObjecForPool(std::string className) {
-  auto entry = idleObjects_.try_emplace(std::move(className)).first;
+T* ObjecPool<T>::getObjecForPool(const std::string& className) {
+  // The name is copied only when it enters the pool.
+  auto entry = idleObjects_.try_emplace(className).first;
   Stock& stock = entry->second;
   if (stock.empty()) {
     T* made = createObject(entry->first, stock);

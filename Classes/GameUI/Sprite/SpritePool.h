@@ -9,7 +9,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "GameUI/Sprite/SpriteBase.h"
 #include "Util/ObjecPool.h"
@@ -17,8 +16,8 @@
 // A sprite of the name from the pool, in a new life; null (the pool logs it) when the name
 // cannot be made.
 template <class T>
-[[nodiscard]] T* takeSpriteFromPool(ObjecPool<T>& pool, std::string className) {
-  T* sprite = pool.getObjecForPool(std::move(className));
+[[nodiscard]] T* takeSpriteFromPool(ObjecPool<T>& pool, const std::string& className) {
+  T* sprite = pool.getObjecForPool(className);
   if (sprite)
     sprite->renewLife();
   return sprite;

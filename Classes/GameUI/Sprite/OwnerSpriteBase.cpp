@@ -1,9 +1,6 @@
 #include "GameUI/Sprite/OwnerSpriteBase.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
+#include "GameUI/Sprite/ColliderBox.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/PathFindService.h"
 
@@ -74,25 +71,9 @@ void OwnerSpriteBase::giveUpShapes() {
 }
 
 CollisionShape* OwnerSpriteBase::makeShape(const engine::ColliderBody& body) const {
-  const std::vector<engine::Vec2>& vertices = body.getCalculatedVertexList();
-  float left = vertices.front().x;
-  float right = left;
-  float bottom = vertices.front().y;
-  float top = bottom;
-  for (const engine::Vec2& vertex : vertices) {
-    left = std::min(left, vertex.x);
-    right = std::max(right, vertex.x);
-    bottom = std::min(bottom, vertex.y);
-    top = std::max(top, vertex.y);
-  }
-  if (getScaleX() < 0) {
-    const float width = getContentSize().width;
-    const float mirroredLeft = width - right;
-    right = std::trunc(width - left);
-    left = mirroredLeft;
-  }
-  return CollisionShape::create(nextShapeId(), left + getX(), bottom + getY(), right - left,
-                                top - bottom, CollisionShape::kBox, 0);
+  const engine::Rect box = colliderBoxOf(body, *this);
+  return CollisionShape::create(nextShapeId(), box.origin.x, box.origin.y, box.size.width,
+                                box.size.height, CollisionShape::kBox, 0);
 }
 
 engine::Bone* OwnerSpriteBase::getMainBone(const std::string& name) const {

@@ -184,14 +184,15 @@ TEST_F(GameServiceCollisionTest, TheCharacterAndAnEnemyOnScreenStandOnTheGroundA
   readStageElevensMap();
   const RefPtr<Enemy> enemy = spawnEnemy(400, 60);
   ASSERT_TRUE(enemy);
-  addWall(kRoleBox.getMaxX() - 10);
-  addWall(enemy->getShapeBoundingBox().getMaxX() - 10);
+  // Each wall's left edge lies under the middle of its character's feet.
+  addWall(role->getShapeBoundingBox().getMidX());
+  addWall(enemy->getShapeBoundingBox().getMidX());
   game()->gameLogic(1.0f / 60.0f);
   for (RoleBaseSprite* character :
        {static_cast<RoleBaseSprite*>(role.get()), static_cast<RoleBaseSprite*>(enemy.get())}) {
     SCOPED_TRACE(character == role.get() ? "the character" : "the enemy");
     EXPECT_EQ(character->getCollidingTypeY(), TerrainContact::kStanding);
-    EXPECT_EQ(character->getNowOnShape(), ground());
+    EXPECT_EQ(character->getNowOnShape(false), ground());
     EXPECT_EQ(character->getCollidingTypeX(), TerrainContact::kBlockedRight);
   }
 }
@@ -204,7 +205,7 @@ TEST_F(GameServiceCollisionTest, AnEnemyOffScreenIsNotResolvedUntilTheViewReache
   game()->gameLogic(1.0f / 60.0f);
   EXPECT_EQ(enemy->getCollidingTypeX(), TerrainContact::kBlockedLeft);
   EXPECT_EQ(enemy->getCollidingTypeY(), TerrainContact::kInAir);
-  EXPECT_EQ(enemy->getNowOnShape(), nullptr);
+  EXPECT_EQ(enemy->getNowOnShape(false), nullptr);
 
   // The map moved 1200 screen units left at scale 0.8: the screen shows map x 1500 to 2500.
   game()->setMapView(-1200.0f, 0.0f, 0.8f);
@@ -253,7 +254,7 @@ TEST_F(GameServiceCollisionTest, TheTerrainTestsAskTheSectionsTerrainAndNothingB
   EXPECT_FALSE(GameService::collisionCheckShapeWithRole(nullptr, ground()));
   game()->collisionShapeAddRole(role.get());
   EXPECT_EQ(role->getCollidingTypeY(), TerrainContact::kStanding);
-  EXPECT_EQ(role->getNowOnShape(), ground());
+  EXPECT_EQ(role->getNowOnShape(false), ground());
 }
 
 }  // namespace

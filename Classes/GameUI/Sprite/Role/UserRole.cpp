@@ -85,7 +85,7 @@ void UserRole::resume() {
 bool UserRole::collisionCheck(const engine::Rect& box, float angle, const engine::Vec2& anchor) {
   const GameService* battle = GameService::getInstance();
   return battle->getGameing() && battle->isInVisibleRange(getBoundingBox(), false) &&
-         OrientedBoundingBox::IsNodeOverlapsToNode(box, angle, anchor, getShapeBoundingBox(), 0.0f,
+         OrientedBoundingBox::IsNodeOverlapsToNode(box, angle, anchor, getBoundingBox(), 0.0f,
                                                    kBodyAnchor);
 }
 

@@ -1,0 +1,88 @@
+// What the character base shows of itself: the health bar (shown once hurt, its colour by the
+// health left, blinking when low, empty without any maximum health) and the speed effect of a
+// fast character.
+#include <gtest/gtest.h>
+
+#include "GameUI/Sprite/Role/RoleFixture.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/ProgressTimer.h"
+
+namespace {
+
+using role_fixture::makeRole;
+using role_fixture::RoleTest;
+using role_fixture::TestRole;
+
+// The character's child at that z order, or null.
+engine::Node* childAt(const TestRole& role, int zOrder) {
+  for (engine::Node* child : role.getChildren()) {
+    if (child->getLocalZOrder() == zOrder)
+      return child;
+  }
+  return nullptr;
+}
+
+TEST_F(RoleTest, TheHealthBarShowsOnceHurtAndTakesTheColourOfTheHealthLeft) {
+  struct Case {
+    int hp;
+    int maxHp;
+    bool shown;
+    engine::Color3B colour;
+    // Blinking runs a second action beside the bar's run.
+    std::size_t actions;
+  };
+  const engine::Color3B green(0, 133, 16);
+  const engine::Color3B red(133, 0, 0);
+  const Case cases[] = {
+      {100, 100, false, green, 1},
+      {90, 100, true, green, 1},
+      {51, 100, true, green, 1},
+      {50, 100, true, red, 1},
+      {20, 100, true, red, 1},
+      {19, 100, true, green, 2},
+      // Without any maximum health the bar is empty and blinks; nothing divides by zero.
+      {0, 0, false, green, 2},
+  };
+  for (const Case& c : cases) {
+    engine::RefPtr<TestRole> role = makeRole();
+    role->setMaxHp(c.maxHp);
+    role->setHp(c.hp);
+    role->showHpBg();
+    engine::Node* back = childAt(*role, RoleBaseSprite::kHpBarZOrder);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getPosition(), engine::Vec2(45, 60));
+    EXPECT_EQ(back->isVisible(), c.shown) << c.hp << " of " << c.maxHp;
+    ASSERT_EQ(back->getChildrenCount(), 1u);
+    auto* bar = dynamic_cast<engine::ProgressTimer*>(back->getChildren().front());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getColor(), c.colour) << c.hp << " of " << c.maxHp;
+    EXPECT_EQ(bar->getNumberOfRunningActions(), c.actions) << c.hp << " of " << c.maxHp;
+    // A second call reuses the bar.
+    role->showHpBg();
+    EXPECT_EQ(childAt(*role, RoleBaseSprite::kHpBarZOrder), back);
+  }
+}
+
+TEST_F(RoleTest, TheSpeedEffectShowsAboveThirtyPercentAndHidesAgain) {
+  engine::RefPtr<TestRole> role = makeRole();
+  role->getBuffHelper()->addBuff(RoleBaseSprite::kSpeedBuff, 30);
+  role->move(1.0f / 60.0f);
+  EXPECT_EQ(childAt(*role, RoleBaseSprite::kSpeedEffectZOrder), nullptr);
+
+  role->getBuffHelper()->addBuff(RoleBaseSprite::kSpeedBuff, 1);
+  role->move(1.0f / 60.0f);
+  engine::Node* effect = childAt(*role, RoleBaseSprite::kSpeedEffectZOrder);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_TRUE(effect->isVisible());
+  EXPECT_FLOAT_EQ(effect->getPositionX(), 45);
+
+  role->getBuffHelper()->deleteAllBuff();
+  role->move(1.0f / 60.0f);
+  EXPECT_FALSE(effect->isVisible());
+  role->getBuffHelper()->addBuff(RoleBaseSprite::kSpeedBuff, 50);
+  role->move(1.0f / 60.0f);
+  EXPECT_TRUE(effect->isVisible());
+  EXPECT_EQ(childAt(*role, RoleBaseSprite::kSpeedEffectZOrder), effect);
+}
+
+}  // namespace

@@ -66,8 +66,10 @@ class DataBaseService : public engine::Ref {
   // Writes the packaged configuration file over the one in the writable folder.
   [[nodiscard]] bool copyInfoDataBase();
   [[nodiscard]] bool copyFile(const std::string& source, const std::string& destination);
-  // The writable folder's file copied to its ".backup"; refused (false, logged) while a
-  // transaction is open on the file, whose pages may then hold writes not yet committed.
+  // The writable folder's file copied to its ".backup", after the commits still in its
+  // write-ahead log are moved into it; refused (false, logged) while a transaction is open on
+  // the file, whose pages may then hold writes not yet committed, or when the log cannot be
+  // moved.
   [[nodiscard]] bool backupFile(const std::string& fileName);
   // When the ".backup" exists and is a usable database: copies it over the file (dropping the
   // file's stale journal) and, once that copy is in place, deletes the backup. False when there

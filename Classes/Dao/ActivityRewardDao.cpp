@@ -39,11 +39,11 @@ const char* const kRouletteDraws = "roulette_num";
 const char* const kLastLogin = "last_login_time";
 const char* const kDailyMark = "day_activity";
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
-DictionaryDao* dictionary() {
+[[nodiscard]] DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
 }
 

@@ -16,7 +16,7 @@ namespace {
 // The trigger every stage registers besides its own three.
 constexpr int kEveryStageTrigger = 310101;
 
-TriggerInfo* everyStageTrigger() {
+[[nodiscard]] TriggerInfo* everyStageTrigger() {
   const Lookup<TriggerInfo> found = TriggerInfoFinder::byId(kEveryStageTrigger);
   if (!found.failed())
     return found.recordOrBlank();

@@ -16,7 +16,7 @@ constexpr int kNoRowId = -1;
 // The buffer the numbered resource paths are written into, its last byte the terminator.
 constexpr size_t kPathBufferBytes = 255;
 
-const char* modulusStem(int kind) {
+[[nodiscard]] const char* modulusStem(int kind) {
   switch (kind) {
     case DictionaryDao::kWeaponPower:
       return "weaponPowerModulus";

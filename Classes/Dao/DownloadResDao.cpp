@@ -6,7 +6,7 @@
 
 namespace {
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 

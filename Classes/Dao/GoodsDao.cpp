@@ -19,11 +19,11 @@ namespace {
 
 constexpr int kLastCoefficientLevel = 9;
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
-bool inRange(int id, int first, int last) {
+[[nodiscard]] bool inRange(int id, int first, int last) {
   return id >= first && id <= last;
 }
 

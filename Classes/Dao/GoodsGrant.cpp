@@ -51,7 +51,7 @@ void post(const char* name) {
   engine::NotificationCenter::getInstance()->postNotification(name);
 }
 
-GoodsDao* goods() {
+[[nodiscard]] GoodsDao* goods() {
   return GoodsDao::getInstance();
 }
 

@@ -20,7 +20,7 @@ ModelArray rowsWhere(const char* sql, std::initializer_list<int> values, bool us
                                                           useCache);
 }
 
-LuckDrawInfo* randomRowWhere(const char* sql, std::initializer_list<int> values) {
+[[nodiscard]] LuckDrawInfo* randomRowWhere(const char* sql, std::initializer_list<int> values) {
   return static_cast<LuckDrawInfo*>(RandomRows::pickOne(rowsWhere(sql, values, false)));
 }
 

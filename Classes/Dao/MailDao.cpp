@@ -36,7 +36,7 @@ void showText(const char* key) {
   MessagePresenter::show(LanguageService::getInstance()->getInternationString(key));
 }
 
-bool anyMail(const std::string& condition) {
+[[nodiscard]] bool anyMail(const std::string& condition) {
   return DataBaseService::getInstance()->findByAggregate(
              "SELECT count(*) FROM Mail WHERE " + condition, false, false) > 0;
 }

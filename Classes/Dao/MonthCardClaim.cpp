@@ -28,7 +28,7 @@ std::string endedAtKey(int payType) {
   return "monthCardEndedAtPay_" + std::to_string(payType);
 }
 
-bool isDated(const MonthCard& row, const DateString& date) {
+[[nodiscard]] bool isDated(const MonthCard& row, const DateString& date) {
   return row.getYear() == date.getYear() && row.getMonth() == date.getMonth() &&
          row.getDay() == date.getDay();
 }

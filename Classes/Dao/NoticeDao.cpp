@@ -56,11 +56,11 @@ constexpr int kDiamondGiftEvent = 380000;
 constexpr int kDiscountCostReason = 730000;
 constexpr int kVipGiftCostReason = 740000;
 
-DictionaryDao* dictionary() {
+[[nodiscard]] DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
 }
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
@@ -73,7 +73,7 @@ int countOf(const char* counter, int type) {
 }
 
 // Writes the counter at once; false when it is not saved (logged).
-bool setCount(const char* counter, int type, int value) {
+[[nodiscard]] bool setCount(const char* counter, int type, int value) {
   if (dictionary()->setValue(value, keyOf(counter, type), true))
     return true;
   LOG_ERROR("activity counter %s is not saved; nothing is granted", keyOf(counter, type).c_str());
@@ -92,24 +92,24 @@ int priceOf(const NoticeItemInfo* item) {
   return engine::clampToInt(static_cast<double>(item->getNeedItemNum()));
 }
 
-bool diamondsCover(const NoticeItemInfo* item, bool warn) {
+[[nodiscard]] bool diamondsCover(const NoticeItemInfo* item, bool warn) {
   return PriceCheck::diamondsCover(priceOf(item), warn);
 }
 
 // Takes the price in diamonds; false when it is not taken.
-bool payDiamonds(int price) {
+[[nodiscard]] bool payDiamonds(int price) {
   return price <= 0 || GoodsDao::getInstance()
                                ->addGoods(GoodsDao::kDiamond, -price, false)
                                .count(GoodsDao::kDiamond) != 0;
 }
 
-bool paysDiamonds(const NoticeItemInfo* item) {
+[[nodiscard]] bool paysDiamonds(const NoticeItemInfo* item) {
   return item->getNoticeType() == NoticeDao::kDiscount ||
          item->getNoticeType() == NoticeDao::kVipGift;
 }
 
 // Something was paid and the first-recharge reward is not taken yet.
-bool firstRechargeOpen() {
+[[nodiscard]] bool firstRechargeOpen() {
   return dictionary()->findFloatValue("BuyCount") != 0.0f &&
          dictionary()->findIntValue("rmb_first") == 0;
 }
@@ -139,7 +139,7 @@ bool showGranted(const Goods& granted) {
   return true;
 }
 
-const NoticeItemInfo* item(const ModelArray& items, std::ptrdiff_t index) {
+[[nodiscard]] const NoticeItemInfo* item(const ModelArray& items, std::ptrdiff_t index) {
   return static_cast<const NoticeItemInfo*>(items.at(index));
 }
 

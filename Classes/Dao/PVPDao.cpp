@@ -35,7 +35,7 @@ constexpr int kPlacesFromPlayer = 11;
 constexpr int kFirstDrawnPlace = 7;
 constexpr int kChallengeSkins[] = {1110, 1120, 1160};
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 

@@ -83,7 +83,7 @@ std::pair<std::optional<int>, int> playerAfterReshuffle(int oldPlace, int rating
 }
 
 // One of the rows rated next to the player: a side drawn first, the other when it has none.
-Rank* drawAttacker(int playerRating, int newPlace) {
+[[nodiscard]] Rank* drawAttacker(int playerRating, int newPlace) {
   const std::int64_t nearest = static_cast<std::int64_t>(std::sqrt(newPlace));
   const ModelArray below =
       PVPRatings::rows("SELECT * FROM Rank WHERE PVPValue < ? ORDER BY PVPValue DESC, id LIMIT ?",

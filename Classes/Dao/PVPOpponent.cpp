@@ -17,12 +17,12 @@ namespace {
 constexpr int kGunType = 1;
 constexpr int kKnifeType = 2;
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
 // The last row, in table order, whose range starts at or below the strength.
-PVPGunInfo* lastStartingBelow(const ModelArray& guns, int strength) {
+[[nodiscard]] PVPGunInfo* lastStartingBelow(const ModelArray& guns, int strength) {
   PVPGunInfo* found = nullptr;
   for (ModelBase* row : guns) {
     auto* gun = static_cast<PVPGunInfo*>(row);
@@ -32,7 +32,7 @@ PVPGunInfo* lastStartingBelow(const ModelArray& guns, int strength) {
   return found;
 }
 
-PVPGunInfo* gunFor(int strength) {
+[[nodiscard]] PVPGunInfo* gunFor(int strength) {
   const ModelArray guns =
       database()->findByPropetry(PVPGunInfo::CLAZZ, PVPGunInfo::kType, kGunType);
   if (guns.empty())

@@ -15,7 +15,7 @@ namespace {
 constexpr int kLowestDraw = 7;
 constexpr int kHighestDraw = 13;
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 

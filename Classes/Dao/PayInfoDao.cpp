@@ -30,7 +30,7 @@ constexpr int kGiftPackTypeSwitch = 2;
 constexpr int kBlackGiftPackType = 1;
 constexpr int kChanceScale = 10000;
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 

@@ -36,13 +36,13 @@ constexpr const char* kHighestHellStage =
 constexpr const char* kHighestStage =
     "SELECT * FROM PlayerCross WHERE bcrossId = ? ORDER BY mcrossId DESC LIMIT 1";
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
 // Whether the map focus follows the stage in play: a stage before its chapter's last, of a
 // kind shown on the map.
-bool focusesOnStageInPlay() {
+[[nodiscard]] bool focusesOnStageInPlay() {
   CrossInfo* stage = StageInPlay::current().crossInfo();
   return stage && stage->getMcrossId() < PlayCrossDao::kLastStage &&
          stage->getCrossType() < kMapCrossTypeLimit;

@@ -25,19 +25,19 @@ constexpr int kClaimable = 0;
 constexpr int kClaimed = 2;
 
 // Skins, knives and guns are counted from 1: the player starts with one of each.
-bool isClaimable(int isget) {
+[[nodiscard]] bool isClaimable(int isget) {
   return isget == kClaimable;
 }
 
-bool isReachedOrClaimed(int isget) {
+[[nodiscard]] bool isReachedOrClaimed(int isget) {
   return isget == kClaimable || isget == kClaimed;
 }
 
-bool startsAtOne(int type) {
+[[nodiscard]] bool startsAtOne(int type) {
   return type == 5 || type == 6 || type == 7;
 }
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 

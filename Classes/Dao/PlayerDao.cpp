@@ -11,7 +11,7 @@
 
 namespace {
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 

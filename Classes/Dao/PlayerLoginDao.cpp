@@ -44,15 +44,15 @@ SignInDate today() {
   return {now.tm_year, now.tm_mon, now.tm_mday};
 }
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
-bool secondList() {
+[[nodiscard]] bool secondList() {
   return PropertiesService::getInstance()->getIntDataForKey("buy_ios_jailbreak") != 0;
 }
 
-LoginRewordsInfo* rewardRow(int id) {
+[[nodiscard]] LoginRewordsInfo* rewardRow(int id) {
   return LoginRewordsInfoFinder::byId(id).record();
 }
 

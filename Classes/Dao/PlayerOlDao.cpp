@@ -29,7 +29,7 @@ constexpr int kStep4Switch = 4001;
 constexpr int kStep5Switch = 4002;
 constexpr int kRewardDiamondSource = 9;
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
@@ -58,7 +58,7 @@ int64_t elapsedSince(const PlayerOnLine* row) {
   return since > 0 && since < now ? now - since : 0;
 }
 
-bool save(PlayerOnLine* row) {
+[[nodiscard]] bool save(PlayerOnLine* row) {
   return database()->saveOrUpdate(row, true, true);
 }
 

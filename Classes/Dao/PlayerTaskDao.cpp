@@ -30,15 +30,15 @@ constexpr int kMostBuilds = 2;
 // The source under which the diamonds of a claimed task are reported.
 constexpr int kTaskDiamondSource = 3;
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
-bool paysDiamonds(int taskType) {
+[[nodiscard]] bool paysDiamonds(int taskType) {
   return taskType == 8 || taskType == 14 || taskType == 15;
 }
 
-bool isOfDay(PlayerTask* row, const DateString& day) {
+[[nodiscard]] bool isOfDay(PlayerTask* row, const DateString& day) {
   return TimeUtil::daysBetween2Date(row->getYear(), row->getMonth(), row->getDay(), day.getYear(),
                                     day.getMonth(), day.getDay()) == 0;
 }

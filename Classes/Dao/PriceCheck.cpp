@@ -5,7 +5,7 @@
 
 namespace {
 
-bool covers(const char* balanceKey, int price, bool warn, const char* shortageText) {
+[[nodiscard]] bool covers(const char* balanceKey, int price, bool warn, const char* shortageText) {
   DictionaryDao* dictionary = DictionaryDao::getInstance();
   if (price <= 0 || dictionary->findIntValue(balanceKey) >= price)
     return true;

@@ -24,7 +24,7 @@ struct RankDao::Ladder {
 
 namespace {
 
-DataBaseService* dataBase() {
+[[nodiscard]] DataBaseService* dataBase() {
   return DataBaseService::getInstance();
 }
 

@@ -49,7 +49,7 @@ void storeGrowthTime(std::int64_t seconds) {
 }
 
 // The player's leaderboard row, or null when the file cannot be read.
-Rank* playerRow() {
+[[nodiscard]] Rank* playerRow() {
   return RankDao::getInstance()->findMyRankInfo();
 }
 

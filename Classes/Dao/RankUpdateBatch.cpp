@@ -51,12 +51,12 @@ int rowCount(sqlite3* db) {
   return count.nextRow() ? sqlite3_column_int(count.handle(), 0) : 0;
 }
 
-bool runText(sqlite3* db, const std::string& sql) {
+[[nodiscard]] bool runText(sqlite3* db, const std::string& sql) {
   SqlStatement statement(db, sql);
   return statement.run();
 }
 
-bool registerValues(sqlite3* db, const RankUpdateBatch::RowValues* values) {
+[[nodiscard]] bool registerValues(sqlite3* db, const RankUpdateBatch::RowValues* values) {
   return sqlite3_create_function_v2(db, kValueOfRow, 1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
                                     const_cast<RankUpdateBatch::RowValues*>(values),
                                     values ? &valueOfRow : nullptr, nullptr, nullptr,
@@ -141,8 +141,9 @@ bool RankUpdateBatch::updateNamedRows(const std::string& column, const RowValues
                                  value + " IS NOT NULL");
     done = update.run() && static_cast<std::size_t>(sqlite3_changes(db_)) == values.size();
   }
-  // Removed before the values go away (the statement is finalized by now).
-  registerValues(db_, nullptr);
+  // Removed before the values go away (the statement is finalized by now). The removal fails
+  // only on a closed connection, and the step's answer is the update's.
+  static_cast<void>(registerValues(db_, nullptr));
   return done;
 }
 

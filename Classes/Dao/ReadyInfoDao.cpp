@@ -12,7 +12,7 @@
 
 namespace {
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 

@@ -28,11 +28,11 @@ constexpr const char* kDayRows =
 constexpr const char* kFirstRowWithChallenges =
     "SELECT * FROM VipDekaronCount WHERE dCount > 0 ORDER BY id LIMIT 1";
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
-bool isKnown(const DateString& date) {
+[[nodiscard]] bool isKnown(const DateString& date) {
   return date.getYear() > 0 && date.getMonth() > 0 && date.getDay() > 0;
 }
 
@@ -43,7 +43,7 @@ ModelArray dayRows(const DateString& date) {
       false);
 }
 
-VipDekaronCount* firstRowWithChallenges() {
+[[nodiscard]] VipDekaronCount* firstRowWithChallenges() {
   const ModelArray rows =
       database()->findByPropetries(VipDekaronCount::CLAZZ, kFirstRowWithChallenges, false);
   return rows.empty() ? nullptr : static_cast<VipDekaronCount*>(rows.at(0));

@@ -14,7 +14,7 @@
 
 namespace {
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 

@@ -41,7 +41,7 @@ constexpr int kRefill = 999;
 
 using Kind = WeaponRules::Kind;
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
@@ -51,7 +51,7 @@ ModelArray rowsOf(const char* sql, std::initializer_list<int> values) {
   return database()->findByPropetries(PlayerWeapons::CLAZZ, sql, bound, false);
 }
 
-bool isGunRow(const PlayerWeapons& row) {
+[[nodiscard]] bool isGunRow(const PlayerWeapons& row) {
   return WeaponRules::isOfKind(row, Kind::kGun);
 }
 

@@ -23,7 +23,7 @@ int kindOf(int wingmanInfoId) {
   return wingmanInfoId / 10;
 }
 
-Wingman* asWingman(ModelBase* record) {
+[[nodiscard]] Wingman* asWingman(ModelBase* record) {
   return static_cast<Wingman*>(record);
 }
 

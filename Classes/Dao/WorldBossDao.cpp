@@ -34,15 +34,15 @@ constexpr int kNeighbours = 10;
 constexpr float kAnnounceInterval = 300.0f;
 constexpr const char* kNoDelayKey = "worldBossMessageTimerNoDelay";
 
-DictionaryDao* dictionary() {
+[[nodiscard]] DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
 }
 
-DataBaseService* database() {
+[[nodiscard]] DataBaseService* database() {
   return DataBaseService::getInstance();
 }
 
-engine::Scheduler* scheduler() {
+[[nodiscard]] engine::Scheduler* scheduler() {
   return engine::Director::getInstance()->getScheduler();
 }
 

@@ -28,11 +28,11 @@ struct BossRow {
   std::int64_t score = 0;
 };
 
-sqlite3* rankFile() {
+[[nodiscard]] sqlite3* rankFile() {
   return DataBaseService::getInstance()->getConnet(Rank::CLAZZ);
 }
 
-bool evenChance() {
+[[nodiscard]] bool evenChance() {
   return UtilMath::getRandNumber(2, 0) == 1;
 }
 
@@ -64,7 +64,7 @@ std::optional<std::vector<BossRow>> readRows(const std::string& sql,
 }
 
 // Writes the base gain and the score of every row in one step; all or nothing.
-bool writeRows(const std::vector<BossRow>& rows) {
+[[nodiscard]] bool writeRows(const std::vector<BossRow>& rows) {
   RankUpdateBatch batch;
   for (const BossRow& row : rows) {
     const int id = static_cast<int>(row.id);
@@ -85,7 +85,7 @@ std::optional<std::vector<BossRow>> participantsAbove(std::int64_t bar) {
 
 // The score at the place (1 for the first) over every row, or -1 when the table has fewer
 // rows; false when the table cannot be read.
-bool scoreAtPlace(int place, std::int64_t& score) {
+[[nodiscard]] bool scoreAtPlace(int place, std::int64_t& score) {
   SqlStatement statement(rankFile(),
                          "SELECT worldBossScore FROM Rank ORDER BY worldBossScore DESC"
                          " LIMIT 1 OFFSET ?1");

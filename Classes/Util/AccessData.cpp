@@ -19,7 +19,7 @@ std::string valueText(int value, float number, const char* text) {
   return text ? text : "";
 }
 
-bool flushStore(const std::string& key) {
+[[nodiscard]] bool flushStore(const std::string& key) {
   if (engine::UserDefault::getInstance()->flush())
     return true;
   LOG_ERROR("the key-value store was not written after setting \"%s\"", key.c_str());
@@ -28,7 +28,7 @@ bool flushStore(const std::string& key) {
 
 }  // namespace
 
-bool writeDataFromValue(const char* key, int value, float number, const char* text) {
+[[nodiscard]] bool writeDataFromValue(const char* key, int value, float number, const char* text) {
   if (!key) {
     LOG_ERROR("no key given for the value %d", value);
     return false;

@@ -19,7 +19,7 @@ struct Segment {
   Kind kind = Kind::kInt;
 };
 
-bool isOneOf(char c, const char* set) {
+[[nodiscard]] bool isOneOf(char c, const char* set) {
   return c != '\0' && std::strchr(set, c) != nullptr;
 }
 
@@ -35,7 +35,7 @@ size_t skipDigits(const std::string& text, size_t at) {
 }
 
 // The kind a conversion character with its length modifier takes; false when refused.
-bool kindOf(const std::string& length, char conversion, Kind& kind) {
+[[nodiscard]] bool kindOf(const std::string& length, char conversion, Kind& kind) {
   if (isOneOf(conversion, "diuxXoc") && length.empty()) {
     kind = Kind::kInt;
   } else if (isOneOf(conversion, "diuxXo") && length == "ll") {
@@ -72,7 +72,7 @@ size_t readConversion(const std::string& text, size_t at, Segment& segment) {
   return end + 1;
 }
 
-bool parse(const std::string& text, std::vector<Segment>& segments) {
+[[nodiscard]] bool parse(const std::string& text, std::vector<Segment>& segments) {
   Segment literal;
   size_t at = 0;
   while (at < text.size()) {
@@ -98,8 +98,8 @@ bool parse(const std::string& text, std::vector<Segment>& segments) {
   return true;
 }
 
-bool kindsMatch(const std::vector<Segment>& segments,
-                const std::vector<ConfigFormat::Arg>& values) {
+[[nodiscard]] bool kindsMatch(const std::vector<Segment>& segments,
+                              const std::vector<ConfigFormat::Arg>& values) {
   auto value = values.begin();
   for (const Segment& segment : segments) {
     if (!segment.conversion)
@@ -136,7 +136,8 @@ int printValue(char* out, size_t size, const std::string& conversion,
 }
 
 // Appends as much of the piece as the capacity leaves room for; answers true when cut.
-bool appendCapped(std::string& result, const char* piece, size_t length, size_t capacity) {
+[[nodiscard]] bool appendCapped(std::string& result, const char* piece, size_t length,
+                                size_t capacity) {
   size_t room = capacity - result.size();
   result.append(piece, std::min(length, room));
   return length > room;

@@ -23,7 +23,7 @@ int64_t systemMillis() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-bool parseEpochSeconds(const std::string& text, int64_t& millis) {
+[[nodiscard]] bool parseEpochSeconds(const std::string& text, int64_t& millis) {
   if (text.empty() || text.size() > 15)
     return false;
   for (char c : text) {
@@ -37,7 +37,7 @@ bool parseEpochSeconds(const std::string& text, int64_t& millis) {
 // "YYYY-MM-DD[ HH:MM:SS]" in local time; the date must be a real one (no 30 February) and the
 // minutes and seconds in range. The hour is left to mktime, which moves a time that a daylight
 // saving change skips to the next hour instead of refusing it.
-bool parseLocalDateTime(const std::string& text, int64_t& millis) {
+[[nodiscard]] bool parseLocalDateTime(const std::string& text, int64_t& millis) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
   char separator = ' ';
   int read = std::sscanf(text.c_str(), "%4d-%2d-%2d%n%c%2d:%2d:%2d%n", &year, &month, &day, &used,

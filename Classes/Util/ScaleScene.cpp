@@ -13,7 +13,7 @@ float share(float value) {
   return std::clamp(value, 0.0f, 1.0f);
 }
 
-engine::Scheduler* scheduler() {
+[[nodiscard]] engine::Scheduler* scheduler() {
   return engine::Director::getInstance()->getScheduler();
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* orEmpty(const char* text) {
+[[nodiscard]] const char* orEmpty(const char* text) {
   return text ? text : "";
 }
 

@@ -15,7 +15,7 @@ constexpr int kGzipWindowBits = 31;
 constexpr int kAutoDetectWindowBits = 47;
 constexpr int kMemoryLevel = 8;
 
-Bytef* asBytes(const char* bytes) {
+[[nodiscard]] Bytef* asBytes(const char* bytes) {
   return reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
 }
 

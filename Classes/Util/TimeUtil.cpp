@@ -24,7 +24,7 @@ SaveDictionary*& handedInDictionary() {
 
 // The dictionary handed in, else the save's own (the registered one; null without one): the
 // gate never depends on which service happened to be made first.
-SaveDictionary* saveDictionary() {
+[[nodiscard]] SaveDictionary* saveDictionary() {
   SaveDictionary* handedIn = handedInDictionary();
   return handedIn ? handedIn : SaveDictionary::registered();
 }
@@ -96,7 +96,7 @@ std::tm markFields(const int fields[6]) {
 }
 
 // Local midnight of the date in whole minutes since the epoch; false when it has none.
-bool localMidnightMinutes(int year, int month, int day, long long& minutes) {
+[[nodiscard]] bool localMidnightMinutes(int year, int month, int day, long long& minutes) {
   const int fields[6] = {year, month, day, 0, 0, 0};
   std::tm midnight = markFields(fields);
   std::time_t seconds = std::mktime(&midnight);
@@ -113,8 +113,8 @@ std::string markText(int year, int month, int day) {
 }
 
 // Whether the mark names a day before the game date; an unreadable mark counts as before.
-bool markIsOfEarlierDay(const std::string& key, const std::string& mark, int year, int month,
-                        int day) {
+[[nodiscard]] bool markIsOfEarlierDay(const std::string& key, const std::string& mark, int year,
+                                      int month, int day) {
   int fields[6] = {0, 0, 0, 0, 0, 0};
   long long markMidnight = 0;
   long long todayMidnight = 0;

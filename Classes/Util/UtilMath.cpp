@@ -19,7 +19,7 @@ constexpr float kTwoToMinus31 = 1.0f / 2147483648.0f;
 
 using Edge = std::pair<Vec2, Vec2>;
 
-bool meetsAnyEdge(const Vec2& p1, const Vec2& p2, std::initializer_list<Edge> edges) {
+[[nodiscard]] bool meetsAnyEdge(const Vec2& p1, const Vec2& p2, std::initializer_list<Edge> edges) {
   for (const Edge& edge : edges) {
     if (UtilMath::intersect(p1, p2, edge.first, edge.second))
       return true;

@@ -9,7 +9,7 @@
 #include "engine/scene/LayerColor.h"
 
 namespace {
-engine::EventDispatcher* dispatcher() {
+[[nodiscard]] engine::EventDispatcher* dispatcher() {
   return engine::Director::getInstance()->getEventDispatcher();
 }
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 const char* const kFolder = "armature/UIWeapon/";
 
-bool inPackage(const std::string& file) {
+[[nodiscard]] bool inPackage(const std::string& file) {
   if (engine::FileUtils::getInstance()->isFileExist(file))
     return true;
   LOG_NOTE("the weapon icon file %s is not in the package", file.c_str());

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool isQuoted(const std::string& text) {
+[[nodiscard]] bool isQuoted(const std::string& text) {
   return !text.empty() && text.front() == '"' && text.back() == '"';
 }
 

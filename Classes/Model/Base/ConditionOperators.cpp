@@ -57,15 +57,15 @@ std::optional<Operator> operatorOf(const std::string& text) {
   return found->second;
 }
 
-bool has(const Condition* value, DataType type) {
+[[nodiscard]] bool has(const Condition* value, DataType type) {
   return value->getType() == type && value->getAddress() != nullptr;
 }
 
-bool isNumber(const Condition* value) {
+[[nodiscard]] bool isNumber(const Condition* value) {
   return has(value, DataType::INT) || has(value, DataType::FLOAT);
 }
 
-bool eitherFloat(const Condition* left, const Condition* right) {
+[[nodiscard]] bool eitherFloat(const Condition* left, const Condition* right) {
   return left->getType() == DataType::FLOAT || right->getType() == DataType::FLOAT;
 }
 
@@ -83,7 +83,7 @@ std::optional<std::int8_t> lowByte(Condition* value) {
   return static_cast<std::int8_t>(static_cast<std::uint8_t>(bits & 0xFFu));
 }
 
-bool truthOf(Condition* value) {
+[[nodiscard]] bool truthOf(Condition* value) {
   if (value->getAddress() == nullptr)
     return false;
   switch (value->getType()) {
@@ -136,7 +136,7 @@ std::optional<int> orderOf(Condition* left, Condition* right) {
   return std::nullopt;
 }
 
-bool equals(Condition* left, Condition* right) {
+[[nodiscard]] bool equals(Condition* left, Condition* right) {
   if (left->getType() == DataType::BOOL || right->getType() == DataType::BOOL) {
     std::optional<std::int8_t> a = lowByte(left);
     std::optional<std::int8_t> b = lowByte(right);
@@ -150,7 +150,7 @@ bool equals(Condition* left, Condition* right) {
   return order && *order == 0;
 }
 
-bool notEquals(Condition* left, Condition* right) {
+[[nodiscard]] bool notEquals(Condition* left, Condition* right) {
   switch (left->getType()) {
     case DataType::BOOL:
     case DataType::INT:
@@ -219,7 +219,7 @@ Result arithmetic(Operator op, Condition* left, Condition* right) {
   }
 }
 
-bool compare(Operator op, Condition* left, Condition* right) {
+[[nodiscard]] bool compare(Operator op, Condition* left, Condition* right) {
   switch (op) {
     case Operator::kEqual:
       return equals(left, right);
@@ -247,7 +247,7 @@ bool compare(Operator op, Condition* left, Condition* right) {
   }
 }
 
-bool isArithmetic(Operator op) {
+[[nodiscard]] bool isArithmetic(Operator op) {
   return op <= Operator::kSubtract;
 }
 

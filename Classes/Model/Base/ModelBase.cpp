@@ -16,16 +16,16 @@ ModelBase::NestedRecordLoader& nestedRecordLoader() {
   return loader;
 }
 
-ModelBase** nestedSlot(const Condition* property) {
+[[nodiscard]] ModelBase** nestedSlot(const Condition* property) {
   return static_cast<ModelBase**>(property->getAddress());
 }
 
-bool isNumber(const Condition* property) {
+[[nodiscard]] bool isNumber(const Condition* property) {
   return property &&
          (property->getType() == DataType::INT || property->getType() == DataType::FLOAT);
 }
 
-bool isOfType(const Condition* property, DataType type) {
+[[nodiscard]] bool isOfType(const Condition* property, DataType type) {
   return property && property->getType() == type && property->getAddress();
 }
 

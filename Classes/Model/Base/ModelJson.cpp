@@ -15,7 +15,8 @@ namespace {
 
 using Allocator = ModelJson::Allocator;
 
-const rapidjson::Value* memberOf(const rapidjson::Value& object, const std::string& name) {
+[[nodiscard]] const rapidjson::Value* memberOf(const rapidjson::Value& object,
+                                               const std::string& name) {
   auto found = object.FindMember(rapidjson::StringRef(name.data(), name.size()));
   if (found == object.MemberEnd() || found->value.IsNull())
     return nullptr;
@@ -32,7 +33,7 @@ std::string textOf(const rapidjson::Value& value) {
 
 // A record written `depth` levels below the top lies at JSON level depth + 1 and its arrays one
 // level further: everything written stays within what deSerialize reads back.
-bool nestingFits(int depth, const ModelBase& record) {
+[[nodiscard]] bool nestingFits(int depth, const ModelBase& record) {
   if (depth + 2 <= ModelBase::kMaxNestingDepth)
     return true;
   LOG_WARNING("ModelBase::serialize: records nested deeper than %d in %s are not written",

@@ -9,7 +9,7 @@ namespace {
 const char* const kLeaderboardClass = "Rank";
 const char* const kKeyProperty = "key";
 
-bool hasKey(const ModelBase* record) {
+[[nodiscard]] bool hasKey(const ModelBase* record) {
   return record->getPropertyType(kKeyProperty) == DataType::STRING;
 }
 

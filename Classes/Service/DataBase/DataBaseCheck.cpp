@@ -21,7 +21,8 @@ Verdict fault(int result, std::string problem) {
 }
 
 // The first column of every row of the statement; false (the message in `error`) on an error.
-bool readTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows, Verdict& error) {
+[[nodiscard]] bool readTexts(sqlite3* db, const char* sql, std::vector<std::string>& rows,
+                             Verdict& error) {
   sqlite3_stmt* statement = nullptr;
   int result = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
   while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -42,7 +43,7 @@ long long readNumber(sqlite3* db, const char* sql) {
   return readTexts(db, sql, rows, ignored) && !rows.empty() ? std::atoll(rows.front().c_str()) : 0;
 }
 
-bool tablesIn(sqlite3* db, std::vector<std::string>& tables, Verdict& error) {
+[[nodiscard]] bool tablesIn(sqlite3* db, std::vector<std::string>& tables, Verdict& error) {
   return readTexts(db,
                    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
                    "'sqlite\\_%' ESCAPE '\\' ORDER BY name",

@@ -10,13 +10,13 @@ namespace {
 
 // The game is the only user of its files: holding the file lock from the first statement on
 // spares every later statement the lock calls and the journal checks.
-bool holdFileLock(sqlite3* db) {
+[[nodiscard]] bool holdFileLock(sqlite3* db) {
   return sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) ==
          SQLITE_OK;
 }
 
 // Only the save file keeps a marker of its open sessions: it takes the game's writes.
-bool marksSessions(DataBaseKind kind) {
+[[nodiscard]] bool marksSessions(DataBaseKind kind) {
   return kind == DataBaseKind::SAVE;
 }
 

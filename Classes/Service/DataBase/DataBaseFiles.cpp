@@ -51,7 +51,7 @@ class FileDescriptor {
   int fd_;
 };
 
-bool writeAll(int fd, const char* data, size_t size) {
+[[nodiscard]] bool writeAll(int fd, const char* data, size_t size) {
   while (size > 0) {
     ssize_t written = ::write(fd, data, size);
     if (written < 0 && errno == EINTR)
@@ -147,7 +147,7 @@ void maskHeaderStamps(char* page, size_t size) {
 }
 
 // Whether both files hold the same bytes; with `maskStamps`, the header stamps do not count.
-bool sameBytes(const std::string& first, const std::string& second, bool maskStamps) {
+[[nodiscard]] bool sameBytes(const std::string& first, const std::string& second, bool maskStamps) {
   FileDescriptor one(::open(first.c_str(), O_RDONLY));
   FileDescriptor other(::open(second.c_str(), O_RDONLY));
   struct stat oneInfo;

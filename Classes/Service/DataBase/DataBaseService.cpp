@@ -28,7 +28,8 @@ const bool kNestedLoaderInstalled = [] {
 }();
 
 // The open connection of the file of that name, or null.
-sqlite3* connectionOfFile(const DataBaseConnections& connections, const std::string& fileName) {
+[[nodiscard]] sqlite3* connectionOfFile(const DataBaseConnections& connections,
+                                        const std::string& fileName) {
   for (DataBaseKind kind : {DataBaseKind::SAVE, DataBaseKind::CONFIG, DataBaseKind::RANK}) {
     if (fileName == DataBaseConnections::fileName(kind))
       return connections.get(kind);

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool isLineEnd(char c) {
+[[nodiscard]] bool isLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 

@@ -26,7 +26,7 @@ class NestedReadScope {
   int& depth_;
 };
 
-DataBaseCache* cache() {
+[[nodiscard]] DataBaseCache* cache() {
   return DataBaseCache::getInstance();
 }
 

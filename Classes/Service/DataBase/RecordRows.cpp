@@ -27,8 +27,8 @@ SqlValue numberFromText(const std::string& text) {
 }
 
 // The stored value of one property, or nothing for a kind that is not written.
-bool storedValue(const std::string& name, Condition* property, std::string& column,
-                 SqlValue& value) {
+[[nodiscard]] bool storedValue(const std::string& name, Condition* property, std::string& column,
+                               SqlValue& value) {
   column = name;
   switch (property->getType()) {
     case DataType::INT:

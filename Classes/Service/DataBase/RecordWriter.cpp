@@ -21,7 +21,7 @@ DataBaseKind kindOfRecord(const ModelBase* record) {
 }
 
 // Runs a transaction control statement; failures are logged.
-bool control(sqlite3* db, const char* sql) {
+[[nodiscard]] bool control(sqlite3* db, const char* sql) {
   char* message = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
     return true;
@@ -214,13 +214,14 @@ bool RecordWriter::closeScope(bool keep) {
   sqlite3* db = connections_.get(DataBaseKind::SAVE);
   const bool kept = keep && db && control(db, "RELEASE write_scope");
   if (!kept && db) {
-    // A failed release of the outermost scope may leave its transaction open.
+    // A failed release of the outermost scope may leave its transaction open. The undo is the
+    // last resort: a failure of it is logged by control, and the scope answers false anyway.
     if (outermost) {
       if (!sqlite3_get_autocommit(db))
-        control(db, "ROLLBACK");
+        static_cast<void>(control(db, "ROLLBACK"));
     } else {
-      control(db, "ROLLBACK TO write_scope");
-      control(db, "RELEASE write_scope");
+      static_cast<void>(control(db, "ROLLBACK TO write_scope"));
+      static_cast<void>(control(db, "RELEASE write_scope"));
     }
   }
   scopes_.pop_back();
@@ -299,7 +300,8 @@ std::vector<ModelBase*> RecordWriter::commitFile(DataBaseKind kind,
     }
   }
   if (ownTransaction && !control(db, "COMMIT")) {
-    control(db, "ROLLBACK");
+    // Every record stays queued either way; a failed rollback is logged by control.
+    static_cast<void>(control(db, "ROLLBACK"));
     return records;
   }
   for (const auto& [record, written] : done) settle(record, written);

@@ -15,7 +15,7 @@ const char* const kVersionClass = "DataBase";
 const char* const kVersionProperty = "version";
 constexpr int kVersionRowId = 1;
 
-bool isBlank(const std::string& text) {
+[[nodiscard]] bool isBlank(const std::string& text) {
   return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
 

@@ -20,7 +20,7 @@ std::string firstText(sqlite3* db, const char* sql) {
   return text;
 }
 
-bool execute(sqlite3* db, const char* sql) {
+[[nodiscard]] bool execute(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 

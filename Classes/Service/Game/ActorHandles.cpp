@@ -9,7 +9,7 @@ namespace {
 
 // What a released slot points at: a poison address no node can have in the checked builds,
 // null in the others.
-engine::Node* releasedMark() {
+[[nodiscard]] engine::Node* releasedMark() {
   if (!ActorHandles::kPoisonsReleasedSlots)
     return nullptr;
   return reinterpret_cast<engine::Node*>(static_cast<std::uintptr_t>(0xDEADBEEFDEADBEEFull));

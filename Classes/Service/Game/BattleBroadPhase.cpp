@@ -4,7 +4,7 @@
 
 namespace {
 
-bool isFinite(const engine::Rect& box) {
+[[nodiscard]] bool isFinite(const engine::Rect& box) {
   return std::isfinite(box.getMinX()) && std::isfinite(box.getMaxX()) &&
          std::isfinite(box.getMinY()) && std::isfinite(box.getMaxY());
 }

@@ -23,7 +23,7 @@ constexpr int kFirstHardChapter = 2000;
 constexpr int kLastEndlessEnemy = 50000;
 constexpr int kNotInEndless = 3050;
 
-bool exists(const std::string& path) {
+[[nodiscard]] bool exists(const std::string& path) {
   if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path))
     return true;
   LOG_NOTE("battle loading skips the missing file \"%s\"", path.c_str());

@@ -22,14 +22,14 @@ constexpr float kJoystickRadius = 60.0f;
 constexpr float kMiniMapScale = 0.8f;
 
 // The picture of the resource key, or null when the configuration names none.
-engine::Sprite* pictureOf(const char* key) {
+[[nodiscard]] engine::Sprite* pictureOf(const char* key) {
   const std::string file = DictionaryDao::getInstance()->findInfoPathValue(key);
   return file.empty() ? nullptr : engine::Sprite::create(file);
 }
 
 // The joystick with its knob resting at the middle of its base, or null (warned) without the
 // configured pictures.
-engine::Node* makeJoystick(BattleScenePresenter& screens) {
+[[nodiscard]] engine::Node* makeJoystick(BattleScenePresenter& screens) {
   engine::Sprite* knob = pictureOf(kJoystickKnobKey);
   engine::Sprite* base = pictureOf(kJoystickBaseKey);
   if (!knob || !base) {

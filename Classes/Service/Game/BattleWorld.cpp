@@ -40,7 +40,7 @@ void removeAllFromScene(List& list) {
 }
 
 // The collision shape of a level map's shape row, with its edges and boss index.
-CollisionShape* shapeOf(const LevelShapeRow& row) {
+[[nodiscard]] CollisionShape* shapeOf(const LevelShapeRow& row) {
   CollisionShape* shape =
       CollisionShape::create(row.id, row.x, row.y, row.width, row.height, row.type, row.fill);
   shape->setLeftEdge(row.leftEdge);

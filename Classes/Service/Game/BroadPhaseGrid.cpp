@@ -5,7 +5,7 @@
 
 namespace {
 
-bool hasPositiveFiniteSize(const engine::Rect& area) {
+[[nodiscard]] bool hasPositiveFiniteSize(const engine::Rect& area) {
   return std::isfinite(area.origin.x) && std::isfinite(area.origin.y) &&
          std::isfinite(area.size.width) && std::isfinite(area.size.height) &&
          area.size.width > 0.0f && area.size.height > 0.0f;

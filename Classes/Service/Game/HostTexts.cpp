@@ -32,7 +32,7 @@ const std::map<std::string, HostTexts::PayIds>& storeProducts() {
   return products;
 }
 
-bool isPackPayType(int type) {
+[[nodiscard]] bool isPackPayType(int type) {
   switch (type) {
     case 1:
     case 2:
@@ -116,7 +116,7 @@ void applyProduct(const std::string& record) {
     applyPrice(ids.first + offset, priceText, amount);
 }
 
-bool isCatalogueGoods(int goodsId) {
+[[nodiscard]] bool isCatalogueGoods(int goodsId) {
   return GoodsDao::getInstance()->getGoodsObject(goodsId) != nullptr;
 }
 
@@ -130,7 +130,7 @@ struct RewardGrant {
 };
 
 // The grant of one entry; false, logged, for an entry that grants nothing.
-bool readRewardEntry(const std::string& entry, RewardGrant& grant) {
+[[nodiscard]] bool readRewardEntry(const std::string& entry, RewardGrant& grant) {
   std::vector<std::string> pieces;
   StringUtil::splitString(entry, ",", pieces);
   if (pieces.size() < 2)

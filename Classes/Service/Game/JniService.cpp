@@ -68,7 +68,7 @@ constexpr const char* kNoDeviceId = "Varnok";
 constexpr const char* kNoName = "guest";
 
 // Whether the byte continues a multi-byte UTF-8 character.
-bool isContinuationByte(char byte) {
+[[nodiscard]] bool isContinuationByte(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
@@ -80,7 +80,7 @@ std::string joinEventTexts(const std::string& a, const std::string& b, const std
 // The save key of the language chosen once by the variants 3 and 5.
 constexpr const char* kLanguageKey = "language";
 
-bool keepsSavedLanguage() {
+[[nodiscard]] bool keepsSavedLanguage() {
   const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
   return codeType == 3 || codeType == 5;
 }

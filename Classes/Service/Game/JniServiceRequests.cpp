@@ -38,7 +38,7 @@ constexpr VideoReward kVideoRewards[] = {
     {79, 230000, 1120, false, false},
 };
 
-bool findMethod(JniMethodInfo& info, const char* name, const char* signature) {
+[[nodiscard]] bool findMethod(JniMethodInfo& info, const char* name, const char* signature) {
   return JniHelper::getStaticMethodInfo(info, engine::jni::kJniServiceClass, name, signature);
 }
 
@@ -85,7 +85,7 @@ void countVideo() {
   }));
 }
 
-bool payTypeHasRow(int type) {
+[[nodiscard]] bool payTypeHasRow(int type) {
   return PayInfoFinder::byPayType(type).found();
 }
 

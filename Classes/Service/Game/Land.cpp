@@ -33,7 +33,7 @@ float heightAt(float top, float vy, float frames) {
 }
 
 // Whether a curve that never reaches the shape's top runs into its side at that frame.
-bool meetsSide(float top, float vy, float frames, const engine::Rect& box) {
+[[nodiscard]] bool meetsSide(float top, float vy, float frames, const engine::Rect& box) {
   // Frames before the take-off are no part of the jump (a NaN of a still walker is none either).
   if (!(frames >= 0.0f))
     return false;

@@ -146,8 +146,8 @@ void readRole(const engine::ValueVector& objects, LevelMapContent& content) {
   }
 }
 
-const TMXObjectGroup* neededGroup(const engine::TMXTiledMap& map, const char* name,
-                                  const LevelMapSettings& settings) {
+[[nodiscard]] const TMXObjectGroup* neededGroup(const engine::TMXTiledMap& map, const char* name,
+                                                const LevelMapSettings& settings) {
   const TMXObjectGroup* group = map.getObjectGroup(name);
   if (!group)
     LOG_ERROR("level map %s has no object group \"%s\"", settings.mapName.c_str(), name);

@@ -24,15 +24,15 @@ int intOf(const ValueMap& object, const char* key) {
   return TMXObjectGroup::valueOf(object, key).asInt();
 }
 
-bool isShowcase(int obstacleId) {
+[[nodiscard]] bool isShowcase(int obstacleId) {
   return (obstacleId >= 30 && obstacleId <= 38) || (obstacleId >= 9901 && obstacleId <= 9905);
 }
 
-BattleActors* actors() {
+[[nodiscard]] BattleActors* actors() {
   return BattleActors::registered();
 }
 
-bool respawns(int type) {
+[[nodiscard]] bool respawns(int type) {
   return type == 1 || type == 2 || type < 0;
 }
 

@@ -36,7 +36,8 @@ std::set<std::string> saveTables(sqlite3* db) {
   return tables;
 }
 
-bool isSaveTable(const std::set<std::string>& tables, const char* table, const char* database) {
+[[nodiscard]] bool isSaveTable(const std::set<std::string>& tables, const char* table,
+                               const char* database) {
   return table && database && std::string(database) == "main" && tables.count(table) > 0;
 }
 
@@ -74,7 +75,7 @@ class AuthorizerScope {
   sqlite3* db_;
 };
 
-bool runStatement(sqlite3* db, const std::string& statement) {
+[[nodiscard]] bool runStatement(sqlite3* db, const std::string& statement) {
   char* message = nullptr;
   if (sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &message) == SQLITE_OK)
     return true;
@@ -84,7 +85,7 @@ bool runStatement(sqlite3* db, const std::string& statement) {
   return false;
 }
 
-bool runStatements(sqlite3* db, const std::vector<std::string>& statements) {
+[[nodiscard]] bool runStatements(sqlite3* db, const std::vector<std::string>& statements) {
   const std::set<std::string> tables = saveTables(db);
   AuthorizerScope authorizer(db, tables);
   for (const std::string& statement : statements) {
@@ -98,7 +99,7 @@ Lookup<DataBase> versionRow() {
   return DataBaseFinder::byId(kVersionRow);
 }
 
-bool storeVersion(int version) {
+[[nodiscard]] bool storeVersion(int version) {
   DataBase* row = versionRow().recordOrBlank();
   if (!row)
     return false;

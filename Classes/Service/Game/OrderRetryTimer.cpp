@@ -11,7 +11,7 @@ constexpr const char* kTimerKey = "order_retry";
 // The scheduler's target: the timer has no object of its own.
 int timerTarget = 0;
 
-engine::Scheduler* scheduler() {
+[[nodiscard]] engine::Scheduler* scheduler() {
   return engine::Director::getInstance()->getScheduler();
 }
 

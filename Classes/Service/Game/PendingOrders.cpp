@@ -15,7 +15,7 @@ constexpr char kEscape = '\\';
 constexpr char kSeparator = ',';
 constexpr std::string_view kEmptyEntry = "\\e";
 
-bool isEscapedCharacter(char c) {
+[[nodiscard]] bool isEscapedCharacter(char c) {
   return c == kEscape || c == kSeparator;
 }
 

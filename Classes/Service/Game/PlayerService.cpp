@@ -29,7 +29,7 @@ namespace {
 constexpr int kGoldAchievement = 14;
 constexpr int kDiamondAchievement = 15;
 
-DictionaryDao* dictionary() {
+[[nodiscard]] DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
 }
 

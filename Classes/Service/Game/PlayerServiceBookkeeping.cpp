@@ -20,7 +20,7 @@ constexpr int kFreeGoldDraws = 5;
 constexpr int kExchangeKeys = 5;
 constexpr int kDrawCoupons[] = {710, 720};
 
-DictionaryDao* dictionary() {
+[[nodiscard]] DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
 }
 
@@ -28,7 +28,7 @@ int64_t nowSeconds() {
   return TimeUtil::currentTimeMillis() / 1000;
 }
 
-bool freeGoldDrawReady() {
+[[nodiscard]] bool freeGoldDrawReady() {
   const int64_t sinceLast = nowSeconds() - dictionary()->findIntValue("freeByGoldTime");
   if (sinceLast <= dictionary()->findInfoIntValue("gold_free_cd"))
     return false;
@@ -39,7 +39,7 @@ bool freeGoldDrawReady() {
   return false;
 }
 
-bool holdsDrawCoupon() {
+[[nodiscard]] bool holdsDrawCoupon() {
   for (int coupon : kDrawCoupons) {
     if (GoodsDao::getInstance()->getGamePlayerPropsNumById(coupon) >= 1)
       return true;

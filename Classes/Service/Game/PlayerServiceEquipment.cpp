@@ -36,7 +36,7 @@ constexpr int kLastOpenWeaponId = 1000;
 constexpr int kVipWeaponStep = 1000;
 constexpr size_t kMessageBuffer = 256;
 
-DictionaryDao* dictionary() {
+[[nodiscard]] DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
 }
 
@@ -89,7 +89,7 @@ void pickWeapons(GunPicks& guns, std::optional<Pick>& knife) {
 
 // The owned wingman of the highest quality step, the higher level between equal steps, the
 // first met between equal ones; null when none is owned.
-Wingman* pickWingman() {
+[[nodiscard]] Wingman* pickWingman() {
   Wingman* kept = nullptr;
   auto grade = [](const Wingman* wingman) { return wingman->getWingmanInfo()->getId() % 10; };
   for (ModelBase* model : WingmanDao::getInstance()->findAll()) {

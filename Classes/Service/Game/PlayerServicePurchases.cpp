@@ -69,11 +69,11 @@ constexpr int kGiftBagDiamondSource = 4;
 constexpr int kGiftBagShownSlots = 3;
 constexpr int kGiftBagSlots = 7;
 
-bool isMonthCard(int payType) {
+[[nodiscard]] bool isMonthCard(int payType) {
   return payType == PayInfoDao::kSecondMonthCard || payType == PayInfoDao::kFirstMonthCard;
 }
 
-DictionaryDao* dictionary() {
+[[nodiscard]] DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
 }
 
@@ -125,7 +125,7 @@ std::optional<OrderKey> parseOrder(const std::string& order) {
 }
 
 // The gift offer whose channel billing id is the gift key; null when none.
-TriggerGiftBagInfo* offerByGiftKey(int giftKey) {
+[[nodiscard]] TriggerGiftBagInfo* offerByGiftKey(int giftKey) {
   const std::string sql =
       std::string("SELECT * FROM TriggerGiftBagInfo WHERE ") + ChannelColumn::kName + " = ?";
   const ModelArray rows = DataBaseService::getInstance()->findByPropetries(
@@ -134,7 +134,7 @@ TriggerGiftBagInfo* offerByGiftKey(int giftKey) {
 }
 
 // A save total read and written in double precision, so sums of prices keep their cents.
-bool addToTotal(const char* key, double amount) {
+[[nodiscard]] bool addToTotal(const char* key, double amount) {
   const double total = std::strtod(dictionary()->findStringValue(key).c_str(), nullptr) + amount;
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", total);

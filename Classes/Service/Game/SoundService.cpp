@@ -13,12 +13,12 @@ bool SoundService::effectMute = true;
 
 namespace {
 
-engine::AudioEngine* audio() {
+[[nodiscard]] engine::AudioEngine* audio() {
   return engine::AudioEngine::getInstance();
 }
 
 // A name from configuration must name a file inside the sound folder.
-bool leavesTheSoundFolder(const std::string& name) {
+[[nodiscard]] bool leavesTheSoundFolder(const std::string& name) {
   if (name.front() == '/' || name.find('\\') != std::string::npos)
     return true;
   const std::string pieces = "/" + name + "/";
@@ -27,7 +27,7 @@ bool leavesTheSoundFolder(const std::string& name) {
 
 // A switch key holds 1 for off; 0 or no key is on. A missing key is not created, so making the
 // service writes nothing to the save.
-bool switchIsOn(const char* key) {
+[[nodiscard]] bool switchIsOn(const char* key) {
   DictionaryDao* dictionary = DictionaryDao::getInstance();
   return !dictionary->hasKey(key) || dictionary->findIntValue(key) == 0;
 }

@@ -16,12 +16,12 @@ constexpr int kClaimed = 2;
 constexpr std::size_t kHintSize = 256;
 
 // Kills arrive many a second in a battle: their rows wait for the next commit.
-bool isKillType(int type) {
+[[nodiscard]] bool isKillType(int type) {
   return type >= EM_TASK_KILL && type <= EM_TASK_UNUSED;
 }
 
 // Kinds the lobby's hint does not talk about.
-bool hasNoHint(int type) {
+[[nodiscard]] bool hasNoHint(int type) {
   return type == EM_TASK_TREASURE_DRAW || type == EM_TASK_WINGMAN_DRAW ||
          type == EM_TASK_MONTH_CARD_16 || type == EM_TASK_MONTH_CARD_15;
 }

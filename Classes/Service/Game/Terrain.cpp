@@ -10,7 +10,7 @@ namespace {
 
 // The first of the shapes, in their order, that the rectangle overlaps, or null.
 template <class Shapes>
-CollisionShape* firstOverlapping(const engine::Rect& rect, const Shapes& shapes) {
+[[nodiscard]] CollisionShape* firstOverlapping(const engine::Rect& rect, const Shapes& shapes) {
   for (const auto& shape : shapes) {
     if (Terrain::overlapsShape(rect, *shape))
       return &*shape;

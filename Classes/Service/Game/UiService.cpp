@@ -64,7 +64,7 @@ const char* const kFunctionNames[] = {"weapon",     "hero",      "activity",
                                       "wingmanGet", "monthCard", "shop"};
 
 // The channels whose top bar keeps its gold and diamond buttons hidden.
-bool keepsCurrencyHidden() {
+[[nodiscard]] bool keepsCurrencyHidden() {
   const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
   return codeType == 3 || codeType == 6;
 }
@@ -89,18 +89,18 @@ const char* const kFilterWordFile = "filterword.txt";
 const char* const kButtonEnableEvent = "buttonEnable";
 
 // The function's name in the click counts; null for a number that names none.
-const char* functionName(int function) {
+[[nodiscard]] const char* functionName(int function) {
   if (function < 1 || function > 6)
     return nullptr;
   return kFunctionNames[function - 1];
 }
 
-engine::Scheduler* scheduler() {
+[[nodiscard]] engine::Scheduler* scheduler() {
   return engine::Director::getInstance()->getScheduler();
 }
 
 // The view's scale factors and the design window; false (logged) without a usable view.
-bool readScreen(float& glX, float& glY, float& winW, float& winH) {
+[[nodiscard]] bool readScreen(float& glX, float& glY, float& winW, float& winH) {
   engine::Director* director = engine::Director::getInstance();
   engine::GLView* view = director->getOpenGLView();
   if (!view || view->getScaleX() <= 0.0f || view->getScaleY() <= 0.0f) {

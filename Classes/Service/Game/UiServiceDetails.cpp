@@ -14,7 +14,7 @@ namespace {
 
 const char* const kDetailsOverlay = "ItemDetails";
 
-engine::Node* runningDetails() {
+[[nodiscard]] engine::Node* runningDetails() {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   return scene ? scene->getChildByTag(UiService::kDetailsTag) : nullptr;
 }

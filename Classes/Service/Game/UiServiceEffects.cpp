@@ -41,8 +41,8 @@ constexpr int kLabelFrontZOrder = 1;
 // Reads an armature's files: the sprite sheets (".plist") into the frame cache, then the
 // armature file. The sample package does not hold every weapon's reveal, so a file it lacks
 // is a note; answers whether the armature of that name is loaded afterwards (noted when not).
-bool loadArmature(const std::vector<std::string>& sheets, const std::string& file,
-                  const std::string& name) {
+[[nodiscard]] bool loadArmature(const std::vector<std::string>& sheets, const std::string& file,
+                                const std::string& name) {
   engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
   for (const std::string& sheet : sheets) {
     if (fileUtils->isFileExist(sheet))
@@ -69,7 +69,7 @@ void playFirstMovement(engine::Armature* armature) {
 
 // A new armature of that name under the parent, playing its first movement; null when it
 // cannot be made.
-engine::Armature* addArmature(engine::Node* parent, const std::string& name) {
+[[nodiscard]] engine::Armature* addArmature(engine::Node* parent, const std::string& name) {
   engine::Armature* armature = engine::Armature::create(name);
   if (!armature)
     return nullptr;
@@ -82,8 +82,8 @@ engine::Armature* addArmature(engine::Node* parent, const std::string& name) {
 // shows that name, played again from its start; otherwise a new one, which takes the place,
 // position and z-order of an armature of another name. When `name` is not loaded the old
 // armature goes too, so that no other weapon stays on show.
-engine::Armature* showTaggedArmature(engine::Node* parent, const std::string& name, int tag,
-                                     bool loaded) {
+[[nodiscard]] engine::Armature* showTaggedArmature(engine::Node* parent, const std::string& name,
+                                                   int tag, bool loaded) {
   auto* old = dynamic_cast<engine::Armature*>(parent->getChildByTag(tag));
   if (old && loaded && old->getName() == name) {
     playFirstMovement(old);
@@ -106,8 +106,9 @@ void addLight(engine::Sprite* sprite, const char* armature, const char* pathKey)
   if (!sprite)
     return;
   const std::string file = DictionaryDao::getInstance()->findInfoPathValue(pathKey);
+  // The light only plays on the sprite; nothing is done with it once it is added.
   if (loadArmature({}, file, armature))
-    addArmature(sprite, armature);
+    static_cast<void>(addArmature(sprite, armature));
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ constexpr const char* kChineseImageMarker = "_CH";
 constexpr const char* kTextIdStart = "/*";
 constexpr const char* kTextIdEnd = "*/";
 
-bool isPriceKey(const std::string& key) {
+[[nodiscard]] bool isPriceKey(const std::string& key) {
   return key == "need_rmb" || key == "rmb" || key == "rmb_2f";
 }
 
-const char* imageMarkerFor(int language) {
+[[nodiscard]] const char* imageMarkerFor(int language) {
   switch (language) {
     case LanguageService::kSpanish:
       return "_SP";
@@ -32,14 +32,15 @@ const char* imageMarkerFor(int language) {
 }
 
 // The text row, null when there is none; a read that fails is noted.
-LanguageStringInfo* readText(const Lookup<LanguageStringInfo>& row, const std::string& value) {
+[[nodiscard]] LanguageStringInfo* readText(const Lookup<LanguageStringInfo>& row,
+                                           const std::string& value) {
   if (row.failed())
     LOG_NOTE("the text \"%s\" cannot be read", value.c_str());
   return row.record();
 }
 
 // The text the loader hands over with a notice: the user data of its temporary node.
-std::string* loadedText(engine::Ref* object, const char* notice) {
+[[nodiscard]] std::string* loadedText(engine::Ref* object, const char* notice) {
   auto* node = dynamic_cast<engine::Node*>(object);
   auto* text = node ? static_cast<std::string*>(node->getUserData()) : nullptr;
   if (!text)
@@ -50,7 +51,7 @@ std::string* loadedText(engine::Ref* object, const char* notice) {
 // The row id written between the last "/*" and the last "*/" of a screen text, read as atoi
 // reads; false when the text lacks one of the markers or the last "*/" does not follow the
 // last "/*".
-bool textRowId(const std::string& text, int& id) {
+[[nodiscard]] bool textRowId(const std::string& text, int& id) {
   const size_t start = text.rfind(kTextIdStart);
   const size_t end = text.rfind(kTextIdEnd);
   if (start == std::string::npos || end == std::string::npos || end < start + 2)

@@ -23,7 +23,7 @@ const std::vector<std::vector<std::string>>& levels() {
   return kLevels;
 }
 
-bool isDigits(const std::string& token) {
+[[nodiscard]] bool isDigits(const std::string& token) {
   return std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -40,7 +40,8 @@ std::vector<std::string> dottedParts(const std::string& token) {
 
 // The object a MODEL value refers to, as its reflected view; null for an empty reference, a
 // value map, or a battle object that has no reflected properties. `isRecord` tells which it was.
-ReflectBase* referredObject(const Condition* value, bool reachedThroughRecord, bool& isRecord) {
+[[nodiscard]] ReflectBase* referredObject(const Condition* value, bool reachedThroughRecord,
+                                          bool& isRecord) {
   if (value->getAddress() == nullptr || value->getGeneric() == GameEvent::kValueMapGeneric)
     return nullptr;
   isRecord = reachedThroughRecord || !value->getGeneric().empty() ||

@@ -8,7 +8,7 @@ namespace {
 const std::string kTargetName = "target";
 const std::string kValueMapName = "valueMap";
 
-bool isModel(const Condition* value) {
+[[nodiscard]] bool isModel(const Condition* value) {
   return value && value->getType() == DataType::MODEL && value->getAddress() != nullptr;
 }
 

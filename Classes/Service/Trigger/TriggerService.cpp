@@ -16,7 +16,7 @@ const std::string kNpcName = "npc";
 const std::string kScoreName = "score";
 const std::string kStopName = "stop";
 
-bool runsBefore(const engine::RefPtr<Trigger>& a, const engine::RefPtr<Trigger>& b) {
+[[nodiscard]] bool runsBefore(const engine::RefPtr<Trigger>& a, const engine::RefPtr<Trigger>& b) {
   const int priorityA = a->getTriggerInfo()->getPriority();
   const int priorityB = b->getTriggerInfo()->getPriority();
   if (priorityA != priorityB)

@@ -13,7 +13,7 @@ constexpr int kHudZOrder = 1000;
 constexpr float kHudFontSize = 24.0f;
 constexpr float kHudTop = 456.0f;
 
-engine::Label* hudLabel(const engine::Vec2& position, const engine::Vec2& anchor) {
+[[nodiscard]] engine::Label* hudLabel(const engine::Vec2& position, const engine::Vec2& anchor) {
   engine::Label* label = engine::Label::createWithSystemFont("", "", kHudFontSize);
   label->setAnchorPoint(anchor);
   label->setPosition(position);

@@ -23,7 +23,7 @@ namespace {
 const char kMigrationTarget = 0;
 const char* const kMigrationKey = "LoadingLayer::startLoad";
 
-void* migrationTarget() {
+[[nodiscard]] void* migrationTarget() {
   return const_cast<char*>(&kMigrationTarget);
 }
 

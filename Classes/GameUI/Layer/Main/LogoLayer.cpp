@@ -32,7 +32,7 @@
 namespace {
 
 // The distribution variants that show no logo.
-bool showsNoLogo(int codeType) {
+[[nodiscard]] bool showsNoLogo(int codeType) {
   return codeType == 3 || codeType == 5;
 }
 

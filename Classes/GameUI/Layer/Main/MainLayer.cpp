@@ -42,7 +42,7 @@ void setChildVisible(engine::Node* control, int tag, bool visible) {
     child->setVisible(visible);
 }
 
-bool isLocked(const engine::Node* control) {
+[[nodiscard]] bool isLocked(const engine::Node* control) {
   const engine::Node* lock = control ? control->getChildByTag(MainLayer::kLockTag) : nullptr;
   return lock && lock->isVisible();
 }

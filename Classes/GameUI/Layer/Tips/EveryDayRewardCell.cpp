@@ -42,7 +42,7 @@ constexpr std::size_t kBadgeTextBytes = 64;
 // The cell as its warnings name it.
 constexpr const char* kScreenName = "the reward icon cell";
 
-bool contains(const std::string& text, const char* part) {
+[[nodiscard]] bool contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }
 

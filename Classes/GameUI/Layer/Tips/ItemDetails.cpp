@@ -19,7 +19,7 @@ constexpr std::size_t kFormatBuffer = 256;
 const engine::Color3B kUnlockedColour(255, 172, 0);
 
 // The name colour of a quality 1 to 5; false for other qualities.
-bool qualityColour(int quality, engine::Color3B* colour) {
+[[nodiscard]] bool qualityColour(int quality, engine::Color3B* colour) {
   static const engine::Color3B colours[] = {
       {136, 136, 136}, {2, 255, 23}, {13, 103, 255}, {221, 15, 255}, {254, 222, 8}};
   if (quality < 1 || quality > 5)

@@ -17,11 +17,11 @@ const char kShowTarget = 0;
 const char* const kShowKey = "LoadingNetDialog::addLayer";
 const char* const kEndExitKey = "LoadingNetDialog::endExit";
 
-engine::Scheduler* scheduler() {
+[[nodiscard]] engine::Scheduler* scheduler() {
   return engine::Director::getInstance()->getScheduler();
 }
 
-void* showTarget() {
+[[nodiscard]] void* showTarget() {
   return const_cast<char*>(&kShowTarget);
 }
 

@@ -14,7 +14,7 @@ constexpr const char* kShowKey = "PopUpDialog.show";
 constexpr const char* kIntoTimeline = "tlInto";
 constexpr const char* kOutTimeline = "tlOut";
 
-engine::Scheduler* scheduler() {
+[[nodiscard]] engine::Scheduler* scheduler() {
   return engine::Director::getInstance()->getScheduler();
 }
 

@@ -35,11 +35,11 @@ Register& digitalCount() {
 constexpr const char* kCounterSheet = "ui/zhandou/warning_wave_number.png";
 constexpr const char* kWordArmature = "beiji_zi";
 
-bool stackingKind(int type) {
+[[nodiscard]] bool stackingKind(int type) {
   return type == GONE_HIT || type == GONE_HEADSHOT || type == GONE_EXECUTE;
 }
 
-bool stackingSwitchedOff() {
+[[nodiscard]] bool stackingSwitchedOff() {
   return PropertiesService::getInstance()->getIntDataForKey("banhao") == 1;
 }
 

@@ -1,6 +1,6 @@
 #include "GameUI/Sprite/Effect/GoneType.h"
 
-const char* goneTypeWordMovement(int type) {
+[[nodiscard]] const char* goneTypeWordMovement(int type) {
   switch (type) {
     case GONE_CRIT:
       return "baoji";

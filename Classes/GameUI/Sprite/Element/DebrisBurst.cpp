@@ -3,6 +3,7 @@
 #include "GameUI/Sprite/Element/DropElementSprite.h"
 #include "GameUI/Sprite/Element/ElementBloodSprite.h"
 #include "GameUI/Sprite/Element/ElementBodySprite.h"
+#include "GameUI/Sprite/Element/ElementShellSprite.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GameService.h"
 #include "Util/UtilMath.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* kBodyPartsDebris = "Element_Body";
 // Obstacles break at the strongest throw.
 constexpr int kBreakDeathLevel = 5;
+// The kind a shooter facing left throws its casings with (any kind but the left one).
+constexpr int kShellThrownRight = 2;
 
 std::string numbered(const char* stem, int number) {
   return stem + std::to_string(number);
@@ -65,7 +68,7 @@ void DebrisBurst::showElementMove(const engine::Rect& bodyBox, const engine::Rec
                               std::to_string(enemyId) + "_" + std::to_string(i);
     throwPiece(DropElementVO(piece, standingBox.getMidX(), standingBox.getMidY() - kBelowMiddle, 0,
                              0, kDebrisGoodsId, deathLevel, flyBodyLevel, flyBodyAngle, ""),
-               -1);
+               kOwnZOrder);
   }
 }
 
@@ -81,8 +84,14 @@ void DebrisBurst::breakObstacle(const engine::Rect& obstacleBox, const std::stri
     throwPiece(DropElementVO(name, obstacleBox.getMidX(), obstacleBox.getMidY() + kBelowMiddle, 0,
                              i, kDebrisGoodsId, kBreakDeathLevel, 0, 0.0f,
                              numbered("wait_", i % maxIndex + 1)),
-               -1);
+               kOwnZOrder);
   }
+}
+
+void DebrisBurst::throwShell(const engine::Vec2& point, bool shooterFacesRight, int shooterZOrder) {
+  const int kind = shooterFacesRight ? ElementShellSprite::kThrownLeft : kShellThrownRight;
+  throwPiece(DropElementVO(ElementShellSprite::CLAZZ, point.x, point.y, kind, 0, 0, 0, 0, 0.0f, ""),
+             shooterZOrder + 1);
 }
 
 void DebrisBurst::throwPiece(const DropElementVO& description, int zOrder) {
@@ -92,7 +101,7 @@ void DebrisBurst::throwPiece(const DropElementVO& description, int zOrder) {
   GameService* game = GameService::getInstance();
   game->getElementMoveSprites().pushBack(piece);
   if (!piece->getParent()) {
-    if (zOrder >= 0)
+    if (zOrder != kOwnZOrder)
       piece->setLocalZOrder(zOrder);
     game->addChildTobg(piece);
   }

@@ -1,4 +1,5 @@
-// The bursts of debris a hit or a kill throws out of an enemy or an obstacle: each piece is
+// The bursts of debris a hit or a kill throws out of an enemy or an obstacle, and a gun's spent
+// casing: each piece is
 // taken from the drop pool (`DropElementSprite::getDropForPool`) with its description, joins
 // the battle's debris list (`GameService::getElementMoveSprites`), is put on the battle's map
 // layer when it has no parent, and is shown. A piece whose name the pool cannot make is left
@@ -9,6 +10,7 @@
 // GL thread only.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -47,9 +49,15 @@ class DebrisBurst {
   // maxIndex below 1 names no movement: nothing is thrown (logged).
   static void breakObstacle(const engine::Rect& obstacleBox, const std::string& resName, int count,
                             int maxIndex);
+  // A gun's spent casing from the point, thrown back over the shooter's shoulder: up and to the
+  // left for a shooter facing right, else up and to the right; one z order above the shooter.
+  static void throwShell(const engine::Vec2& point, bool shooterFacesRight, int shooterZOrder);
 
  private:
-  // Takes the described piece and puts it into the battle; z order -1 keeps the piece's own.
+  // The z order that keeps a piece's own.
+  static constexpr int kOwnZOrder = std::numeric_limits<int>::min();
+
+  // Takes the described piece and puts it into the battle.
   static void throwPiece(const DropElementVO& description, int zOrder);
   [[nodiscard]] static bool debrisShown();
 };

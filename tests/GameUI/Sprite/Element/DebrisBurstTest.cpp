@@ -1,6 +1,6 @@
 // The bursts of debris out of enemies and obstacles: which debris each body type throws, from
-// where, with which movements and throw; the body parts of a kill; an obstacle's break; and
-// the property that turns the enemies' blood off.
+// where, with which movements and throw; the body parts of a kill; an obstacle's break; a
+// gun's casing; and the property that turns the enemies' blood off.
 #include "GameUI/Sprite/Element/DebrisBurst.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +148,27 @@ TEST_F(DebrisBurstTest, AnObstacleBreaksIntoItsPiecesPlayingTheirMovementsInTurn
   DebrisBurst::breakObstacle(crate, "beiji_muxue", 5, 0);
   EXPECT_TRUE(game()->getElementMoveSprites().empty());
   EXPECT_TRUE(log.contains("names no movement"));
+}
+
+TEST_F(DebrisBurstTest, ACasingFliesBackOverTheShootersShoulderJustAboveIt) {
+  struct Case {
+    bool facesRight;
+    int shooterZOrder;
+    float direction;
+  };
+  const Case cases[] = {{true, 5, 120.0f}, {false, 5, 60.0f}, {true, -3, 120.0f}};
+  for (const Case& c : cases) {
+    game()->getElementMoveSprites().clear();
+    DebrisBurst::throwShell(Vec2(200.0f, 150.0f), c.facesRight, c.shooterZOrder);
+    ASSERT_EQ(game()->getElementMoveSprites().size(), 1);
+    auto* shell = static_cast<ElementMoveSprite*>(game()->getElementMoveSprites().front());
+    EXPECT_EQ(shell->getClassName(), "ElementShellSprite");
+    EXPECT_EQ(shell->getDirection(), c.direction) << c.facesRight;
+    EXPECT_EQ(shell->getLocalZOrder(), c.shooterZOrder + 1);
+    EXPECT_EQ(shell->getPosition(), Vec2(200.0f, 150.0f));
+    shell->removeFromParent();
+    DropElementSprite::putDropToPool(shell);
+  }
 }
 
 // With "banhao" set to 1 enemies throw no debris; obstacles still break into pieces.

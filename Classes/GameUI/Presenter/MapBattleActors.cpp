@@ -56,6 +56,7 @@ bool MapBattleActors::placeObstacle(int obstacleId, const engine::ValueMap& prop
     return false;
   obstacles_.emplace_back(obstacle);
   GameService::getInstance()->getObstacles().pushBack(obstacle);
+  obstacle->joinTerrain();
   if (mapLayer_)
     mapLayer_->addChild(obstacle);
   return true;

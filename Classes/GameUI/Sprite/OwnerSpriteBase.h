@@ -97,6 +97,8 @@ class OwnerSpriteBase : public SpriteBase {
   OwnerSpriteBase();
 
   void setArmature(engine::Armature* armature) { armature_ = armature; }
+  // Lets go of the collision rectangles without queueing their removal; they stay built.
+  void forgetCollisionShapes() { collisionShapes_.clear(); }
   void setAttDirection(float degrees) { attDirection_ = degrees; }
 
  private:

@@ -208,6 +208,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   [[nodiscard]] BattleRole* getUserRole() const;
   // The same character's node (a child of the map layer while it is on the scene), or null.
   [[nodiscard]] engine::Node* getUserRoleNode() const;
+  // The same character's terrain contact (the shape it stands on), or null.
+  [[nodiscard]] TerrainContactHolder* getUserRoleContact() const {
+    return battle_->world.collisionView().role.face<TerrainContactHolder>();
+  }
   // The battle takes `role` as its character (null lets the one before go); its faces are
   // found once, here.
   void setUserRole(engine::Node* role);

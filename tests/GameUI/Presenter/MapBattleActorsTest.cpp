@@ -201,7 +201,7 @@ TEST_F(MapBattleActorsTest, TheFrameLoopsBulletsKillAnEnemyAndBreakAnObstacle) {
   game()->setUserRole(shooter.get());
   game()->startGame(false);
   game()->dataLoaded(1.0f);
-  // An enemy without an armature (box 300..340) of 80 health, a barrel (box 200..260) of 300.
+  // An enemy without an armature (box 300..340) of 80 health, a barrel (body 200..224) of 300.
   RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
   placement->setId(1003);
   placement->setX(300);
@@ -213,7 +213,7 @@ TEST_F(MapBattleActorsTest, TheFrameLoopsBulletsKillAnEnemyAndBreakAnObstacle) {
   const RefPtr<ActorTestBullet> atEnemy =
       engine::makeRef<ActorTestBullet>(engine::Rect(310, 90, 8, 4), shooter.get());
   const RefPtr<ActorTestBullet> atBarrel =
-      engine::makeRef<ActorTestBullet>(engine::Rect(250, 90, 8, 4), shooter.get());
+      engine::makeRef<ActorTestBullet>(engine::Rect(210, 90, 8, 4), shooter.get());
   game()->getAddMoves().pushBack(atEnemy.get());
   game()->getAddMoves().pushBack(atBarrel.get());
 
@@ -224,10 +224,17 @@ TEST_F(MapBattleActorsTest, TheFrameLoopsBulletsKillAnEnemyAndBreakAnObstacle) {
   EXPECT_EQ(game()->getEnemys().size(), 0) << "the flush took the killed enemy out";
   EXPECT_TRUE(actors.getObstacles()[0]->isDestroyed());
   game()->gameLogic(1.0f / 60.0f);
+  // The broken barrel stays until the level scripts take it away.
+  EXPECT_EQ(game()->getObstacles().size(), 1);
+  EXPECT_EQ(mapLayer->getChildrenCount(), 1u);
+  actors.getObstacles()[0]->destroy(ObstaclesBase::kDestroyShapes |
+                                    ObstaclesBase::kDestroyFromBattle |
+                                    ObstaclesBase::kDestroyFromScene);
+  game()->gameLogic(1.0f / 60.0f);
   EXPECT_EQ(game()->getObstacles().size(), 0);
   EXPECT_EQ(mapLayer->getChildrenCount(), 0u);
   EXPECT_EQ(atEnemy->hits, 1);
-  EXPECT_EQ(atBarrel->hits, 2);
+  EXPECT_EQ(atBarrel->hits, 3) << "a broken barrel still stops bullets until it is taken away";
   game()->destroy(true);
 }
 
@@ -267,7 +274,8 @@ TEST_F(MapBattleActorsTest, ABrokenSectionMapLeavesTheSectionInPlay) {
   EXPECT_EQ(game()->getLevelSpawner(), spawner);
   EXPECT_EQ(spawner->getWaitingEnemies().size(), waiting);
   EXPECT_EQ(game()->getTerrain(), terrain);
-  EXPECT_EQ(terrain->getShapes().size(), 7u);
+  // The map's seven shapes and the tops of the crate and the lift placed at the start.
+  EXPECT_EQ(terrain->getShapes().size(), 9u);
   EXPECT_EQ(game()->getLevelMap().startPoint, engine::Vec2(120, 64));
 }
 

@@ -81,8 +81,8 @@ class BattleWorld {
   ActorNodeList& getElementMoveSprites() { return elementMoveSprites_; }
   ActorNodeList& getGainFonts() { return gainFonts_; }
   engine::Vector<engine::Ref*>& getRemoveArray() { return removeArray_; }
-  // Takes every queued removal out of the bullet, enemy, obstacle and prop lists and the
-  // terrain (one pass over each), then appends the queued bullets.
+  // Takes every queued removal out of the bullet, enemy, obstacle, prop and debris lists and
+  // the terrain (one pass over each), then appends the queued bullets.
   void flush();
   // Appends the queued enemies to the live ones.
   void flushAddedEnemies();
@@ -131,10 +131,10 @@ class BattleWorld {
   void moveActors(float dt);
 
   // ---- the end ----
-  // Lets go of every actor of the battle but the character: the enemies go back to their pool
-  // (without pools they are only taken off the scene), the friendly character and every other
-  // listed sprite leave the scene, the lists and queues empty, and the section's spawning,
-  // terrain and boss shapes go.
+  // Lets go of every actor of the battle but the character: the enemies and the debris go back
+  // to their pools (without pools they are only taken off the scene), the friendly character
+  // and every other listed sprite leave the scene, the lists and queues empty, and the
+  // section's spawning, terrain and boss shapes go.
   void release();
 
  private:

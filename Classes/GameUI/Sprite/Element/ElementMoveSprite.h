@@ -46,7 +46,7 @@ class ElementMoveSprite : public DropElementSprite {
   void cleanup() override;
   void resetState(const DropElementVO& description) override;
 
-  engine::Armature* getDisplay() const { return display_.get(); }
+  [[nodiscard]] engine::Armature* getDisplay() const { return display_.get(); }
   // The name of the armature shown (for blood and body parts, their debris name).
   const std::string& getArmatureName() const { return armatureName_; }
   float getVx() const { return vx_; }
@@ -54,7 +54,7 @@ class ElementMoveSprite : public DropElementSprite {
   float getSpeed() const { return speed_; }
   float getDirection() const { return direction_; }
   // Whether it has settled and waits for its `destroy`.
-  bool isSettling() const { return settling_; }
+  [[nodiscard]] bool isSettling() const { return settling_; }
   // The throw as its kind set it; tests and level scripts place pieces by hand through these.
   void setThrow(float speed, float direction, float vx, float vy);
 
@@ -64,7 +64,7 @@ class ElementMoveSprite : public DropElementSprite {
   // debris name, showing that debris's armature, autoreleased; null (logged) when the class
   // name lacks the prefix or the package has no such armature.
   template <class Piece>
-  static Piece* createPiece(const std::string& className, std::string_view prefix);
+  [[nodiscard]] static Piece* createPiece(const std::string& className, std::string_view prefix);
   // Makes the display from the armature of that name, centred, with the anchor (0.5, 0.5) used
   // for positioning and the armature's box as the content size; false when there is no such
   // armature. An armature not loaded yet is read from the battle's common armatures
@@ -83,7 +83,7 @@ class ElementMoveSprite : public DropElementSprite {
 
  private:
   // Whether the box meets the level's ground (a shape of the section in play).
-  bool touchesGround() const;
+  [[nodiscard]] bool touchesGround() const;
   // The fade, the scheduled destroy and the leaving of the debris list.
   void settle();
 

@@ -39,7 +39,7 @@ int spreadDamage(int damage) {
 }
 
 // The hit angle (degrees) comes from the left half of the circle.
-bool fromTheLeft(float angle) {
+[[nodiscard]] bool fromTheLeft(float angle) {
   return angle > 90.0f && angle < 270.0f;
 }
 

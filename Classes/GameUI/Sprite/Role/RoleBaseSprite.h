@@ -239,7 +239,7 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   void makeHpBar();
   // Whether a hittable body meets the test; a shield body met first sets `shieldHit`.
   template <class Meets>
-  bool anyBodyMeets(const Meets& meets, bool* shieldHit) const;
+  [[nodiscard]] bool anyBodyMeets(const Meets& meets, bool* shieldHit) const;
 
   int state_ = 0;
   int range_ = 0;

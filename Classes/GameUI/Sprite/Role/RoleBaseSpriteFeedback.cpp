@@ -37,11 +37,11 @@ constexpr int kDigitZOrder = 1000;
 constexpr float kTallDigitView = 240.0f;
 
 // The floating kinds that stack on the battle layer's counters.
-bool stacksOnTop(GoneType type) {
+[[nodiscard]] bool stacksOnTop(GoneType type) {
   return type == GONE_HIT || type == GONE_HEADSHOT || type == GONE_EXECUTE;
 }
 
-engine::Action* blinkForever() {
+[[nodiscard]] engine::Action* blinkForever() {
   return engine::RepeatForever::create(
       engine::Sequence::create(engine::TintTo::create(kBlinkSeconds, kHurt.r, kHurt.g, kHurt.b),
                                engine::TintTo::create(kBlinkSeconds, 255, 255, 255)));

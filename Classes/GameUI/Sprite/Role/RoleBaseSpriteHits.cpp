@@ -60,7 +60,7 @@ void findBones(const RoleBaseSprite& role, const char* const (&names)[N],
   }
 }
 
-bool contains(const std::string& name, const char* word) {
+[[nodiscard]] bool contains(const std::string& name, const char* word) {
   return name.find(word) != std::string::npos;
 }
 

@@ -19,7 +19,7 @@ constexpr float kFlatSink = 1.0f;
 constexpr float kSlopeSink = 3.0f;
 
 // Whether the shape is still part of the battle's terrain.
-bool inBattle(const CollisionShape* shape) {
+[[nodiscard]] bool inBattle(const CollisionShape* shape) {
   const Terrain* terrain = GameService::getInstance()->getTerrain();
   if (!terrain)
     return false;

@@ -31,13 +31,19 @@ std::int64_t nowSeconds() {
   return TimeUtil::currentTimeMillis() / 1000;
 }
 
-// Runs the configured growth statement with its values bound. A missing statement changes
-// nothing; a failing one has logged its error and is passed over.
-void runGrowthStatement(const char* key, const std::vector<SqlValue>& values) {
+// Runs the configured growth statement with its values bound, in a step of its own: it changes
+// the column in most rows, so the column's indexes are made anew after it (see RankUpdateBatch).
+// A missing statement changes nothing; a failing one has logged its error, is rolled back and
+// passed over.
+void runGrowthStatement(const char* key, const char* column, const std::vector<SqlValue>& values) {
   const std::string sql = DictionaryDao::getInstance()->findInfoStringValueSql(key);
   if (sql.empty())
     return;
-  if (!DataBaseService::getInstance()->execSql(sql, values, false, true))
+  RankUpdateBatch step;
+  const bool ran = step.runWithIndexesMadeAnew(column, [&sql, &values] {
+    return DataBaseService::getInstance()->execSql(sql, values, false, true);
+  });
+  if (!ran || !step.commit())
     LOG_WARNING("the ladder's growth by %s did not run", key);
 }
 
@@ -180,7 +186,7 @@ void RankList::naturalGrowthvip(float x) {
   x = std::max(x, kLeastGrowth);
   const std::int64_t ceiling = getTheFirstFightingForce() + std::int64_t{kTopMargin};
   const double chance = 1.0 - std::pow(kVipGrowthBase, static_cast<double>(x));
-  runGrowthStatement(kVipGrowthSqlKey,
+  runGrowthStatement(kVipGrowthSqlKey, "vipLevel",
                      {chance, ceiling, static_cast<double>(x), ceiling, static_cast<double>(x)});
 }
 
@@ -194,7 +200,7 @@ void RankList::naturalGrowthScore(float x) {
   const std::int64_t share = top + 1 > 0 ? endless / (top + 1) : 0;
   const float coefficient = std::max(static_cast<float>(share) + 0.5f, kLeastEndlessCoefficient);
   const auto growth = static_cast<double>(x);
-  runGrowthStatement(kScoreGrowthSqlKey,
+  runGrowthStatement(kScoreGrowthSqlKey, "score",
                      {growth, static_cast<double>(coefficient), ceiling, growth, ceiling, growth});
 }
 

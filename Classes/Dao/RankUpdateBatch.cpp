@@ -116,19 +116,27 @@ bool RankUpdateBatch::setColumnOfRows(const std::string& column, const RowValues
     return false;
   if (values.empty())
     return true;
-  // Most rows moving: each index is sorted once afresh instead of moving every row's entry.
-  const std::vector<StoredIndex> rebuilt = values.size() * 2 >= static_cast<size_t>(rowCount(db_))
-                                               ? indexesOver(db_, column)
-                                               : std::vector<StoredIndex>();
-  bool done = true;
-  for (const StoredIndex& index : rebuilt)
-    done = done && runText(db_, "DROP INDEX " + SqlStatement::quoteIdentifier(index.name));
-  done = done && updateNamedRows(column, values);
-  for (const StoredIndex& index : rebuilt) done = done && runText(db_, index.sql);
+  const auto update = [this, &column, &values] { return updateNamedRows(column, values); };
+  const bool mostRows = values.size() * 2 >= static_cast<size_t>(rowCount(db_));
+  const bool done = mostRows ? runWithIndexesMadeAnew(column, update) : update();
   if (!done) {
     LOG_ERROR("leaderboard: %s of %zu rows was not written", column.c_str(), values.size());
     failed_ = true;
   }
+  return done;
+}
+
+bool RankUpdateBatch::runWithIndexesMadeAnew(const std::string& column,
+                                             const std::function<bool()>& writes) {
+  if (!isGood())
+    return false;
+  const std::vector<StoredIndex> rebuilt = indexesOver(db_, column);
+  bool done = true;
+  for (const StoredIndex& index : rebuilt)
+    done = done && runText(db_, "DROP INDEX " + SqlStatement::quoteIdentifier(index.name));
+  done = done && writes();
+  for (const StoredIndex& index : rebuilt) done = done && runText(db_, index.sql);
+  failed_ = failed_ || !done;
   return done;
 }
 

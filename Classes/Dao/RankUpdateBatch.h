@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,11 @@ class RankUpdateBatch {
   // index once afresh costs far less than moving every row's entry); a failure rolls that back
   // with the step. Fails like setColumn when a named row does not exist.
   [[nodiscard]] bool setColumnOfRows(const std::string& column, const RowValues& values);
+  // Runs `writes`, which change the column (a column name of "Rank") in most rows, with the
+  // column's indexes dropped before them and made again after them as setColumnOfRows does;
+  // false, failing the step, when the writes or an index failed.
+  [[nodiscard]] bool runWithIndexesMadeAnew(const std::string& column,
+                                            const std::function<bool()>& writes);
   // Runs a statement with its `?` parameters bound to the values in order.
   [[nodiscard]] bool run(const std::string& sql, const std::vector<SqlValue>& values = {});
 

@@ -125,7 +125,7 @@ TEST(RankUpdateBatch, ManyRowsKeepTheColumnsIndexWhole) {
   for (const Case& step : cases) {
     const int topBefore = testing_support::queryFirstText(
                               rankFile(), "SELECT max(PVPValue) FROM Rank INDEXED BY Rank_PVPValue")
-                              .text.empty()
+                                  .text.empty()
                               ? -1
                               : 0;
     RankUpdateBatch batch;
@@ -142,6 +142,41 @@ TEST(RankUpdateBatch, ManyRowsKeepTheColumnsIndexWhole) {
           rankFile(), "SELECT id FROM Rank INDEXED BY Rank_PVPValue ORDER BY PVPValue DESC LIMIT 1")
           .text;
   EXPECT_EQ(top, testing_support::queryFirstText(rankFile(), "SELECT max(id) FROM Rank").text);
+}
+
+// Writes run with the column's indexes made anew: on success the index is back as stored and
+// matches the table; writes that fail leave the step failed and the old index and rows in place.
+TEST(RankUpdateBatch, WritesRunWithTheIndexesMadeAnewLeaveThemWhole) {
+  const auto scoreIndex = [] {
+    return testing_support::queryFirstText(
+               rankFile(), "SELECT sql FROM sqlite_master WHERE name = 'Rank_score'")
+        .text;
+  };
+  const auto scoreSum = [] {
+    return testing_support::queryFirstText(rankFile(), "SELECT sum(score) FROM Rank").text;
+  };
+  const std::string stored = scoreIndex();
+  ASSERT_FALSE(stored.empty());
+  struct Case {
+    const char* name;
+    bool writesSucceed;
+  };
+  for (const Case& step : {Case{"writes that succeed", true}, Case{"writes that fail", false}}) {
+    const std::string sumBefore = scoreSum();
+    RankUpdateBatch batch;
+    const bool ran = batch.runWithIndexesMadeAnew("score", [&step] {
+      return sqlite3_exec(rankFile(), "UPDATE Rank SET score = score + 1", nullptr, nullptr,
+                          nullptr) == SQLITE_OK &&
+             step.writesSucceed;
+    });
+    EXPECT_EQ(ran, step.writesSucceed) << step.name;
+    EXPECT_EQ(batch.commit(), step.writesSucceed) << step.name;
+
+    EXPECT_EQ(scoreIndex(), stored) << step.name;
+    EXPECT_EQ(testing_support::queryFirstText(rankFile(), "PRAGMA integrity_check").text, "ok")
+        << step.name;
+    EXPECT_EQ(scoreSum() != sumBefore, step.writesSucceed) << step.name;
+  }
 }
 
 TEST(RankUpdateBatch, ManyRowsWithAMissingOneKeepNothing) {

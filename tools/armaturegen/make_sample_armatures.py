@@ -373,6 +373,10 @@ SAMPLES = [
                          (220, 180, 60), (6, 3), ["shell"]),
     *[enemy_body_piece(enemy, piece) for enemy, pieces in ENEMY_BODY_PIECES.items()
       for piece in range(1, pieces + 1)],
+    lambda: debris_piece("debris/debris_crate/debris_crate", "debris_crate", (140, 100, 60),
+                         (9, 5), [f"wait_{i}" for i in range(1, 4)]),
+    lambda: debris_piece("debris/debris_barrel/debris_barrel", "debris_barrel", (150, 40, 30),
+                         (8, 6), [f"wait_{i}" for i in range(1, 3)]),
     lambda: single("prop/diaoluo_999/diaoluo_999", "diaoluo_999", (255, 215, 0), (14, 14), 30,
                    True),
     lambda: single("prop/diaoluo_998/diaoluo_998", "diaoluo_998", (120, 200, 255), (14, 14), 30,

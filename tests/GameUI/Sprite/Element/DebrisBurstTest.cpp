@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "GameUI/Sprite/Element/DebrisFixture.h"
+#include "Model/Config/DebrisInfo.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "engine/base/FileUtils.h"
 
 namespace {
@@ -148,6 +150,23 @@ TEST_F(DebrisBurstTest, AnObstacleBreaksIntoItsPiecesPlayingTheirMovementsInTurn
   DebrisBurst::breakObstacle(crate, "beiji_muxue", 5, 0);
   EXPECT_TRUE(game()->getElementMoveSprites().empty());
   EXPECT_TRUE(log.contains("names no movement"));
+}
+
+TEST_F(DebrisBurstTest, EveryObstacleDebrisOfThePackageBreaksWithTheMovementsItPlays) {
+  const ModelArray rows = DataBaseService::getInstance()->findAll("DebrisInfo");
+  ASSERT_FALSE(rows.empty());
+  for (ModelBase* record : rows) {
+    auto* row = static_cast<DebrisInfo*>(record);
+    game()->getElementMoveSprites().clear();
+    DebrisBurst::breakObstacle(Rect(300, 64, 30, 30), row->getResName(), row->getCount(),
+                               row->getmaxIndex());
+    const std::vector<Piece> pieces = thrownPieces();
+    ASSERT_EQ(static_cast<int>(pieces.size()), row->getCount()) << row->getResName();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const int movement = static_cast<int>(i) % row->getmaxIndex() + 1;
+      EXPECT_EQ(pieces[i].movement, "wait_" + std::to_string(movement)) << row->getResName();
+    }
+  }
 }
 
 TEST_F(DebrisBurstTest, ACasingFliesBackOverTheShootersShoulderJustAboveIt) {

@@ -9,7 +9,6 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 
 namespace {
@@ -35,16 +34,13 @@ void loadCommonArmature(const char* name) {
 bool ElementMoveSprite::init(const char* armatureName) {
   loadCommonArmature(armatureName);
   engine::Armature* armature = ActorDisplay::createArmature(kDebrisFolder, armatureName, "");
-  if (!armature) {
+  if (!armature)
     return false;
-  }
   display_ = armature;
   armatureName_ = armatureName;
-  setContentSize(armature->getContentSize());
   setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   ignoreAnchorPointForPosition(false);
   ActorDisplay::fill(this, armature);
-  setCascadeOpacityEnabled(true);
   return true;
 }
 

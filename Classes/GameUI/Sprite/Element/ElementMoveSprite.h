@@ -55,7 +55,7 @@ class ElementMoveSprite : public DropElementSprite {
   float getDirection() const { return direction_; }
   // Whether it has settled and waits for its `destroy`.
   [[nodiscard]] bool isSettling() const { return settling_; }
-  // The throw as its kind set it; tests and level scripts place pieces by hand through these.
+  // The throw as its kind set it; tests and benchmarks throw pieces by hand through it.
   void setThrow(float speed, float direction, float vx, float vy);
 
  protected:

@@ -12,3 +12,6 @@ INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (927, 'BUFF',
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (928, 'COUNTDOWN_NAME', 'daojishi');
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (929, 'FKSHANHONG', 'FKshanhong');
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (930, 'FKSHENGLI', 'FKshengli');
+-- The player's character: the reload indicator over it (background and bar).
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (931, 'USERROLECHANGEBULLETBG', 'ui/zhandou/reload_bg.png');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (932, 'USERROLECHANGEBULLETPTS', 'ui/zhandou/reload_bar.png');

@@ -2,6 +2,7 @@
 
 #include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
+#include "GameUI/Sprite/Prop/Prop.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "GameUI/Sprite/Skill/BigSkill.h"
 
@@ -13,12 +14,16 @@ SpriteClasses* SpriteClasses::getInstance() {
 void SpriteClasses::resetForNewBattle() {
   UserRole::resetTrialGun();
   Enemy::resetSpriteIndex();
+  Prop::loadParameters();
 }
 
 void SpriteClasses::addLoads(BattleCommonLoads::Hooks& hooks) {
   hooks.loadRole = [] { UserRole::loadTex(); };
   hooks.loadCombatDigits = [] { GoneDigitalSprite::loadTex(); };
-  hooks.loadSkillsAndProps = [] { BigSkill::loadTex(); };
+  hooks.loadSkillsAndProps = [] {
+    BigSkill::loadTex();
+    Prop::loadTex();
+  };
 }
 
 void SpriteClasses::clearCombatDigits() {

@@ -35,7 +35,7 @@ class SpritePoolsTest : public ::testing::Test {
 TEST_F(SpritePoolsTest, TheEnemyAndDropCountsFillTheirPoolsAndTheOthersAreKept) {
   const BattlePools::Counts enemies = {{"Enemy_1001", 2}, {"Enemy_1002", 12}};
   const BattlePools::Counts drops = {
-      {"Prop_3001", 10}, {"ElementShellSprite", 3}, {"ElementBloodSprite_beiji_xue_1", 12}};
+      {"Prop_1", 10}, {"ElementShellSprite", 3}, {"ElementBloodSprite_beiji_xue_1", 12}};
   const BattlePools::Counts bullets = {{"Bullet_1", 4}};
   pools()->initPools(enemies, drops, bullets);
   EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 2);
@@ -43,7 +43,7 @@ TEST_F(SpritePoolsTest, TheEnemyAndDropCountsFillTheirPoolsAndTheOthersAreKept) 
   ObjecPool<DropElementSprite>& dropPool = *DropElementSprite::_objecPool;
   EXPECT_EQ(dropPool.getIdleCount("ElementShellSprite"), 3);
   EXPECT_EQ(dropPool.getIdleCount("ElementBloodSprite_beiji_xue_1"), 12);
-  EXPECT_EQ(dropPool.getIdleCount("Prop_3001"), -1);
+  EXPECT_EQ(dropPool.getIdleCount("Prop_1"), 10);
   EXPECT_EQ(pools()->getDropCounts(), drops);
   EXPECT_EQ(pools()->getBulletCounts(), bullets);
 

@@ -39,6 +39,10 @@ const std::vector<NameGroup>& builtGroups() {
         "VipDekaronCount",
         "Wingman"}},
       {"server records built", {"Advice", "IntBaseNet", "Mail"}},
+      {"props",
+       {"BloodBagProp", "BloodProp", "BulletProp", "DiamondProp", "GoldProp", "GrenadeProp",
+        "Jinghun1Prop", "Jinghun2Prop", "Jinghun4Prop", "SpProp", "StrengThenProp", "TimeProp",
+        "VampireProp", "WeaponChipProp", "WingmanChipProp"}},
       {"debris", {"ElementShellSprite"}},
   };
   return groups;
@@ -68,10 +72,6 @@ const std::vector<NameGroup>& laterGroups() {
         "ArrayBaseNet_RouletteInfo", "ArrayBaseNet_SwitchsInfo", "ArrayBaseNet_SynchronousData",
         "ArrayBaseNet_UpdateSQL"}},
       {"bullets", {"FireBullet", "LaserBullet"}},
-      {"props",
-       {"BloodBagProp", "BloodProp", "BulletProp", "DiamondProp", "GoldProp", "GrenadeProp",
-        "Jinghun1Prop", "Jinghun2Prop", "Jinghun4Prop", "SpProp", "StrengThenProp", "TimeProp",
-        "VampireProp", "WeaponChipProp", "WingmanChipProp"}},
       {"wingmen",
        {"WingmanBase", "WingmanAttack", "WingmanBulletAttack", "WingmanCure", "WingmanDeceleration",
         "WingmanFloating", "WingmanImmuneDeceleration", "WingmanImmunePoison", "WingmanMove",

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Dao/DictionaryDao.h"
 #include "Dao/VipDao.h"
+#include "GameUI/Sprite/Prop/UIGoldProp.h"
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/PlayerService.h"
@@ -13,7 +13,6 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -31,9 +30,7 @@ GoldEffect* GoldEffect::create(float x, float y) {
 bool GoldEffect::init(float x, float y) {
   if (!SpriteBase::init())
     return false;
-  if (engine::Sprite* picture =
-          engine::Sprite::create(DictionaryDao::getInstance()->findInfoPathValue("GOLDICON_2")))
-    addChild(picture);
+  addChild(UIGoldProp::create());
   setX(x);
   setY(y);
   setPosition(x, y);

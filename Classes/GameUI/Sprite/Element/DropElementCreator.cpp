@@ -4,6 +4,7 @@
 
 #include "GameUI/Sprite/Element/ElementBloodSprite.h"
 #include "GameUI/Sprite/Element/ElementBodySprite.h"
+#include "GameUI/Sprite/Prop/Prop.h"
 #include "Model/Base/ClassFactory.h"
 
 namespace {
@@ -23,10 +24,15 @@ DropElementSprite* makeBody(const std::string& className) {
   return ElementBodySprite::create(className);
 }
 
+DropElementSprite* makeProp(const std::string& className) {
+  return Prop::create(className);
+}
+
 // The prefixes of the per-row class names, each with the creator of its kind.
 constexpr PerRowKind kPerRowKinds[] = {
     {ElementBloodSprite::CLAZZ, &makeBlood},
     {ElementBodySprite::CLAZZ, &makeBody},
+    {Prop::kClassPrefix, &makeProp},
 };
 
 // The per-row kind the class name begins with, or null.

@@ -4,8 +4,9 @@
 //
 // A name registered in the class registry (`ElementShellSprite`, the prop kinds) is made by its
 // registered creator. The per-row names of the debris ("ElementBodySprite_" + a debris name,
-// "ElementBloodSprite_" + a blood name) are made here from their prefix by the kind's `create`,
-// with the debris name the rest of the class name names, so that the pool can make them before
+// "ElementBloodSprite_" + a blood name) and of the props ("Prop_" + a `GoodsDropInfo` id) are
+// made here from their prefix by the kind's `create`, with the name or id the rest of the class
+// name names, so that the pool can make them before
 // the battle's start-up registration enters them in the registry.
 //
 // GL thread only.

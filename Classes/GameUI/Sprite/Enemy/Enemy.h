@@ -24,8 +24,10 @@
 // lives through knocks debris of its body type out (one piece, and one more per 5 % of its
 // maximum health taken, at the hit point or below the middle of its box); the kill of an
 // ordinary flesh enemy, unless by fire or a cut across, throws its body parts (when visible) and
-// 3 pieces of blood (DebrisBurst). It has no behaviours, no walking, jumping or gravity, no hit
-// or death animation, no drops and no score.
+// 3 pieces of blood (DebrisBurst). Its kill rolls its row's drop: with a chance of dropChance
+// in 100 it drops dropCountMin to dropCountMax props of its drop table (dropConfigType) from
+// the middle of its box, 30 above its feet. It has no behaviours, no walking, jumping or gravity,
+// no hit or death animation and no score.
 //
 // The level scripts read its reflected integer "id" (the kind). Its sprite index is unique in
 // the battle and counted from 1 for every life; spawning and stop counting read it with the
@@ -138,6 +140,8 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   void throwHitDebris(int dealt, const AttackNature& nature) const;
   void throwKillDebris(int dealt, const AttackNature& nature, int bombBodyLevel, int flyBodyLevel,
                        float angle) const;
+  // The props its kill drops.
+  void dropProps() const;
   // The kinds `loadTex` read since the last `deletedAllTex`.
   static std::set<int>& loadedKinds();
   void showKind();

@@ -1,9 +1,14 @@
 // What the character base shows of itself: the health bar (shown once hurt, its colour by the
-// health left, blinking when low, empty without any maximum health) and the speed effect of a
-// fast character.
+// health left, blinking when low, empty without any maximum health), the speed effect of a
+// fast character and the hit spark (turned to the hit, mirrored while facing left).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameUI/Sprite/Role/RoleFixture.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/ProgressTimer.h"
 
@@ -83,6 +88,51 @@ TEST_F(RoleTest, TheSpeedEffectShowsAboveThirtyPercentAndHidesAgain) {
   role->move(1.0f / 60.0f);
   EXPECT_TRUE(effect->isVisible());
   EXPECT_EQ(childAt(*role, RoleBaseSprite::kSpeedEffectZOrder), effect);
+}
+
+// A spark of three hit movements and a fourth the spark never plays.
+constexpr const char* kSparkFile = R"({
+  "armatures": [{
+    "name": "FKbeiji",
+    "bones": [{"name": "flash"}],
+    "movements": [{"name": "hit1", "duration": 10}, {"name": "hit2", "duration": 10},
+                  {"name": "hit3", "duration": 10}, {"name": "idle", "duration": 10}]
+  }]
+})";
+
+TEST_F(RoleTest, TheSparkTurnsToTheHitAndIsMirroredWhileTheCharacterFacesLeft) {
+  engine::RefPtr<TestRole> role = makeRole(100, 100);
+  // A package without the spark shows none.
+  role->showSpark(engine::Vec2(150, 130), 30);
+  EXPECT_EQ(role->getChildrenCount(), 1u);  // the armature alone
+
+  const std::string path = testing_support::writableDir() + "armature/FKbeiji.ExportJson";
+  ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(kSparkFile, path));
+  ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
+  struct Case {
+    float scaleX;
+    float rotation;
+    engine::Vec2 position;
+  };
+  // The character is 90 wide; the hit lands at (150, 130) at 30 degrees.
+  const Case cases[] = {{1, 330, engine::Vec2(50, 30)}, {-1, -150, engine::Vec2(40, 30)}};
+  for (const Case& c : cases) {
+    role->setScaleX(c.scaleX);
+    role->showSpark(engine::Vec2(150, 130), 30);
+    ASSERT_EQ(role->getChildrenCount(), 2u);
+    auto* spark = dynamic_cast<engine::Armature*>(childAt(*role, 1));
+    ASSERT_NE(spark, nullptr);
+    EXPECT_FLOAT_EQ(spark->getRotation(), c.rotation) << c.scaleX;
+    EXPECT_EQ(spark->getPosition(), c.position) << c.scaleX;
+    EXPECT_EQ(spark->getAnchorPoint(), engine::Vec2(1, 0.5f));
+    EXPECT_FLOAT_EQ(spark->getAnimation()->getSpeedScale(), 0.5f);
+  }
+  for (int hit = 0; hit < 20; ++hit) {
+    role->showSpark(engine::Vec2(150, 130), 30);
+    const std::string played =
+        dynamic_cast<engine::Armature*>(childAt(*role, 1))->getAnimation()->getCurrentMovementID();
+    EXPECT_TRUE(played == "hit1" || played == "hit2" || played == "hit3") << played;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "DeveloperButtons.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
+#include "PropDropper.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleStateHash.h"
 #include "Service/Game/GameService.h"
@@ -198,6 +199,9 @@ void HostRunner::playEvent(const InputScript::Event& event) {
       if (!StageStarter::enterSection(std::stoi(event.arguments.front())))
         log_.write("host: no battle runs, or there is no section " + event.arguments.front());
       break;
+    case InputScript::Command::kDrop:
+      drop(std::stoi(event.arguments.front()));
+      break;
     case InputScript::Command::kHash:
       logBattleHash();
       break;
@@ -209,6 +213,15 @@ void HostRunner::playEvent(const InputScript::Event& event) {
       press(event.arguments.front());
       break;
   }
+}
+
+void HostRunner::drop(int table) {
+  const int dropped = PropDropper::dropAtCharacter(table);
+  if (dropped < 0)
+    log_.write("host: no battle runs; nothing is dropped");
+  else
+    log_.write("host: drop table " + std::to_string(table) + " dropped " + std::to_string(dropped) +
+               " prop(s)");
 }
 
 void HostRunner::logBattleHash() {

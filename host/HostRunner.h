@@ -72,6 +72,8 @@ class HostRunner {
   static void pressBackKey();
   // Logs the state hash of the battle in play ("host: battle hash HEX"), or "none" outside one.
   void logBattleHash();
+  // The developer's step `drop TABLE`: the drop table rolled at the character, logged.
+  void drop(int table);
   // Hands a native call of the Java side to the game: the native's name, then its arguments
   // as texts. It runs at the start of the frame's step.
   static void deliverNative(const std::vector<std::string>& arguments);

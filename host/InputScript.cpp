@@ -30,6 +30,7 @@ const CommandForm kCommands[] = {
     {"screen", InputScript::Command::kScreen, 1},
     {"stage", InputScript::Command::kStage, 1},
     {"section", InputScript::Command::kSection, 1},
+    {"drop", InputScript::Command::kDrop, 1},
     {"hash", InputScript::Command::kHash, 0},
     {"hold", InputScript::Command::kHold, 3},
     {"press", InputScript::Command::kPress, 1},
@@ -226,7 +227,8 @@ const char* InputScript::commandName(Command command) {
 
 bool InputScript::isDeveloperStep(Command command) {
   return command == Command::kRequest || command == Command::kScreen ||
-         command == Command::kStage || command == Command::kSection || command == Command::kPress;
+         command == Command::kStage || command == Command::kSection || command == Command::kPress ||
+         command == Command::kDrop;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -282,6 +284,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kScreen  ? screenProblem(fields[2])
         : form->command == Command::kStage   ? idProblem(fields[2], "stage", "11")
         : form->command == Command::kSection ? idProblem(fields[2], "section", "10")
+        : form->command == Command::kDrop    ? idProblem(fields[2], "drop", "1")
         : form->command == Command::kHold    ? holdProblem(event.arguments)
                                              : std::string();
     if (!problem.empty()) {

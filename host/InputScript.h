@@ -26,6 +26,7 @@ class InputScript {
     kScreen,
     kStage,
     kSection,
+    kDrop,
     kHash,
     kHold,
     kPress

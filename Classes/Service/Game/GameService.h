@@ -131,7 +131,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The schedule of `userAtt` while the fire button is held; a pause ends it.
   static constexpr const char* kHeldFireKey = "GameService::userAtt";
 
-  static GameService* getInstance();
+  [[nodiscard]] static GameService* getInstance();
 
   // ---- lifecycle ----
   // Starts a battle of the chosen stage; nothing while one runs. The loading screen shows and
@@ -150,12 +150,12 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The end of the tutorial battle: the battle ends and the start screen follows.
   void guide1Finish();
   // Whether the tutorial goes on in the lobby after this battle.
-  bool checkGuide() const;
+  [[nodiscard]] bool checkGuide() const;
 
   // ---- pause ----
-  bool getGameing() const { return battle_->getGameing(); }
-  bool getPause() const { return battle_->getPause(); }
-  bool getFullStop() const { return battle_->getFullStop(); }
+  [[nodiscard]] bool getGameing() const { return battle_->getGameing(); }
+  [[nodiscard]] bool getPause() const { return battle_->getPause(); }
+  [[nodiscard]] bool getFullStop() const { return battle_->getFullStop(); }
   // Pauses or resumes the running battle; nothing while no battle runs.
   void setPause(bool pause, bool fullStop);
   // The battle pause of the pause button, the back key and the app leaving the front: ignored
@@ -174,19 +174,21 @@ class GameService : public engine::Ref, public LevelStopListener {
   void collision(float dt);
   // Whether a rectangle in map coordinates meets the visible area (`wide`: a screen width of
   // margin on each side); always in PVP.
-  bool isInVisibleRange(const engine::Rect& rect, bool wide) const;
+  [[nodiscard]] bool isInVisibleRange(const engine::Rect& rect, bool wide) const;
   // Shows the remaining target count on the battle screen; nothing without one.
   void setTarget();
 
   // ---- the stage chosen ----
   // The stage in play (or last played): null before any stage was chosen. The map screen sets
   // both records before the battle starts.
-  CrossInfo* getCrossInfo() const { return battle_->stage.getCrossInfo(); }
+  [[nodiscard]] CrossInfo* getCrossInfo() const { return battle_->stage.getCrossInfo(); }
   void setCrossInfo(CrossInfo* crossInfo);
   // The map of the stage's section in play (the first section's id is the stage id x 10).
-  CrossmapInfo* getCrossmapInfo() const { return battle_->stage.getCrossmapInfo(); }
+  [[nodiscard]] CrossmapInfo* getCrossmapInfo() const { return battle_->stage.getCrossmapInfo(); }
   void setCrossmapInfo(CrossmapInfo* crossmapInfo);
-  PlayerCross* getPlayerCrossInfo() const { return battle_->stage.getPlayerCrossInfo(); }
+  [[nodiscard]] PlayerCross* getPlayerCrossInfo() const {
+    return battle_->stage.getPlayerCrossInfo();
+  }
   void setPlayerCrossInfo(PlayerCross* playerCross);
   // The difficulty: 0 normal, 1 hard.
   int getGameModel() const { return battle_->stage.getGameModel(); }
@@ -195,10 +197,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   // entry sound.
   int getBCross() const;
   // Whether the stage in play is an endless level.
-  bool isEndlessLevel() const;
+  [[nodiscard]] bool isEndlessLevel() const;
   int getEndlessNum() const { return battle_->stage.getEndlessNum(); }
   void setEndlessNum(int endlessNum) { battle_->stage.setEndlessNum(endlessNum); }
-  bool getIsMianFei() const { return battle_->stage.getIsMianFei(); }
+  [[nodiscard]] bool getIsMianFei() const { return battle_->stage.getIsMianFei(); }
   void setIsMianFei(bool isMianFei) { battle_->stage.setIsMianFei(isMianFei); }
   float getMapScale() const { return battle_->stage.getMapScale(); }
   void setMapScale(float mapScale) { battle_->stage.setMapScale(mapScale); }
@@ -248,25 +250,25 @@ class GameService : public engine::Ref, public LevelStopListener {
   }
   int getTryGunId() const { return battle_->progress.getTryGunId(); }
   void setTryGunId(int gunId) { battle_->progress.setTryGunId(gunId); }
-  bool getIswin() const { return battle_->progress.getIswin(); }
+  [[nodiscard]] bool getIswin() const { return battle_->progress.getIswin(); }
   void setIswin(bool won) { battle_->progress.setIswin(won); }
-  bool getNeedShowWin() const { return battle_->progress.getNeedShowWin(); }
+  [[nodiscard]] bool getNeedShowWin() const { return battle_->progress.getNeedShowWin(); }
   void setNeedShowWin(bool pending) { battle_->progress.setNeedShowWin(pending); }
-  bool getAttButtonClicked() const { return battle_->getAttButtonClicked(); }
+  [[nodiscard]] bool getAttButtonClicked() const { return battle_->getAttButtonClicked(); }
   void setAttButtonClicked(bool held) { battle_->setAttButtonClicked(held); }
   // Whether the portal section of the stage is being played.
-  bool getIsPortal() const { return battle_->sections.getIsPortal(); }
+  [[nodiscard]] bool getIsPortal() const { return battle_->sections.getIsPortal(); }
   void setIsPortal(bool isPortal) { battle_->sections.setIsPortal(isPortal); }
-  bool getCanDropPortal() const { return battle_->sections.getCanDropPortal(); }
+  [[nodiscard]] bool getCanDropPortal() const { return battle_->sections.getCanDropPortal(); }
   void setCanDropPortal(bool can) { battle_->sections.setCanDropPortal(can); }
   // The portal section drawn for this stage (a `CrossmapInfo` id), 0 none.
   int getPortalMapId() const { return battle_->sections.getPortalMapId(); }
   // Whether the portal section was entered in this battle already.
-  bool getPortalUsed() const { return battle_->sections.getPortalUsed(); }
+  [[nodiscard]] bool getPortalUsed() const { return battle_->sections.getPortalUsed(); }
   void setPortalUsed(bool portalUsed) { battle_->sections.setPortalUsed(portalUsed); }
-  bool getIsFirstTime() const { return battle_->progress.getIsFirstTime(); }
+  [[nodiscard]] bool getIsFirstTime() const { return battle_->progress.getIsFirstTime(); }
   void setIsFirstTime(bool first) { battle_->progress.setIsFirstTime(first); }
-  bool getIsFirstBullet() const { return battle_->progress.getIsFirstBullet(); }
+  [[nodiscard]] bool getIsFirstBullet() const { return battle_->progress.getIsFirstBullet(); }
   void setIsFirstBullet(bool first) { battle_->progress.setIsFirstBullet(first); }
 
   // ---- sprite lists ----
@@ -303,10 +305,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   // totals (its placements and obstacles live on in the spawner).
   const LevelMapContent& getLevelMap() const { return battle_->world.getLevelMap(); }
   // The section's spawning, or null before a map was read.
-  LevelSpawner* getLevelSpawner() const { return battle_->world.getLevelSpawner(); }
+  [[nodiscard]] LevelSpawner* getLevelSpawner() const { return battle_->world.getLevelSpawner(); }
   // The section's terrain (`collisionShapeArray`), or null before a map was read; the shapes
   // that belong to the boss fight (`bossShapeArray`) and the last boss index of the shapes.
-  Terrain* getTerrain() const { return battle_->world.getTerrain(); }
+  [[nodiscard]] Terrain* getTerrain() const { return battle_->world.getTerrain(); }
   const std::vector<engine::RefPtr<CollisionShape>>& getBossShapes() const {
     return battle_->world.getBossShapes();
   }
@@ -314,20 +316,22 @@ class GameService : public engine::Ref, public LevelStopListener {
 
   // ---- terrain tests (rectangles and points in map coordinates) ----
   // Whether the rectangle overlaps the shape (`Terrain::overlapsShape`); false for null.
-  static bool collisionCheckShape(const engine::Rect& rect, const CollisionShape* shape);
+  [[nodiscard]] static bool collisionCheckShape(const engine::Rect& rect,
+                                                const CollisionShape* shape);
   // Whether the rectangle overlaps a shape of the section; false before a map was read.
-  bool collisionCheckShape(const engine::Rect& rect) const;
-  bool collisionRectAndBaseShap(const engine::Rect& rect) const {
+  [[nodiscard]] bool collisionCheckShape(const engine::Rect& rect) const;
+  [[nodiscard]] bool collisionRectAndBaseShap(const engine::Rect& rect) const {
     return collisionCheckShape(rect);
   }
   // The first shape of the section the rectangle overlaps, or null (also before a map).
-  CollisionShape* collisionRectAndBaseShap_fix(const engine::Rect& rect) const;
+  [[nodiscard]] CollisionShape* collisionRectAndBaseShap_fix(const engine::Rect& rect) const;
   // Whether the segment crosses a shape of the section; false before a map was read.
-  bool collisionRectAndSegment(const engine::Vec2& from, const engine::Vec2& to) const;
+  [[nodiscard]] bool collisionRectAndSegment(const engine::Vec2& from,
+                                             const engine::Vec2& to) const;
   // The contact of a character with one shape (`Terrain::touchesShape`): whether it stands on or
   // in it; its blocking states may change. False for a null character or shape.
-  static bool collisionCheckShapeWithRole(TerrainContactHolder* character,
-                                          const CollisionShape* shape);
+  [[nodiscard]] static bool collisionCheckShapeWithRole(TerrainContactHolder* character,
+                                                        const CollisionShape* shape);
   // The character's terrain contact for this step (`Terrain::resolveContact`); nothing for null
   // or before a map was read.
   void collisionShapeAddRole(TerrainContactHolder* character) const;
@@ -343,7 +347,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Frees the idle sprites of the battle's pools: at the end of a stage.
   void releasePool();
   // The friendly character of the section in play, or null when its map places none.
-  engine::Node* getNpc() const { return battle_->world.getNpc(); }
+  [[nodiscard]] engine::Node* getNpc() const { return battle_->world.getNpc(); }
 
   // ---- input ----
   // Each does nothing without a character or while no battle runs.
@@ -391,10 +395,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   float getNowMapY() const { return battle_->screenLinks.getNowMapY(); }
   void setMapView(float nowMapX, float nowMapY, float mapScale);
   // Whether the goal tips of the level scripts show.
-  bool getShowGoalTip() const { return battle_->screenLinks.getShowGoalTip(); }
+  [[nodiscard]] bool getShowGoalTip() const { return battle_->screenLinks.getShowGoalTip(); }
   void setShowGoalTip(bool show) { battle_->screenLinks.setShowGoalTip(show); }
   // The running gust hazard, or null; held until replaced or the battle ends.
-  engine::Node* getGust() const { return battle_->screenLinks.getGust(); }
+  [[nodiscard]] engine::Node* getGust() const { return battle_->screenLinks.getGust(); }
   void setGust(engine::Node* gust) { battle_->screenLinks.setGust(gust); }
   // The end of loading and the progress callback of the loading steps: records the progress;
   // on the first report of at least 1 of a battle the battle runs (see `startGame`). Every
@@ -403,7 +407,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   float getLoadedProgress() const { return battle_->loading.getProgress(); }
   // Whether the battle screen in play has finished loading: set when the battle's loading
   // ends, cleared when a battle screen sets itself up (`init`).
-  bool getLoaded() const { return battle_->loading.isLoaded(); }
+  [[nodiscard]] bool getLoaded() const { return battle_->loading.isLoaded(); }
   // The content width of the level map in play, told by the battle screen when it reads it.
   float getMapWidth() const { return battle_->screenLinks.getMapWidth(); }
   void setMapWidth(float mapWidth) { battle_->screenLinks.setMapWidth(mapWidth); }
@@ -415,7 +419,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   int getMapEnd() const { return battle_->screenLinks.getMapEnd(); }
   void setMapEnd(int mapEnd) { battle_->screenLinks.setMapEnd(mapEnd); }
   // Whether the boss-entrance pan of the battle screen has reached the boss.
-  bool getBossMoveEnd() const { return battle_->screenLinks.getBossMoveEnd(); }
+  [[nodiscard]] bool getBossMoveEnd() const { return battle_->screenLinks.getBossMoveEnd(); }
   void setBossMoveEnd(bool bossMoveEnd) { battle_->screenLinks.setBossMoveEnd(bossMoveEnd); }
   // ---- the battle screen's set-up, joystick and minimap ----
   // Called by the battle screen while it sets itself up. The battle keeps the screen for its
@@ -438,12 +442,12 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Takes a pin off the minimap; without one off whatever holds it. Null is ignored.
   void removeScaleMapGround(engine::Node* node);
   // The battle screen's joystick and minimap, or null.
-  engine::Node* getJoystick() const { return battle_->screenLinks.getJoystick(); }
-  engine::Node* getMiniMap() const { return battle_->screenLinks.getMiniMap(); }
+  [[nodiscard]] engine::Node* getJoystick() const { return battle_->screenLinks.getJoystick(); }
+  [[nodiscard]] engine::Node* getMiniMap() const { return battle_->screenLinks.getMiniMap(); }
   // The level scripts' goal arrow, or null; held until replaced or a new battle screen.
-  engine::Node* getGoalSprite() const { return battle_->screenLinks.getGoalSprite(); }
+  [[nodiscard]] engine::Node* getGoalSprite() const { return battle_->screenLinks.getGoalSprite(); }
   void setGoalSprite(engine::Node* goalSprite) { battle_->screenLinks.setGoalSprite(goalSprite); }
-  bool getKillTimeState() const { return battle_->progress.getKillTimeState(); }
+  [[nodiscard]] bool getKillTimeState() const { return battle_->progress.getKillTimeState(); }
   int getNextCrossNeed() const { return battle_->progress.getNextCrossNeed(); }
   void setNextCrossNeed(int need) { battle_->progress.setNextCrossNeed(need); }
   int getNextCrossCom() const { return battle_->progress.getNextCrossCom(); }
@@ -462,10 +466,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   void nextPortalCross();
   // Starts an endless run at level 1 and builds its first level; false (logged) when the
   // configuration has none.
-  bool showReadyToEndlessMode();
+  [[nodiscard]] bool showReadyToEndlessMode();
   // Builds the endless level `getEndlessNum` after the one in play; false (logged) when the
   // configuration has none, leaving the records in play as they are.
-  bool endlessCross();
+  [[nodiscard]] bool endlessCross();
   // The end of the battle screen's section-change slide: the section ends (`destroy(false)`),
   // the next section's battle screen replaces it with the character at its start point under
   // a cover that slides off in one second (the character plays its hit feedback); then the
@@ -483,7 +487,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   // ---- the heads-up display and the pending win ----
   // The battle screen handed to `init`, or null; it goes with the battle screen layer. Every
   // call to the heads-up display below does nothing without one.
-  BattleScreen* getBattleScreen() const { return battle_->screenLinks.getScreen(); }
+  [[nodiscard]] BattleScreen* getBattleScreen() const { return battle_->screenLinks.getScreen(); }
   // Shows or hides the health hint on the battle screen, only while a battle of a chapter 1
   // stage runs.
   void showGuideAddHp(bool show);
@@ -495,7 +499,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   // battle pauses softly and the target count shows its end; nothing without a character.
   void showWin();
   // The big skill's layer of the section in play, or null.
-  engine::Node* getBigSkill() const { return battle_->screenLinks.getBigSkill(); }
+  [[nodiscard]] engine::Node* getBigSkill() const { return battle_->screenLinks.getBigSkill(); }
 
  private:
   GameService();
@@ -534,10 +538,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   void setUpSection();
   // Adds the entry banner of that kind to the battle screen, `onClosed` (may be empty) running
   // when it goes; false when none could be made.
-  bool showEntryBanner(int kind, std::function<void()> onClosed = nullptr);
+  [[nodiscard]] bool showEntryBanner(int kind, std::function<void()> onClosed = nullptr);
   // nextLCross's steps: the section to go on to becomes the one in play (false, logged, when
   // the configuration lacks it); the character's health and armour are kept for it.
-  bool enterSection(int crossmapId);
+  [[nodiscard]] bool enterSection(int crossmapId);
   void keepRoleValues();
   // The next section's battle runs: logged as "battle: section started".
   void sectionStarted();
@@ -574,8 +578,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   class TriggerFace : public TriggerBattleState {
    public:
     explicit TriggerFace(const GameService& game) : game_(game) {}
-    engine::Node* getUserRole() const override { return game_.battle_->world.getUserRole(); }
-    engine::Node* getNpc() const override { return game_.getNpc(); }
+    [[nodiscard]] engine::Node* getUserRole() const override {
+      return game_.battle_->world.getUserRole();
+    }
+    [[nodiscard]] engine::Node* getNpc() const override { return game_.getNpc(); }
     int getScore() const override { return game_.getScore(); }
     int getStopNum() const override { return game_.getStopNum(); }
 

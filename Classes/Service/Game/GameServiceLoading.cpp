@@ -132,8 +132,9 @@ void GameService::dataLoaded(float progress) {
   WeaponsDao::getInstance()->addBulletMax(true);
   if (engine::RefPtr<engine::Scene> scene = battle.loading.takeBattleScene())
     engine::Director::getInstance()->replaceScene(scene.get());
+  // The endless run starts with or without its banner: nothing waits for the banner to close.
   if (isEndlessLevel())
-    showEntryBanner(kEndlessBannerKind);
+    static_cast<void>(showEntryBanner(kEndlessBannerKind));
   battle.progress.setCrossStartTime(0);
   battle.world.markPoolsReady();
   engine::log("battle: loaded");

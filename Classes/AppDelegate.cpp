@@ -108,7 +108,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
       kDesignResolution.width, kDesignResolution.height, engine::ResolutionPolicy::EXACT_FIT);
   setUpTextures();
   readProperties();
-  // Made now so that the texts are loaded before the first screen asks for one.
+  // Made now: it observes the screen files' text and image notices before the first screen
+  // loads.
   static_cast<void>(LanguageService::getInstance());
   askTheJavaSide();
   runLogoScene();

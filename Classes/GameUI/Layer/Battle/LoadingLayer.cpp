@@ -99,7 +99,7 @@ void LoadingLayer::startLoad(float /*elapsed*/) {
   GameService* game = GameService::getInstance();
   game->destroy(true);
   DataBaseService::getInstance()->upDateVersion();
-  // Made again now, from the updated save, before the logo screen reads the balances.
+  // Made here, once the migrated save is open, when no earlier screen made it.
   static_cast<void>(PlayerService::getInstance());
   LogoLayer* logo = LogoLayer::create();
   if (!logo) {

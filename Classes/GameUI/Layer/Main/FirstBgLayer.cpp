@@ -84,7 +84,8 @@ void FirstBgLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*no
   setData(WeaponsDao::getInstance()->findAllPlayerGun(false));
   runAction(kFirstTarget);
   JniService::requestAllInterstitial();
-  // Made during loading so that the lobby finds the achievements read.
+  // Made during loading, when no earlier screen made it: it adds and indexes the achievement
+  // rows.
   static_cast<void>(PlayerAchievementDao::getInstance());
 }
 
@@ -154,7 +155,7 @@ void FirstBgLayer::afterGunStep() {
 
 void FirstBgLayer::afterKnifeStep() {
   setData(WingmanDao::getInstance()->findAllKindOfWingman());
-  // Made now so that the news banner starts collecting while the lobby loads.
+  // Made now: making it starts its updates before the lobby shows.
   static_cast<void>(WorldMessageManager::getInstance());
 }
 

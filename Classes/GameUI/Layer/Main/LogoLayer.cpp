@@ -122,7 +122,8 @@ void LogoLayer::onReplace() {
   }
   engine::log("logo: the databases are open");
   RegisterSevice::getInstance()->registerClass();
-  // Made now that the databases are open, before the migration below writes achievements.
+  // Made now that the databases are open: it adds the achievement rows the save lacks and
+  // indexes them.
   static_cast<void>(PlayerAchievementDao::getInstance());
   // A save file fresh from the package is migrated inside the start-up transaction (the
   // package is its backup); any other is backed up from what is committed, so the start-up

@@ -348,6 +348,31 @@ def weapon_reveal(stage):
     return f"UIWeapon/wuqi_qiang_10/{name}", [description], pictures
 
 
+def prop_piece(name, colour, size, movement_names):
+    """A prop of the battle under "prop/<name>/": one bone with one picture and the named
+    movements, each a gentle bob (the falling code moves the whole prop itself)."""
+    pic = picture(f"{name}.png", size[0], size[1], colour)
+    moves = [movement(m, 24, True, [bob(f"{name}_gx", 24, 2)]) for m in movement_names]
+    return f"prop/{name}/{name}", [{"name": name, "bones": [bone(f"{name}_gx", pictures=[pic])],
+                                    "movements": moves}], [pic]
+
+
+def sample_props():
+    """The props of the sample drop rows (their resName and playName), the glows of goods of
+    levels 4 and 5, and the two props an enemy's hurt throws."""
+    return [
+        lambda: prop_piece("prop_coin", (255, 215, 0), (16, 16), ["wait"]),
+        lambda: prop_piece("prop_blood", (220, 40, 40), (16, 20), ["wait"]),
+        lambda: prop_piece("prop_ammo", (120, 120, 60), (20, 14), ["wait"]),
+        lambda: prop_piece("prop_stone", (90, 160, 255), (16, 16), ["shine"]),
+        lambda: prop_piece("prop_piece", (200, 120, 255), (16, 16), ["shine"]),
+        lambda: prop_piece("diaoluo_999", (255, 215, 0), (22, 22), ["wait_1"]),
+        lambda: prop_piece("diaoluo_998", (120, 200, 255), (22, 22), ["wait_1"]),
+        lambda: prop_piece("FKxixue", (200, 0, 60), (14, 14), ["wait_1", "wait_2", "jx"]),
+        lambda: prop_piece("lj_380_gx1", (80, 220, 255), (14, 14), ["wait_1", "wait_2"]),
+    ]
+
+
 def knife_reveal():
     description, pictures = effect("wuqi_jinzhan_210", (200, 200, 220), (40, 10), 30, True)
     return "UIWeapon/wuqi_jinzhan_210/wuqi_jinzhan_210", [description], pictures
@@ -357,7 +382,7 @@ SAMPLES = [
     hero, gun, rifleman, gunner, crate, battle_effects, big_skill_button, knife_reveal,
     lambda: weapon_reveal(1), lambda: weapon_reveal(2), lambda: weapon_reveal(3),
     lambda: single("ui/ptgj", "ptgj", (255, 255, 255), (30, 30), 10),
-    lambda: single("ui/FKqian_fg", "FKqian_fg", (255, 215, 0), (20, 20), 40, True),
+    lambda: single("ui/FKqian_fg", "FKqian_fg", (255, 215, 0), (20, 20), 40, True, count=4),
     lambda: single("ui/FKzhuan_fg", "FKzhuan_fg", (120, 200, 255), (20, 20), 40, True),
     lambda: debris_piece("Element/Element_Body", "Element_Body", (150, 60, 60), (10, 10),
                          [f"pub_{i}" for i in range(1, 8)]),
@@ -377,14 +402,10 @@ SAMPLES = [
                          (9, 5), [f"wait_{i}" for i in range(1, 4)]),
     lambda: debris_piece("debris/debris_barrel/debris_barrel", "debris_barrel", (150, 40, 30),
                          (8, 6), [f"wait_{i}" for i in range(1, 3)]),
-    lambda: single("prop/diaoluo_999/diaoluo_999", "diaoluo_999", (255, 215, 0), (14, 14), 30,
-                   True),
-    lambda: single("prop/diaoluo_998/diaoluo_998", "diaoluo_998", (120, 200, 255), (14, 14), 30,
-                   True),
     lambda: single("lighteffects/lj_320_gx2/lj_320_gx2", "lj_320_gx2", (120, 255, 255), (30, 8),
                    20, True),
     lambda: single("gun/js_huohuayan", "js_huohuayan", (255, 140, 0), (12, 12), 8),
-]
+] + sample_props()
 
 # Sheets named otherwise than their armature file: the lobby loads the knife reveal's sheet by
 # the knife id followed by 0.

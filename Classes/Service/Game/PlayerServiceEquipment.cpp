@@ -149,7 +149,7 @@ int PlayerService::getCurrnetWeapon() {
 }
 
 void PlayerService::setCurrnetWeapon(int id) {
-  // A key that is not written is logged by storeNow; the weapon stays the one in use.
+  // A key that is not written is logged by storeNow; the save keeps the weapon it held.
   static_cast<void>(storeNow("currentweaponkey", id));
 }
 
@@ -184,7 +184,7 @@ int PlayerService::getEquipmentslot() {
 }
 
 void PlayerService::setEquipmentslot() {
-  // A count that is not written is logged by storeNow; the slot is read back from the save.
+  // A count that is not written is logged by storeNow; the save keeps the count it held.
   static_cast<void>(
       storeNow("equipmentslot", std::min(getEquipmentslot() + 1, kMaxEquipmentSlots)));
 }

@@ -187,6 +187,7 @@ def hero():
         bone("qiang", "shou1", x=14, z=5),
         bone("shou2", "jianbang1", x=4, z=6),
         bone("attack1100", "shenti", x=16, z=7),
+        bone("landao", "shenti", x=-6, y=4, z=-1),
     ]
     moves = [hero_pose(pose, pose_set) for pose_set in range(1, 6) for pose in HERO_POSES]
     moves += [
@@ -275,19 +276,61 @@ def gunner():
 
 
 # ---------------------------------------------------------------------------------------------
-# An obstacle: the crate (obstacle 1), a hit box and a top others can stand on.
+# Obstacles. Each armature's origin is the lower left corner of its drawing, so its collider
+# boxes, placed by the obstacle's position, lie over what it shows.
+
+# The crate (obstacle 1): a hit box and a top others can stand on.
 
 
 def crate():
     pictures = [picture("crate.png", 30, 30, (160, 120, 70)),
                 picture("crate_broken.png", 30, 12, (120, 90, 50))]
-    bones = [bone("xiangzi", y=15, pictures=pictures, colliders=[(-15, -15, 30, 30)]),
-             bone("crate_collisionShape", y=29, colliders=[(-15, -1, 30, 2)])]
+    bones = [bone("xiangzi", x=15, y=15, pictures=pictures, colliders=[(-15, -15, 30, 30)]),
+             bone("crate_collisionShape", x=15, y=29, colliders=[(-15, -1, 30, 2)])]
     moves = [movement("wait", 30, True),
              movement("unattack", 8, False, [swing("xiangzi", 8, 8)]),
              movement("dead", 20, False, [("xiangzi", [key(0, display=1),
                                                        key(10, event="broken"), key(20)])])]
     return "Obstacles/crate/crate", [{"name": "crate", "bones": bones, "movements": moves}], \
+        pictures
+
+
+# The barrel (obstacle 2): a hit box, a top to stand on and, as it bursts, a blast whose bodies
+# meet whoever stands near (frame event "boom" on the blast's collider bone, never hit itself).
+
+
+def barrel():
+    pictures = [picture("barrel.png", 24, 36, (170, 40, 30)),
+                picture("barrel_broken.png", 24, 10, (90, 30, 20))]
+    blast = picture("barrel_blast.png", 80, 60, (255, 160, 40))
+    bones = [bone("tong", x=12, y=18, pictures=pictures, colliders=[(-12, -18, 24, 36)]),
+             bone("tong_collisionShape", x=12, y=35, colliders=[(-12, -1, 24, 2)]),
+             bone("baozha_attack_no", x=12, y=18, z=1, pictures=[blast], display=-1,
+                  colliders=[(-40, -18, 80, 60)])]
+    moves = [movement("wait", 30, True),
+             movement("unattack", 8, False, [swing("tong", 8, 6)]),
+             movement("dead", 20, False, [("tong", [key(0, display=1), key(20)]),
+                                          ("baozha_attack_no", [key(0, display=0),
+                                                                key(4, event="boom"),
+                                                                key(20, display=-1)])])]
+    return "Obstacles/barrel/barrel", [{"name": "barrel", "bones": bones, "movements": moves}], \
+        pictures + [blast]
+
+
+# The lift (obstacle 3, a conveyor): a platform to stand on that bullets pass through; its
+# "dead" movement drops it with a frame event on its standing bone.
+
+
+def lift():
+    pictures = [picture("lift.png", 120, 16, (90, 110, 130))]
+    bones = [bone("pingtai_attack_no", x=60, y=8, pictures=pictures),
+             bone("pingtai_collisionShape_attack_no", x=60, y=15,
+                  colliders=[(-60, -1, 120, 2)])]
+    moves = [movement("wait", 60, True, [bob("pingtai_attack_no", 60, 1)]),
+             movement("unattack", 8, False, [bob("pingtai_attack_no", 8, -2)]),
+             movement("dead", 20, False, [("pingtai_collisionShape_attack_no",
+                                           [key(0), key(10, event="fall"), key(20)])])]
+    return "Obstacles/lift/lift", [{"name": "lift", "bones": bones, "movements": moves}], \
         pictures
 
 
@@ -348,6 +391,12 @@ def weapon_reveal(stage):
     return f"UIWeapon/wuqi_qiang_10/{name}", [description], pictures
 
 
+def knife_strike():
+    """The strike effect of knife 210 worn with skin 1110, shown on the skin's attack bone."""
+    description, pictures = effect("FKuser_1110_attack_210", (230, 230, 255), (36, 12), 18)
+    return "bone/FKuser_1110_attack_210/FKuser_1110_attack_210", [description], pictures
+
+
 def prop_piece(name, colour, size, movement_names):
     """A prop of the battle under "prop/<name>/": one bone with one picture and the named
     movements, each a gentle bob (the falling code moves the whole prop itself)."""
@@ -379,7 +428,8 @@ def knife_reveal():
 
 
 SAMPLES = [
-    hero, gun, rifleman, gunner, crate, battle_effects, big_skill_button, knife_reveal,
+    hero, gun, rifleman, gunner, crate, barrel, lift, battle_effects, big_skill_button,
+    knife_reveal, knife_strike,
     lambda: weapon_reveal(1), lambda: weapon_reveal(2), lambda: weapon_reveal(3),
     lambda: single("ui/ptgj", "ptgj", (255, 255, 255), (30, 30), 10),
     lambda: single("ui/FKqian_fg", "FKqian_fg", (255, 215, 0), (20, 20), 40, True, count=4),

@@ -206,7 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"HoldPastTheMostFrames", "1 hold 230 165 999999999\n",
                       "1: hold takes X Y FRAMES"},
         BadScriptCase{"HoldOffTheNumbers", "1 hold left 165 10\n", "1: hold takes X Y FRAMES"},
-        BadScriptCase{"PressWithoutAName", "1 press\n", "1: press takes 1 argument(s)"}),
+        BadScriptCase{"PressWithoutAName", "1 press\n", "1: press takes 1 argument(s)"},
+        BadScriptCase{"DropAsText", "1 drop coins\n", "1: drop takes a drop id"},
+        BadScriptCase{"DropNegative", "1 drop -1\n", "1: drop takes a drop id"},
+        BadScriptCase{"DropWithoutId", "1 drop\n", "1: drop takes 1 argument(s)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
@@ -215,7 +218,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   for (const char* part :
        {"--frames", "--package", "--writable", "--script", "--clock", "--seed", "--help",
         "background", "foreground", "native NAME", "request pay", "screen NAME", "stage ID",
-        "section ID", "battle hash", "hold X Y FRAMES", "press NAME", "Exit status"}) {
+        "section ID", "drop ID", "battle hash", "hold X Y FRAMES", "press NAME", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
 }
@@ -700,6 +703,20 @@ TEST(HostStartUpTest, PressesOutsideABattleOrOfAnUnknownButtonAreRefused) {
   EXPECT_FALSE(contains(run.output, "battle hash none")) << run.output;
 }
 
+// `drop` needs a running battle: outside one it is refused; in the tutorial battle it rolls the
+// table at the character, a table without rows drops nothing, and the battle goes on.
+TEST(HostStartUpTest, ADropOutsideABattleIsRefusedAndInOneRollsTheTable) {
+  const std::string script = writeFile("drop.txt", "5 drop 1\n150 drop 1\n151 drop 4242\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(
+      run.output,
+      {"[frame 5] host: no battle runs; nothing is dropped", "host: scene BattleLayer",
+       "[frame 150] host: drop table 1 dropped 3 prop(s)",
+       "[frame 151] host: drop table 4242 dropped 0 prop(s)", "running scene: BattleLayer"}))
+      << run.output;
+}
+
 // A writable folder whose save file is damaged, so that start-up stops on it (at about frame
 // 120, once the logo has shown).
 std::string damagedSaveFolder(const std::string& name) {
@@ -739,6 +756,7 @@ TEST(HostStartUpTest, AfterStartUpStoppedADevelopersStepIsRefusedAndEndsTheRun) 
       {"200 screen TopCell\n", refused("screen TopCell", 200)},
       {"200 stage 11\n", refused("stage 11", 200)},
       {"200 section 10\n", refused("section 10", 200)},
+      {"200 drop 1\n", refused("drop 1", 200)},
       {"200 request pay 3 5\n", refused("request pay 3 5", 200)},
       {"200 request ammo\n", refused("request ammo", 200)},
       {"200 hold 10 10 5\n205 press jump\n",

@@ -66,10 +66,10 @@ class LaunchSyncTest : public ::testing::Test {
 // migration, the first network time, the lobby's daily checks; the first day's growth, the first
 // endless season, the seeding of the PVP ratings, the player's own row), which start one new log
 // each. The first new log's folder flush also makes the three installs' renames durable.
-TEST_F(LaunchSyncTest, AFreshSaveSyncsAtMostTenTimes) {
+TEST_F(LaunchSyncTest, AFreshSaveSyncsAtMostSevenTimes) {
   launchCounted(kFirstDay);
 
-  EXPECT_LE(syncs_->count(), 10) << syncs_->list();
+  EXPECT_LE(syncs_->count(), 7) << syncs_->list();
   for (const char* part : {"Grimwarden.db.part", "Grimwarden_info.db.part", "RankList.db.part"}) {
     EXPECT_EQ(syncsOf(part), 1) << part << syncs_->list();
   }
@@ -90,22 +90,22 @@ TEST_F(LaunchSyncTest, AFreshSaveSyncsAtMostTenTimes) {
 // growth by the day's hours with the ladder's catch-up on the player, and the PVP ratings seeded
 // again while the player's is still 0. The last launch closed both files cleanly (their logs
 // moved into them and deleted), so each starts a new log.
-TEST_F(LaunchSyncTest, TheSecondDaySyncsAtMostTenTimes) {
+TEST_F(LaunchSyncTest, TheSecondDaySyncsAtMostFourTimes) {
   launchEarlier(kFirstDay);
   launchCounted(kSecondDay);
 
-  EXPECT_LE(syncs_->count(), 10) << syncs_->list();
+  EXPECT_LE(syncs_->count(), 4) << syncs_->list();
   EXPECT_EQ(syncsOf("Grimwarden.db"), 0) << syncs_->list();
   EXPECT_EQ(syncsOf("RankList.db"), 0) << syncs_->list();
   EXPECT_EQ(syncsOf("RankList.db-wal"), 1) << "the growth step and the seeding" << syncs_->list();
 }
 
 // Ten minutes later the same day nothing of the leaderboard is due: it is not written at all.
-TEST_F(LaunchSyncTest, ASecondLaunchTheSameDaySyncsAtMostTenTimes) {
+TEST_F(LaunchSyncTest, ASecondLaunchTheSameDaySyncsAtMostTwice) {
   launchEarlier(kFirstDay);
   launchCounted(kFirstDayLater);
 
-  EXPECT_LE(syncs_->count(), 10) << syncs_->list();
+  EXPECT_LE(syncs_->count(), 2) << syncs_->list();
   for (const char* file : {"RankList.db", "RankList.db-wal", "RankList.db-journal"}) {
     EXPECT_EQ(syncsOf(file), 0) << file << syncs_->list();
   }
@@ -123,7 +123,7 @@ TEST_F(LaunchSyncTest, UnmigratedSaveFileIsBackedUpFromItsCommittedState) {
 
   launchCounted(kFirstDay);
 
-  EXPECT_LE(syncs_->count(), 10) << syncs_->list();
+  EXPECT_LE(syncs_->count(), 8) << syncs_->list();
   EXPECT_EQ(syncsOf("Grimwarden.db.backup.part"), 1) << syncs_->list();
   EXPECT_EQ(syncsOf(counting_syncs::kFolder), 3)
       << "the backup in place, then gone for good, and the leaderboard's new log" << syncs_->list();

@@ -1,15 +1,18 @@
 // What the character base shows of itself: the health bar (shown once hurt, its colour by the
 // health left, blinking when low, empty without any maximum health), the speed effect of a
-// fast character and the hit spark (turned to the hit, mirrored while facing left).
+// fast character, the hit spark (turned to the hit, mirrored while facing left) and the floating
+// numbers (over the character, on the map or, for the stacking kinds, on the battle screen).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
 #include "GameUI/Sprite/Role/RoleFixture.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/ProgressTimer.h"
 
 namespace {
@@ -133,6 +136,71 @@ TEST_F(RoleTest, TheSparkTurnsToTheHitAndIsMirroredWhileTheCharacterFacesLeft) {
         dynamic_cast<engine::Armature*>(childAt(*role, 1))->getAnimation()->getCurrentMovementID();
     EXPECT_TRUE(played == "hit1" || played == "hit2" || played == "hit3") << played;
   }
+}
+
+// Stand-ins for the battle screen's layers, given to the battle while they live.
+struct BattleLayers {
+  BattleLayers() { GameService::getInstance()->setBattleLayers(screen.get(), map.get()); }
+  ~BattleLayers() { GameService::getInstance()->setBattleLayers(nullptr, nullptr); }
+  const engine::RefPtr<engine::Node> screen{engine::Node::create()};
+  const engine::RefPtr<engine::Node> map{engine::Node::create()};
+};
+
+TEST_F(RoleTest, AFloatingNumberRisesOverTheCharacterOnTheMapOrTheScreenByItsKind) {
+  GoneDigitalSprite::loadTex();
+  struct Case {
+    const char* what;
+    int value;
+    GoneType type;
+    float height;
+    bool onScreen;
+    int zOrder;
+    // Plain numbers jitter sideways, other numbers stand 30 higher.
+    float y;
+  };
+  // The character stands at (100, 100), 90 wide; a tall one floats its numbers halfway up.
+  const Case cases[] = {
+      {"a plain number", 25, GONE_NONE, 60, false, 1000, 160},
+      {"a plain zero", 0, GONE_NONE, 60, false, 1001, 160},
+      {"a plain number over a tall character", 25, GONE_NONE, 2000, false, 1000, 1100},
+      {"a critical number", 25, GONE_CRIT, 60, false, 1000, 190},
+      {"a head shot number", 25, GONE_HEADSHOT, 60, true, 1000, 0},
+  };
+  for (const Case& c : cases) {
+    const BattleLayers layers;
+    engine::Node* screen = layers.screen.get();
+    engine::Node* map = layers.map.get();
+    engine::RefPtr<TestRole> role = makeRole(100, 100);
+    role->setContentSize(engine::Size(90, c.height));
+    role->goneDigital(c.value, c.type);
+    engine::Node* layer = c.onScreen ? screen : map;
+    ASSERT_EQ(layer->getChildrenCount(), 1u) << c.what;
+    EXPECT_EQ((c.onScreen ? map : screen)->getChildrenCount(), 0u) << c.what;
+    const engine::Node* digit = layer->getChildren().front();
+    EXPECT_EQ(digit->getLocalZOrder(), c.zOrder) << c.what;
+    if (c.onScreen) {
+      // The stacking kinds stand at the first counter's place.
+      EXPECT_EQ(digit->getPosition(),
+                engine::Vec2(GoneDigitalSprite::kCounterX, GoneDigitalSprite::kCounterTop));
+    } else {
+      EXPECT_FLOAT_EQ(digit->getPositionY(), c.y) << c.what;
+      EXPECT_GE(digit->getPositionX(), 145 - 30) << c.what;
+      EXPECT_LT(digit->getPositionX(), 145 + 30) << c.what;
+    }
+    GoneDigitalSprite::deleteDigital();
+  }
+
+  // A hit word stacks on the screen; a second one counts on it and adds nothing.
+  const BattleLayers layers;
+  engine::RefPtr<TestRole> role = makeRole(100, 100);
+  role->goneDigital(0, GONE_HIT);
+  role->goneDigital(0, GONE_HIT);
+  ASSERT_EQ(layers.screen->getChildrenCount(), 1u);
+  EXPECT_EQ(layers.screen->getChildren().front()->getLocalZOrder(), 1001);
+  EXPECT_EQ(layers.map->getChildrenCount(), 0u);
+  ASSERT_EQ(GoneDigitalSprite::getDigitalCount().size(), 1u);
+  EXPECT_EQ(GoneDigitalSprite::getDigitalCount().front().second, 2);
+  GoneDigitalSprite::deleteDigital();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // How a pooled battle sprite class moves its sprites in and out of its `ObjecPool` with their
 // lives (`ActorLife`): a sprite taken out starts a new life, so nothing that kept a handle of
 // an earlier life of that sprite reaches it; a sprite put back ends the life it had, so every
-// handle of it stops resolving while it lies idle. Enemies go through here; bullets, drops and
-// props are to do the same. The owning class still resets what it takes out and takes off the
-// scene what it puts back.
+// handle of it stops resolving while it lies idle. Enemies and the drop elements (debris and
+// props) go through here; bullets are to do the same. The owning class still resets what it
+// takes out and takes off the scene what it puts back.
 //
 // T is a battle sprite (SpriteBase) that its ObjecPool can hold. GL thread only.
 #pragma once

@@ -271,11 +271,12 @@ TEST_F(WeaponsDaoTest, BulletsStayWithinTheGunsCap) {
     EXPECT_EQ(pistol->getBulletNum(), c.after) << c.before << " + " << c.added;
   }
   // Held by the battle's role with buff 37 (+3 a clip) and 52 (+10 in reserve): 15 x 5 + 10.
+  // The role's set-up lists the equipped pistol.
   UserRole* role = UserRole::create();
-  BaseGunSprite* gun = BaseGunSprite::create(10);
+  BaseGunSprite* gun = role->getGunbyId(10);
+  ASSERT_NE(gun, nullptr);
   gun->getBuffHelper()->addBuff(37, 3);
   gun->getBuffHelper()->addBuff(52, 10);
-  role->addGun(gun);
   GameService::getInstance()->setUserRole(role);
   dao->addBullet(10, 999);
   EXPECT_EQ(saveInt("SELECT bulletNum FROM PlayerWeapons WHERE id = 10"), 85);

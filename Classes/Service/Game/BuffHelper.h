@@ -28,6 +28,8 @@ class BuffHelper : public engine::Ref {
   [[nodiscard]] static BuffHelper* create();
 
   int getBuffValue(int buffId) const;
+  // Every id's sum, by id (a holder copies another's table through it).
+  const std::map<int, int>& getBuffs() const { return sums_; }
   // Adds the value to the id's sum (an absent id starts at 0).
   void addBuff(int buffId, int value);
   // Adds every buff of the `BuffConfigInfo` rows of that type, each worth

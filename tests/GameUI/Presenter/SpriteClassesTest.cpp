@@ -45,7 +45,7 @@ TEST_F(SpriteClassesTest, ANewBattleHasNoTrialGunAndCountsSpriteIndicesFromOne) 
 
   classes()->resetForNewBattle();
   EXPECT_EQ(UserRole::getTryID(), 0);
-  EXPECT_EQ(UserRole::getTryBulletNum(), 0);
+  EXPECT_EQ(UserRole::getTryBulletNum(), -1) << "no bullets kept for a trial";
   RefPtr<Enemy> next(Enemy::create(placement.get()));
   ASSERT_TRUE(next);
   EXPECT_EQ(next->getIndex(), 1);

@@ -11,57 +11,179 @@
 // shield is a flag it keeps (off at the start, set by the skills that shield it); its chance to
 // send a bullet back is its buff 16.
 //
-// It shows the player's skin armature kSkinArmature (under "armature/role") playing its
-// standing movement when the package has it, the armature's origin on the character's own;
-// the character keeps the size it is given, which the camera and pick-ups read. It does not
-// follow the worn skin.
+// Set-up (`create`, UserRoleSetUp.cpp): the character wears the worn skin's armature (its
+// `UserSkinImageInfo` resource under "armature/role", playing its standing movement when the
+// package has it), takes the pre-battle buff and the skin's buffs, its maximum health (on a
+// PVP stage from the player's power and best damage per second, see `pvpMaxHp`; else the
+// skin's), the health and armour carried from the previous section of the stage, the guns of
+// the two equipment slots (each on the gun bone "qiang", a dual gun's two halves on
+// "sc_qiang1" and "sc_qiang2") and the knife of slot 0 on the bone "landao", and takes up the
+// player's current gun. Its attack is the held gun's (`resetHurt`); `getAtt` answers the
+// attack of a weapon kind.
 //
-// Ownership: a node of the battle; its guns are its children, so it holds them. GL thread only.
+// Ownership: a node of the battle; it holds its guns, its knife and its reload indicator.
+// GL thread only.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
 #include "Service/Game/BattleRole.h"
+#include "engine/base/RefPtr.h"
 
 class BaseGunSprite;
+class BaseKnifeSprite;
+namespace engine {
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
 
 class UserRole : public RoleBaseSprite, public BattleRole {
  public:
   // The amount `resetBullet` adds to every gun's reserve.
   static constexpr int kRefillBullets = 999;
 
-  static constexpr const char* kSkinArmature = "hero_1110";
   static constexpr const char* kStandingMovement = "daiji_1";
+  // The bones the guns and the knife are shown on.
+  static constexpr const char* kGunBone = "qiang";
+  static constexpr const char* kDualGunRightBone = "sc_qiang1";
+  static constexpr const char* kDualGunLeftBone = "sc_qiang2";
+  static constexpr const char* kKnifeBone = "landao";
+  // Knives up to this id have strike effects on the character's attack bones.
+  static constexpr int kLastKnifeWithEffects = 250;
+  // The equipment slots of the knife and of the two guns.
+  static constexpr int kKnifeSlot = 0;
+  static constexpr int kFirstGunSlot = 1;
+  static constexpr int kLastGunSlot = 2;
+  // The buffs the set-up reads: 1 gun and knife damage, 2 knife damage, 4 grenade damage, 9
+  // gun damage (the character's), 39 knock-back (the gun's), 58 more big skills on the bar;
+  // all in per cent but 39 and 58.
+  static constexpr int kKnifeBuff = 2;
+  static constexpr int kGrenadeBuff = 4;
+  static constexpr int kGunBuff = 9;
+  static constexpr int kFightOffBuff = 39;
+  static constexpr int kSkillBarBuff = 58;
+  // The VIP attribute that raises knife damage in per cent and is kept as `getVipCrit`.
+  static constexpr int kVipKnifeAttribute = 4;
 
-  // A new character without guns at the worn skin's full health, autoreleased.
-  static UserRole* create();
+  // A new character set up for the battle (see the top of the file), autoreleased.
+  [[nodiscard]] static UserRole* create();
   // Reads the worn skin's armature, when the package has it, before the battle shows it.
   static void loadTex();
+  // The maximum health on a PVP stage: int(((P div 5)^2 / D) x (D / P x 100)) with P the
+  // player's power and D the best damage per second; a P or D below 1 counts as 1, so the
+  // answer is always a whole number.
+  static int pvpMaxHp(int power, int maxDps);
   // The battle's character when it is a `UserRole` (the battle keeps it by its faces), or
   // null outside a battle.
   [[nodiscard]] static UserRole* inBattle();
 
-  // The trial gun in use (its `GunInfo` id, 0 none) and its bullets left, for the whole battle;
-  // a new battle starts without one.
+  // The trial gun in use (its `GunInfo` id, 0 none) and its bullets kept (-1 none), for the
+  // whole battle; a new battle starts without one.
   static int getTryID() { return tryId_; }
   static void setTryID(int gunId) { tryId_ = gunId; }
   static int getTryBulletNum() { return tryBulletNum_; }
   static void setTryBulletNum(int bullets) { tryBulletNum_ = bullets; }
   static void resetTrialGun();
 
-  // Gives the character a gun to hold (null is ignored).
+  // ---- guns (UserRoleGuns.cpp) ----
+  // Lists a gun among the character's guns (null is ignored).
   void addGun(BaseGunSprite* gun);
-  // The held gun of that `GunInfo` id, or null.
-  BaseGunSprite* getGunbyId(int gunId) const;
-  // Adds kRefillBullets to the reserve of every held gun.
+  // The listed gun of that `GunInfo` id, or null.
+  [[nodiscard]] BaseGunSprite* getGunbyId(int gunId) const;
+  // Adds kRefillBullets to the reserve of every listed gun.
   void resetBullet();
+  // The left-hand half of a dual gun in the equipment, or null.
+  [[nodiscard]] BaseGunSprite* getSecondGun() const { return secondGun_.get(); }
+  int getGunIndex() const { return gunIndex_; }
+  // Takes up the listed gun of that id (the first one without a match) while no gun is in hand
+  // yet: it becomes the current weapon, shows on the gun bone, ends a gun trial and sets the
+  // attack (`resetHurt`). With a gun in hand the switch belongs to the gun-change animation.
+  void changeGun(int gunId);
+  // The gun bone "qiang" of the armature, or null.
+  [[nodiscard]] engine::Bone* getGunBone() const { return getMainBone(kGunBone); }
+
+  // ---- attributes (UserRoleAttributes.cpp) ----
+  // The held gun's attack: its weapon damage times 1 + the pre-battle items of its type (5 for
+  // every gun; 10, 11, 12 and `getStrengthenPistol` for a pistol, type 1; 13, 14, 15 and
+  // `getStrengthenGun` for a rifle, type 2) + the gun's buff 1 and the character's buff 9 in
+  // per cent, plus the skin's "addAttack"; also its knock-back (gun buff 39 + the gun's
+  // fight-off) and rigidity. Nothing without a gun in hand.
+  void resetHurt();
+  // Grenade: on a PVP stage 3 x the best damage per second, else the skin's grenade damage
+  // raised by buff 4 in per cent. Knife: the knife attack raised by buffs 2 and 1 in per cent.
+  // Any other kind: the role's rule.
+  using RoleBaseSprite::getAtt;
+  int getAtt(AttackNature::WeaponType type) override;
+  // How many big skills the skill bar holds: buff 58 + 1.
+  int getMaxSkillNum() const { return buffValue(kSkillBarBuff) + 1; }
+  float getDef() const { return def_; }
+  void setDef(float def) { def_ = def; }
+  void reDef() { def_ = 1.0f; }
+  float getAttRatio() const { return attRatio_; }
+  void setAttRatio(float ratio) { attRatio_ = ratio; }
+  void reAttRatio() { attRatio_ = 1.0f; }
+  float getStrengthenKnife() const { return strengthenKnife_; }
+  void setStrengthenKnife(float bonus) { strengthenKnife_ = bonus; }
+  float getStrengthenPistol() const { return strengthenPistol_; }
+  void setStrengthenPistol(float bonus) { strengthenPistol_ = bonus; }
+  float getStrengthenGun() const { return strengthenGun_; }
+  void setStrengthenGun(float bonus) { strengthenGun_ = bonus; }
+  // The fraction of each hit taken away.
+  float getDamageReduction() const { return damageReduction_; }
+  void setDamageReduction(float reduction) { damageReduction_ = reduction; }
+  int getVipCrit() const { return vipCrit_; }
+  void setVipCrit(int crit) { vipCrit_ = crit; }
+  bool getAutoAiming() const { return autoAiming_; }
+  void setAutoAiming(bool on) { autoAiming_ = on; }
+  bool getHandAiming() const { return handAiming_; }
+  void setHandAiming(bool on) { handAiming_ = on; }
+  float getTargetArmRotation() const { return targetArmRotation_; }
+  void setTargetArmRotation(float degrees) { targetArmRotation_ = degrees; }
+  bool getXuliing() const { return xuliing_; }
+  void setXuliing(bool charging) { xuliing_ = charging; }
+
+  // ---- the knife (UserRoleSetUp.cpp) ----
+  // The knife of equipment slot 0 with its attack: its weapon damage times (1 + the VIP
+  // attribute 4 in per cent when positive) + `getStrengthenKnife` + the knife's buff 1 and the
+  // pre-battle items 16, 17 and 18 in per cent.
+  void changeKnife();
+  // Makes the knife of that id and shows it on the bone "landao"; knives up to id 250 also get
+  // their strike effect on each attack bone. An id no knife kind has leaves the character
+  // without a knife.
+  void changeKnife(int knifeId);
+  [[nodiscard]] BaseKnifeSprite* getKnife() const { return knife_.get(); }
+  int getKnifeAtt() const { return knifeAtt_; }
+  // The strike effect shown last by `changeKnife`, or null.
+  [[nodiscard]] engine::Armature* getJinzhanGx() const { return jinzhanGx_.get(); }
+
+  // ---- hooks the wingmen set (empty at set-up) ----
+  using Hook = std::function<bool()>;
+  Hook getOnDroping() const { return onDroping_; }
+  void setOnDroping(Hook hook) { onDroping_ = std::move(hook); }
+  Hook getOnDropEnd() const { return onDropEnd_; }
+  void setOnDropEnd(Hook hook) { onDropEnd_ = std::move(hook); }
+  Hook getOnDecelerationing() const { return onDecelerationing_; }
+  void setOnDecelerationing(Hook hook) { onDecelerationing_ = std::move(hook); }
+  Hook getOnPoisoning() const { return onPoisoning_; }
+  void setOnPoisoning(Hook hook) { onPoisoning_ = std::move(hook); }
+
+  // ---- tear-down (UserRoleSetUp.cpp) ----
+  // Ends the character's part of a section: it stands still and reacts no more, each listed
+  // gun's save row is written (the tried gun's bullets are kept in `getTryBulletNum` instead)
+  // and the battle's props are saved. With `final` (the end of the battle) a gun trial ends
+  // and the guns are let go.
+  void destroy(bool final);
+  // Sets the opacity of the node and all its descendants, at once or fading over 0.5 s.
+  static void setChildrenOpacity(engine::Node* node, int opacity, bool fade);
 
   float getX() const override { return RoleBaseSprite::getX(); }
   float getY() const override { return RoleBaseSprite::getY(); }
   BuffHelper* getBuffHelper() const override { return RoleBaseSprite::getBuffHelper(); }
-  int getHp() const override { return hp_; }
-  void setHp(int hp) { hp_ = hp; }
-  int getMaxHp() const override { return maxHp_; }
-  void setMaxHp(int maxHp) { maxHp_ = maxHp; }
+  int getHp() const override { return RoleBaseSprite::getHp(); }
+  int getMaxHp() const override { return RoleBaseSprite::getMaxHp(); }
   // Lowers the health by the damage, not below 0.
   void poisonAttack(int damage) override;
   // One movement step of the frame; the character stays where it stands.
@@ -88,7 +210,7 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   static constexpr int kHitBlinks = 3;
 
   // Puts the character at a point of the map: its logical position, its starting point and the
-  // node's position.
+  // node's position; it shows, untinted, and its minimap icon is (re)added to the minimap.
   void initPoint(const engine::Vec2& point) override;
   // Ends a running reload of the held gun; the guns keep no reload state, so nothing changes.
   void reloadEnd() override {}
@@ -103,19 +225,67 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void playHitAction() override;
 
  protected:
-  UserRole() = default;
+  // Out of line: the members hold kinds this header only declares.
+  UserRole();
+  ~UserRole() override;
 
  private:
-  void showSkin();
+  [[nodiscard]] bool init();
+  // The steps of `init` (UserRoleSetUp.cpp), in its order.
+  void showSkin(const std::string& res);
+  void takeBuffs();
+  void takeHealthAndArmour();
+  void resetSetUpValues();
+  void makeReloadIndicator();
+  void makeGuns();
+  // Puts the display at that index of the named bone, when both exist.
+  void showOnBone(const char* boneName, engine::Node* display, int index);
+  void takeFirstGun();
+  // Shows the knife's strike effect on each attack bone the armature has.
+  void makeKnifeEffects(int knifeId);
+  void makeMinimapIcon();
+  // The gun attack's multiplier of pre-battle items and strengthening (UserRoleAttributes.cpp).
+  double gunItemsMultiplier(int gunType) const;
+  // Whether the battle's stage is a PVP stage.
+  static bool onPvpStage();
+  // The developer panels the properties file switches on (UserRoleDeveloperPanels.cpp): a
+  // chooser of enemy kinds to place beside the character ("debug_addEnemy"), the reload of the
+  // section's map ("debug_overloadMap") and the PVP figures of the character and the stage
+  // ("debug_pvp").
+  void addDeveloperPanels();
+  void addEnemyChooser();
+  void addPvpFigures() const;
 
   static int tryId_;
   static int tryBulletNum_;
 
-  int hp_ = 0;
-  int maxHp_ = 0;
   float speedCoefficient_ = 1.0f;
   bool standingBy_ = false;
   bool shielding_ = false;
   int sp_ = 0;
   int armor_ = 0;
+
+  Hook onDroping_;
+  Hook onDropEnd_;
+  Hook onDecelerationing_;
+  Hook onPoisoning_;
+  float def_ = 1.0f;
+  float attRatio_ = 1.0f;
+  float strengthenKnife_ = 0.0f;
+  float strengthenPistol_ = 0.0f;
+  float strengthenGun_ = 0.0f;
+  float damageReduction_ = 0.0f;
+  bool xuliing_ = false;
+  bool autoAiming_ = true;
+  bool handAiming_ = false;
+  float targetArmRotation_ = 0.0f;
+  int vipCrit_ = 0;
+  int knifeAtt_ = 0;
+  engine::RefPtr<BaseKnifeSprite> knife_;
+  engine::RefPtr<engine::Armature> jinzhanGx_;
+  std::vector<engine::RefPtr<BaseGunSprite>> guns_;
+  engine::RefPtr<BaseGunSprite> secondGun_;
+  int gunIndex_ = -1;
+  engine::RefPtr<engine::Sprite> reloadBg_;
+  engine::RefPtr<engine::ProgressTimer> reloadBar_;
 };

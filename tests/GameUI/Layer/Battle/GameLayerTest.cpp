@@ -119,9 +119,9 @@ class GameLayerTest : public engine_testing::ScreenFileFixture {
   }
 
   // The role placed so that its centre is `screenX` units right of the map's left end on the
-  // screen (no width: its x is its centre).
+  // screen.
   void placeRole(float screenX, float y = 0.0f) {
-    role->setPosition(screenX / game()->getMapScale(), y);
+    role->setPosition(screenX / game()->getMapScale() - role->getContentSize().width / 2, y);
   }
 
   // Camera steps by hand, one a frame.

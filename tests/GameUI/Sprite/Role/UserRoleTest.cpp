@@ -21,17 +21,17 @@ TEST(UserRoleTest, ShowsTheSkinArmatureStandingBesideItsGuns) {
   const engine::RefPtr<UserRole> role(UserRole::create());
   engine::Armature* skin = role->getArmature();
   ASSERT_NE(skin, nullptr);
-  EXPECT_EQ(skin->getName(), UserRole::kSkinArmature);
+  EXPECT_EQ(skin->getName(), "hero_1110") << "the armature of the worn skin 1110";
   EXPECT_EQ(skin->getParent(), role.get());
   EXPECT_EQ(skin->getAnimation()->getCurrentMovementID(), UserRole::kStandingMovement);
-  // The character's own size is left to its set-up.
-  EXPECT_EQ(skin->getPosition(), engine::Vec2());
-  EXPECT_EQ(role->getContentSize(), engine::Size());
+  // The character takes the armature's size, the armature standing at half its width.
+  EXPECT_EQ(role->getContentSize(), skin->getBoundingBox().size);
+  EXPECT_EQ(skin->getPosition(), engine::Vec2(role->getContentSize().width / 2.0f, 0.0f));
 
-  BaseGunSprite* gun = BaseGunSprite::create(10);
+  BaseGunSprite* gun = BaseGunSprite::create(11);
   role->addGun(gun);
-  EXPECT_EQ(role->getGunbyId(10), gun);
-  EXPECT_EQ(role->getGunbyId(11), nullptr);
+  EXPECT_EQ(role->getGunbyId(11), gun);
+  EXPECT_EQ(role->getGunbyId(12), nullptr);
   engine::AutoreleasePool::getInstance()->clear();
 }
 

@@ -37,8 +37,12 @@ void GameService::gameLogic(float dt) {
   blowGust(dt);
   tickSecond();
   setTarget();
-  if (battle.world.getLevelSpawner())
-    battle.world.spawn(spawnFrame());
+  if (battle.world.getLevelSpawner()) {
+    LevelSpawner::Frame frame = spawnFrame();
+    // What comes within reach is measured from the battle layer's scroll.
+    frame.bgX = battle.screenLinks.getNowMapX();
+    battle.world.spawn(frame);
+  }
   battle.world.flushAddedEnemies();
   showPendingWin();
   simulate(dt);

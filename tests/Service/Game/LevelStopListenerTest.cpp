@@ -1,7 +1,8 @@
 // The stop markers of a battle reach the level scripts: walking stage 11's map raises event
 // 10004 at stop 1, at the boss marker (with the stop still 1) and at the map-end stop 150, and
 // event 10005 once stop 150 is cleared, each with the battle's stop under "stop" and the
-// marker's properties under "valueMap", so that the stage's stop triggers pass on them.
+// marker's properties under "valueMap", so that the stage's stop triggers pass on them; and the
+// battle's own frame brings the map's objects within reach as far as its layer has scrolled.
 #include "Service/Game/LevelStopListener.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,17 @@ TEST_F(LevelStopListenerTest, StageElevensStopsRaiseTheirEventsWithTheBattlesSto
   EXPECT_EQ(frames, 30);
   EXPECT_EQ(heard(), (std::vector<std::string>{"800101 10005 stop 150 marker 150"}));
   EXPECT_EQ(game->getStopNum(), 0);
+}
+
+TEST_F(LevelStopListenerTest, TheFramesSpawningReachesAsFarAsTheMapIsScrolled) {
+  // Stage 11's barrel stands at 1300, 1040 on the screen at the view's 0.8: beyond the reach
+  // of 1000 until the battle layer has scrolled 40 to the left.
+  game->setMapView(0.0f, 0.0f, 0.8f);
+  game->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(actors.placed, (std::vector<int>{1, 3}));
+  game->setMapView(-100.0f, 0.0f, 0.8f);
+  game->gameLogic(1.0f / 60.0f);
+  EXPECT_EQ(actors.placed, (std::vector<int>{1, 3, 2}));
 }
 
 TEST_F(LevelStopListenerTest, OnceTheBattleEndsNoStopIsCurrent) {

@@ -142,13 +142,7 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
   void resume() override;
   void setOpacity(std::uint8_t opacity) override;
 
-  // Whether the character or enemy is among those it tracks.
-  [[nodiscard]] bool isTouching(const engine::Node* actor) const {
-    return touchingRoles_.contains(actor);
-  }
-  [[nodiscard]] bool isStoodOnBy(const engine::Node* actor) const {
-    return standingRoles_.contains(actor);
-  }
+  // Whether the character or enemy is among those within its range.
   [[nodiscard]] bool isInRange(const engine::Node* actor) const {
     return rangeRoles_.contains(actor);
   }
@@ -163,7 +157,7 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
   // Whether `visit` answers true for one of its collider boxes (ColliderBox.h), bodies of bones
   // named kNoHitBone left out, in bone order.
   template <class Visit>
-  bool anyColliderBox(Visit&& visit) const;
+  [[nodiscard]] bool anyColliderBox(Visit&& visit) const;
 
   // ---- the frame (ObstaclesBaseAI.cpp) ----
   void checkStanding(engine::Node* role, const CollisionShape* shape, float speedRatio);

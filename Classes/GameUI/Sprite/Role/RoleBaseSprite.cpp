@@ -141,9 +141,11 @@ void RoleBaseSprite::changeHp(int change) {
 void RoleBaseSprite::onDead() {
   if (deadth_)
     return;
+  // Dead before the event goes out: a level script that hits the character again while the
+  // event runs finds it dead and raises no second death.
+  deadth_ = true;
   SoundService::getInstance()->playEffect(kDeathSound, false);
   TriggerService::getInstance()->dispatchEvent(GameEvent::create(GameEventTypes::kRoleDead, this));
-  deadth_ = true;
 }
 
 void RoleBaseSprite::pause() {

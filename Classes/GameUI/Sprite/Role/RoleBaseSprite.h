@@ -98,7 +98,8 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   virtual void attack(RoleBaseSprite* target);
   // Adds to the health, capped at the maximum; below 1 the character dies (`onDead`).
   virtual void changeHp(int change);
-  // Once only: the death sound, game event 401 with the character as target, `getDeadth`.
+  // Once only: `getDeadth` turns true, then the death sound and game event 401 with the
+  // character as target.
   virtual void onDead();
   // Takes a hit: the damage spread and the character's guard, cap and raise buffs, then
   // `changeHp`. The last step of the subclasses' own rules.

@@ -34,11 +34,16 @@ std::vector<engine::Node*>& deaths() {
 
 }  // namespace
 
-// Notes the target of every death event its trigger lets through.
+// Notes the target of every death event its trigger lets through, and hits the dead character
+// again as a level script may.
 class RoleDeathProbe : public TriggerAction {
   DECLARE_CLASS(RoleDeathProbe)
  public:
-  void exec(GameEvent* event) override { deaths().push_back(event->getTarget()); }
+  void exec(GameEvent* event) override {
+    deaths().push_back(event->getTarget());
+    if (auto* role = dynamic_cast<RoleBaseSprite*>(event->getTarget()))
+      role->changeHp(-1);
+  }
 };
 IMPLEMENT_CLASS(RoleDeathProbe)
 

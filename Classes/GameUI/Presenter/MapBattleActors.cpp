@@ -15,7 +15,7 @@ void forgetGone(std::vector<engine::RefPtr<Sprite>>& list, Gone gone) {
 }
 
 // Whether a spawned enemy still counts: alive and not back in its pool.
-bool isInPlay(const Enemy& enemy) {
+[[nodiscard]] bool isInPlay(const Enemy& enemy) {
   return !enemy.isDead() && enemy.isInBattle();
 }
 

@@ -16,15 +16,15 @@ struct PerRowKind {
   PerRowCreator create;
 };
 
-DropElementSprite* makeBlood(const std::string& className) {
+[[nodiscard]] DropElementSprite* makeBlood(const std::string& className) {
   return ElementBloodSprite::create(className);
 }
 
-DropElementSprite* makeBody(const std::string& className) {
+[[nodiscard]] DropElementSprite* makeBody(const std::string& className) {
   return ElementBodySprite::create(className);
 }
 
-DropElementSprite* makeProp(const std::string& className) {
+[[nodiscard]] DropElementSprite* makeProp(const std::string& className) {
   return Prop::create(className);
 }
 
@@ -36,7 +36,7 @@ constexpr PerRowKind kPerRowKinds[] = {
 };
 
 // The per-row kind the class name begins with, or null.
-const PerRowKind* perRowKindOf(const std::string& className) {
+[[nodiscard]] const PerRowKind* perRowKindOf(const std::string& className) {
   const std::string_view name = className;
   for (const PerRowKind& kind : kPerRowKinds) {
     if (name.substr(0, kind.prefix.size()) == kind.prefix)
@@ -45,7 +45,7 @@ const PerRowKind* perRowKindOf(const std::string& className) {
   return nullptr;
 }
 
-DropElementSprite* makeByName(const std::string& className) {
+[[nodiscard]] DropElementSprite* makeByName(const std::string& className) {
   ClassFactory* registry = ClassFactory::getInstance();
   if (registry->isRegistered(className))
     return registry->getClassByName<DropElementSprite>(className);
@@ -55,13 +55,13 @@ DropElementSprite* makeByName(const std::string& className) {
 
 }  // namespace
 
-DropElementSprite* createDropElement(const std::string& className) {
+[[nodiscard]] DropElementSprite* createDropElement(const std::string& className) {
   DropElementSprite* element = makeByName(className);
   if (element)
     element->endLife();  // no life while idle in the pool: the pool hands it a new one
   return element;
 }
 
-bool isDropElementName(const std::string& className) {
+[[nodiscard]] bool isDropElementName(const std::string& className) {
   return ClassFactory::getInstance()->isRegistered(className) || perRowKindOf(className);
 }

@@ -24,7 +24,7 @@ constexpr int kStrongSSLevel = 4;
 
 // Reads the armature file of the look unless it is loaded; false (noted) when the package has
 // none.
-bool loadLook(const std::string& res) {
+[[nodiscard]] bool loadLook(const std::string& res) {
   engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
   if (armatures->hasArmatureData(res))
     return true;

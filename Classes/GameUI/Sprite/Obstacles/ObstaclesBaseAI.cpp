@@ -18,7 +18,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // The shape the character stands on now, or null while it does not stand.
-const CollisionShape* shapeStoodOn(const TerrainContactHolder* contactHolder) {
+[[nodiscard]] const CollisionShape* shapeStoodOn(const TerrainContactHolder* contactHolder) {
   if (!contactHolder)
     return nullptr;
   const TerrainContact contact = contactHolder->getTerrainContact();

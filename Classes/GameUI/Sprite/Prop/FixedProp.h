@@ -34,7 +34,7 @@ class FixedProp : public Prop {
 
  protected:
   explicit FixedProp(const FixedPropKind& kind) : kind_(&kind) {}
-  bool init(const std::string& className) override;
+  [[nodiscard]] bool init(const std::string& className) override;
 
  private:
   const FixedPropKind* kind_;

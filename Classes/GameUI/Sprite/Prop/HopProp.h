@@ -41,12 +41,12 @@ class HopProp : public Prop {
   int getLevel() const { return level_; }
   void setLevel(int level) { level_ = level; }
   int getFlightStage() const { return flightStage_; }
-  engine::ParticleSystemQuad* getParticle() const { return particle_; }
+  [[nodiscard]] engine::ParticleSystemQuad* getParticle() const { return particle_; }
 
  protected:
   HopProp() = default;
   // The set-up the kinds share: the display's movement events and level 1.
-  bool initHopping();
+  [[nodiscard]] bool initHopping();
   // Adds the particle effect (none when the file is missing: noted).
   void addParticle(const std::string& file, const engine::Vec2& at, float scale);
   // The point the prop flies to.

@@ -78,7 +78,7 @@ class Prop : public DropElementSprite, public BattlePickup {
 
   // The drop pool's creator for "Prop_" + a `GoodsDropInfo` id: a new prop, autoreleased, in no
   // life yet; null (logged) when the name names no row.
-  static Prop* create(const std::string& className);
+  [[nodiscard]] static Prop* create(const std::string& className);
   // "Prop_" + id.
   static std::string getClassNameById(int rowId);
   // The end of a registered kind's creator (`createInstance`): runs the set-up of the prop just
@@ -105,7 +105,7 @@ class Prop : public DropElementSprite, public BattlePickup {
   void geted() override;
 
   // ---- the row and its flight ----
-  GoodsDropInfo* getGoodsDropInfo() const { return row_.get(); }
+  [[nodiscard]] GoodsDropInfo* getGoodsDropInfo() const { return row_.get(); }
   const std::string& getName() const { return getingTips_; }
   void setGetingTips(const std::string& tips) { getingTips_ = tips; }
   float getVx() const { return vx_; }
@@ -115,17 +115,17 @@ class Prop : public DropElementSprite, public BattlePickup {
   float getSpeed() const { return speed_; }
   float getTargetX() const { return targetX_; }
   float getTargetY() const { return targetY_; }
-  bool isToPlayer() const { return toPlayer_; }
-  bool isGot() const { return got_; }
-  bool isMovable() const { return movable_; }
+  [[nodiscard]] bool isToPlayer() const { return toPlayer_; }
+  [[nodiscard]] bool isGot() const { return got_; }
+  [[nodiscard]] bool isMovable() const { return movable_; }
   int getHudKind() const { return hudKind_; }
   // What it shows: its armature, or a labelled box when the package lacks it; null before
   // `init` (and for a kind that shows nothing).
-  engine::Node* getDisplay() const { return display_; }
+  [[nodiscard]] engine::Node* getDisplay() const { return display_; }
   // The display when it is an armature, else null.
-  engine::Armature* getArmatureDisplay() const;
+  [[nodiscard]] engine::Armature* getArmatureDisplay() const;
   // Drawn in by a wingman, flying to its point plus the offset.
-  bool getAbsorbed() const { return absorbed_; }
+  [[nodiscard]] bool getAbsorbed() const { return absorbed_; }
   void setAbsorbed(bool absorbed) { absorbed_ = absorbed; }
   int getAbsorbedOffsetX() const { return absorbedOffsetX_; }
   void setAbsorbedOffsetX(int offset) { absorbedOffsetX_ = offset; }
@@ -148,20 +148,21 @@ class Prop : public DropElementSprite, public BattlePickup {
  protected:
   Prop() = default;
   // The set-up of a new object for the row the class name names; false when it names none.
-  virtual bool init(const std::string& className);
+  [[nodiscard]] virtual bool init(const std::string& className);
   // The set-up of a kind without a row: it shows the armature (nothing for an empty name).
-  bool initShowing(const std::string& armature, const std::string& movement, float scale);
+  [[nodiscard]] bool initShowing(const std::string& armature, const std::string& movement,
+                                 float scale);
   // The part of a drop every kind shares: placed, falling, shown and in the battle; the target
   // and the vanish are the kind's.
   void startFalling(const DropElementVO& description);
   // Shows an armature of "armature/prop" (a labelled box when the package lacks it).
   void showDisplay(const std::string& armature, const std::string& movement, float scale);
   // The centre of the player's character's box; false outside a battle.
-  static bool playerCentre(engine::Vec2& centre);
+  [[nodiscard]] static bool playerCentre(engine::Vec2& centre);
   // The middle of the top of the player's character's box; false outside a battle.
-  static bool playerTop(engine::Vec2& top);
+  [[nodiscard]] static bool playerTop(engine::Vec2& top);
   // The flight step towards the target; true when it arrived.
-  bool flyStep(float frames);
+  [[nodiscard]] bool flyStep(float frames);
   // Joins the battle: on the map layer at kDropZOrder and in the prop list.
   void joinBattle();
   // Back into the pool and into the battle's removal list.

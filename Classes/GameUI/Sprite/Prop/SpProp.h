@@ -22,6 +22,6 @@ class SpProp : public HopProp {
 
  protected:
   SpProp() = default;
-  bool init(const std::string& className) override;
+  [[nodiscard]] bool init(const std::string& className) override;
   void pay(float k) override;
 };

@@ -14,7 +14,7 @@ class UIDiamondProp : public UIProp {
   static constexpr float kSpeed = 0.2f;
 
   // A new one, autoreleased; it shows nothing when the package lacks the armature (noted).
-  static UIDiamondProp* create();
+  [[nodiscard]] static UIDiamondProp* create();
 
  protected:
   UIDiamondProp() = default;

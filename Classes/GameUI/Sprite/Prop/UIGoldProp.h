@@ -14,7 +14,7 @@ class UIGoldProp : public UIProp {
   static constexpr float kSpeed = 0.2f;
 
   // A new one, autoreleased; it shows nothing when the package lacks the armature (noted).
-  static UIGoldProp* create();
+  [[nodiscard]] static UIGoldProp* create();
 
  protected:
   UIGoldProp() = default;

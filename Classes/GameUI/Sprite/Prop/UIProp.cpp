@@ -8,7 +8,7 @@
 
 namespace {
 
-bool loaded(const std::string& name) {
+[[nodiscard]] bool loaded(const std::string& name) {
   engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
   if (armatures->hasArmatureData(name))
     return true;

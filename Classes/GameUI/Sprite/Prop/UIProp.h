@@ -23,7 +23,7 @@ class UIProp : public SpriteBase {
   // (noted) when the package has no such armature: it then shows nothing.
   [[nodiscard]] bool setArmature(const std::string& name, int index, float scale, float speed);
   // The armature shown, or null.
-  engine::Armature* getArmature() const { return armature_; }
+  [[nodiscard]] engine::Armature* getArmature() const { return armature_; }
 
  protected:
   UIProp() = default;

@@ -24,6 +24,6 @@ class VampireProp : public HopProp {
 
  protected:
   VampireProp() = default;
-  bool init(const std::string& className) override;
+  [[nodiscard]] bool init(const std::string& className) override;
   void pay(float k) override;
 };

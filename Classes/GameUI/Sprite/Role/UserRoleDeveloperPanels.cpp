@@ -27,7 +27,7 @@ const engine::Vec2 kEnemyListPoint(20.0f, 380.0f);
 // A chosen enemy appears this far from the character.
 const engine::Vec2 kNewEnemyOffset(222.0f, 200.0f);
 
-bool switchedOn(const char* key) {
+[[nodiscard]] bool switchedOn(const char* key) {
   return PropertiesService::getInstance()->getIntDataForKey(key) != 0;
 }
 

@@ -7,6 +7,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/EnemyMapInfo.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/TerrainContact.h"
 #include "Util/GameClock.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/AutoreleasePool.h"
@@ -37,6 +38,11 @@ TEST(BattleSecondsAllocationTest, ABattleFrameAllocatesNothingAcrossGameSeconds)
     cross->setCrossType(CROSS_TYPE_GUARD);
     game->setCrossInfo(cross.get());
     engine::RefPtr<UserRole> role = UserRole::create();
+    // Standing: this battle has no terrain, and a character in the air would fall out of it.
+    // Charging its gun: an idle character plays an idle variation after 3 s, a new movement
+    // whose start is no part of a steady frame.
+    role->setCollidingTypeY(TerrainContact::kStanding);
+    role->setXuliing(true);
     game->setUserRole(role.get());
     game->startGame(false);
     game->dataLoaded(1.0f);

@@ -580,8 +580,9 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
 
 // The battle tour that scripts/play.sh --battle runs, on a new save without the tutorial skip:
 // the tutorial battle and stage 11's battle each load behind the loading screen and show their
-// battle screen; stage 11's battle then moves to another map section through the slides. With the
-// clock and the seed fixed, two runs log the same frames and draw the same pictures.
+// battle screen; in stage 11 the joystick walks the character to the crate and two presses of
+// jump take it onto it; stage 11's battle then moves to another map section through the slides.
+// With the clock and the seed fixed, two runs log the same frames and draw the same pictures.
 TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialStageElevenAndASectionChangeTheSameWayTwice) {
   const std::string script = testing_support::sourceDir() + "/host/scripts/battle.txt";
   std::vector<std::string> logs;
@@ -613,14 +614,21 @@ TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialStageElevenAndASectionChangeT
                                 "battle: loaded",
                                 "host: scene BattleLayer",
                                 "host: snapshot WRITABLE/snapshots/mark-000240.png",
+                                "[frame 250] host: hold 230 165 185",
+                                "host: snapshot WRITABLE/snapshots/mark-000300.png",
+                                "[frame 440] host: press jump",
+                                "[frame 452] host: press jump",
+                                "host: snapshot WRITABLE/snapshots/mark-000456.png",
+                                "[frame 480] host: hold 230 165 1",
+                                "host: snapshot WRITABLE/snapshots/mark-000520.png",
                                 "host: section 10",
                                 "battle: leaves for the next section",
-                                "host: snapshot WRITABLE/snapshots/mark-000290.png",
+                                "host: snapshot WRITABLE/snapshots/mark-000570.png",
                                 "******************* now map 1",
                                 "battle: section slide ended",
-                                "host: snapshot WRITABLE/snapshots/mark-000356.png",
+                                "host: snapshot WRITABLE/snapshots/mark-000636.png",
                                 "battle: section started",
-                                "host: snapshot WRITABLE/snapshots/mark-000400.png"}))
+                                "host: snapshot WRITABLE/snapshots/mark-000680.png"}))
       << logs[0];
   EXPECT_EQ(logs[0], logs[1]);
   std::size_t pictures = 0;
@@ -632,7 +640,7 @@ TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialStageElevenAndASectionChangeT
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 13u) << "seven marks and six pictures every 60 frames";
+  EXPECT_EQ(pictures, 21u) << "ten marks and eleven pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -657,12 +665,14 @@ std::vector<std::pair<long, std::string>> loggedBattleHashes(const std::string& 
 TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
   const std::vector<std::pair<long, std::string>> pinned = {
       {60, "none"},
-      {150, "7fec76ac21d3441e"},
-      {199, "e32940e028d9fc3d"},
-      {240, "4643626c1e348f68"},
-      {259, "4643626c1e348f68"},
-      {300, "fd448fe529f2edbf"},
-      {400, "ff744d49d46d88fb"},
+      {150, "6f0a87d5904d61f7"},
+      {199, "5f0ef12c5b4e9c4c"},
+      {240, "b8e42564427b8c7e"},
+      {300, "03251a5e4c191ace"},
+      {520, "b0cd03bac7f0ec33"},
+      {539, "b0cd03bac7f0ec33"},
+      {580, "2ce2f01043dc9c9e"},
+      {680, "84bc6ce05532f4e6"},
   };
   const HostRun run =
       runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),

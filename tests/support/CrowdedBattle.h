@@ -34,6 +34,9 @@ constexpr int kEnemiesAtGameScale = 200;
 constexpr float kViewWidth = 800.0f;
 constexpr float kViewHeight = 480.0f;
 constexpr int kBulletsPerEnemy = 5;
+// Stage 11's ground top and where the character stands on it.
+constexpr float kGroundTop = 64.0f;
+constexpr float kRoleX = 40.0f;
 
 // The view's scale at which `enemies` fill it as 200 fill the game's view.
 inline float scaleFor(int enemies) {
@@ -82,6 +85,8 @@ class Battle {
     game->dataLoaded(1.0f);
     const engine::RefPtr<engine::TMXTiledMap> map = engine::TMXTiledMap::create("map/map_11.tmx");
     ready_ = map && game->initMapData(map.get());
+    // The character stands on the ground at the view's left, as the battle would place it.
+    role_->initPoint(engine::Vec2(kRoleX, kGroundTop));
     const float scale = scaleFor(enemies);
     game->setMapView(0.0f, 0.0f, scale);
     view_ = engine::Size(kViewWidth / scale, kViewHeight / scale);

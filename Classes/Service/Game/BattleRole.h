@@ -1,4 +1,5 @@
-// The player's character as the battle's frame drives it: its movement step, its health, which
+// The player's character as the battle's frame drives it: its movement step, its jumps and its
+// drop through a platform (the battle's jump inputs), its health, which
 // poison lowers, its armour (both carried into the next map section), the factor of its speed
 // a gust sets, and its stand-by while the battle pauses softly; as the collision step tests the
 // enemies' bullets against it: the test of a bullet's turned box against its body, its shield
@@ -36,6 +37,10 @@ class BattleRole {
   virtual void setSpeedCoefficient(float coefficient) = 0;
   // The character waits, standing, until the battle resumes it.
   virtual void standBy() = 0;
+  // The jump button: a jump from the ground, a second one in the air, nothing after that.
+  virtual void jump() = 0;
+  // Drops through the platform underfoot; nothing while a jump runs.
+  virtual void jumpDown() = 0;
 
   // ---- enemy bullets ----
   // Whether a bullet's box, turned by `angle` degrees (counter-clockwise) about `anchor` (a

@@ -17,6 +17,7 @@
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/BattleActors.h"
 #include "Service/Game/BattleMinimap.h"
+#include "Service/Game/BattleRole.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleSpriteClasses.h"
 #include "Service/Game/EndlessLevelBuilder.h"
@@ -381,13 +382,15 @@ void GameService::userAtt(float /*dt*/) {
 }
 
 void GameService::userJump(engine::Ref* /*sender*/) {
-  if (getUserRole() && battle_->getGameing())
-    engine::log("battle: the character jumps");
+  BattleRole* role = getUserRole();
+  if (role && battle_->getGameing())
+    role->jump();
 }
 
 void GameService::userJumpDown(float /*dt*/) {
-  if (getUserRole() && battle_->getGameing())
-    engine::log("battle: the character drops through the platform");
+  BattleRole* role = getUserRole();
+  if (role && battle_->getGameing())
+    role->jumpDown();
 }
 
 void GameService::userMelee(engine::Ref* /*sender*/) {

@@ -182,6 +182,8 @@ class SceneRole : public engine::Node, public BattleRole, public TerrainContactH
   void poisonAttack(int /*damage*/) override {}
   void setSpeedCoefficient(float /*coefficient*/) override {}
   void standBy() override {}
+  void jump() override {}
+  void jumpDown() override {}
   bool collisionCheck(const Rect& box, float /*angle*/, const Vec2& /*anchor*/) override {
     const Rect own = getBoundingBox();
     return screen_.meets(own) && own.intersectsRect(box);

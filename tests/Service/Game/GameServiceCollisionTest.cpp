@@ -11,6 +11,7 @@
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/BattleStages.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/TerrainContact.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
 #include "Util/UtilMath.h"
@@ -67,7 +68,9 @@ class GameServiceCollisionTest : public ::testing::Test {
     game()->startGame(false);
     game()->dataLoaded(1.0f);
     role->setContentSize(kRoleBox.size);
-    role->setPosition(kRoleBox.origin);
+    // Placed as the battle places it, and standing, so that its own step keeps it there.
+    role->initPoint(kRoleBox.origin);
+    role->setCollidingTypeY(TerrainContact::kStanding);
   }
   void TearDown() override {
     game()->destroy(true);

@@ -135,8 +135,9 @@ TEST_F(GameServiceInitTest, PinsGoOnTheMinimapAndItScrollsWithTheFramesMovement)
   game()->addScaleMapGround(nullptr);
   game()->removeScaleMapGround(nullptr);
 
-  // The character far on the right: the camera chases it and the pins follow the view.
-  game()->getUserRoleNode()->setPosition(1500.0f, 100.0f);
+  // The character far on the right on the ground: the camera chases it and the pins follow the
+  // view.
+  game()->getUserRole()->initPoint(engine::Vec2(1500.0f, 64.0f));
   frames(30);
   ASSERT_LT(game()->getNowMapX(), 0.0f);
   EXPECT_NEAR(map->getPinLayer()->getPositionX(), game()->getNowMapX() * ScaleMap::kScaleX, 1e-3f);

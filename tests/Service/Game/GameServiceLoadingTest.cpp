@@ -103,7 +103,8 @@ TEST_F(GameServiceLoadingTest, TheBattleLoadsBehindTheLoadingScreenOneStepAFrame
   ASSERT_NE(role, nullptr) << "the character is made when there is none";
   EXPECT_EQ(role->getParent(), screens.mapLayer.get());
   EXPECT_EQ(role->getLocalZOrder(), 101);
-  EXPECT_EQ(role->getPosition(), game()->getLevelMap().startPoint);
+  // Placed at the start point (its own step has moved it since, falling towards the ground).
+  EXPECT_EQ(role->getOrigin(), game()->getLevelMap().startPoint);
   EXPECT_TRUE(director->getScheduler()->isScheduled("GameService::gameLogic", game()));
   frame();
   EXPECT_EQ(director->getRunningScene(), screens.battleScene.get());

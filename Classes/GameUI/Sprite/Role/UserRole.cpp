@@ -27,8 +27,6 @@ void UserRole::poisonAttack(int damage) {
   setHp(damage >= getHp() ? 0 : getHp() - damage);
 }
 
-void UserRole::move(float /*dt*/) {}
-
 void UserRole::resume() {
   standingBy_ = false;
   RoleBaseSprite::resume();

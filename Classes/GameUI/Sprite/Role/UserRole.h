@@ -35,6 +35,8 @@
 
 class BaseGunSprite;
 class BaseKnifeSprite;
+class Enemy;
+class GunInfo;
 namespace engine {
 class ProgressTimer;
 class Sprite;
@@ -186,13 +188,14 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   int getMaxHp() const override { return RoleBaseSprite::getMaxHp(); }
   // Lowers the health by the damage, not below 0.
   void poisonAttack(int damage) override;
-  // One movement step of the frame; the character stays where it stands.
+  // One movement step of the frame (see "movement" below).
   void move(float dt) override;
   // The factor of its speed the character moves at (1 in calm weather; a gust sets its own).
   float getSpeedCoefficient() const { return speedCoefficient_; }
   void setSpeedCoefficient(float coefficient) override { speedCoefficient_ = coefficient; }
-  // The character waits, standing, until the battle resumes it (`resume`).
-  void standBy() override { standingBy_ = true; }
+  // The character waits, standing in its idle movement, until the battle resumes it
+  // (`resume`).
+  void standBy() override;
   bool isStandingBy() const { return standingBy_; }
   void resume() override;
 
@@ -219,10 +222,90 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void setSP(int sp) { sp_ = sp; }
   int getArmor() const override { return armor_; }
   void setArmor(int armor) { armor_ = armor; }
-  bool getJumping() const override { return false; }
-  bool getSkilling() const override { return false; }
+  bool getJumping() const override { return RoleBaseSprite::getJumping(); }
+  bool getSkilling() const override { return RoleBaseSprite::getSkilling(); }
   // Blinks kHitBlinks times over kHitBlinkSeconds; a new hit restarts the blink.
   void playHitAction() override;
+
+  // ---- movement (UserRoleMovement.cpp, UserRoleAim.cpp) ----
+  // The step of `move`, in this order: healing over time (buffs 12 and 109 once a second, 29
+  // and 28 continuously), the idle variation after kIdleVariationSeconds in an idle movement,
+  // facing the joystick's way (reversed by buff 107) unless the fire button is held, the head
+  // bump, the aim and the enemies touched (UserRoleAim.cpp), the air pose, the arm turning to
+  // the aim, walking (or pushing in the air), the role physics, the screen's bounds, armour
+  // mended while walking (buff 202) and the fall out of the map below kFallOutY, which costs
+  // kFallOutShare of the maximum health and, survived, puts the character back on the shape it
+  // stood on last (the section's nearest shape when it stood on none that is still there, the
+  // section's start point in a section without shapes).
+  // Falls: landing more than kSafeFall below where the fall began costs the part beyond it
+  // over kFallPerMaxHp of the maximum health.
+  static constexpr float kSafeFall = 320.0f;
+  static constexpr float kFallPerMaxHp = 640.0f;
+  static constexpr float kFallOutY = -300.0f;
+  static constexpr float kFallOutShare = 0.6f;
+  // The walking speed while walking backwards with the fire button held.
+  static constexpr float kBackwardsSpeed = 1.5f;
+  static constexpr float kIdleVariationSeconds = 3.0f;
+  // States.
+  static constexpr int kStanding = 0;
+  static constexpr int kWalkingLeft = 1;
+  static constexpr int kWalkingRight = 2;
+  // Main movement requests (`playMainByIndex`): below kFirstFixedMovement a place in the held
+  // gun's set of ten, from it on played as they are.
+  static constexpr int kIdleMovement = 0;
+  static constexpr int kRunMovement = 2;
+  static constexpr int kJumpMovement = 3;
+  static constexpr int kFallMovement = 4;
+  static constexpr int kBackwardsMovement = 6;
+  static constexpr int kIdleVariationMovement = 7;
+  static constexpr int kFirstFixedMovement = 50;
+  static constexpr int kFlipMovement = 52;
+
+  // The jump button: from the ground a jump (arm at 15 degrees up the way it faces), in the
+  // air after it a second one (ay 11 again, the flip movement), nothing after that; nothing
+  // while dead, using a skill or charging a gun.
+  void jump() override;
+  // Falls through the shape underfoot (see RoleBaseSprite::jumpDown).
+  void jumpDown() override { RoleBaseSprite::jumpDown(); }
+  // Standing (2) ends a jump that falls: the pose, knock-back and jump count go back, the arm
+  // points ahead and the fall's damage is taken; in the air (0) falling faster than 5 the
+  // character counts as jumping. The type is kept in any case.
+  void setCollidingTypeY(int type) override;
+  // Takes the push when the current signed push is below |x|; y is not used.
+  [[nodiscard]] bool repulsed(float x, float y) override;
+  // A new state, except while the battle is paused.
+  void setState(int state) override;
+  void changeToStop() { setState(kStanding); }
+  // Whether an enemy whose box lies in the wide visible range has its box's centre within dx
+  // across and dy up or down of the character's box centre (strictly).
+  [[nodiscard]] bool isAreThereEnemy(float dx, float dy) const;
+  // Fall damage: lowers the health by the damage, not below 0.
+  void dropAttack(int damage);
+  // Puts a character that fell out of the map back where it stood last (see above), standing
+  // and facing right, its jump and fall forgotten.
+  void relive();
+  int getJumpCount() const { return jumpCount_; }
+  // The height at which the fall in progress began; 0 on the ground.
+  float getFallStartY() const { return fallStartY_; }
+  // The angle the step's aim asked for (0 when the automatic aim took no enemy), the arm's
+  // angle turning towards it and the one it spins from in the air (see UserRoleAim.cpp).
+  float getAimAngle() const { return aimAngle_; }
+  float getArmAngle() const { return armAngle_; }
+  float getJumpAngle() const { return jumpAngle_; }
+  // The walking speed before the step's slow-downs: kWalkingSpeed raised by buff 3 in per
+  // cent at set-up.
+  static constexpr double kWalkingSpeed = 4.0;
+  float getBaseMoveSpeed() const { return baseMoveSpeed_; }
+  void setBaseMoveSpeed(float speed) { baseMoveSpeed_ = speed; }
+
+  // ---- main movements (UserRolePlayMain.cpp) ----
+  // Plays the main movement of a request (above); nothing while using a skill or dead, or
+  // when that movement is the one playing unless `force`. The third argument is not used.
+  void playMainByIndex(int request, bool force = false, bool unused = false);
+  // The armature's movement index of a request with a gun of that hero action.
+  static int mainMovementIndex(int request, int heroAction);
+  // The main movement playing (an idle variation counts as its set's idle), -1 none.
+  int getMainIndex() const { return mainIndex_; }
 
  protected:
   // Out of line: the members hold kinds this header only declares.
@@ -288,4 +371,68 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   int gunIndex_ = -1;
   engine::RefPtr<engine::Sprite> reloadBg_;
   engine::RefPtr<engine::ProgressTimer> reloadBar_;
+
+  // ---- movement ----
+  // The nearest enemy found so far that the automatic aim may take, and its aim angle.
+  struct AimChoice {
+    float length = 1800.0f;
+    float angle = 0.0f;
+  };
+  // The set-up's walking speed (see kWalkingSpeed).
+  void takeMoveSpeed();
+  void healOverTime(float dt);
+  void varyIdle(float dt);
+  // The joystick's direction (or the facing while paused), reversed by buff 107.
+  float steeringDirection() const;
+  void turnTowards(float direction);
+  [[nodiscard]] bool isInAir() const;
+  void showAirPose();
+  void walk(float direction);
+  void keepOnScreen();
+  void mendArmourWhileWalking(float frames);
+  void fallOutOfMap();
+  void takeFallDamage(int damage);
+  void land();
+  // The dust of a landing faster than 5, mirrored while facing left.
+  void raiseDust();
+  void playDoubleJumpFlip();
+  // Where `relive` puts the character: on the last shape stood on, the nearest one, or the
+  // start point.
+  engine::Vec2 revivalPoint();
+  [[nodiscard]] const CollisionShape* nearestShape() const;
+  // The aim of the step and the slow-down of the enemies touched (UserRoleAim.cpp).
+  void aim(const engine::Rect& box);
+  void touchEnemy(Enemy& enemy, bool pvp, float& slowDown);
+  float manualAimAngle() const;
+  void considerTarget(const Enemy& enemy, const engine::Rect& enemyBox, const engine::Vec2& anchor,
+                      AimChoice& choice) const;
+  // The arm angle (clockwise) that puts a muzzle shiftY above the arm on a point `offset` from
+  // the shoulder, `length` away.
+  static float aimAngleTo(const engine::Vec2& offset, float length, float shiftY, bool right);
+  static engine::Vec2 aimPoint(const Enemy& enemy, const engine::Rect& box, const GunInfo& gun);
+  // The held gun's muzzle shift for the worn skin at its tier, in units.
+  engine::Vec2 muzzleShift() const;
+  void turnArm(float frames);
+  static float turnedToward(float from, float target, float step);
+  static float outsideRefusedSectors(float angle, bool right);
+  [[nodiscard]] const GunInfo* heldGunInfo() const;
+  // The held gun's hero action, 1 without a gun.
+  int heroAction() const;
+  static float wrapDegrees(float degrees);
+  static engine::Vec2 boxCentre(const engine::Rect& box);
+  // Shows the held gun on the hand's bones again after a movement without it.
+  void showGunInHand();
+
+  float baseMoveSpeed_ = 0.0f;
+  float idleTime_ = 0.0f;
+  float armAngle_ = 0.0f;
+  float jumpAngle_ = 0.0f;
+  float aimAngle_ = 0.0f;
+  float fallStartY_ = 0.0f;
+  // Armour mended while walking and not yet a whole point.
+  float armourGain_ = 0.0f;
+  int jumpCount_ = 0;
+  int mainIndex_ = 0;
+  // The time of the last shot (ms); the arm spins in jumps a second after it.
+  int64_t lastShotTime_ = 0;
 };

@@ -53,5 +53,6 @@ void UserRole::changeGun(int gunId) {
   tryBulletNum_ = -1;
   tryId_ = 0;
   resetHurt();
+  playMainByIndex(kIdleMovement);
   setCritDamage(kCritDamage);
 }

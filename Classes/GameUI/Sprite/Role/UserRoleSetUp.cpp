@@ -6,6 +6,7 @@
 #include "Dao/VipDao.h"
 #include "Dao/WeaponsDao.h"
 #include "GameUI/Sprite/ActorDisplay.h"
+#include "GameUI/Sprite/Effect/GreySprite.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 #include "GameUI/Sprite/Knife/BaseKnifeSprite.h"
 #include "GameUI/Sprite/Role/UserRole.h"
@@ -34,6 +35,8 @@ const engine::Vec2 kSetUpPoint(200.0f, 250.0f);
 constexpr int kSetUpAttack = 1;
 constexpr int kSetUpRange = 50;
 constexpr int kNoSpark = -1;
+// The standing shooting pose, played once as the first gun is taken up.
+constexpr int kShootingPose = 1;
 constexpr float kSetUpFightOff = 3.0f;
 constexpr int kPlayerSide = 1;
 // The first tutorial gives no armour; carried armour -1 means none was carried.
@@ -88,6 +91,7 @@ UserRole::~UserRole() = default;
 bool UserRole::init() {
   showSkin(usingSkinRes());
   takeBuffs();
+  takeMoveSpeed();
   takeHealthAndArmour();
   resetSetUpValues();
   makeReloadIndicator();
@@ -230,6 +234,8 @@ void UserRole::showOnBone(const char* boneName, engine::Node* display, int index
 
 void UserRole::takeFirstGun() {
   changeGun(PlayerService::getInstance()->getCurrnetWeapon());
+  playMainByIndex(kShootingPose);
+  playMainByIndex(kIdleMovement);
 }
 
 void UserRole::changeKnife() {
@@ -289,6 +295,8 @@ void UserRole::loadTex() {
   const int knifeId = PlayerService::getInstance()->getEquipmentWeaponId(kKnifeSlot);
   if (knifeId != 0 && knifeId <= kLastKnifeWithEffects)
     (void)ActorDisplay::loadArmature(kKnifeEffectFolder, knifeEffectName(usingSkinId(), knifeId));
+  // The dust of its landings.
+  GreySprite::loadTex();
 }
 
 void UserRole::initPoint(const engine::Vec2& point) {
@@ -318,7 +326,9 @@ void UserRole::makeMinimapIcon() {
 }
 
 void UserRole::destroy(bool final) {
-  // Flagged as busy with a skill, it reacts to nothing until placed again.
+  // It stands idle and, flagged as busy with a skill, reacts to nothing until placed again.
+  setSkilling(false);
+  playMainByIndex(kIdleMovement);
   setSkilling(true);
   for (const engine::RefPtr<BaseGunSprite>& gun : guns_) {
     PlayerWeapons* row = gun->getPlayerWeapon();

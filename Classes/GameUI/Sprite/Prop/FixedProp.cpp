@@ -24,8 +24,11 @@ bool FixedProp::init(const std::string& /*className*/) {
 
 void FixedProp::resetState(const DropElementVO& description) {
   startFalling(description);
+  setGrant(0, 0);
   if (kind_->target == FixedPropKind::Target::kScreenPoint)
     setTarget(kind_->x, kind_->y);
+  if (kind_->onDropped)
+    kind_->onDropped(*this, description);
   scheduleOnce([this](float dt) { vanish(dt); }, kVanishAfterSeconds, "Prop::vanish");
 }
 

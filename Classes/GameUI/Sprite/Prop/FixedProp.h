@@ -7,7 +7,9 @@
 // to its screen point) and adds its own grant; a kind "of its own" only takes itself (no
 // event), plays its sound ("stone_loot" but for the weapon chip) and flies to the top of the
 // character, granting on arrival. Dropping: as every prop, falling and vanishing, at the kind's
-// scale.
+// scale; a kind may fix at the drop what it will grant (`setGrant`: the ammunition's weapon, the
+// stone's level and count), its getting tips, its movement, or hide itself when the player may
+// not have it yet (far off the stage, so nothing collects it before it vanishes).
 //
 // Ownership: as every prop (Prop.h). GL thread only.
 #pragma once
@@ -31,6 +33,14 @@ class FixedProp : public Prop {
   void onActionEnd() override;
 
   const FixedPropKind& getKind() const { return *kind_; }
+  // The goods this drop grants and how many, fixed by the kind when it drops (0, 0 for a kind
+  // whose grant is fixed or rolled on collection).
+  int getGrantedGoodsId() const { return grantedGoodsId_; }
+  int getGrantedCount() const { return grantedCount_; }
+  void setGrant(int goodsId, int count) {
+    grantedGoodsId_ = goodsId;
+    grantedCount_ = count;
+  }
 
  protected:
   explicit FixedProp(const FixedPropKind& kind) : kind_(&kind) {}
@@ -38,6 +48,8 @@ class FixedProp : public Prop {
 
  private:
   const FixedPropKind* kind_;
+  int grantedGoodsId_ = 0;
+  int grantedCount_ = 0;
 };
 
 // The kinds, in the order they are registered (FixedPropKinds.cpp).
@@ -60,4 +72,6 @@ struct FixedPropKind {
   // What it grants on collection, and on arrival (null: nothing).
   void (*onCollected)(FixedProp& prop);
   void (*onArrived)(FixedProp& prop);
+  // What the kind fixes when it drops, after the shared reset (null: nothing).
+  void (*onDropped)(FixedProp& prop, const DropElementVO& description);
 };

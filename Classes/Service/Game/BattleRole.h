@@ -45,9 +45,10 @@ class BattleRole {
   // ---- enemy bullets ----
   // Whether a bullet's box, turned by `angle` degrees (counter-clockwise) about `anchor` (a
   // fraction of its size), meets the character's body.
-  virtual bool collisionCheck(const engine::Rect& box, float angle, const engine::Vec2& anchor) = 0;
+  [[nodiscard]] virtual bool collisionCheck(const engine::Rect& box, float angle,
+                                            const engine::Vec2& anchor) = 0;
   // While shielded, a bullet meeting the character ends without hurting it.
-  virtual bool getShielding() const = 0;
+  [[nodiscard]] virtual bool getShielding() const = 0;
   // The chance in percent (its reflecting buff) that a bullet meeting the character is sent
   // back instead of hitting.
   virtual int getReflectChance() const = 0;
@@ -59,8 +60,8 @@ class BattleRole {
   virtual void reloadEnd() = 0;
   // The skill points (10000 make one big skill).
   virtual int getSP() const = 0;
-  virtual bool getJumping() const = 0;
-  virtual bool getSkilling() const = 0;
+  [[nodiscard]] virtual bool getJumping() const = 0;
+  [[nodiscard]] virtual bool getSkilling() const = 0;
   // The reaction to a hit, also shown as the character enters a new section.
   virtual void playHitAction() = 0;
 };

@@ -138,13 +138,13 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void setDamageReduction(float reduction) { damageReduction_ = reduction; }
   int getVipCrit() const { return vipCrit_; }
   void setVipCrit(int crit) { vipCrit_ = crit; }
-  bool getAutoAiming() const { return autoAiming_; }
+  [[nodiscard]] bool getAutoAiming() const { return autoAiming_; }
   void setAutoAiming(bool on) { autoAiming_ = on; }
-  bool getHandAiming() const { return handAiming_; }
+  [[nodiscard]] bool getHandAiming() const { return handAiming_; }
   void setHandAiming(bool on) { handAiming_ = on; }
   float getTargetArmRotation() const { return targetArmRotation_; }
   void setTargetArmRotation(float degrees) { targetArmRotation_ = degrees; }
-  bool getXuliing() const { return xuliing_; }
+  [[nodiscard]] bool getXuliing() const { return xuliing_; }
   void setXuliing(bool charging) { xuliing_ = charging; }
 
   // ---- the knife (UserRoleSetUp.cpp) ----
@@ -183,7 +183,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
 
   float getX() const override { return RoleBaseSprite::getX(); }
   float getY() const override { return RoleBaseSprite::getY(); }
-  BuffHelper* getBuffHelper() const override { return RoleBaseSprite::getBuffHelper(); }
+  [[nodiscard]] BuffHelper* getBuffHelper() const override {
+    return RoleBaseSprite::getBuffHelper();
+  }
   int getHp() const override { return RoleBaseSprite::getHp(); }
   int getMaxHp() const override { return RoleBaseSprite::getMaxHp(); }
   // Lowers the health by the damage, not below 0.
@@ -196,12 +198,13 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // The character waits, standing in its idle movement, until the battle resumes it
   // (`resume`).
   void standBy() override;
-  bool isStandingBy() const { return standingBy_; }
+  [[nodiscard]] bool isStandingBy() const { return standingBy_; }
   void resume() override;
 
   // ---- enemy bullets ----
-  bool collisionCheck(const engine::Rect& box, float angle, const engine::Vec2& anchor) override;
-  bool getShielding() const override { return shielding_; }
+  [[nodiscard]] bool collisionCheck(const engine::Rect& box, float angle,
+                                    const engine::Vec2& anchor) override;
+  [[nodiscard]] bool getShielding() const override { return shielding_; }
   void setShielding(bool shielding) { shielding_ = shielding; }
   // Buff 16; 0 without a buff table.
   int getReflectChance() const override { return buffValue(kReflectBuff); }
@@ -222,8 +225,8 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void setSP(int sp) { sp_ = sp; }
   int getArmor() const override { return armor_; }
   void setArmor(int armor) { armor_ = armor; }
-  bool getJumping() const override { return RoleBaseSprite::getJumping(); }
-  bool getSkilling() const override { return RoleBaseSprite::getSkilling(); }
+  [[nodiscard]] bool getJumping() const override { return RoleBaseSprite::getJumping(); }
+  [[nodiscard]] bool getSkilling() const override { return RoleBaseSprite::getSkilling(); }
   // Blinks kHitBlinks times over kHitBlinkSeconds; a new hit restarts the blink.
   void playHitAction() override;
 
@@ -330,7 +333,7 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // The gun attack's multiplier of pre-battle items and strengthening (UserRoleAttributes.cpp).
   double gunItemsMultiplier(int gunType) const;
   // Whether the battle's stage is a PVP stage.
-  static bool onPvpStage();
+  [[nodiscard]] static bool onPvpStage();
   // The developer panels the properties file switches on (UserRoleDeveloperPanels.cpp): a
   // chooser of enemy kinds to place beside the character ("debug_addEnemy"), the reload of the
   // section's map ("debug_overloadMap") and the PVP figures of the character and the stage

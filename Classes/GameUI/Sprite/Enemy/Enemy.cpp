@@ -7,12 +7,10 @@
 
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "GameUI/Sprite/Element/DebrisBurst.h"
-#include "GameUI/Sprite/Prop/Prop.h"
 #include "GameUI/Sprite/SpritePool.h"
 #include "Model/Config/EnemyClassName.h"
 #include "Service/DataBase/Finders/EnemyInfoFinder.h"
 #include "Service/Game/GameService.h"
-#include "Util/UtilMath.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -26,8 +24,6 @@ constexpr int kEnemySide = -1;
 constexpr int kPercentABloodPiece = 5;
 constexpr int kKillBloodPieces = 3;
 constexpr int kStrongestThrow = 5;
-// A kill's props drop this far above the enemy's feet.
-constexpr float kDropAboveFeet = 30.0f;
 
 int& spriteIndexCounter() {
   static int counter = 0;
@@ -254,14 +250,6 @@ void Enemy::throwKillDebris(int dealt, const AttackNature& nature, int bombBodyL
 void Enemy::onDead() {
   dropProps();
   leaveBattle();
-}
-
-void Enemy::dropProps() const {
-  if (UtilMath::getRandNumber(100, 0) >= info_->getDropChance())
-    return;
-  const int count = UtilMath::getRandNumber(info_->getDropCountMax() + 1, info_->getDropCountMin());
-  const engine::Rect box = getBoundingBox();
-  Prop::dropProps(info_->getDropConfigType(), count, box.getMidX(), getY() + kDropAboveFeet);
 }
 
 void Enemy::leaveBattle() {

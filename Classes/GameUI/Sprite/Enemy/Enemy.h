@@ -26,7 +26,8 @@
 // ordinary flesh enemy, unless by fire or a cut across, throws its body parts (when visible) and
 // 3 pieces of blood (DebrisBurst). Its kill rolls its row's drop: with a chance of dropChance
 // in 100 it drops dropCountMin to dropCountMax props of its drop table (dropConfigType) from
-// the middle of its box, 30 above its feet. It has no behaviours, no walking, jumping or gravity,
+// the middle of its box, 30 above its feet; some kills drop the health prop or take time off a
+// gust stage instead (EnemyKillDrops.cpp). It has no behaviours, no walking, jumping or gravity,
 // no hit or death animation and no score.
 //
 // The level scripts read its reflected integer "id" (the kind). Its sprite index is unique in
@@ -140,7 +141,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   void throwHitDebris(int dealt, const AttackNature& nature) const;
   void throwKillDebris(int dealt, const AttackNature& nature, int bombBodyLevel, int flyBodyLevel,
                        float angle) const;
-  // The props its kill drops.
+  // The props its kill drops (EnemyKillDrops.cpp).
   void dropProps() const;
   // The kinds `loadTex` read since the last `deletedAllTex`.
   static std::set<int>& loadedKinds();

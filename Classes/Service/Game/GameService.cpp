@@ -54,7 +54,7 @@ constexpr int kAchievementOfBattles = 14;
 constexpr int kAchievementOfBattlesLeft = 15;
 constexpr int kVideoAdvertEvent = 220001;
 
-bool isStoryStage(int crossType) {
+[[nodiscard]] bool isStoryStage(int crossType) {
   return crossType >= CROSS_TYPE_STORY && crossType <= CROSS_TYPE_STORY_B;
 }
 

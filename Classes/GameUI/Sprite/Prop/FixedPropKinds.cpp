@@ -93,7 +93,7 @@ void hideUnless(FixedProp& prop, bool allowed) {
   prop.setPosition(kHiddenX, 0.0f);
 }
 
-bool ownsSoulSkin() {
+[[nodiscard]] bool ownsSoulSkin() {
   for (ModelBase* record : UserSkinService::getInstance()->getAllSkin()) {
     const auto* skin = static_cast<const UserSkin*>(record);
     const int id = skin->getUserSkinId();

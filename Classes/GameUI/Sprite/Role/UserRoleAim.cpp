@@ -54,7 +54,7 @@ engine::Rect shrunk(const engine::Rect& box, float share) {
 
 // Whether an aim angle lies in a sector where the arm cannot point (near straight up or down)
 // or is exactly 0.
-bool isRefusedAim(float angle) {
+[[nodiscard]] bool isRefusedAim(float angle) {
   const auto inside = [angle](float low, float high) { return angle > low && angle < high; };
   return angle == 0.0f || inside(60, 90) || inside(90, 120) || inside(240, 270) || inside(270, 300);
 }

@@ -60,11 +60,11 @@ constexpr int kLandingDust = 0;
 float secondAccum = 0.0f;
 float regenAccum = 0.0f;
 
-bool facesRightWay(float direction) {
+[[nodiscard]] bool facesRightWay(float direction) {
   return (direction >= 0.0f && direction < 90.0f) || (direction > 270.0f && direction < 360.0f);
 }
 
-bool facesLeftWay(float direction) {
+[[nodiscard]] bool facesLeftWay(float direction) {
   return direction > 90.0f && direction < 270.0f;
 }
 

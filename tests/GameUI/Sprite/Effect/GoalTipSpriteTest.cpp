@@ -31,18 +31,25 @@ class Goal : public SpriteBase {
 
 class GoalTipSpriteTest : public effects_testing::EffectFixture {
  protected:
+  static inline const engine::Vec2 kRolePlace{100.0f, 240.0f};
+
   void SetUp() override {
     EffectFixture::SetUp();
     // The character's box: (100, 240) to (140, 320), centre (120, 280).
     role->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     role->setContentSize(engine::Size(40.0f, 80.0f));
-    role->setPosition(100.0f, 240.0f);
+    role->initPoint(kRolePlace);
     battle->setMapView(0.0f, 0.0f, 1.0f);
     battle->setShowGoalTip(true);
     goal = Goal::create(400.0f, 240.0f);
     tip = GoalTipSprite::create(1, goal.get());
     ASSERT_NE(tip, nullptr);
-    everyFrame([this] { tip->AI(); });
+    // The battle moves the character, which has no ground here: it is put back before the
+    // tip looks for it, so that only the goal moves.
+    everyFrame([this] {
+      role->initPoint(kRolePlace);
+      tip->AI();
+    });
   }
 
   engine::RefPtr<Goal> goal;

@@ -13,7 +13,8 @@
 #   --battle        plays the battle tour (host/scripts/battle.txt) instead: from a new save
 #                   (as --fresh) and without skipping the tutorial, the first run's tutorial
 #                   battle loads and shows, then stage 11's battle, which then moves to another
-#                   map section through the section slides; a picture of each.
+#                   map section through the section slides, where a drop table is rolled at
+#                   the character; a picture of each.
 # Every other argument goes to the host after these (see: build/release/grimwarden --help); a
 # --script or --snapshot among them replaces the tour's own.
 set -euo pipefail

@@ -583,7 +583,8 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
 // battle screen; in stage 11 the joystick walks the character to the crate and two presses of
 // jump take it onto it; stage 11's battle then moves to another map section through the slides.
 // With the clock and the seed fixed, two runs log the same frames and draw the same pictures.
-TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialStageElevenAndASectionChangeTheSameWayTwice) {
+TEST(HostStartUpTest,
+     TheBattleTourPlaysTheTutorialStageElevenASectionChangeAndADropTheSameWayTwice) {
   const std::string script = testing_support::sourceDir() + "/host/scripts/battle.txt";
   std::vector<std::string> logs;
   for (const char* folder : {"battle-a", "battle-b"}) {
@@ -628,7 +629,11 @@ TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialStageElevenAndASectionChangeT
                                 "battle: section slide ended",
                                 "host: snapshot WRITABLE/snapshots/mark-000636.png",
                                 "battle: section started",
-                                "host: snapshot WRITABLE/snapshots/mark-000680.png"}))
+                                "host: snapshot WRITABLE/snapshots/mark-000680.png",
+                                "[frame 690] host: drop table 2 dropped 3 prop(s)",
+                                "host: snapshot WRITABLE/snapshots/mark-000700.png",
+                                "host: snapshot WRITABLE/snapshots/mark-000715.png",
+                                "host: snapshot WRITABLE/snapshots/mark-000730.png"}))
       << logs[0];
   EXPECT_EQ(logs[0], logs[1]);
   std::size_t pictures = 0;
@@ -640,7 +645,7 @@ TEST(HostStartUpTest, TheBattleTourPlaysTheTutorialStageElevenAndASectionChangeT
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 21u) << "ten marks and eleven pictures every 60 frames";
+  EXPECT_EQ(pictures, 25u) << "thirteen marks and twelve pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.

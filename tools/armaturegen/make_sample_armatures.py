@@ -422,6 +422,19 @@ def sample_props():
     ]
 
 
+def fixed_prop_kinds():
+    """Props registered by class name: the souls and the wingman chip (turning, movement 0),
+    the stone (one movement per stone level) and the ammunition of pistol 10 and rifle 110."""
+    return [
+        lambda: prop_piece("FKjinghun_1", (170, 255, 170), (14, 14), ["wait"]),
+        lambda: prop_piece("FKjinghun_2", (120, 255, 220), (14, 14), ["wait"]),
+        lambda: prop_piece("FKjinghun_4", (255, 170, 255), (14, 14), ["wait"]),
+        lambda: prop_piece("FKwingmanChip", (200, 200, 80), (14, 12), ["wait"]),
+        lambda: prop_piece("FKqhs_fg", (90, 160, 255), (14, 14), ["stone_0", "stone_1", "stone_2"]),
+        lambda: prop_piece("FKzdsp", (120, 120, 60), (18, 12), ["sq_10", "jq_110"]),
+    ]
+
+
 def knife_reveal():
     description, pictures = effect("wuqi_jinzhan_210", (200, 200, 220), (40, 10), 30, True)
     return "UIWeapon/wuqi_jinzhan_210/wuqi_jinzhan_210", [description], pictures
@@ -455,7 +468,7 @@ SAMPLES = [
     lambda: single("lighteffects/lj_320_gx2/lj_320_gx2", "lj_320_gx2", (120, 255, 255), (30, 8),
                    20, True),
     lambda: single("gun/js_huohuayan", "js_huohuayan", (255, 140, 0), (12, 12), 8),
-] + sample_props()
+] + sample_props() + fixed_prop_kinds()
 
 # Sheets named otherwise than their armature file: the lobby loads the knife reveal's sheet by
 # the knife id followed by 0.
@@ -467,11 +480,16 @@ SHEET_STEMS = {
 EXTRA_SHEETS = {
     "UIWeapon/wuqi_qiang_10/wuqi_qiang_10_gx": [picture("wuqi_qiang_10_gx.png", 48, 20,
                                                         (255, 255, 200))],
+    # The battle's tally of kills, in Chinese and in English, and the player's character's glow.
+    "enemy/FKtongji0_CN": [picture("FKtongji0_CN.png", 40, 16, (255, 220, 120))],
+    "enemy/FKtongji0_EN": [picture("FKtongji0_EN.png", 40, 16, (255, 220, 120))],
+    "role/FKuser_tygx": [picture("FKuser_tygx.png", 24, 24, (255, 255, 210))],
 }
 
 
 def write_sheet(root, stem, pictures):
     folder, base = os.path.split(stem)
+    os.makedirs(os.path.join(root, folder), exist_ok=True)
     width, height, pixels, places = sheet(pictures)
     with open(os.path.join(root, folder, base + ".png"), "wb") as out:
         out.write(png_bytes(width, height, pixels))

@@ -24,6 +24,8 @@
 #include "Service/DataBase/Finders/SwitchsInfoFinder.h"
 #include "Service/Game/BuffHelper.h"
 #include "Service/Game/PlayerService.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
 
 namespace {
 
@@ -231,6 +233,33 @@ TEST_F(FixedPropTest, DiamondsAndWingmanChipsTakeTheirTipsWhenDropped) {
     FixedProp* prop = dropKind(c.name, 300);
     ASSERT_NE(prop, nullptr);
     EXPECT_EQ(prop->getName(), c.tips);
+  }
+}
+
+TEST_F(FixedPropTest, EachKindPlaysItsMovementWhenDropped) {
+  onStage(3);  // stones of level 1 or 2
+  struct Case {
+    const char* name;
+    int goodsId;
+    const char* movement;  // empty: the stone's level names it
+    float speed;
+  };
+  const Case cases[] = {
+      {"Jinghun1Prop", 0, "wait", 0.2f}, {"Jinghun2Prop", 0, "wait", 0.2f},
+      {"Jinghun4Prop", 0, "wait", 0.2f}, {"WingmanChipProp", 0, "wait", 0.2f},
+      {"BulletProp", 10, "sq_10", 1.0f}, {"BulletProp", 110, "jq_110", 1.0f},
+      {"StrengThenProp", 0, "", 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.goodsId));
+    FixedProp* prop = dropKind(c.name, 300, c.goodsId);
+    ASSERT_NE(prop, nullptr);
+    ASSERT_NE(prop->getArmatureDisplay(), nullptr);
+    const engine::ArmatureAnimation* animation = prop->getArmatureDisplay()->getAnimation();
+    const std::string stone =
+        "stone_" + std::to_string(prop->getGrantedGoodsId() - GoodsDao::kFirstStone);
+    EXPECT_EQ(animation->getCurrentMovementID(), *c.movement ? c.movement : stone);
+    EXPECT_FLOAT_EQ(animation->getSpeedScale(), c.speed);
   }
 }
 

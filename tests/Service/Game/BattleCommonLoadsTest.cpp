@@ -15,6 +15,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/SpriteFrameCache.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -97,10 +98,11 @@ TEST_F(BattleCommonLoadsTest, AStoryStageLoadsInOrderAndEndsOnce) {
                            "armature/gun/js_huohuayan.ExportJson"}) {
     EXPECT_TRUE(armatures->isFileLoaded(path)) << path;
   }
+  EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
+      "armature/enemy/FKtongji0_EN.plist"));
   // What the sample package lacks is noted and skipped.
   EXPECT_TRUE(log.contains("SHOUWEI_AM"));
   EXPECT_TRUE(log.contains("BUFF_PLIST"));
-  EXPECT_TRUE(log.contains("armature/enemy/FKtongji0_EN.plist"));
   EXPECT_FALSE(log.contains("FKshouwei0"));
 }
 
@@ -110,7 +112,9 @@ TEST_F(BattleCommonLoadsTest, StageKindDecidesTheGuardAndKindSteps) {
     Stage stage;
     std::size_t steps;
     bool scansSections;
-    const char* poster;  // a poster file noted as missing, or null
+    // The poster sheet the stage reads (read when the package has it, else noted as missing),
+    // or null.
+    const char* poster;
   } cases[] = {
       {"story stage", stage(1, 11, 0), 14, true, "FKtongji0_EN.plist"},
       {"guard stage", stage(4, 2001, 1), 15, true, "FKshouwei0_CN.plist"},
@@ -128,7 +132,10 @@ TEST_F(BattleCommonLoadsTest, StageKindDecidesTheGuardAndKindSteps) {
     if (c.poster == nullptr)
       continue;  // the endless kinds have a test of their own
     while (fresh.size() > 0) fresh.loadTexFunc(0.0f);
-    EXPECT_TRUE(log.contains(c.poster)) << c.what;
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
+                    std::string("armature/enemy/") + c.poster) ||
+                log.contains(c.poster))
+        << c.what;
   }
 }
 

@@ -7,13 +7,17 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 
+std::string ActorDisplay::armaturePath(const std::string& folder, const std::string& name) {
+  return "armature/" + folder + "/" + name + "/" + name + ".ExportJson";
+}
+
 bool ActorDisplay::loadArmature(const std::string& folder, const std::string& name) {
   if (name.empty())
     return false;
   engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
   if (armatures->hasArmatureData(name))
     return true;
-  const std::string file = "armature/" + folder + "/" + name + "/" + name + ".ExportJson";
+  const std::string file = armaturePath(folder, name);
   // A malformed file logs its own error.
   if (engine::FileUtils::getInstance()->isFileExist(file) && armatures->addArmatureFileInfo(file) &&
       armatures->hasArmatureData(name))

@@ -15,6 +15,8 @@
 
 class ActorDisplay {
  public:
+  // The package path of the armature's file (see above).
+  static std::string armaturePath(const std::string& folder, const std::string& name);
   // Reads the armature's file unless it is loaded; false (noted) when the name is empty or the
   // package has no such armature.
   [[nodiscard]] static bool loadArmature(const std::string& folder, const std::string& name);

@@ -6,7 +6,8 @@
 // and its chance to send a bullet back; and as the battle places it on a map section: its start
 // point, its skill points for the screen, the end of a reload, whether it is busy jumping or
 // with a skill (a pending win waits for neither) and the hit feedback a new section plays as it
-// slides in; and as the battle's rules read it: its place and its buffs. The battle's character
+// slides in; as the battle's rules read it: its place and its buffs; and as the battle ends a
+// section or the whole battle: its tear-down. The battle's character
 // node has this face; its box is the node's bounding box.
 //
 // Ownership: the battle holds the node. GL thread only.
@@ -64,4 +65,9 @@ class BattleRole {
   [[nodiscard]] virtual bool getSkilling() const = 0;
   // The reaction to a hit, also shown as the character enters a new section.
   virtual void playHitAction() = 0;
+
+  // ---- the battle's end ----
+  // Ends the character's part of the section as the battle tears it down: it stops reacting
+  // and its guns' bullets are saved; `final` at the end of the battle, when it lets its guns go.
+  virtual void destroy(bool final) = 0;
 };

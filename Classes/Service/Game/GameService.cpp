@@ -160,14 +160,21 @@ void GameService::destroy(bool full) {
   battle_->collisions.clear();
   battle_->screenLinks.release();
   battle_->progress.resetGustTimer();
+  // The character's tear-down queues its guns' bullets, so it runs before the writes go out.
+  BattleRole* role = getUserRole();
+  if (role)
+    role->destroy(false);
   if (wasRunning) {
     // A balance that is not queued is logged; it stays in memory and goes with the next save.
     static_cast<void>(PlayerService::getInstance()->saveMoneyToDatabase(false));
     saveQueuedWrites();
   }
   battle_->world.removeRoleFromScene();
-  if (full)
+  if (full) {
+    if (role)
+      role->destroy(true);
     endStage();
+  }
   PathFindService::getInstance()->deletePath(0, nullptr);
   engine::log("battle: ended");
 }

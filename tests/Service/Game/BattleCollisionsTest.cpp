@@ -196,6 +196,7 @@ class SceneRole : public engine::Node, public BattleRole, public TerrainContactH
   bool getJumping() const override { return false; }
   bool getSkilling() const override { return false; }
   void playHitAction() override {}
+  void destroy(bool) override {}
   TerrainContact getTerrainContact() const override {
     TerrainContact contact;
     contact.box = getBoundingBox();

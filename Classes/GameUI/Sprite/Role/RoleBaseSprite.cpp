@@ -45,6 +45,13 @@ int spreadDamage(int damage) {
 
 }  // namespace
 
+void RoleBaseSprite::reflectRoleFields() {
+  setProperty("hp", DataType::INT, &hp_);
+  setProperty("maxHp", DataType::INT, &maxHp_);
+  setProperty("jumping", DataType::BOOL, &jumping_);
+  setProperty("skilling", DataType::BOOL, &skilling_);
+}
+
 bool RoleBaseSprite::init(const std::string& armatureName) {
   armatureName_ = armatureName;
   if (!engine::ArmatureDataManager::getInstance()->hasArmatureData(armatureName)) {

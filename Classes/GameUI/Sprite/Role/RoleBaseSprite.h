@@ -34,6 +34,7 @@
 #include "GameUI/Sprite/Effect/GoneType.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 #include "GameUI/Sprite/OwnerSpriteBase.h"
+#include "Model/Base/IntEnc.h"
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/TerrainContact.h"
@@ -227,6 +228,9 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   // the air set them.
   void setJumping(bool jumping) { jumping_ = jumping; }
   void setRepulse(float repulse) { repulse_ = repulse; }
+  // Makes the health, the maximum health, the in-air flag and the skill flag readable and
+  // writable by the level scripts as "hp", "maxHp", "jumping" and "skilling".
+  void reflectRoleFields();
 
  private:
   // The walking speed of this step with its buffs, and the speed effect shown with it.
@@ -255,8 +259,9 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   float speedOffset_ = 0.0f;
   int collidingTypeX_ = TerrainContact::kFree;
   int collidingTypeY_ = TerrainContact::kInAir;
-  int hp_ = 0;
-  int maxHp_ = 0;
+  // Integers the level scripts reach are kept as the reflection's integer type.
+  IntEnc hp_ = 0;
+  IntEnc maxHp_ = 0;
   float moveSpeed_ = 0.0f;
   engine::RefPtr<BaseGunSprite> gun_;
   bool secondGun_ = false;

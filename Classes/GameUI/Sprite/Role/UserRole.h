@@ -72,7 +72,10 @@ class UserRole : public RoleBaseSprite, public BattleRole {
 
   // A new character set up for the battle (see the top of the file), autoreleased.
   [[nodiscard]] static UserRole* create();
-  // Reads the worn skin's armature, when the package has it, before the battle shows it.
+  // Reads, before the battle shows it, the worn skin's armature, the effect armatures under the
+  // character's resource keys, the props it shows, the strike effect of its knife and the sprite
+  // sheets of the kill tally (in the player's language), the portal and its glow, and the dust
+  // of its landings; what the package lacks is noted and left out.
   static void loadTex();
   // The maximum health on a PVP stage: int(((P div 5)^2 / D) x (D / P x 100)) with P the
   // player's power and D the best damage per second; a P or D below 1 counts as 1, so the
@@ -173,11 +176,11 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void setOnPoisoning(Hook hook) { onPoisoning_ = std::move(hook); }
 
   // ---- tear-down (UserRoleSetUp.cpp) ----
-  // Ends the character's part of a section: it stands still and reacts no more, each listed
-  // gun's save row is written (the tried gun's bullets are kept in `getTryBulletNum` instead)
-  // and the battle's props are saved. With `final` (the end of the battle) a gun trial ends
-  // and the guns are let go.
-  void destroy(bool final);
+  // Ends the character's part of a section (the battle's tear-down calls it): it stands still
+  // and reacts no more, and each listed gun's save row is written (the tried gun's bullets are
+  // kept in `getTryBulletNum` instead). With `final` (the end of the battle) the guns are let
+  // go.
+  void destroy(bool final) override;
   // Sets the opacity of the node and all its descendants, at once or fading over 0.5 s.
   static void setChildrenOpacity(engine::Node* node, int opacity, bool fade);
 
@@ -330,6 +333,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // Shows the knife's strike effect on each attack bone the armature has.
   void makeKnifeEffects(int knifeId);
   void makeMinimapIcon();
+  // Makes the role's fields and the gun id the gun change waits for readable and writable by
+  // the level scripts ("hp", "maxHp", "jumping", "skilling", "changeGunID").
+  void setPropertyMap();
   // The gun attack's multiplier of pre-battle items and strengthening (UserRoleAttributes.cpp).
   double gunItemsMultiplier(int gunType) const;
   // Whether the battle's stage is a PVP stage.
@@ -372,6 +378,8 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   std::vector<engine::RefPtr<BaseGunSprite>> guns_;
   engine::RefPtr<BaseGunSprite> secondGun_;
   int gunIndex_ = -1;
+  // The gun id the gun-change animation is to draw, 0 none.
+  IntEnc changeGunID_ = 0;
   engine::RefPtr<engine::Sprite> reloadBg_;
   engine::RefPtr<engine::ProgressTimer> reloadBar_;
 

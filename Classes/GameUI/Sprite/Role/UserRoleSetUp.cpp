@@ -19,12 +19,16 @@
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UserSkinService.h"
+#include "Service/Language/LanguageService.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrameCache.h"
 
 namespace {
 
@@ -59,6 +63,51 @@ constexpr const char* kMinimapIcon = "ui/ditu/map_small2.png";
 constexpr float kMinimapScaleX = 0.08333f;
 constexpr float kMinimapScaleY = 0.09375f;
 constexpr float kFadeSeconds = 0.5f;
+
+// What the battle's loading reads for the character besides its skin and knife: the armature
+// files under these resource keys (the last one after the tally sheet), the props it shows, and
+// the sprite sheets of the tally, the portal and its glow, each a ".plist" with its picture.
+constexpr const char* kEffectKeys[] = {"USERROLEARMATURE1", "USERROLEARMATURE2", "UIUSERROLE2",
+                                       "UIUSERROLE3", "USERROLEARMATURE4"};
+constexpr const char* kLastEffectKey = "USERROLEARMATURE5";
+constexpr const char* kPortalKey = "CHUANGESONE";
+constexpr const char* kPropFolder = "prop";
+constexpr const char* kPropArmatures[] = {"FKxixue", "lj_380_gx1"};
+constexpr int kChineseLanguage = 1;
+struct Sheet {
+  const char* plist;
+  const char* picture;
+};
+constexpr Sheet kTallySheetCn = {"armature/enemy/FKtongji0_CN.plist",
+                                 "armature/enemy/FKtongji0_CN.png"};
+constexpr Sheet kTallySheetEn = {"armature/enemy/FKtongji0_EN.plist",
+                                 "armature/enemy/FKtongji0_EN.png"};
+constexpr Sheet kPortalSheet = {"armature/Obstacles/chuansong_gx0.plist",
+                                "armature/Obstacles/chuansong_gx0.pvr.ccz"};
+constexpr Sheet kGlowSheet = {"armature/role/FKuser_tygx.plist", "armature/role/FKuser_tygx.png"};
+
+// Whether the package holds the file; a missing one is noted and left out, as the battle's
+// other loads do, so that a package without an effect still plays.
+[[nodiscard]] bool inPackage(const std::string& path) {
+  if (!path.empty() && engine::FileUtils::getInstance()->isFileExist(path))
+    return true;
+  LOG_NOTE("the character's loading skips the missing file \"%s\"", path.c_str());
+  return false;
+}
+
+// Reads the armature file now, as the skin's and the knife's are read: the battle's loading
+// then ends at the frame it always did (reads queued for later would hold it back).
+void loadNow(const std::string& path) {
+  // A malformed file logs its own error; the character then shows less.
+  if (inPackage(path))
+    (void)engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
+}
+
+void loadSheet(const Sheet& sheet) {
+  if (inPackage(sheet.plist) && inPackage(sheet.picture) &&
+      !engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist, sheet.picture))
+    LOG_WARNING("sprite sheet %s cannot be read", sheet.plist);
+}
 
 std::string knifeEffectName(int skinId, int knifeId) {
   char name[64];
@@ -111,7 +160,13 @@ bool UserRole::init() {
   speedCoefficient_ = 1.0f;
   initBones();
   addDeveloperPanels();
+  setPropertyMap();
   return true;
+}
+
+void UserRole::setPropertyMap() {
+  reflectRoleFields();
+  setProperty("changeGunID", DataType::INT, &changeGunID_);
 }
 
 void UserRole::showSkin(const std::string& res) {
@@ -292,9 +347,18 @@ void UserRole::makeKnifeEffects(int knifeId) {
 void UserRole::loadTex() {
   // Each load notes a missing armature itself; the character then shows less.
   (void)ActorDisplay::loadArmature(kArmatureFolder, usingSkinRes());
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  for (const char* key : kEffectKeys) loadNow(dictionary->findInfoPathValue(key));
+  loadSheet(LanguageService::getInstance()->getLanguage() == kChineseLanguage ? kTallySheetCn
+                                                                              : kTallySheetEn);
+  loadNow(dictionary->findInfoPathValue(kLastEffectKey));
+  for (const char* prop : kPropArmatures) loadNow(ActorDisplay::armaturePath(kPropFolder, prop));
   const int knifeId = PlayerService::getInstance()->getEquipmentWeaponId(kKnifeSlot);
   if (knifeId != 0 && knifeId <= kLastKnifeWithEffects)
     (void)ActorDisplay::loadArmature(kKnifeEffectFolder, knifeEffectName(usingSkinId(), knifeId));
+  loadSheet(kPortalSheet);
+  loadNow(dictionary->findInfoPathValue(kPortalKey));
+  loadSheet(kGlowSheet);
   // The dust of its landings.
   GreySprite::loadTex();
 }

@@ -2,7 +2,8 @@
 // power formula, which never divides by 0, or the skin's), the health and armour carried from
 // the previous section, the attack of the gun in hand with the pre-battle items and
 // strengthening of its type, the first gun in hand, and the knife of the equipment, which an
-// empty or unknown slot leaves out.
+// empty or unknown slot leaves out; the fields the level scripts reach by name, and what the
+// battle's loading reads for it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +21,12 @@
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UserSkinService.h"
+#include "Service/Language/LanguageService.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/Bone.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "engine/ui/SpriteFrameCache.h"
 
 namespace {
 
@@ -270,6 +274,59 @@ TEST_F(UserRoleSetUpTest, AGrenadeOnAPvpStageIsThreeTimesTheBestDamageWhateverBu
     role->getBuffHelper()->addBuff(UserRole::kGrenadeBuff, 50);
     EXPECT_EQ(role->getAtt(AttackNature::WEAPON_GRENADE), att) << "stage kind " << crossType;
   }
+}
+
+TEST_F(UserRoleSetUpTest, TheLevelScriptsReadAndWriteItsFieldsByName) {
+  const engine::RefPtr<UserRole> role = makeRole();
+  const std::pair<const char*, DataType> fields[] = {{"hp", DataType::INT},
+                                                     {"maxHp", DataType::INT},
+                                                     {"changeGunID", DataType::INT},
+                                                     {"jumping", DataType::BOOL},
+                                                     {"skilling", DataType::BOOL}};
+  for (const auto& [name, type] : fields) {
+    Condition* field = role->getCondition(name);
+    ASSERT_NE(field, nullptr) << name;
+    EXPECT_EQ(field->getType(), type) << name;
+  }
+  role->setMaxHp(500);
+  role->setHp(120);
+  EXPECT_EQ(role->getCondition("hp")->getValue<int>(), 120);
+  EXPECT_EQ(role->getCondition("maxHp")->getValue<int>(), 500);
+  EXPECT_EQ(role->getCondition("changeGunID")->getValue<int>(), 0) << "no gun change waits";
+  // A script's write lands in the character itself.
+  role->getCondition("hp")->getValue<int>() = 75;
+  role->getCondition("maxHp")->getValue<int>() = 900;
+  role->getCondition("jumping")->getValue<bool>() = true;
+  role->getCondition("skilling")->getValue<bool>() = true;
+  EXPECT_EQ(role->getHp(), 75);
+  EXPECT_EQ(role->getMaxHp(), 900);
+  EXPECT_TRUE(role->getJumping());
+  EXPECT_TRUE(role->getSkilling());
+}
+
+TEST_F(UserRoleSetUpTest, LoadingReadsItsEffectsPropsAndTheTallySheetOfTheLanguage) {
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  LanguageService* language = LanguageService::getInstance();
+  const int savedLanguage = language->getLanguage();
+  struct Case {
+    int language;
+    const char *tally, *otherTally;
+  };
+  const Case cases[] = {{1, "FKtongji0_CN.png", "FKtongji0_EN.png"},
+                        {2, "FKtongji0_EN.png", "FKtongji0_CN.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tally);
+    frames->removeSpriteFrames();
+    language->setLanguage(c.language);
+    UserRole::loadTex();
+    EXPECT_TRUE(frames->hasSpriteFrame(c.tally));
+    EXPECT_FALSE(frames->hasSpriteFrame(c.otherTally));
+    EXPECT_TRUE(frames->hasSpriteFrame("FKuser_tygx.png")) << "its glow";
+  }
+  language->setLanguage(savedLanguage);
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  for (const char* armature : {"hero_1110", "FKxixue", "lj_380_gx1", "FKshanhong"})
+    EXPECT_TRUE(armatures->hasArmatureData(armature)) << armature;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ SpriteClasses* SpriteClasses::getInstance() {
 
 void SpriteClasses::resetForNewBattle() {
   UserRole::resetTrialGun();
-  Enemy::resetSpriteIndex();
+  RoleBaseSprite::nowIndex = 0;
   Prop::loadParameters();
 }
 

@@ -34,7 +34,7 @@ Record* configRow(const std::string& className, int id) {
 class MapBattleActorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Enemy::resetSpriteIndex();
+    RoleBaseSprite::nowIndex = 0;
     game()->getEnemys().clear();
     game()->getAddEnemys().clear();
     game()->getObstacles().clear();

@@ -49,6 +49,7 @@ TEST_F(SpriteClassesTest, ANewBattleHasNoTrialGunAndCountsSpriteIndicesFromOne) 
   RefPtr<Enemy> next(Enemy::create(placement.get()));
   ASSERT_TRUE(next);
   EXPECT_EQ(next->getIndex(), 1);
+  EXPECT_EQ(RoleBaseSprite::nowIndex, 1) << "the count of role identities is the roles' own";
 }
 
 TEST_F(SpriteClassesTest, AKindLoadsOnceUntilTheLoadedKindsAreForgotten) {

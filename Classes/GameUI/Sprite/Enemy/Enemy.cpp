@@ -25,11 +25,6 @@ constexpr int kPercentABloodPiece = 5;
 constexpr int kKillBloodPieces = 3;
 constexpr int kStrongestThrow = 5;
 
-int& spriteIndexCounter() {
-  static int counter = 0;
-  return counter;
-}
-
 // The start of every enemy class name (`getClassNameById`).
 constexpr std::string_view kClassNamePrefix = "Enemy_";
 
@@ -108,7 +103,7 @@ void Enemy::resetState() {
   dead_ = false;
   inBattle_ = true;
   state_ = 0;
-  setIndex(++spriteIndexCounter());
+  setIndex(++nowIndex);
   setDtype(kEnemySide);
   setVisible(true);
   setPosition(getX(), getY());
@@ -152,10 +147,6 @@ void Enemy::deletedAllTex() {
 std::set<int>& Enemy::loadedKinds() {
   static std::set<int> kinds;
   return kinds;
-}
-
-void Enemy::resetSpriteIndex() {
-  spriteIndexCounter() = 0;
 }
 
 // ---- the pool ----

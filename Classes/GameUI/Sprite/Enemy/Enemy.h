@@ -74,8 +74,6 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   [[nodiscard]] static bool loadTex(int enemyId);
   // Forgets the kinds read, so the next battle reads them again.
   static void deletedAllTex();
-  // Starts the sprite indices of a new battle from 1 again.
-  static void resetSpriteIndex();
 
   // The enemy pool, made on first use and kept for the process.
   static ObjecPool<Enemy>& pool();

@@ -45,6 +45,8 @@ int spreadDamage(int damage) {
 
 }  // namespace
 
+int RoleBaseSprite::nowIndex = 0;
+
 void RoleBaseSprite::reflectRoleFields() {
   setProperty("hp", DataType::INT, &hp_);
   setProperty("maxHp", DataType::INT, &maxHp_);

@@ -86,6 +86,10 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   static constexpr const char* kUnhittableBone = "_attack_no";
   static constexpr const char* kShieldBone = "_dang";
 
+  // The running count of the battle's role identities: each new life of an enemy takes the next
+  // one as its index; a new battle starts it at 0 again.
+  static int nowIndex;
+
   // ---- life ----
   // Builds the main armature of that name (held, at z order kArmatureZOrder, placed at half its
   // width) and sets the start values; false (logged) when no such armature is loaded.

@@ -25,7 +25,7 @@ using engine::RefPtr;
 
 class EnemyTest : public ::testing::Test {
  protected:
-  void SetUp() override { Enemy::resetSpriteIndex(); }
+  void SetUp() override { RoleBaseSprite::nowIndex = 0; }
   void TearDown() override {
     game()->getAddEnemys().clear();
     game()->getRemoveArray().clear();

@@ -23,9 +23,9 @@
 #include "Util/GameRandom.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
-#include "engine/tilemap/TMXTiledMap.h"
 #include "support/BenchSupport.h"
 #include "support/CountingNew.h"
+#include "support/MapBattle.h"
 
 namespace {
 
@@ -45,18 +45,9 @@ constexpr int kTable = 1;
 class PropBattle {
  public:
   explicit PropBattle(int props) {
-    GameService* game = GameService::getInstance();
-    stage_ = engine::makeRef<CrossInfo>();
-    stage_->setId(11);
-    stage_->setBcrossId(1);
-    stage_->setCrossType(CROSS_TYPE_STORY);
-    game->setCrossInfo(stage_.get());
+    stage_ = map_battle::makeStage(11, 1, CROSS_TYPE_STORY);
     role_ = UserRole::create();
-    game->setUserRole(role_.get());
-    game->startGame(false);
-    game->dataLoaded(1.0f);
-    const engine::RefPtr<engine::TMXTiledMap> map = engine::TMXTiledMap::create("map/map_11.tmx");
-    ready_ = map && game->initMapData(map.get());
+    ready_ = map_battle::start(stage_.get(), role_.get());
     for (int i = 0; ready_ && i < props; ++i) {
       const float x = 50.0f + 3100.0f * static_cast<float>(i) / static_cast<float>(props);
       auto* prop = dynamic_cast<Prop*>(DropElementSprite::getDropForPool(

@@ -24,7 +24,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
-#include "engine/tilemap/TMXTiledMap.h"
+#include "support/MapBattle.h"
 
 namespace crowded_battle {
 
@@ -74,17 +74,9 @@ class Battle {
  public:
   Battle(int enemies, int obstaclesOffScreen) {
     GameService* game = GameService::getInstance();
-    cross_ = engine::makeRef<CrossInfo>();
-    cross_->setId(1021);
-    cross_->setBcrossId(2);
-    cross_->setCrossType(CROSS_TYPE_GUARD);
-    game->setCrossInfo(cross_.get());
+    cross_ = map_battle::makeStage(1021, 2, CROSS_TYPE_GUARD);
     role_ = UserRole::create();
-    game->setUserRole(role_.get());
-    game->startGame(false);
-    game->dataLoaded(1.0f);
-    const engine::RefPtr<engine::TMXTiledMap> map = engine::TMXTiledMap::create("map/map_11.tmx");
-    ready_ = map && game->initMapData(map.get());
+    ready_ = map_battle::start(cross_.get(), role_.get());
     // The character stands on the ground at the view's left, as the battle would place it.
     role_->initPoint(engine::Vec2(kRoleX, kGroundTop));
     const float scale = scaleFor(enemies);

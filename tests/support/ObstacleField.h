@@ -20,7 +20,7 @@
 #include "Service/Game/GameService.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
-#include "engine/tilemap/TMXTiledMap.h"
+#include "support/MapBattle.h"
 
 namespace obstacle_field {
 
@@ -35,18 +35,10 @@ constexpr float kSpacing = 40.0f;
 class Field {
  public:
   explicit Field(int obstacles) {
-    GameService* game = GameService::getInstance();
-    cross_ = engine::makeRef<CrossInfo>();
-    cross_->setId(11);
-    cross_->setBcrossId(1);
-    cross_->setCrossType(CROSS_TYPE_STORY);
-    game->setCrossInfo(cross_.get());
+    cross_ = map_battle::makeStage(11, 1, CROSS_TYPE_STORY);
     role_ = UserRole::create();
-    game->setUserRole(role_.get());
-    game->startGame(false);
-    game->dataLoaded(1.0f);
-    const engine::RefPtr<engine::TMXTiledMap> map = engine::TMXTiledMap::create("map/map_11.tmx");
-    ready_ = map && game->initMapData(map.get()) && placeObstacles(obstacles) && placeEnemies();
+    ready_ =
+        map_battle::start(cross_.get(), role_.get()) && placeObstacles(obstacles) && placeEnemies();
     if (ready_)
       standOnFirstLift();
     engine::AutoreleasePool::getInstance()->clear();

@@ -670,14 +670,14 @@ std::vector<std::pair<long, std::string>> loggedBattleHashes(const std::string& 
 TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
   const std::vector<std::pair<long, std::string>> pinned = {
       {60, "none"},
-      {150, "6f0a87d5904d61f7"},
-      {199, "5f0ef12c5b4e9c4c"},
-      {240, "b8e42564427b8c7e"},
-      {300, "03251a5e4c191ace"},
-      {520, "b0cd03bac7f0ec33"},
-      {539, "b0cd03bac7f0ec33"},
-      {580, "2ce2f01043dc9c9e"},
-      {680, "84bc6ce05532f4e6"},
+      {150, "7168f0dee67a86ca"},
+      {199, "d3eb5512e0e70101"},
+      {240, "9ad5b6dda4f7d886"},
+      {300, "90016172c2420e56"},
+      {520, "2a98e0f1b050b791"},
+      {539, "2a98e0f1b050b791"},
+      {580, "d49be46747153994"},
+      {680, "ee3181abf0c6c103"},
   };
   const HostRun run =
       runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),

@@ -397,7 +397,7 @@ def knife_strike():
     return "bone/FKuser_1110_attack_210/FKuser_1110_attack_210", [description], pictures
 
 
-def prop_piece(name, colour, size, movement_names):
+def prop_armature(name, colour, size, movement_names):
     """A prop of the battle under "prop/<name>/": one bone with one picture and the named
     movements, each a gentle bob (the falling code moves the whole prop itself)."""
     pic = picture(f"{name}.png", size[0], size[1], colour)
@@ -410,15 +410,15 @@ def sample_props():
     """The props of the sample drop rows (their resName and playName), the glows of goods of
     levels 4 and 5, and the two props an enemy's hurt throws."""
     return [
-        lambda: prop_piece("prop_coin", (255, 215, 0), (16, 16), ["wait"]),
-        lambda: prop_piece("prop_blood", (220, 40, 40), (16, 20), ["wait"]),
-        lambda: prop_piece("prop_ammo", (120, 120, 60), (20, 14), ["wait"]),
-        lambda: prop_piece("prop_stone", (90, 160, 255), (16, 16), ["shine"]),
-        lambda: prop_piece("prop_piece", (200, 120, 255), (16, 16), ["shine"]),
-        lambda: prop_piece("diaoluo_999", (255, 215, 0), (22, 22), ["wait_1"]),
-        lambda: prop_piece("diaoluo_998", (120, 200, 255), (22, 22), ["wait_1"]),
-        lambda: prop_piece("FKxixue", (200, 0, 60), (14, 14), ["wait_1", "wait_2", "jx"]),
-        lambda: prop_piece("lj_380_gx1", (80, 220, 255), (14, 14), ["wait_1", "wait_2"]),
+        lambda: prop_armature("prop_coin", (255, 215, 0), (16, 16), ["wait"]),
+        lambda: prop_armature("prop_blood", (220, 40, 40), (16, 20), ["wait"]),
+        lambda: prop_armature("prop_ammo", (120, 120, 60), (20, 14), ["wait"]),
+        lambda: prop_armature("prop_stone", (90, 160, 255), (16, 16), ["shine"]),
+        lambda: prop_armature("prop_shard", (200, 120, 255), (16, 16), ["shine"]),
+        lambda: prop_armature("diaoluo_999", (255, 215, 0), (22, 22), ["wait_1"]),
+        lambda: prop_armature("diaoluo_998", (120, 200, 255), (22, 22), ["wait_1"]),
+        lambda: prop_armature("FKxixue", (200, 0, 60), (14, 14), ["wait_1", "wait_2", "jx"]),
+        lambda: prop_armature("lj_380_gx1", (80, 220, 255), (14, 14), ["wait_1", "wait_2"]),
     ]
 
 
@@ -426,12 +426,12 @@ def fixed_prop_kinds():
     """Props registered by class name: the souls and the wingman chip (turning, movement 0),
     the stone (one movement per stone level) and the ammunition of pistol 10 and rifle 110."""
     return [
-        lambda: prop_piece("FKjinghun_1", (170, 255, 170), (14, 14), ["wait"]),
-        lambda: prop_piece("FKjinghun_2", (120, 255, 220), (14, 14), ["wait"]),
-        lambda: prop_piece("FKjinghun_4", (255, 170, 255), (14, 14), ["wait"]),
-        lambda: prop_piece("FKwingmanChip", (200, 200, 80), (14, 12), ["wait"]),
-        lambda: prop_piece("FKqhs_fg", (90, 160, 255), (14, 14), ["stone_0", "stone_1", "stone_2"]),
-        lambda: prop_piece("FKzdsp", (120, 120, 60), (18, 12), ["sq_10", "jq_110"]),
+        lambda: prop_armature("FKjinghun_1", (170, 255, 170), (14, 14), ["wait"]),
+        lambda: prop_armature("FKjinghun_2", (120, 255, 220), (14, 14), ["wait"]),
+        lambda: prop_armature("FKjinghun_4", (255, 170, 255), (14, 14), ["wait"]),
+        lambda: prop_armature("FKwingmanChip", (200, 200, 80), (14, 12), ["wait"]),
+        lambda: prop_armature("FKqhs_fg", (90, 160, 255), (14, 14), ["stone_0", "stone_1", "stone_2"]),
+        lambda: prop_armature("FKzdsp", (120, 120, 60), (18, 12), ["sq_10", "jq_110"]),
     ]
 
 

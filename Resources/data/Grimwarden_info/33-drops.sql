@@ -10,7 +10,7 @@ INSERT INTO "GoodsDropInfo" ("id", "type", "goosId", "getingTips", "weight", "dr
 INSERT INTO "GoodsDropInfo" ("id", "type", "goosId", "getingTips", "weight", "dropName", "endX", "endY", "count", "resName", "playName") VALUES (2, 1, 4, 'GOODS_BLOODBAG', 20, 'blood', -1, 300, 1, 'prop_blood', 'wait');
 INSERT INTO "GoodsDropInfo" ("id", "type", "goosId", "getingTips", "weight", "dropName", "endX", "endY", "count", "resName", "playName") VALUES (3, 2, 110, 'GUN_110', 10, 'ammo', -1, -1, 30, 'prop_ammo', 'wait');
 INSERT INTO "GoodsDropInfo" ("id", "type", "goosId", "getingTips", "weight", "dropName", "endX", "endY", "count", "resName", "playName") VALUES (4, 3, 501, 'GOODS_STONE_1', 50, 'stone', 400, 300, 1, 'prop_stone', 'shine');
-INSERT INTO "GoodsDropInfo" ("id", "type", "goosId", "getingTips", "weight", "dropName", "endX", "endY", "count", "resName", "playName") VALUES (80001, 1, 701, 'PIECE_1', 5, 'piece', -1, -1, 1, 'prop_piece', 'shine');
+INSERT INTO "GoodsDropInfo" ("id", "type", "goosId", "getingTips", "weight", "dropName", "endX", "endY", "count", "resName", "playName") VALUES (80001, 1, 701, 'PIECE_1', 5, 'piece', -1, -1, 1, 'prop_shard', 'shine');
 
 INSERT INTO "DropPropInfo" ("id", "dropType", "minSize", "maxSize") VALUES (1, 1, 3, 5);
 INSERT INTO "DropPropInfo" ("id", "dropType", "minSize", "maxSize") VALUES (2, 2, 1, 1);

@@ -42,9 +42,7 @@ void runFrames(benchmark::State& state, int clockStep) {
     GameClock::advanceMillis(clockStep);
     crowded_battle::Battle::frame(1.0f / 60.0f);
   }
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(counting_new::allocations.load() - before),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
   state.counters["hits"] = benchmark::Counter(static_cast<double>(battle.hits() - hitsBefore),
                                               benchmark::Counter::kAvgIterations);
 }

@@ -104,9 +104,7 @@ void BM_DebrisFlight(benchmark::State& state) {
   for (int i = 0; i < kStepsAThrow; ++i) battle.step();
   const long before = counting_new::allocations.load();
   for (auto _ : state) battle.step();
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(counting_new::allocations.load() - before),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
   bench_support::require(!battle.anySettled(), "keep every piece in the air");
 }
 BENCHMARK(BM_DebrisFlight)

@@ -26,9 +26,7 @@ void BM_ObstacleAI(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) field.frame();
   const long before = counting_new::allocations.load();
   for (auto _ : state) field.frame();
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(counting_new::allocations.load() - before),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
 }
 BENCHMARK(BM_ObstacleAI)
     ->Arg(100)

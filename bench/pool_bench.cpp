@@ -69,9 +69,7 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
     benchmark::DoNotOptimize(sprite);
     pool.putObjecToPool(sprite);
   }
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(counting_new::allocations.load() - before),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
   pool.releasePool();
 }
 BENCHMARK(BM_PoolTakeAndReturn);

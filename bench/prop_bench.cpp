@@ -107,9 +107,7 @@ void BM_PropFall(benchmark::State& state) {
   for (int i = 0; i < kStepsAThrow; ++i) battle.step();
   const long before = counting_new::allocations.load();
   for (auto _ : state) battle.step();
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(counting_new::allocations.load() - before),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
   bench_support::require(!battle.anyResting(), "keep every prop in the air");
 }
 BENCHMARK(BM_PropFall)
@@ -128,9 +126,7 @@ void BM_CachedRoll(benchmark::State& state) {
     const std::vector<GoodsDropInfo*>& rows = PropDropTables::candidates(kTable);
     benchmark::DoNotOptimize(PropDropTables::draw(rows));
   }
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(counting_new::allocations.load() - before),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
 }
 BENCHMARK(BM_CachedRoll)->Unit(benchmark::kNanosecond);
 

@@ -49,9 +49,7 @@ void BM_RoleStep(benchmark::State& state) {
   for (int i = 0; i < 70; ++i) step(*role);
   const long before = counting_new::allocations.load();
   for (auto _ : state) step(*role);
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(counting_new::allocations.load() - before),
-                         benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
 }
 BENCHMARK(BM_RoleStep)
     ->Args({100})

@@ -38,6 +38,11 @@
 
 namespace bench_support {
 
+// A counter of `count` heap allocations, shown per iteration of the benchmark.
+inline benchmark::Counter perIteration(long count) {
+  return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+}
+
 // A benchmark that goes on after a failed step would measure nothing: it stops the run.
 inline void require(bool done, const char* what) {
   if (done)

@@ -2,37 +2,32 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <string_view>
 
 #include "GameUI/Sprite/ActorDisplay.h"
-#include "GameUI/Sprite/Element/DebrisBurst.h"
+#include "GameUI/Sprite/Enemy/EnemyAction.h"
 #include "GameUI/Sprite/SpritePool.h"
+#include "Model/Config/CrossInfo.h"
 #include "Model/Config/EnemyClassName.h"
+#include "Model/Config/GunInfo.h"
 #include "Service/DataBase/Finders/EnemyInfoFinder.h"
 #include "Service/Game/GameService.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ParticleSystemQuad.h"
 
 namespace {
 
 constexpr const char* kArmatureFolder = "role";
 // Enemies fight on this side (the player's side is 1).
 constexpr int kEnemySide = -1;
-// A hit throws one piece of debris, and one more for every this many percent of the maximum
-// health it took; a kill of a flesh enemy throws kKillBloodPieces of blood besides its body
-// parts, at most at kStrongestThrow.
-constexpr int kPercentABloodPiece = 5;
-constexpr int kKillBloodPieces = 3;
-constexpr int kStrongestThrow = 5;
 
-// The start of every enemy class name (`getClassNameById`).
-constexpr std::string_view kClassNamePrefix = "Enemy_";
-
-// The kind id a class name "Enemy_<id>" names, or 0 when it names none.
+// The kind id a class name CLAZZ + id names, or 0 when it names none.
 int kindIdOf(std::string_view className) {
-  if (className.substr(0, kClassNamePrefix.size()) != kClassNamePrefix)
+  const std::string_view prefix = Enemy::CLAZZ;
+  if (className.substr(0, prefix.size()) != prefix)
     return 0;
-  const std::string_view digits = className.substr(kClassNamePrefix.size());
+  const std::string_view digits = className.substr(prefix.size());
   int id = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
   return error == std::errc() && end == digits.data() + digits.size() ? id : 0;
@@ -40,10 +35,15 @@ int kindIdOf(std::string_view className) {
 
 }  // namespace
 
+int64_t Enemy::deadSoundTime = 0;
+int64_t Enemy::underAttackSoundTime = 0;
+
+Enemy::Enemy() = default;
+Enemy::~Enemy() = default;
+
 Enemy* Enemy::create(const std::string& className) {
-  const int kindId = kindIdOf(className);
   auto* enemy = new Enemy();
-  if (kindId == 0 || !enemy->init(kindId)) {
+  if (!enemy->init(className)) {
     LOG_WARNING("%s names no enemy kind; no enemy made", className.c_str());
     delete enemy;
     return nullptr;
@@ -64,54 +64,27 @@ Enemy* Enemy::create(EnemyMapInfo* placement) {
   return enemy;
 }
 
-bool Enemy::init(int kindId) {
-  EnemyInfo* info = findKind(kindId);
+bool Enemy::init(const std::string& className) {
+  const int kindId = kindIdOf(className);
+  EnemyInfo* info = kindId == 0 ? nullptr : findKind(kindId);
   if (!info)
     return false;
-  info_ = info;
-  kindId_ = kindId;
-  setProperty("id", DataType::INT, &kindId_);
+  enemyInfo_ = info;
+  enemyId_ = kindId;
+  setProperty("id", DataType::INT, &enemyId_);
   setName(getClassNameById(kindId));
   setAtt(info->getAtt());
   setHitRate(info->getHitRate());
   setDodge(info->getDodge());
-  showKind();
-  return true;
-}
-
-void Enemy::showKind() {
-  if (engine::Armature* armature = ActorDisplay::createArmature(
-          kArmatureFolder, info_->getResName(), info_->getWaitAnmName())) {
+  if (engine::Armature* armature = ActorDisplay::createArmature(kArmatureFolder, info->getResName(),
+                                                                info->getWaitAnmName())) {
     setArmature(armature);
     ActorDisplay::fill(this, armature);
   } else {
     ActorDisplay::fill(this, ActorDisplay::createLabelledBox(
                                  getName(), engine::Size(kDefaultWidth, kDefaultHeight)));
   }
-}
-
-void Enemy::initEnemyInfo(EnemyMapInfo* placement) {
-  placement_ = placement;
-  setX(placement->getX());
-  setY(placement->getY());
-  setOrigin(engine::Vec2(getX(), getY()));
-}
-
-void Enemy::resetState() {
-  hp_ = info_->getHp();
-  maxHp_ = hp_;
-  dead_ = false;
-  inBattle_ = true;
-  state_ = 0;
-  setIndex(++nowIndex);
-  setDtype(kEnemySide);
-  setVisible(true);
-  setPosition(getX(), getY());
-  addToEnemyArray();
-}
-
-void Enemy::addToEnemyArray() {
-  GameService::getInstance()->getAddEnemys().pushBack(this);
+  return true;
 }
 
 std::string Enemy::getClassNameById(int enemyId) {
@@ -119,15 +92,34 @@ std::string Enemy::getClassNameById(int enemyId) {
 }
 
 std::string Enemy::getClassName() const {
-  return getClassNameById(kindId_);
+  return getClassNameById(enemyId_);
 }
 
 EnemyInfo* Enemy::findKind(int enemyId) {
   return EnemyInfoFinder::byId(enemyId).record();
 }
 
+void Enemy::setEnemyInfo(EnemyInfo* info) {
+  enemyInfo_ = info;
+}
+
+bool Enemy::isBoss() const {
+  return enemyInfo_ && enemyInfo_->getEnemyType() == kBossType;
+}
+
+void Enemy::tellStateHook(EnemyStateEvent event) const {
+  if (stateHook_)
+    stateHook_(event);
+}
+
+void Enemy::addToEnemyArray() {
+  GameService::getInstance()->getAddEnemys().pushBack(this);
+}
+
+// ---- preloading ----
+
 bool Enemy::loadTex(int enemyId) {
-  if (loadedKinds().count(enemyId) != 0)
+  if (!loadedEnemys().insert(enemyId).second)
     return true;
   EnemyInfo* info = findKind(enemyId);
   if (!info) {
@@ -136,15 +128,16 @@ bool Enemy::loadTex(int enemyId) {
   }
   // A kind the package has no armature for is shown as a box.
   (void)ActorDisplay::loadArmature(kArmatureFolder, info->getResName());
-  loadedKinds().insert(enemyId);
   return true;
 }
 
+void Enemy::loadTex(const engine::ValueVector& /*mapObjects*/) {}
+
 void Enemy::deletedAllTex() {
-  loadedKinds().clear();
+  loadedEnemys().clear();
 }
 
-std::set<int>& Enemy::loadedKinds() {
+std::set<int>& Enemy::loadedEnemys() {
   static std::set<int> kinds;
   return kinds;
 }
@@ -177,70 +170,9 @@ void Enemy::putEnemyToPool(Enemy* enemy) {
   putSpriteToPool(pool(), enemy);
 }
 
-// ---- the frame ----
-
-void Enemy::AI(float /*dt*/) {}
-
-void Enemy::onSoftPause() {
-  if (info_->getEnemyType() == 0)
-    state_ = 0;
-}
-
-void Enemy::move(float /*dt*/) {
-  setPosition(getX(), getY());
-}
-
-bool Enemy::collisionCheck(const BulletContact& contact) {
-  return !isDead() && contact.bulletNode.isVisible() &&
-         contact.bulletBox.intersectsRect(contact.fighterBox);
-}
-
-void Enemy::underAttack(int damage, OwnerSpriteBase* /*attacker*/, const AttackNature& nature,
-                        int bombBodyLevel, int flyBodyLevel, float angle) {
-  if (dead_)
-    return;
-  if (damage < hp_) {
-    hp_ -= damage;
-    throwHitDebris(damage, nature);
-    return;
-  }
-  hp_ = 0;
-  dead_ = true;
-  throwKillDebris(damage, nature, bombBodyLevel, flyBodyLevel, angle);
-  onDead();
-}
-
-void Enemy::throwHitDebris(int dealt, const AttackNature& nature) const {
-  const engine::Rect box = getBoundingBox();
-  const int percent =
-      maxHp_ > 0 ? static_cast<int>(std::min<int64_t>(100, int64_t{dealt} * 100 / maxHp_)) : 100;
-  engine::Vec2 point = nature.getHitPoint();
-  if (point == engine::Vec2())
-    point = engine::Vec2(box.getMidX(), box.getMidY() - DebrisBurst::kBelowMiddle);
-  // A living enemy throws at the weakest strength; the kill sets its own.
-  DebrisBurst::showBloodCell(info_->getBodyType(), percent / kPercentABloodPiece + 1, point, box,
-                             0);
-}
-
-void Enemy::throwKillDebris(int dealt, const AttackNature& nature, int bombBodyLevel,
-                            int flyBodyLevel, float angle) const {
-  if (info_->getEnemyType() != 0 || info_->getBodyType() != DebrisBurst::FLESH ||
-      nature.getNatureType() == AttackNature::NATURE_FIRE || nature.getIsAcrossCutting())
-    return;
-  // A blow of the whole health or more throws two levels harder.
-  const int deathLevel = std::min(kStrongestThrow, bombBodyLevel + (dealt >= maxHp_ ? 2 : 0));
-  const engine::Rect box = getBoundingBox();
-  if (isVisible())
-    DebrisBurst::showElementMove(box, box, kindId_, info_->getBodyCount(), deathLevel, flyBodyLevel,
-                                 angle);
-  DebrisBurst::showBloodCell(DebrisBurst::FLESH, kKillBloodPieces,
-                             engine::Vec2(box.getMinX(), box.getMidY() - DebrisBurst::kBelowMiddle),
-                             box, deathLevel);
-}
-
-void Enemy::onDead() {
-  dropProps();
-  leaveBattle();
+void Enemy::destroy(engine::Node* node) {
+  if (auto* enemy = dynamic_cast<Enemy*>(node))
+    enemy->returnToPool();
 }
 
 void Enemy::leaveBattle() {
@@ -254,4 +186,77 @@ void Enemy::returnToPool() {
   removeFromParent();
   if (getDtype() == kEnemySide)
     putEnemyToPool(this);
+}
+
+// ---- hits ----
+
+bool Enemy::collisionCheck(const BulletContact& contact) {
+  return !isDead() && contact.bulletNode.isVisible() &&
+         contact.bulletBox.intersectsRect(contact.fighterBox);
+}
+
+// ---- figures ----
+
+namespace {
+
+// A competition opponent's gun attack is its attack per second of its gun's interval scaled by
+// the gun's power coefficient: by this for a grenade, by that for a knife.
+constexpr float kGrenadeGunFactor = 3.0f;
+constexpr float kKnifeGunFactor = 0.35f;
+constexpr float kMillisPerSecond = 1000.0f;
+
+}  // namespace
+
+int Enemy::getAtt(AttackNature::WeaponType type) {
+  GunInfo* gunInfo = getGun() ? getGun()->getGunInfo() : nullptr;
+  // Without a gun, or a gun without an interval, there is nothing to scale by.
+  if (!gunInfo || gunInfo->getAttInterval() <= 0)
+    return getAtt();
+  float factor = 0.0f;
+  const CrossInfo* stage = GameService::getInstance()->getCrossInfo();
+  if (type == AttackNature::WEAPON_GRENADE && stage && stage->getCrossType() == CROSS_TYPE_PVP)
+    factor = kGrenadeGunFactor;
+  else if (type == AttackNature::WEAPON_KNIFE)
+    factor = kKnifeGunFactor;
+  else
+    return getAtt();
+  const float perSecond = static_cast<float>(getAtt()) /
+                          (static_cast<float>(gunInfo->getAttInterval()) / kMillisPerSecond);
+  return static_cast<int>(perSecond * static_cast<float>(gunInfo->getZdlCoef()) * factor);
+}
+
+float Enemy::getPosX() const {
+  return getPositionX() + getContentSize().width / 2.0f;
+}
+
+float Enemy::getMidX() const {
+  return getPosX();
+}
+
+engine::Vec2 Enemy::getUserDist() const {
+  const RoleBaseSprite* target = getAttTarget();
+  if (!target)
+    return engine::Vec2();
+  const engine::Vec2 middle =
+      getPosition() + engine::Vec2(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+  const engine::Vec2 targetMiddle =
+      engine::Vec2(target->getX(), target->getY()) +
+      engine::Vec2(target->getContentSize().width / 2.0f, target->getContentSize().height / 2.0f);
+  return targetMiddle - middle;
+}
+
+void Enemy::showHpBg() {
+  // A boss's health is shown on the battle screen.
+  if (!isBoss())
+    RoleBaseSprite::showHpBg();
+}
+
+void Enemy::pause() {
+  RoleBaseSprite::pause();
+  for (EnemyAction* action : actions_) action->pause();
+}
+
+void Enemy::resume() {
+  RoleBaseSprite::resume();
+  for (EnemyAction* action : actions_) action->resume();
 }

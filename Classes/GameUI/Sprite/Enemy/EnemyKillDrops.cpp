@@ -54,17 +54,17 @@ void takeTimeOff(GameService& battle) {
 void Enemy::dropProps() const {
   GameService* battle = GameService::getInstance();
   const CrossInfo* stage = battle->getCrossInfo();
-  const bool walks = info_->getisFly() == 0;
+  const bool walks = enemyInfo_->getisFly() == 0;
   const engine::Rect box = getBoundingBox();
   const float y = getY() + kDropAboveFeet;
-  if (dropsHealthProp(stage ? stage->getCrossType() : 0, walks, getIndex(), placement_.get())) {
+  if (dropsHealthProp(stage ? stage->getCrossType() : 0, walks, getIndex(), mapInfo_.get())) {
     dropHealthProp(box.getMidX(), y);
   } else if (takesTimeOff(stage, walks, getIndex())) {
     takeTimeOff(*battle);
-  } else if (UtilMath::getRandNumber(kPercent, 0) < info_->getDropChance()) {
+  } else if (UtilMath::getRandNumber(kPercent, 0) < enemyInfo_->getDropChance()) {
     const int count =
-        UtilMath::getRandNumber(info_->getDropCountMax() + 1, info_->getDropCountMin());
-    const float x = kindId_ == kLeftDroppingKind ? box.getMinX() + kLeftDropInset : box.getMidX();
-    Prop::dropProps(info_->getDropConfigType(), count, x, y);
+        UtilMath::getRandNumber(enemyInfo_->getDropCountMax() + 1, enemyInfo_->getDropCountMin());
+    const float x = enemyId_ == kLeftDroppingKind ? box.getMinX() + kLeftDropInset : box.getMidX();
+    Prop::dropProps(enemyInfo_->getDropConfigType(), count, x, y);
   }
 }

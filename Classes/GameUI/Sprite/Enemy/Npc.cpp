@@ -11,7 +11,7 @@ constexpr int kPlayerSide = 1;
 
 Npc* Npc::create(int x, int y, int enemyId) {
   auto* npc = new Npc();
-  if (!npc->init(enemyId)) {
+  if (!npc->init(getClassNameById(enemyId))) {
     LOG_WARNING("friendly character %d has no EnemyInfo row; not made", enemyId);
     delete npc;
     return nullptr;

@@ -223,9 +223,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void initPoint(const engine::Vec2& point) override;
   // Ends a running reload of the held gun; the guns keep no reload state, so nothing changes.
   void reloadEnd() override {}
-  // The skill points (10000 make one big skill), 0 at first.
-  int getSP() const override { return sp_; }
-  void setSP(int sp) { sp_ = sp; }
+  // The skill points (10000 make one big skill), 0 at first, in whole points.
+  int getSP() const override { return static_cast<int>(sp_); }
+  void setSP(int sp) { sp_ = static_cast<float>(sp); }
   int getArmor() const override { return armor_; }
   void setArmor(int armor) { armor_ = armor; }
   [[nodiscard]] bool getJumping() const override { return RoleBaseSprite::getJumping(); }
@@ -313,6 +313,15 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // The main movement playing (an idle variation counts as its set's idle), -1 none.
   int getMainIndex() const { return mainIndex_; }
 
+  // ---- skill points (UserRoleSkillPoints.cpp) ----
+  // The bar holds kSkillBarCap points, kWideSkillBarCap with buff 58 (two big skills).
+  static constexpr float kSkillBarCap = 10000.0f;
+  static constexpr float kWideSkillBarCap = 20000.0f;
+  // The one way the skill points change: nothing in the first tutorial or on a PVP stage; a
+  // gain is lost while a big skill runs; otherwise the points move by delta, within 0 and the
+  // bar's cap, and the battle screen shows them.
+  void changeSp(float delta);
+
  protected:
   // Out of line: the members hold kinds this header only declares.
   UserRole();
@@ -354,7 +363,7 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   float speedCoefficient_ = 1.0f;
   bool standingBy_ = false;
   bool shielding_ = false;
-  int sp_ = 0;
+  float sp_ = 0.0f;
   int armor_ = 0;
 
   Hook onDroping_;

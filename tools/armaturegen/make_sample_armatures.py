@@ -173,6 +173,26 @@ def hero_pose(pose, pose_set):
     return movement(name, 12, False, [bob("shenti", 12, -2)])
 
 
+def hero_knife_grenade_and_big_skill():
+    """The hero's knife combo of knife 210 (each strike's blow, then "attComplete", which lets a
+    queued strike start), the grenade's three throws (the grenade leaves the hand on
+    "attBullet") and the big-skill pose with its stealth, wind and four skill sprites."""
+    def strike(name, blow, swing_by):
+        return movement(name, 18, False, [swing("landao", 18, swing_by, 7, blow),
+                                          ("shenti", [key(0), key(12, event="attComplete")])])
+    moves = [strike("jinzhan_210", "onCollision_1", 40),
+             strike("jinzhan_210_2", "onCollision_2", -40),
+             strike("jinzhan_210_3", "onCollision", 70)]
+    moves += [movement(f"throwGrenade{n}", 16, False, [swing("shou2", 16, -60 - 20 * n, 6,
+                                                             "attBullet")])
+              for n in (1, 2, 3)]
+    calls = [key(4 * n, event=f"call_{n}") for n in (1, 2, 3, 4)]
+    moves.append(movement("dazhao", 48, False, [
+        ("shenti", [key(0)] + calls + [key(20, event="stealth"), key(24, event="wind"),
+                                       key(44, event="ActionComplete")])]))
+    return moves
+
+
 def hero():
     pictures = [picture("hero_body.png", 18, 26, (70, 110, 160)),
                 picture("hero_head.png", 14, 14, (230, 190, 150)),
@@ -183,11 +203,13 @@ def hero():
         bone("tui", "shenti", y=-20, z=0, pictures=[pictures[3]], colliders=[(-8, -10, 16, 20)]),
         bone("tou", "shenti", y=20, z=2, pictures=[pictures[1]], colliders=[(-7, -7, 14, 14)]),
         bone("jianbang1", "shenti", x=2, y=9, z=3, colliders=[(-3, -3, 6, 6)]),
-        bone("shou1", "jianbang1", z=4, pictures=[pictures[2]]),
+        # The hand's collider is where a grenade leaves it.
+        bone("shou1", "jianbang1", z=4, pictures=[pictures[2]], colliders=[(12, -3, 6, 6)]),
         bone("qiang", "shou1", x=14, z=5),
         bone("shou2", "jianbang1", x=4, z=6),
         bone("attack1100", "shenti", x=16, z=7),
-        bone("landao", "shenti", x=-6, y=4, z=-1),
+        # The knife's bone: its collider is the reach of a knife blow.
+        bone("landao", "shenti", x=-6, y=4, z=-1, colliders=[(6, -14, 56, 34)]),
     ]
     moves = [hero_pose(pose, pose_set) for pose_set in range(1, 6) for pose in HERO_POSES]
     moves += [
@@ -195,7 +217,7 @@ def hero():
         movement("xl_jgq_1", 30, True, [bob("shenti", 30, 1)]),       # 51
         movement("fanshen_1", 24, False, [swing("shenti", 24, 360)]),  # 52 double-jump flip
         movement("daiji_10", 30, False, [bob("shenti", 30, 4)]),      # 53 revival pose
-        movement("renglei_zhunbei", 20, True, [swing("shou2", 20, -30)]),  # 54 grenade hold
+        movement("renglei_zhunbei", 120, False, [swing("shou2", 120, -30)]),  # 54 grenade hold
         movement("jinzhan_55", 18, False, [swing("shou1", 18, 80, 9, "onCollision")]),  # 55
         movement("jinzhan_1", 18, False, [swing("shou1", 18, 80, 9, "onCollision"),
                                           ("shenti", [key(0), key(14, event="attComplete")])]),
@@ -204,29 +226,56 @@ def hero():
         movement("dazhao_1", 40, False, [("shenti", [key(0), key(20, event="bigSkill"),
                                                      key(38, event="ActionComplete")])]),
     ]
+    moves += hero_knife_grenade_and_big_skill()
     for win in (1, 2, 3):
         moves.append(movement(f"tongguan_a{win}", 20, False, [swing("shou1", 20, -120)]))
         moves.append(movement(f"tongguan_b{win}", 30, True, [bob("shenti", 30, 2)]))
+    # The laser gun's quick shot, whose end frees the character.
+    moves.append(movement("zhanliKQ_jgq", 10))
     return "role/hero_1110/hero_1110", [
         {"name": "hero_1110", "bones": bones, "movements": moves}], pictures
 
 
 # ---------------------------------------------------------------------------------------------
-# One gun (id 10, skin look "gun_10"): its wait and attack movements by tier and strength.
+# The gun looks (skin looks "gun_10", the pistol, and "gun_110", the rifle the battle tour
+# equips second): their wait and attack movements by tier and strength.
 
 
-def gun():
-    pictures = [picture("gun_10_body.png", 20, 8, (90, 90, 100)),
-                picture("gun_10_mag.png", 5, 7, (60, 60, 70))]
+def gun_look(name, length, colour):
+    pictures = [picture(f"{name}_body.png", length, 8, colour),
+                picture(f"{name}_mag.png", 5, 7, tuple(c - 30 for c in colour))]
     bones = [bone("qiangshen", pictures=[pictures[0]], x=8),
              bone("danjia", "qiangshen", x=-2, y=-5, pictures=[pictures[1]]),
-             bone("qiangkou", "qiangshen", x=10)]
+             bone("qiangkou", "qiangshen", x=length // 2)]
     moves = []
     for tier, strong in ((1, 0), (2, 0), (3, 0), (3, 1)):
         moves.append(movement(f"{tier}_{strong}_wait", 30, True))
         moves.append(movement(f"{tier}_{strong}_attack", 6, False,
                               [("qiangshen", [key(0), key(2, x=-3), key(6)])]))
-    return "gun/gun_10", [{"name": "gun_10", "bones": bones, "movements": moves}], pictures
+    return f"gun/{name}", [{"name": name, "bones": bones, "movements": moves}], pictures
+
+
+def gun():
+    return gun_look("gun_10", 20, (90, 90, 100))
+
+
+def rifle():
+    return gun_look("gun_110", 34, (70, 100, 70))
+
+
+def muzzle_flash(name, colour, size):
+    """A look's muzzle flash, one short movement that fades out."""
+    return single(f"spark/{name}", name, colour, size, 6)
+
+
+def rifle_charge_glow():
+    """The rifle's charge glow: "wait_1" plays once as the charge begins, then "wait_2" loops
+    while it is held."""
+    description, pictures = effect("spark_rifle_xuli", (120, 200, 255), (20, 20), 20)
+    description["movements"] = [
+        movement("wait_1", 20, False, [bob("spark_rifle_xuli_gx", 20, 1)]),
+        movement("wait_2", 12, True, [bob("spark_rifle_xuli_gx", 12, 2)])]
+    return "spark/spark_rifle_xuli", [description], pictures
 
 
 # ---------------------------------------------------------------------------------------------
@@ -365,6 +414,22 @@ def enemy_body_piece(enemy, piece):
                                 (8 + 2 * piece, 6), ["wait"])
 
 
+def role_effects():
+    """The player's character's own effects, in one file: the four blood splashes (one
+    movement each) and the hurt flash of a hit, the heal (health, then armour) and the
+    teleport's light."""
+    armatures = []
+    pictures = []
+    for name, colour, size, count, frames in (("FKbj_xue", (190, 0, 20), (14, 14), 4, 12),
+                                              ("FKoh", (255, 60, 60), (30, 30), 1, 12),
+                                              ("FKjiaxue", (90, 255, 120), (36, 36), 2, 20),
+                                              ("chuansong_gx", (120, 200, 255), (40, 90), 1, 30)):
+        description, pics = effect(name, colour, size, frames, count=count)
+        armatures.append(description)
+        pictures += pics
+    return "lighteffects/role_effects/role_effects", armatures, pictures
+
+
 def battle_effects():
     """The effects the battle reaches through resource keys, in one file."""
     armatures = []
@@ -435,14 +500,157 @@ def fixed_prop_kinds():
     ]
 
 
+def big_skill_cut_in():
+    """The big skill of skin 1110 over the view: a flash that strikes every enemy in view
+    ("onCollision", then "onCollision1"), a blast ("attBullet2") and its late z order."""
+    pic = picture("dazhao_1110.png", 560, 48, (255, 235, 140))
+    events = [key(0, scaleX=0.6, scaleY=0.6), key(6, event="onCollision"),
+              key(14, event="onCollision1"), key(22, event="attBullet2"),
+              key(30, event="zorder"), key(36, scaleX=1.1, scaleY=1.1)]
+    bones = [bone("dazhao_gx", x=400, y=240, pictures=[pic])]
+    return "lighteffects/dazhao_1110/dazhao_1110", [
+        {"name": "dazhao_1110", "bones": bones,
+         "movements": [movement("play", 36, False, [("dazhao_gx", events)])]}], [pic]
+
+
+def skin_skill_sprite():
+    """The skill sprites of skin 1110 (its bigRes "big_1110", skill 60501): a small drone whose
+    bone "skill_60501" is its strike's collider, following ("run_1_1"), flying back
+    ("run_1_2"), striking ("attack_1_1", a hit sound on "onCollision"), waiting and
+    appearing."""
+    pic = picture("big_1110.png", 20, 12, (120, 230, 255))
+    bones = [bone("skill_60501", x=10, y=6, pictures=[pic], colliders=[(-10, -6, 20, 12)])]
+    moves = [movement("run_1_1", 20, False, [bob("skill_60501", 20, 3)]),
+             movement("run_1_2", 20, False, [bob("skill_60501", 20, -3)]),
+             movement("attack_1_1", 16, False, [swing("skill_60501", 16, 30, 8, "onCollision")]),
+             movement("wait_1_1", 20, True, [bob("skill_60501", 20, 2)]),
+             movement("appear_1", 12, False)]
+    return "lighteffects/big_1110/big_1110", [
+        {"name": "big_1110", "bones": bones, "movements": moves}], [pic]
+
+
+def wind_effect():
+    """The wind of the big skill of kind 3 around the character."""
+    return single("lighteffects/Skinskill3/Skinskill3", "Skinskill3", (200, 255, 230), (60, 40),
+                  30, True)
+
+
 def knife_reveal():
     description, pictures = effect("wuqi_jinzhan_210", (200, 200, 220), (40, 10), 30, True)
     return "UIWeapon/wuqi_jinzhan_210/wuqi_jinzhan_210", [description], pictures
 
 
+# ---------------------------------------------------------------------------------------------
+# Bullets under "bullet/<res>/": a picture flying (movement 0, "fly", looping). A kind that
+# explodes carries a blast bone, hidden in flight, whose collider bodies are the blast's reach:
+# its "onCollision" frame events hurt what they meet. A blast with a loop phase plays
+# "bomb_start", then "bomb_loop" until its time is up, then "bomb_end"; one without plays
+# "bomb_end" only. The lob's "mark" shows where its landing preview lands.
+
+
+def bullet_flight(name, size, colour):
+    pic = picture(f"{name}.png", size[0], size[1], colour)
+    return pic, bone("zidan", pictures=[pic])
+
+
+def plain_bullet(name, size, colour):
+    pic, body = bullet_flight(name, size, colour)
+    moves = [movement("fly", 20, True, [("zidan", [key(0), key(10, rotation=6), key(20)])])]
+    return f"bullet/{name}/{name}", [{"name": name, "bones": [body], "movements": moves}], [pic]
+
+
+def blast(name, reach, colour):
+    pic = picture(f"{name}_blast.png", reach, reach, colour)
+    half = reach // 2
+    return pic, bone("baozha", z=1, pictures=[pic], display=-1,
+                     colliders=[(-half, -half, reach, reach)])
+
+
+def blast_end(frames=12, extra_events=()):
+    keys = [key(0, display=0), key(2, event="onCollision")] + [key(f, event=e)
+                                                                  for f, e in extra_events]
+    return movement("bomb_end", frames, False, [("zidan", [key(0, display=-1)]),
+                                                ("baozha", keys + [key(frames, display=-1)])])
+
+
+def grenade_bullet():
+    name = "bullet_grenade"
+    pic, body = bullet_flight(name, (10, 10), (60, 110, 50))
+    mark = picture(f"{name}_mark.png", 26, 6, (230, 40, 40))
+    boom, blast_bone = blast(name, 90, (255, 150, 40))
+    hide = ("zidan", [key(0, display=-1)])
+    moves = [movement("fly", 16, True, [("zidan", [key(0), key(8, rotation=180), key(16)])]),
+             movement("mark", 30, True, [hide, ("biaoji", [key(0, display=0), key(30)])]),
+             movement("bomb_start", 8, False, [hide, ("baozha", [key(0, display=0),
+                                                                 key(4, event="onCollision"),
+                                                                 key(8)])]),
+             movement("bomb_loop", 20, True, [hide, ("baozha", [key(0, display=0,
+                                                                    event="onCollision"),
+                                                                key(10, event="onCollision"),
+                                                                key(20)])]),
+             blast_end()]
+    bones = [body, bone("biaoji", y=-4, pictures=[mark], display=-1), blast_bone]
+    return f"bullet/{name}/{name}", [{"name": name, "bones": bones, "movements": moves}], \
+        [pic, mark, boom]
+
+
+def breaking_bullet():
+    name = "bullet_broke"
+    pic, body = bullet_flight(name, (12, 12), (240, 240, 240))
+    boom, blast_bone = blast(name, 50, (255, 230, 120))
+    moves = [movement("fly", 20, True, [("zidan", [key(0), key(10, rotation=90), key(20)])]),
+             blast_end(12, [(6, "onAsphalt")])]
+    return f"bullet/{name}/{name}", [{"name": name, "bones": [body, blast_bone],
+                                      "movements": moves}], [pic, boom]
+
+
+BULLET_SAMPLES = [
+    lambda: plain_bullet("bullet_pistol", (14, 4), (255, 230, 90)),
+    lambda: plain_bullet("bullet_rifle", (18, 4), (255, 160, 60)),
+    lambda: plain_bullet("bullet_enemy", (10, 10), (230, 50, 50)),
+    lambda: plain_bullet("bullet_homing", (12, 6), (190, 90, 255)),
+    lambda: plain_bullet("bullet_wave", (10, 10), (80, 220, 255)),
+    grenade_bullet, breaking_bullet,
+]
+
+# Particle descriptions (engine/ui's property list: count, duration, rate, texture) with their
+# textures beside them: the bullets' sparks on a hit and at the range end, and the trail.
+PARTICLES = {
+    "armature/lighteffects/beiji": (30, 0.2, 150, (16, 16), (255, 240, 160)),
+    "armature/lighteffects/beiji_suo": (20, 0.2, 100, (10, 10), (200, 200, 255)),
+    "particle/trail": (40, -1, 60, (6, 6), (255, 200, 120)),
+}
+
+# Plain pictures: the trail a bullet kind draws behind it.
+PICTURES = {
+    "armature/bullet/bullet_trail.png": ((32, 3), (255, 250, 220)),
+}
+
+
+def write_picture(path, size, colour):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    width, height, pixels, _ = sheet([("picture", size[0], size[1], colour)])
+    with open(path, "wb") as out:
+        out.write(png_bytes(width, height, pixels))
+
+
+def write_particle(package, stem, count, duration, rate, size, colour):
+    write_picture(os.path.join(package, stem + ".png"), size, colour)
+    with open(os.path.join(package, stem + ".plist"), "w") as out:
+        out.write("\n".join([
+            '<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0"><dict>',
+            f"  <key>maxParticles</key><integer>{count}</integer>",
+            f"  <key>duration</key><real>{duration}</real>",
+            f"  <key>emissionRate</key><real>{rate}</real>",
+            f"  <key>textureFileName</key><string>{os.path.basename(stem)}.png</string>",
+            "</dict></plist>", ""]))
+
+
 SAMPLES = [
-    hero, gun, rifleman, gunner, crate, barrel, lift, battle_effects, big_skill_button,
-    knife_reveal, knife_strike,
+    hero, gun, rifle, rifle_charge_glow,
+    lambda: muzzle_flash("spark_pistol", (255, 230, 120), (16, 10)),
+    lambda: muzzle_flash("spark_rifle", (255, 200, 90), (22, 12)), rifleman, gunner, crate, barrel, lift, battle_effects, role_effects, big_skill_button,
+    knife_reveal, knife_strike, big_skill_cut_in, skin_skill_sprite, wind_effect,
     lambda: weapon_reveal(1), lambda: weapon_reveal(2), lambda: weapon_reveal(3),
     lambda: single("ui/ptgj", "ptgj", (255, 255, 255), (30, 30), 10),
     lambda: single("ui/FKqian_fg", "FKqian_fg", (255, 215, 0), (20, 20), 40, True, count=4),
@@ -468,7 +676,7 @@ SAMPLES = [
     lambda: single("lighteffects/lj_320_gx2/lj_320_gx2", "lj_320_gx2", (120, 255, 255), (30, 8),
                    20, True),
     lambda: single("gun/js_huohuayan", "js_huohuayan", (255, 140, 0), (12, 12), 8),
-] + sample_props() + fixed_prop_kinds()
+] + sample_props() + fixed_prop_kinds() + BULLET_SAMPLES
 
 # Sheets named otherwise than their armature file: the lobby loads the knife reveal's sheet by
 # the knife id followed by 0.
@@ -484,6 +692,8 @@ EXTRA_SHEETS = {
     "enemy/FKtongji0_CN": [picture("FKtongji0_CN.png", 40, 16, (255, 220, 120))],
     "enemy/FKtongji0_EN": [picture("FKtongji0_EN.png", 40, 16, (255, 220, 120))],
     "role/FKuser_tygx": [picture("FKuser_tygx.png", 24, 24, (255, 255, 210))],
+    # The bullets' shared sheet.
+    "bullet/bullet_common": [picture("bullet_common_glow.png", 8, 8, (255, 255, 200))],
 }
 
 
@@ -512,6 +722,10 @@ def main():
         write_sheet(root, sheet_stem, pictures)
     for stem, pictures in EXTRA_SHEETS.items():
         write_sheet(root, stem, pictures)
+    for stem, (count, duration, rate, size, colour) in PARTICLES.items():
+        write_particle(package, stem, count, duration, rate, size, colour)
+    for path, (size, colour) in PICTURES.items():
+        write_picture(os.path.join(package, path), size, colour)
 
 
 if __name__ == "__main__":

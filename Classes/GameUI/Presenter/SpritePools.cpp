@@ -1,5 +1,7 @@
 #include "GameUI/Presenter/SpritePools.h"
 
+#include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
+#include "GameUI/Sprite/Bullet/EndedBullets.h"
 #include "GameUI/Sprite/Element/DropElementCreator.h"
 #include "GameUI/Sprite/Element/DropElementSprite.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
@@ -28,12 +30,15 @@ void SpritePools::initPools(const Counts& enemies, const Counts& drops, const Co
   Enemy::initPool(enemies);
   DropElementSprite::initPool(dropCountsToFill(drops));
   dropCounts_ = drops;
-  bulletCounts_ = bullets;
+  BulletBaseSprite::initPool(bullets);
 }
 
 void SpritePools::releasePools() {
   Enemy::releasePool();
   DropElementSprite::releasePool();
+  // The bullets still waiting out their end go back first, so none stays out of the pool.
+  EndedBullets::getInstance().destroyAll();
+  BulletBaseSprite::releasePool();
 }
 
 void SpritePools::putBack(engine::Node* sprite) {
@@ -44,6 +49,8 @@ void SpritePools::putBack(engine::Node* sprite) {
   } else if (auto* element = dynamic_cast<DropElementSprite*>(sprite)) {
     element->removeFromParent();
     DropElementSprite::putDropToPool(element);
+  } else if (auto* bullet = dynamic_cast<BulletBaseSprite*>(sprite)) {
+    bullet->destroy(0.0f);
   } else {
     sprite->removeFromParent();
   }

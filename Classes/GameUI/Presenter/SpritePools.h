@@ -20,13 +20,11 @@ class SpritePools : public BattlePools {
   void releasePools() override;
   void putBack(engine::Node* sprite) override;
 
-  // The wanted counts of the drop and bullet pools, as the last `initPools` gave them.
+  // The wanted counts of the drop pool, as the last `initPools` gave them.
   const Counts& getDropCounts() const { return dropCounts_; }
-  const Counts& getBulletCounts() const { return bulletCounts_; }
 
  private:
   SpritePools() = default;
 
   Counts dropCounts_;
-  Counts bulletCounts_;
 };

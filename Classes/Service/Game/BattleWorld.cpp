@@ -204,7 +204,8 @@ void BattleWorld::release() {
   putBackAll(elementMoveSprites_);
   replaceNpc(nullptr);
   removeAllFromScene(gainFonts_);
-  removeAllFromScene(moves_);
+  putBackAll(moves_);
+  putBackAll(addMoves_);
   removeAllFromScene(obstacles_);
   removeAllFromScene(props_);
   clearLists();

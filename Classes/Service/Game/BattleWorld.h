@@ -131,10 +131,10 @@ class BattleWorld {
   void moveActors(float dt);
 
   // ---- the end ----
-  // Lets go of every actor of the battle but the character: the enemies and the debris go back
-  // to their pools (without pools they are only taken off the scene), the friendly character
-  // and every other listed sprite leave the scene, the lists and queues empty, and the
-  // section's spawning, terrain and boss shapes go.
+  // Lets go of every actor of the battle but the character: the enemies, the debris and the
+  // bullets in flight or queued go back to their pools (without pools they are only taken off the
+  // scene), the friendly character and every other listed sprite leave the scene, the lists and
+  // queues empty, and the section's spawning, terrain and boss shapes go.
   void release();
 
  private:

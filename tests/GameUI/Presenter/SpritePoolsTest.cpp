@@ -1,10 +1,11 @@
 // The battle's pools over the sprite classes: the enemy counts fill the enemy pool, the drop
 // counts the drop pool (names of kinds it cannot make yet are kept unfilled), the bullet counts
-// are kept, and a sprite let go of goes back to its pool when it has one.
+// the bullet pool, and a sprite let go of goes back to its pool when it has one.
 #include "GameUI/Presenter/SpritePools.h"
 
 #include <gtest/gtest.h>
 
+#include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
 #include "GameUI/Sprite/Element/DropElementSprite.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Enemy/Npc.h"
@@ -32,7 +33,7 @@ class SpritePoolsTest : public ::testing::Test {
   }
 };
 
-TEST_F(SpritePoolsTest, TheEnemyAndDropCountsFillTheirPoolsAndTheOthersAreKept) {
+TEST_F(SpritePoolsTest, TheCountsFillTheirPoolsAndTheDropCountsAreKept) {
   const BattlePools::Counts enemies = {{"Enemy_1001", 2}, {"Enemy_1002", 12}};
   const BattlePools::Counts drops = {
       {"Prop_1", 10}, {"ElementShellSprite", 3}, {"ElementBloodSprite_beiji_xue_1", 12}};
@@ -45,11 +46,12 @@ TEST_F(SpritePoolsTest, TheEnemyAndDropCountsFillTheirPoolsAndTheOthersAreKept) 
   EXPECT_EQ(dropPool.getIdleCount("ElementBloodSprite_beiji_xue_1"), 12);
   EXPECT_EQ(dropPool.getIdleCount("Prop_1"), 10);
   EXPECT_EQ(pools()->getDropCounts(), drops);
-  EXPECT_EQ(pools()->getBulletCounts(), bullets);
+  EXPECT_EQ(BulletBaseSprite::_objecPool->getIdleCount("Bullet_1"), 4);
 
   pools()->releasePools();
   EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), -1);
   EXPECT_EQ(dropPool.getIdleCount("ElementShellSprite"), -1);
+  EXPECT_EQ(BulletBaseSprite::_objecPool->getIdleCount("Bullet_1"), -1);
   EXPECT_EQ(pools()->getDropCounts(), drops);
 }
 

@@ -14,6 +14,7 @@
 #include "Dao/CrossInfoDao.h"
 #include "GameUI/Presenter/MapBattleActors.h"
 #include "GameUI/Presenter/SpritePools.h"
+#include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
 #include "GameUI/Sprite/Enemy/Npc.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Base/ClassRegistration.h"
@@ -219,7 +220,7 @@ TEST_F(GameServicePoolsTest, LoadingFillsThePoolsToTheMapsCountsAndSpawnsComeFro
   EXPECT_EQ(idle("Enemy_1003"), 1);
   EXPECT_EQ(SpritePools::getInstance()->getDropCounts().size(), 7u);
   EXPECT_EQ(SpritePools::getInstance()->getDropCounts().at("Prop_3001"), 10);
-  EXPECT_TRUE(SpritePools::getInstance()->getBulletCounts().empty());
+  EXPECT_TRUE(BulletBaseSprite::_objecPool->getWantedCounts().empty());
 
   walkTo(1850);
   ASSERT_EQ(screens.actors->getEnemies().size(), 3u);

@@ -1,0 +1,499 @@
+// A bullet as it flies in stage 11's battle: its path by angle, speed, gravity and acceleration,
+// the end of its range and of the view, the hits it hands to its behaviours, its damage and
+// blast, its reflection, its landing preview, and its end and return to the pool. Its
+// behaviours here are a recording one of the tests' own, which ends or explodes the bullet on a
+// hit as its row says.
+#include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GameUI/Sprite/Bullet/BulletAction.h"
+#include "GameUI/Sprite/Bullet/BulletVO.h"
+#include "GameUI/Sprite/Bullet/EndedBullets.h"
+#include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
+#include "GameUI/Sprite/Role/RoleFixture.h"
+#include "Model/Base/ClassRegistration.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "engine/armature/Armature.h"
+#include "engine/ui/ParticleSystemQuad.h"
+
+// Records what its bullet hands it; a row with action id 1 ends the bullet on a hit, 2 starts
+// its explosion, any other only records.
+class RecordingBulletAction : public BulletAction {
+  DECLARE_CLASS(RecordingBulletAction)
+ public:
+  static constexpr int kEndsOnHit = 1;
+  static constexpr int kExplodesOnHit = 2;
+  struct Hit {
+    RoleBaseSprite* role;
+    bool forced;
+  };
+
+  std::string getClassName() const override { return CLAZZ; }
+  void move(float /*dt*/) override { ++moves; }
+  void onCollision(RoleBaseSprite* role, bool forced) override {
+    hits.push_back({role, forced});
+    if (getActionId() == kEndsOnHit)
+      getOwner()->onReach();
+    else if (getActionId() == kExplodesOnHit)
+      getOwner()->onBomb();
+  }
+  void onReach() override { ++reaches; }
+  void onBomb() override { ++bombs; }
+  void onReverse() override { ++reversals; }
+  void resetState() override { ++resets; }
+
+  int moves = 0;
+  std::vector<Hit> hits;
+  int reaches = 0;
+  int bombs = 0;
+  int reversals = 0;
+  int resets = 0;
+};
+IMPLEMENT_CLASS(RecordingBulletAction)
+
+namespace {
+
+using engine::Rect;
+using engine::RefPtr;
+using engine::Vec2;
+using role_fixture::RoleTest;
+
+constexpr float kStep = 1.0f / 60.0f;
+
+// The tests' kinds, each carrying one recording behaviour.
+struct Kind {
+  int id;
+  float gravity;
+  float acceleration;
+  const char* placement;
+  const char* res;
+  int outScene;
+  int action;
+};
+constexpr Kind kPlain = {9101, 0, 0, "", "bullet_pistol", 40, RecordingBulletAction::kEndsOnHit};
+constexpr Kind kLob = {
+    9102, 0.35f, 0, "mark", "bullet_grenade", 80, RecordingBulletAction::kExplodesOnHit};
+constexpr Kind kStill = {
+    9103, 0, 0, "mark", "bullet_grenade", 80, RecordingBulletAction::kExplodesOnHit};
+constexpr Kind kFalling = {9104, 1, 0, "", "bullet_pistol", 40, 0};
+constexpr Kind kSpeeding = {9105, 0, 1, "", "bullet_pistol", 40, 0};
+constexpr Kind kRecorded = {9106, 0, 0, "", "bullet_pistol", 40, 0};
+
+void addKind(const Kind& kind) {
+  DataBaseService* data = DataBaseService::getInstance();
+  ASSERT_TRUE(data->execSql(
+      "INSERT OR REPLACE INTO BulletInfo (id, gravity, acceleration, weaponType, natureType, "
+      "placementAnm, res, c_desc, streakImg, outScene, pubRes, flipY) "
+      "VALUES (?1, ?2, ?3, 1, 0, ?4, ?5, '', '', ?6, '', 0)",
+      {SqlValue(std::int64_t{kind.id}), SqlValue(static_cast<double>(kind.gravity)),
+       SqlValue(static_cast<double>(kind.acceleration)), SqlValue(std::string(kind.placement)),
+       SqlValue(std::string(kind.res)), SqlValue(std::int64_t{kind.outScene})},
+      true, false));
+  ASSERT_TRUE(data->execSql(
+      "INSERT OR REPLACE INTO BulletHaveActionInfo (id, bulletId, bulletActionName, actionId) "
+      "VALUES (?1, ?1, ?2, ?3)",
+      {SqlValue(std::int64_t{kind.id}), SqlValue(RecordingBulletAction::CLAZZ),
+       SqlValue(std::int64_t{kind.action})},
+      true, false));
+}
+
+// A shooter whose attack for a weapon type is 100 + the type.
+class Shooter : public OwnerSpriteBase {
+ public:
+  using OwnerSpriteBase::getAtt;
+  int getAtt(AttackNature::WeaponType type) override { return 100 + type; }
+};
+
+// A character of the fixture armature that records the hits and knock-backs it takes.
+class HitRole : public role_fixture::TestRole {
+ public:
+  struct Taken {
+    int damage;
+    OwnerSpriteBase* attacker;
+    int weaponType;
+    Vec2 point;
+  };
+  void underAttack(int damage, OwnerSpriteBase* attacker, const AttackNature& nature,
+                   int /*bombBodyLevel*/, int /*flyBodyLevel*/, float /*angle*/) override {
+    taken.push_back({damage, attacker, nature.getWeaponType(), nature.getHitPoint()});
+  }
+  bool repulsed(float force, float /*rigidity*/) override {
+    forces.push_back(force);
+    return true;
+  }
+  std::vector<Taken> taken;
+  std::vector<float> forces;
+};
+
+RefPtr<HitRole> hitRoleAt(float x, float y) {
+  auto role = engine::makeRef<HitRole>();
+  EXPECT_TRUE(role->init(role_fixture::kArmature));
+  role->setX(x);
+  role->setY(y);
+  role->setPosition(x, y);
+  return role;
+}
+
+class BulletTest : public RoleTest {
+ protected:
+  void SetUp() override {
+    RoleTest::SetUp();
+    for (const Kind& kind : {kPlain, kLob, kStill, kFalling, kSpeeding, kRecorded}) addKind(kind);
+    screen_ = engine::Node::create();
+    map_ = engine::Node::create();
+    game()->setBattleLayers(screen_.get(), map_.get());
+    shooter_ = engine::makeRef<Shooter>();
+    shooter_->setDtype(BulletBaseSprite::kPlayerSide);
+    shooter_->setAttRep(4);
+    shooter_->setHitRate(7);
+  }
+  void TearDown() override {
+    EndedBullets::getInstance().destroyAll();
+    game()->getAddMoves().clear();
+    game()->getMoves().clear();
+    game()->getEnemys().clear();
+    game()->getObstacles().clear();
+    game()->getRemoveArray().clear();
+    game()->setBattleLayers(nullptr, nullptr);
+    RoleTest::TearDown();
+  }
+
+  // A descriptor of the kind by the shooter from (x, y), range 1200 unless given.
+  RefPtr<BulletVO> shot(const Kind& kind, float x, float y, float angle, float speed,
+                        float range = 1200) {
+    RefPtr<BulletVO> descriptor =
+        BulletVO::create(shooter_.get(), angle, speed, 0, 0, kind.id, 0, 0, range, 1);
+    descriptor->setStartX(x);
+    descriptor->setStartY(y);
+    return descriptor;
+  }
+  // The bullet `att` fires for the descriptor.
+  RefPtr<BulletBaseSprite> fire(const Kind& kind, float x, float y, float angle, float speed,
+                                float range = 1200) {
+    return RefPtr<BulletBaseSprite>(BulletBaseSprite::att(*shot(kind, x, y, angle, speed, range)));
+  }
+  static RecordingBulletAction& recorder(const BulletBaseSprite& bullet) {
+    return *static_cast<RecordingBulletAction*>(bullet.getActions().at(0));
+  }
+  static const engine::ParticleSystemQuad* shownSpark(const BulletBaseSprite& bullet) {
+    for (engine::Node* child : bullet.getChildren()) {
+      auto* spark = dynamic_cast<const engine::ParticleSystemQuad*>(child);
+      if (spark && spark->isVisible())
+        return spark;
+    }
+    return nullptr;
+  }
+  // The right edge of the view at the height y.
+  static float viewRight(float y) {
+    float x = 0;
+    while (game()->isInVisibleRange(Rect(x + 1, y, 0, 0), false)) ++x;
+    return x;
+  }
+  static std::ptrdiff_t idle(const Kind& kind) {
+    return BulletBaseSprite::_objecPool->getIdleCount(BulletBaseSprite::getClassNameById(kind.id));
+  }
+
+  RefPtr<engine::Node> screen_;
+  RefPtr<engine::Node> map_;
+  RefPtr<Shooter> shooter_;
+};
+
+TEST_F(BulletTest, ABulletFliesByItsAngleSpeedGravityAndAccelerationAndTurnsAlongItsPath) {
+  struct Case {
+    const char* what;
+    Kind kind;
+    float angle;
+    float speed;
+    Vec2 moved;
+    float rotation;
+  };
+  // Three steps of 1/60 s from (200, 200).
+  const Case cases[] = {
+      {"to the right", kPlain, 0, 10, Vec2(30, 0), 360},
+      {"to the left", kPlain, 180, 10, Vec2(-30, 0), 180},
+      {"up against gravity 1: 4 + 3 + 2", kFalling, 90, 5, Vec2(0, 9), 270},
+      {"speeding up by 1 a step: 1 + 2 + 3", kSpeeding, 0, 0, Vec2(6, 0), 360},
+  };
+  for (const Case& c : cases) {
+    const RefPtr<BulletBaseSprite> bullet = fire(c.kind, 200, 200, c.angle, c.speed);
+    ASSERT_TRUE(bullet) << c.what;
+    EXPECT_FLOAT_EQ(bullet->getRotation(), c.angle) << c.what;
+    for (int step = 0; step < 3; ++step) bullet->move(kStep);
+    EXPECT_NEAR(bullet->getX() - 200, c.moved.x, 1e-3) << c.what;
+    EXPECT_NEAR(bullet->getY() - 200, c.moved.y, 1e-3) << c.what;
+    EXPECT_EQ(bullet->getPosition(), Vec2(bullet->getX(), bullet->getY())) << c.what;
+    EXPECT_NEAR(bullet->getRotation(), c.rotation, 1e-3) << c.what;
+    EXPECT_EQ(recorder(*bullet).moves, 3) << c.what;
+    EXPECT_TRUE(recorder(*bullet).hits.empty()) << c.what;
+  }
+}
+
+TEST_F(BulletTest, ARangeShorterThanAStepEndsTheFlightAtTheNextStepWithTheRangeSpark) {
+  const RefPtr<BulletBaseSprite> bullet = fire(kPlain, 200, 200, 0, 10, 5);
+  ASSERT_TRUE(bullet);
+  bullet->move(kStep);
+  EXPECT_TRUE(recorder(*bullet).hits.empty());
+  EXPECT_FLOAT_EQ(bullet->getX(), 210);
+
+  bullet->move(kStep);
+  EXPECT_FLOAT_EQ(bullet->getX(), 210);
+  EXPECT_EQ(bullet->getEndReason(), BulletBaseSprite::kEndedByRange);
+  ASSERT_EQ(recorder(*bullet).hits.size(), 1u);
+  EXPECT_EQ(recorder(*bullet).hits[0].role, nullptr);
+  EXPECT_TRUE(recorder(*bullet).hits[0].forced);
+  EXPECT_TRUE(bullet->getReached());
+
+  bullet->showSpark(nullptr);
+  ASSERT_NE(shownSpark(*bullet), nullptr);
+  EXPECT_EQ(shownSpark(*bullet)->getFile(), BulletBaseSprite::kRangeSparkFile);
+
+  // A hit inside the range shows the hit spark.
+  const RefPtr<BulletBaseSprite> other = fire(kPlain, 200, 200, 0, 10);
+  other->showSpark(nullptr);
+  ASSERT_NE(shownSpark(*other), nullptr);
+  EXPECT_EQ(shownSpark(*other)->getFile(), BulletBaseSprite::kSparkFile);
+}
+
+TEST_F(BulletTest, LeavingTheViewByMoreThanTheKindsMarginIsAForcedHit) {
+  // A still bullet at x has the box x - 5 .. x + 5, widened by the margin of 40 to x - 25.
+  const float right = viewRight(200);
+  struct Case {
+    float x;
+    bool forced;
+  };
+  for (const Case& c : {Case{right + 20, false}, Case{right + 30, true}}) {
+    const RefPtr<BulletBaseSprite> bullet = fire(kPlain, c.x, 200, 0, 0);
+    bullet->move(kStep);
+    const std::vector<RecordingBulletAction::Hit>& hits = recorder(*bullet).hits;
+    EXPECT_EQ(hits.size(), c.forced ? 1u : 0u) << c.x;
+    if (!hits.empty()) {
+      EXPECT_EQ(hits[0].role, nullptr);
+      EXPECT_TRUE(hits[0].forced);
+    }
+  }
+}
+
+TEST_F(BulletTest, HitsReachTheBehavioursOnlyWhileTheBulletFlies) {
+  const RefPtr<HitRole> role = hitRoleAt(300, 200);
+  struct Case {
+    const char* what;
+    void (*prepare)(BulletBaseSprite&);
+    bool withRole;
+    bool handed;
+  };
+  const Case cases[] = {
+      {"flying, a role", [](BulletBaseSprite&) {}, true, true},
+      {"flying, terrain", [](BulletBaseSprite&) {}, false, true},
+      {"hidden", [](BulletBaseSprite& b) { b.setVisible(false); }, true, false},
+      {"exploding", [](BulletBaseSprite& b) { b.setBombing(true); }, true, false},
+      {"ended", [](BulletBaseSprite& b) { b.onReach(); }, false, false},
+      {"a preview, a role", [](BulletBaseSprite& b) { b.setIsDisplayTrack(true); }, true, false},
+      {"a preview, terrain", [](BulletBaseSprite& b) { b.setIsDisplayTrack(true); }, false, true},
+  };
+  for (const Case& c : cases) {
+    // Only records: the first hit ends nothing.
+    const RefPtr<BulletBaseSprite> bullet = fire(kRecorded, 200, 200, 0, 10);
+    c.prepare(*bullet);
+    bullet->onCollision(c.withRole ? role.get() : nullptr, false);
+    const std::vector<RecordingBulletAction::Hit>& hits = recorder(*bullet).hits;
+    ASSERT_EQ(hits.size(), c.handed ? 1u : 0u) << c.what;
+    if (c.handed) {
+      EXPECT_EQ(hits[0].role, c.withRole ? role.get() : nullptr) << c.what;
+      EXPECT_FALSE(hits[0].forced) << c.what;
+    }
+  }
+}
+
+TEST_F(BulletTest, AnEndedBulletHidesLeavesTheBattleAndIsBackInItsPoolAfterASecondAndAHalf) {
+  const RefPtr<BulletBaseSprite> bullet = fire(kPlain, 200, 200, 0, 10);
+  ASSERT_TRUE(bullet);
+  EXPECT_EQ(bullet->getParent(), map_.get());
+  EXPECT_TRUE(game()->getAddMoves().contains(bullet.get()));
+  const std::ptrdiff_t idleBefore = idle(kPlain);
+
+  bullet->onCollision(nullptr, false);
+  EXPECT_TRUE(bullet->getReached());
+  EXPECT_TRUE(bullet->isVisible());
+  EXPECT_FALSE(bullet->getMain()->isVisible());
+  EXPECT_TRUE(game()->getRemoveArray().contains(bullet.get()));
+  EXPECT_TRUE(EndedBullets::getInstance().contains(bullet.get()));
+  EXPECT_EQ(recorder(*bullet).reaches, 1);
+
+  EndedBullets::getInstance().tick(1.4f);
+  EXPECT_EQ(bullet->getParent(), map_.get());
+  EXPECT_EQ(idle(kPlain), idleBefore);
+  EndedBullets::getInstance().tick(0.11f);
+  EXPECT_EQ(bullet->getParent(), nullptr);
+  EXPECT_FALSE(bullet->isVisible());
+  EXPECT_FALSE(EndedBullets::getInstance().contains(bullet.get()));
+  EXPECT_EQ(idle(kPlain), idleBefore + 1);
+
+  // The next shot of the kind is the same bullet on a fresh flight.
+  const RefPtr<BulletBaseSprite> again = fire(kPlain, 100, 150, 180, 5);
+  EXPECT_EQ(again, bullet);
+  EXPECT_FALSE(again->getReached());
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_TRUE(again->getMain()->isVisible());
+  EXPECT_EQ(again->getPosition(), Vec2(100, 150));
+  EXPECT_EQ(recorder(*again).resets, 2);
+}
+
+TEST_F(BulletTest, ARoleIsDamagedOnceAFlightWithTheOnceFlagAndAtEveryHitWithout) {
+  const RefPtr<HitRole> role = hitRoleAt(300, 200);
+  struct Case {
+    bool once;
+    std::size_t hits;
+  };
+  for (const Case& c : {Case{true, 1}, Case{false, 3}}) {
+    role->taken.clear();
+    const RefPtr<BulletBaseSprite> bullet = fire(kPlain, 200, 200, 60, 10);
+    for (int hit = 0; hit < 3; ++hit) bullet->attRole(role.get(), c.once);
+    ASSERT_EQ(role->taken.size(), c.hits) << c.once;
+    const HitRole::Taken& first = role->taken[0];
+    EXPECT_EQ(first.damage, 100 + AttackNature::WEAPON_GUN);
+    EXPECT_EQ(first.attacker, shooter_.get());
+    EXPECT_EQ(first.weaponType, AttackNature::WEAPON_GUN);
+    const Rect box = bullet->getBoundingBox();
+    EXPECT_EQ(first.point, Vec2(box.getMidX(), box.getMidY()));
+    EXPECT_NEAR(role->forces[0], 4 * std::cos(60 * 3.14159265 / 180), 1e-4);
+  }
+  // A new flight forgets whom the last one hit.
+  role->taken.clear();
+  const RefPtr<BulletBaseSprite> bullet = fire(kPlain, 200, 200, 0, 10);
+  bullet->attRole(role.get(), true);
+  EXPECT_EQ(role->taken.size(), 1u);
+
+  // A shooter whose life ended credits nobody: its bullet deals nothing.
+  shooter_->endLife();
+  bullet->attRole(role.get(), false);
+  EXPECT_EQ(role->taken.size(), 1u);
+}
+
+TEST_F(BulletTest, ABlastHurtsEachEnemyOnceAndTheObstaclesItMeetsAtEveryBlastFrame) {
+  const RefPtr<HitRole> near = hitRoleAt(170, 170);
+  const RefPtr<HitRole> far = hitRoleAt(600, 170);
+  game()->getEnemys().pushBack(near.get());
+  game()->getEnemys().pushBack(far.get());
+  engine::ValueMap crateAt = {
+      {"x", engine::Value(190)}, {"y", engine::Value(180)}, {"hp", engine::Value(1000)}};
+  RefPtr<ObstaclesBase> crate;
+  {
+    testing_support::LogCapture quiet;
+    crate = ObstaclesBase::createById(1, crateAt);
+  }
+  ASSERT_TRUE(crate);
+  game()->getObstacles().pushBack(crate.get());
+
+  const RefPtr<BulletBaseSprite> bullet = fire(kLob, 200, 200, 0, 0);
+  engine::Armature* main = bullet->getMain();
+  main->updatePose();
+  for (int frame = 0; frame < 2; ++frame) bullet->explosion(main->getBone("baozha"));
+  EXPECT_EQ(near->taken.size(), 1u);
+  EXPECT_TRUE(far->taken.empty());
+  EXPECT_EQ(crate->getHp(), 1000 - 2 * (100 + AttackNature::WEAPON_GUN));
+
+  // A landing preview and a bone without bodies hurt nobody.
+  bullet->explosion(main->getBone("zidan"));
+  bullet->setIsDisplayTrack(true);
+  bullet->explosion(main->getBone("baozha"));
+  EXPECT_EQ(crate->getHp(), 1000 - 2 * (100 + AttackNature::WEAPON_GUN));
+
+  // The enemies' blast tests only the player's character.
+  game()->setUserRole(near.get());
+  near->taken.clear();
+  shooter_->setDtype(BulletBaseSprite::kHurtsPlayer);
+  const RefPtr<BulletBaseSprite> enemyBlast = fire(kLob, 200, 200, 0, 0);
+  enemyBlast->getMain()->updatePose();
+  enemyBlast->explosion(enemyBlast->getMain()->getBone("baozha"));
+  EXPECT_EQ(near->taken.size(), 1u);
+  EXPECT_EQ(crate->getHp(), 1000 - 2 * (100 + AttackNature::WEAPON_GUN));
+  game()->setUserRole(nullptr);
+}
+
+TEST_F(BulletTest, ALobsPreviewLandsInTheFrameItIsFiredAndStaysUntilItsBulletExplodes) {
+  game()->getTerrain()->clear();
+  addShape(0, 0, 3000, 100, 0);
+  const RefPtr<BulletBaseSprite> bullet = fire(kLob, 200, 200, 45, 8);
+  ASSERT_TRUE(bullet);
+  const RefPtr<BulletBaseSprite> preview(bullet->getTraceBullet());
+  ASSERT_TRUE(preview);
+  EXPECT_TRUE(preview->getIsDisplayTrack());
+  EXPECT_TRUE(game()->getAddMoves().contains(preview.get()));
+
+  preview->move(kStep);
+  EXPECT_TRUE(preview->getReached());
+  EXPECT_EQ(preview->getMain()->getAnimation()->getCurrentMovementID(), "mark");
+  EXPECT_GT(preview->getX(), 250);
+  EXPECT_LT(preview->getY(), 110);
+  const Vec2 landed = preview->getPosition();
+  preview->move(kStep);
+  EXPECT_EQ(preview->getPosition(), landed);
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_FLOAT_EQ(bullet->getX(), 200);
+
+  bullet->onCollision(nullptr, false);
+  EXPECT_EQ(recorder(*bullet).bombs, 1);
+  EXPECT_EQ(bullet->getTraceBullet(), nullptr);
+  EXPECT_FALSE(preview->isVisible());
+  EXPECT_TRUE(EndedBullets::getInstance().contains(preview.get()));
+  EXPECT_TRUE(game()->getRemoveArray().contains(preview.get()));
+}
+
+TEST_F(BulletTest, APreviewOfABulletThatDoesNotMoveStopsAtTheMostPiecesOfARace) {
+  game()->getTerrain()->clear();
+  const RefPtr<BulletBaseSprite> bullet = fire(kStill, 200, 200, 0, 0);
+  ASSERT_TRUE(bullet);
+  BulletBaseSprite* preview = bullet->getTraceBullet();
+  ASSERT_NE(preview, nullptr);
+  preview->move(kStep);
+  EXPECT_TRUE(preview->getReached());
+  EXPECT_EQ(recorder(*preview).moves, 600);
+  EXPECT_EQ(preview->getPosition(), Vec2(200, 200));
+  preview->move(kStep);
+  EXPECT_EQ(recorder(*preview).moves, 600);
+}
+
+TEST_F(BulletTest, AReflectionMirrorsTheFlightForThisFlightOnly) {
+  const RefPtr<BulletBaseSprite> bullet = fire(kFalling, 200, 200, 30, 10);
+  bullet->move(kStep);
+  const float turned = bullet->getRotation();
+  bullet->reverseType();
+  EXPECT_FLOAT_EQ(bullet->getR(), 150);
+  EXPECT_FLOAT_EQ(bullet->getAy(), 0);
+  EXPECT_FLOAT_EQ(bullet->getRotation(), turned + 180);
+  EXPECT_EQ(recorder(*bullet).reversals, 1);
+  const float x = bullet->getX();
+  bullet->move(kStep);
+  EXPECT_LT(bullet->getX(), x);
+
+  // An ended bullet is not sent back.
+  bullet->onReach();
+  bullet->reverseType();
+  EXPECT_EQ(recorder(*bullet).reversals, 1);
+}
+
+TEST_F(BulletTest, AShotWithoutAnOwnerIsSkippedAndLogged) {
+  const RefPtr<BulletVO> descriptor = shot(kPlain, 200, 200, 0, 10);
+  shooter_->endLife();
+  testing_support::LogCapture log;
+  EXPECT_EQ(BulletBaseSprite::att(*descriptor), nullptr);
+  EXPECT_TRUE(log.contains("without an owner is skipped"));
+  EXPECT_EQ(game()->getAddMoves().size(), 0);
+}
+
+TEST_F(BulletTest, AnObstacleIsHitOnceAFlightAndNeverByAnEndedBullet) {
+  const RefPtr<BulletBaseSprite> bullet = fire(kPlain, 200, 200, 0, 10);
+  EXPECT_FALSE(bullet->checkAttOb(5));
+  EXPECT_TRUE(bullet->checkAttOb(5));
+  EXPECT_FALSE(bullet->checkAttOb(6));
+  bullet->onReach();
+  EXPECT_TRUE(bullet->checkAttOb(7));
+}
+
+}  // namespace

@@ -40,6 +40,9 @@ class ParticleSystemQuad : public Node {
   float getEmissionRate() const { return emissionRate_; }
   void setPositionType(PositionType type) { positionType_ = type; }
   PositionType getPositionType() const { return positionType_; }
+  // The direction the particles leave in, degrees counter-clockwise from the positive x axis.
+  void setAngle(float degrees) { angle_ = degrees; }
+  float getAngle() const { return angle_; }
   void setAutoRemoveOnFinish(bool remove) { autoRemoveOnFinish_ = remove; }
   bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
   // The colour of a particle when it is born and when it dies; opaque white until set.
@@ -68,6 +71,7 @@ class ParticleSystemQuad : public Node {
   float duration_ = DURATION_INFINITY;
   float emissionRate_ = 0.0f;
   PositionType positionType_ = PositionType::FREE;
+  float angle_ = 0.0f;
   bool autoRemoveOnFinish_ = false;
   Color4F startColor_{1.0f, 1.0f, 1.0f, 1.0f};
   Color4F endColor_{1.0f, 1.0f, 1.0f, 1.0f};

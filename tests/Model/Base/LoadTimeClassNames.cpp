@@ -44,15 +44,15 @@ const std::vector<NameGroup>& builtGroups() {
         "Jinghun1Prop", "Jinghun2Prop", "Jinghun4Prop", "SpProp", "StrengThenProp", "TimeProp",
         "VampireProp", "WeaponChipProp", "WingmanChipProp"}},
       {"debris", {"ElementShellSprite"}},
+      {"bullet behaviours",
+       {"BulletAsphaltBombAction", "BulletBombAction", "BulletBrokeAction", "BulletCollisionAction",
+        "BulletFlyStuntAction", "BulletFollowAction", "BulletParticle", "BulletShellAction"}},
   };
   return groups;
 }
 
 const std::vector<NameGroup>& laterGroups() {
   static const std::vector<NameGroup> groups = {
-      {"bullet behaviours",
-       {"BulletAsphaltBombAction", "BulletBombAction", "BulletBrokeAction", "BulletCollisionAction",
-        "BulletFlyStuntAction", "BulletFollowAction", "BulletParticle", "BulletShellAction"}},
       {"enemy behaviours", {"EnemyAction100",          "EnemyAction1020",
                             "EnemyAction1040_1",       "EnemyAction1040_2",
                             "EnemyAction2002",         "EnemyAction30",

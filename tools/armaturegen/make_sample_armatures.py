@@ -576,7 +576,7 @@ def blast_end(frames=12, extra_events=()):
 def grenade_bullet():
     name = "bullet_grenade"
     pic, body = bullet_flight(name, (10, 10), (60, 110, 50))
-    mark = picture(f"{name}_mark.png", 26, 6, (230, 40, 40))
+    mark = picture(f"{name}_mark.png", 26, 8, (230, 40, 40))
     boom, blast_bone = blast(name, 90, (255, 150, 40))
     hide = ("zidan", [key(0, display=-1)])
     moves = [movement("fly", 16, True, [("zidan", [key(0), key(8, rotation=180), key(16)])]),
@@ -589,7 +589,7 @@ def grenade_bullet():
                                                                 key(10, event="onCollision"),
                                                                 key(20)])]),
              blast_end()]
-    bones = [body, bone("biaoji", y=-4, pictures=[mark], display=-1), blast_bone]
+    bones = [body, bone("biaoji", y=8, pictures=[mark], display=-1), blast_bone]
     return f"bullet/{name}/{name}", [{"name": name, "bones": bones, "movements": moves}], \
         [pic, mark, boom]
 
@@ -616,8 +616,8 @@ BULLET_SAMPLES = [
 # Particle descriptions (engine/ui's property list: count, duration, rate, texture) with their
 # textures beside them: the bullets' sparks on a hit and at the range end, and the trail.
 PARTICLES = {
-    "armature/lighteffects/beiji": (30, 0.2, 150, (16, 16), (255, 240, 160)),
-    "armature/lighteffects/beiji_suo": (20, 0.2, 100, (10, 10), (200, 200, 255)),
+    "armature/lighteffects/beiji": (30, 0.2, 150, (32, 32), (255, 240, 160)),
+    "armature/lighteffects/beiji_suo": (20, 0.2, 100, (24, 24), (200, 200, 255)),
     "particle/trail": (40, -1, 60, (6, 6), (255, 200, 120)),
 }
 

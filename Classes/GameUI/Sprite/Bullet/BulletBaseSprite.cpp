@@ -94,6 +94,21 @@ engine::Rect verticesBox(const engine::ColliderBody& body) {
   return engine::Rect(left, bottom, right - left, top - bottom);
 }
 
+// The particle system draws no particles: its texture, beside its description, shows in their
+// place while the spark is shown.
+void showParticlePicture(engine::ParticleSystemQuad& spark, const std::string& file) {
+  const std::string& texture = spark.getTextureFile();
+  if (texture.empty())
+    return;
+  const std::size_t folder = file.find_last_of('/');
+  const std::string path =
+      folder == std::string::npos ? texture : file.substr(0, folder + 1) + texture;
+  if (!engine::FileUtils::getInstance()->isFileExist(path))
+    return;
+  if (engine::Sprite* picture = engine::Sprite::create(path))
+    spark.addChild(picture);
+}
+
 int liveBullets = 0;
 
 }  // namespace
@@ -641,6 +656,7 @@ engine::ParticleSystemQuad* BulletBaseSprite::sparkOf(
     spark = engine::ParticleSystemQuad::create(file);
     if (!spark)
       return nullptr;
+    showParticlePicture(*spark, file);
     addChild(spark.get(), kSparkZOrder);
   }
   return spark.get();

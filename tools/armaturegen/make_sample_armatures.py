@@ -300,7 +300,9 @@ def enemy(name, colour, attack):
              movement("jump", 16, False, [bob("shenti", 16, 6)]),
              movement("jump2", 16, False, [swing("shenti", 16, 360)]),
              movement("jingya", 20, False, [bob("tou", 20, 3)]),
-             movement("unattack", 10, False, [swing("shenti", 10, -10)])]
+             movement("unattack", 10, False, [swing("shenti", 10, -10)]),
+             movement("appear_2", 20, False, [("shenti", [key(0, y=60), key(14, y=30),
+                                                          key(20)])])]
     for death in ENEMY_DEATHS:
         moves.append(movement(death, 24, False, [
             ("shenti", [key(0), key(24, rotation=-90, y=-16, event="deadEnd")])]))
@@ -322,6 +324,46 @@ def gunner():
                       colliders=[(0, -2, 18, 4)]))
     return "role/enemy_gunner/enemy_gunner", [
         {"name": "enemy_gunner", "bones": bones, "movements": moves}], pictures + [blade]
+
+
+def boss_tank():
+    """The chapter boss (enemy 1501): a tank others can stand on (its top is a collision
+    shape), entering with a stomp that shakes the screen and dying in a smoking loop."""
+    hull = picture("boss_tank_hull.png", 64, 30, (90, 100, 70))
+    turret = picture("boss_tank_turret.png", 30, 16, (110, 120, 80))
+    barrel = picture("boss_tank_barrel.png", 30, 6, (70, 70, 60))
+    bones = [bone("shenti", x=32, y=15, z=1, pictures=[hull], colliders=[(-32, -15, 64, 30)]),
+             bone("paota", "shenti", y=23, z=2, pictures=[turret], colliders=[(-15, -8, 30, 16)]),
+             bone("paoguan", "paota", x=-28, z=3, pictures=[barrel]),
+             bone("top_collisionShape", "shenti", y=15, colliders=[(-30, 0, 60, 6)])]
+    moves = [movement("wait", 40, True, [bob("paota", 40, 1)]),
+             movement("walk", 20, True, [bob("shenti", 20, 1)]),
+             movement("appear_2", 24, False, [("shenti", [key(0, y=80), key(16, y=15,
+                                                                              event="onShake3"),
+                                                          key(24, y=15)])]),
+             movement("jingya", 20, False, [swing("paota", 20, 15)]),
+             movement("unattack", 10, False, [swing("shenti", 10, -4)]),
+             movement("charge_start", 12, False, [swing("paoguan", 12, -10)]),
+             movement("charge_loop", 12, True, [bob("shenti", 12, 2)]),
+             movement("charge_end", 12, False, [swing("paoguan", 12, 10)]),
+             movement("transform", 20, False, [swing("paota", 20, 180)]),
+             # The death smokes on: the frames between loopStart and loopEnd play again.
+             movement("dead", 30, False, [("paota", [key(0), key(8, rotation=-20, event="loopStart"),
+                                                     key(20, rotation=-25, event="loopEnd"),
+                                                     key(30)])])]
+    return "role/boss_tank/boss_tank", [
+        {"name": "boss_tank", "bones": bones, "movements": moves}], [hull, turret, barrel]
+
+
+def enemy_badge(name, colour, styles):
+    """A badge over an enemy's head, one movement per style: "<stem>_0", "<stem>_1", ..."""
+    pic = picture(f"{name}.png", 20, 12, colour)
+    stem = name[2:].lower()
+    moves = [movement(f"{stem}_{style}", 30, True, [(f"{name}_gx", [key(0), key(15, y=style + 2),
+                                                                     key(30)])])
+             for style in range(styles)]
+    return f"enemy/{name}/{name}", [{"name": name, "bones": [bone(f"{name}_gx", pictures=[pic])],
+                                      "movements": moves}], [pic]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -588,7 +630,7 @@ def grenade_bullet():
                                                                     event="onCollision"),
                                                                 key(10, event="onCollision"),
                                                                 key(20)])]),
-             blast_end()]
+             blast_end(12, [(6, "onCollision")])]
     bones = [body, bone("biaoji", y=8, pictures=[mark], display=-1), blast_bone]
     return f"bullet/{name}/{name}", [{"name": name, "bones": bones, "movements": moves}], \
         [pic, mark, boom]
@@ -649,7 +691,9 @@ def write_particle(package, stem, count, duration, rate, size, colour):
 SAMPLES = [
     hero, gun, rifle, rifle_charge_glow,
     lambda: muzzle_flash("spark_pistol", (255, 230, 120), (16, 10)),
-    lambda: muzzle_flash("spark_rifle", (255, 200, 90), (22, 12)), rifleman, gunner, crate, barrel, lift, battle_effects, role_effects, big_skill_button,
+    lambda: muzzle_flash("spark_rifle", (255, 200, 90), (22, 12)), rifleman, gunner, boss_tank,
+    lambda: enemy_badge("FKtongji", (255, 200, 60), 3),
+    lambda: enemy_badge("FKshouwei", (80, 160, 255), 2), crate, barrel, lift, battle_effects, role_effects, big_skill_button,
     knife_reveal, knife_strike, big_skill_cut_in, skin_skill_sprite, wind_effect,
     lambda: weapon_reveal(1), lambda: weapon_reveal(2), lambda: weapon_reveal(3),
     lambda: single("ui/ptgj", "ptgj", (255, 255, 255), (30, 30), 10),

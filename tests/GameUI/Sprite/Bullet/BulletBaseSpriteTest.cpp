@@ -8,19 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "BulletFixture.h"
 #include "GameUI/Sprite/Bullet/BulletAction.h"
-#include "GameUI/Sprite/Bullet/BulletVO.h"
-#include "GameUI/Sprite/Bullet/EndedBullets.h"
 #include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
-#include "GameUI/Sprite/Role/RoleFixture.h"
 #include "Model/Base/ClassRegistration.h"
-#include "Service/DataBase/DataBaseService.h"
 #include "engine/armature/Armature.h"
-#include "engine/ui/ParticleSystemQuad.h"
 
 // Records what its bullet hands it; a row with action id 1 ends the bullet on a hit, 2 starts
 // its explosion, any other only records.
@@ -59,135 +55,41 @@ IMPLEMENT_CLASS(RecordingBulletAction)
 
 namespace {
 
+using bullet_fixture::HitRole;
+using bullet_fixture::hitRoleAt;
+using bullet_fixture::Kind;
+using bullet_fixture::kStep;
 using engine::Rect;
 using engine::RefPtr;
 using engine::Vec2;
-using role_fixture::RoleTest;
-
-constexpr float kStep = 1.0f / 60.0f;
 
 // The tests' kinds, each carrying one recording behaviour.
-struct Kind {
-  int id;
-  float gravity;
-  float acceleration;
-  const char* placement;
-  const char* res;
-  int outScene;
-  int action;
-};
-constexpr Kind kPlain = {9101, 0, 0, "", "bullet_pistol", 40, RecordingBulletAction::kEndsOnHit};
-constexpr Kind kLob = {
-    9102, 0.35f, 0, "mark", "bullet_grenade", 80, RecordingBulletAction::kExplodesOnHit};
+constexpr const char* kRecording = "RecordingBulletAction";
+constexpr Kind kPlain = {
+    9101, 0, 0, "", "bullet_pistol", 40, kRecording, RecordingBulletAction::kEndsOnHit};
+constexpr Kind kLob = {9102,
+                       0.35f,
+                       0,
+                       "mark",
+                       "bullet_grenade",
+                       80,
+                       kRecording,
+                       RecordingBulletAction::kExplodesOnHit};
 constexpr Kind kStill = {
-    9103, 0, 0, "mark", "bullet_grenade", 80, RecordingBulletAction::kExplodesOnHit};
-constexpr Kind kFalling = {9104, 1, 0, "", "bullet_pistol", 40, 0};
-constexpr Kind kSpeeding = {9105, 0, 1, "", "bullet_pistol", 40, 0};
-constexpr Kind kRecorded = {9106, 0, 0, "", "bullet_pistol", 40, 0};
+    9103, 0, 0, "mark", "bullet_grenade", 80, kRecording, RecordingBulletAction::kExplodesOnHit};
+constexpr Kind kFalling = {9104, 1, 0, "", "bullet_pistol", 40, kRecording, 0};
+constexpr Kind kSpeeding = {9105, 0, 1, "", "bullet_pistol", 40, kRecording, 0};
+constexpr Kind kRecorded = {9106, 0, 0, "", "bullet_pistol", 40, kRecording, 0};
 
-void addKind(const Kind& kind) {
-  DataBaseService* data = DataBaseService::getInstance();
-  ASSERT_TRUE(data->execSql(
-      "INSERT OR REPLACE INTO BulletInfo (id, gravity, acceleration, weaponType, natureType, "
-      "placementAnm, res, c_desc, streakImg, outScene, pubRes, flipY) "
-      "VALUES (?1, ?2, ?3, 1, 0, ?4, ?5, '', '', ?6, '', 0)",
-      {SqlValue(std::int64_t{kind.id}), SqlValue(static_cast<double>(kind.gravity)),
-       SqlValue(static_cast<double>(kind.acceleration)), SqlValue(std::string(kind.placement)),
-       SqlValue(std::string(kind.res)), SqlValue(std::int64_t{kind.outScene})},
-      true, false));
-  ASSERT_TRUE(data->execSql(
-      "INSERT OR REPLACE INTO BulletHaveActionInfo (id, bulletId, bulletActionName, actionId) "
-      "VALUES (?1, ?1, ?2, ?3)",
-      {SqlValue(std::int64_t{kind.id}), SqlValue(RecordingBulletAction::CLAZZ),
-       SqlValue(std::int64_t{kind.action})},
-      true, false));
-}
-
-// A shooter whose attack for a weapon type is 100 + the type.
-class Shooter : public OwnerSpriteBase {
- public:
-  using OwnerSpriteBase::getAtt;
-  int getAtt(AttackNature::WeaponType type) override { return 100 + type; }
-};
-
-// A character of the fixture armature that records the hits and knock-backs it takes.
-class HitRole : public role_fixture::TestRole {
- public:
-  struct Taken {
-    int damage;
-    OwnerSpriteBase* attacker;
-    int weaponType;
-    Vec2 point;
-  };
-  void underAttack(int damage, OwnerSpriteBase* attacker, const AttackNature& nature,
-                   int /*bombBodyLevel*/, int /*flyBodyLevel*/, float /*angle*/) override {
-    taken.push_back({damage, attacker, nature.getWeaponType(), nature.getHitPoint()});
-  }
-  bool repulsed(float force, float /*rigidity*/) override {
-    forces.push_back(force);
-    return true;
-  }
-  std::vector<Taken> taken;
-  std::vector<float> forces;
-};
-
-RefPtr<HitRole> hitRoleAt(float x, float y) {
-  auto role = engine::makeRef<HitRole>();
-  EXPECT_TRUE(role->init(role_fixture::kArmature));
-  role->setX(x);
-  role->setY(y);
-  role->setPosition(x, y);
-  return role;
-}
-
-class BulletTest : public RoleTest {
+class BulletTest : public bullet_fixture::BulletTest {
  protected:
   void SetUp() override {
-    RoleTest::SetUp();
-    for (const Kind& kind : {kPlain, kLob, kStill, kFalling, kSpeeding, kRecorded}) addKind(kind);
-    screen_ = engine::Node::create();
-    map_ = engine::Node::create();
-    game()->setBattleLayers(screen_.get(), map_.get());
-    shooter_ = engine::makeRef<Shooter>();
-    shooter_->setDtype(BulletBaseSprite::kPlayerSide);
-    shooter_->setAttRep(4);
-    shooter_->setHitRate(7);
-  }
-  void TearDown() override {
-    EndedBullets::getInstance().destroyAll();
-    game()->getAddMoves().clear();
-    game()->getMoves().clear();
-    game()->getEnemys().clear();
-    game()->getObstacles().clear();
-    game()->getRemoveArray().clear();
-    game()->setBattleLayers(nullptr, nullptr);
-    RoleTest::TearDown();
-  }
-
-  // A descriptor of the kind by the shooter from (x, y), range 1200 unless given.
-  RefPtr<BulletVO> shot(const Kind& kind, float x, float y, float angle, float speed,
-                        float range = 1200) {
-    RefPtr<BulletVO> descriptor =
-        BulletVO::create(shooter_.get(), angle, speed, 0, 0, kind.id, 0, 0, range, 1);
-    descriptor->setStartX(x);
-    descriptor->setStartY(y);
-    return descriptor;
-  }
-  // The bullet `att` fires for the descriptor.
-  RefPtr<BulletBaseSprite> fire(const Kind& kind, float x, float y, float angle, float speed,
-                                float range = 1200) {
-    return RefPtr<BulletBaseSprite>(BulletBaseSprite::att(*shot(kind, x, y, angle, speed, range)));
+    bullet_fixture::BulletTest::SetUp();
+    for (const Kind& kind : {kPlain, kLob, kStill, kFalling, kSpeeding, kRecorded})
+      bullet_fixture::addKind(kind);
   }
   static RecordingBulletAction& recorder(const BulletBaseSprite& bullet) {
     return *static_cast<RecordingBulletAction*>(bullet.getActions().at(0));
-  }
-  static const engine::ParticleSystemQuad* shownSpark(const BulletBaseSprite& bullet) {
-    for (engine::Node* child : bullet.getChildren()) {
-      auto* spark = dynamic_cast<const engine::ParticleSystemQuad*>(child);
-      if (spark && spark->isVisible())
-        return spark;
-    }
-    return nullptr;
   }
   // The right edge of the view at the height y.
   static float viewRight(float y) {
@@ -198,10 +100,6 @@ class BulletTest : public RoleTest {
   static std::ptrdiff_t idle(const Kind& kind) {
     return BulletBaseSprite::_objecPool->getIdleCount(BulletBaseSprite::getClassNameById(kind.id));
   }
-
-  RefPtr<engine::Node> screen_;
-  RefPtr<engine::Node> map_;
-  RefPtr<Shooter> shooter_;
 };
 
 TEST_F(BulletTest, ABulletFliesByItsAngleSpeedGravityAndAccelerationAndTurnsAlongItsPath) {

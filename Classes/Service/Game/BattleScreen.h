@@ -33,6 +33,10 @@ class BattleScreen {
   virtual void setUserRoleHp(float /*hpPercent*/, float /*armorPercent*/, bool /*instant*/) {}
   // The character's skill points (10000 make one big skill).
   virtual void setSp(int /*points*/) {}
+  // The overlay of a hit on the character at a level (0 a hit, 1 low health), -1 hiding it;
+  // and a shake of the view (level 0: 0.3 s of strength 2).
+  virtual void runHitAction(int /*level*/) {}
+  virtual void runShakeAction(int /*level*/) {}
   // Shows on the weapon button the gun a switch would take up.
   virtual void initGunSprite() {}
   // Shows (or takes away) the hint that points at the blood-bag button.

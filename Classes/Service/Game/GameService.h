@@ -495,6 +495,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   // maximum health and its armour x 100 / the skin service's maximum armour, in whole percent;
   // a maximum of 0 shows 0. Nothing without a character.
   void updateHp(int hp, bool instant);
+  // The battle screen's hit overlay at that level (0 a hit, 1 low health; -1 hides it), and
+  // the shake of its view (level 0: 0.3 s of strength 2).
+  void runHitAction(int level);
+  void runShakeAction(int level);
   // Shows the win the level scripts left pending, once a battle: the win is recorded, the
   // battle pauses softly and the target count shows its end; nothing without a character.
   void showWin();

@@ -46,6 +46,16 @@ void GameService::updateHp(int hp, bool instant) {
                         wholePercent(role->getArmor(), maxArmor), instant);
 }
 
+void GameService::runHitAction(int level) {
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
+    screen->runHitAction(level);
+}
+
+void GameService::runShakeAction(int level) {
+  if (BattleScreen* screen = battle_->screenLinks.getScreen())
+    screen->runShakeAction(level);
+}
+
 void GameService::addProp(int kind) {
   if (BattleScreen* screen = battle_->screenLinks.getScreen())
     screen->changeCount(kind);

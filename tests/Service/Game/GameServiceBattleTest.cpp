@@ -192,16 +192,17 @@ TEST_F(GameServiceBattleTest, ABulletQueuedForRemovalLeavesBeforeTheNextStep) {
 TEST_F(GameServiceBattleTest, TheSecondTickRunsTheClockAndPoisonStrikesEveryThirdSecond) {
   cross->setCrossType(CROSS_TYPE_POISON);
   game()->setPurgatoryTime(0);
-  std::vector<int> hpAtSecond;
+  role->setArmor(100);
+  std::vector<int> armourAtSecond;
   for (int second = 1; second <= 6; ++second) {
     GameClock::advanceMillis(1000);
     game()->gameLogic(1.0f / 60.0f);
-    hpAtSecond.push_back(role->getHp());
+    armourAtSecond.push_back(role->getArmor());
   }
   EXPECT_EQ(game()->getCrossTime(), 6);
   EXPECT_EQ(game()->getCrossAllTime(), 6);
-  // 100 x 0.2 = 20 at the outside seconds 3 and 6.
-  EXPECT_EQ(hpAtSecond, (std::vector<int>{1000, 1000, 980, 980, 980, 960}));
+  // 100 x 0.2 = 20 at the outside seconds 3 and 6, taken by the armour first.
+  EXPECT_EQ(armourAtSecond, (std::vector<int>{100, 100, 80, 80, 80, 60}));
 
   game()->setIsPortal(true);
   GameClock::advanceMillis(1000);
@@ -213,19 +214,20 @@ TEST_F(GameServiceBattleTest, TheSecondTickRunsTheClockAndPoisonStrikesEveryThir
 TEST_F(GameServiceBattleTest, TheStartingGasTimeHoldsThePoisonBack) {
   cross->setCrossType(CROSS_TYPE_POISON);
   game()->setPurgatoryTime(2);
+  role->setArmor(100);
   for (int second = 1; second <= 3; ++second) {
     GameClock::advanceMillis(1000);
     game()->gameLogic(1.0f / 60.0f);
   }
   EXPECT_EQ(game()->getPurgatoryTime(), 0);
-  EXPECT_EQ(role->getHp(), 980);
+  EXPECT_EQ(role->getArmor(), 80);
   // A guard stage is not poisoned.
   cross->setCrossType(CROSS_TYPE_GUARD);
   for (int second = 4; second <= 6; ++second) {
     GameClock::advanceMillis(1000);
     game()->gameLogic(1.0f / 60.0f);
   }
-  EXPECT_EQ(role->getHp(), 980);
+  EXPECT_EQ(role->getArmor(), 80);
 }
 
 TEST_F(GameServiceBattleTest, EndingASectionKeepsTheCharacterEndingTheStageResetsIt) {

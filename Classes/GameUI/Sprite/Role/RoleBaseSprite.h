@@ -231,6 +231,8 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   // The in-air flag and the knock-back, as the player's character's landing and walking in
   // the air set them.
   void setJumping(bool jumping) { jumping_ = jumping; }
+  // A revival clears the dead flag.
+  void setDeadth(bool dead) { deadth_ = dead; }
   void setRepulse(float repulse) { repulse_ = repulse; }
   // Makes the health, the maximum health, the in-air flag and the skill flag readable and
   // writable by the level scripts as "hp", "maxHp", "jumping" and "skilling".

@@ -2,7 +2,6 @@
 
 #include "Service/Game/GameService.h"
 #include "Util/OrientedBoundingBox.h"
-#include "engine/actions/Blink.h"
 
 namespace {
 
@@ -23,10 +22,6 @@ void UserRole::resetTrialGun() {
   tryBulletNum_ = -1;
 }
 
-void UserRole::poisonAttack(int damage) {
-  setHp(damage >= getHp() ? 0 : getHp() - damage);
-}
-
 void UserRole::resume() {
   standingBy_ = false;
   RoleBaseSprite::resume();
@@ -37,13 +32,4 @@ bool UserRole::collisionCheck(const engine::Rect& box, float angle, const engine
   return battle->getGameing() && battle->isInVisibleRange(getBoundingBox(), false) &&
          OrientedBoundingBox::IsNodeOverlapsToNode(box, angle, anchor, getBoundingBox(), 0.0f,
                                                    kBodyAnchor);
-}
-
-// ---- the battle placing the character ----
-
-void UserRole::playHitAction() {
-  stopActionByTag(kHitActionTag);
-  engine::Action* blink = engine::Blink::create(kHitBlinkSeconds, kHitBlinks);
-  blink->setTag(kHitActionTag);
-  runAction(blink);
 }

@@ -2,7 +2,7 @@
 // (`getGunbyId`) and the refill of their reserves (`resetBullet`); as the battle's frame
 // reaches it: its health, which poison lowers, and its movement step, which keeps it where it
 // stands (it has no walking, jumping or gravity); and as the battle places it on a section:
-// its start point, its skill points and armour, and its hit reaction, a short blink. It never
+// its start point, its skill points and armour, and its low-health feedback. It never
 // jumps or uses a skill, and its guns keep no reload state.
 //
 // Enemy bullets: while a battle runs, a bullet meets the character when the character lies in
@@ -191,8 +191,6 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   }
   int getHp() const override { return RoleBaseSprite::getHp(); }
   int getMaxHp() const override { return RoleBaseSprite::getMaxHp(); }
-  // Lowers the health by the damage, not below 0.
-  void poisonAttack(int damage) override;
   // One movement step of the frame (see "movement" below).
   void move(float dt) override;
   // The factor of its speed the character moves at (1 in calm weather; a gust sets its own).
@@ -213,11 +211,6 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   int getReflectChance() const override { return buffValue(kReflectBuff); }
 
   // ---- the battle placing the character ----
-  // The hit reaction's blink: its action tag, its length and its number of blinks.
-  static constexpr int kHitActionTag = 7101;
-  static constexpr float kHitBlinkSeconds = 0.6f;
-  static constexpr int kHitBlinks = 3;
-
   // Puts the character at a point of the map: its logical position, its starting point and the
   // node's position; it shows, untinted, and its minimap icon is (re)added to the minimap.
   void initPoint(const engine::Vec2& point) override;
@@ -230,8 +223,6 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void setArmor(int armor) { armor_ = armor; }
   [[nodiscard]] bool getJumping() const override { return RoleBaseSprite::getJumping(); }
   [[nodiscard]] bool getSkilling() const override { return RoleBaseSprite::getSkilling(); }
-  // Blinks kHitBlinks times over kHitBlinkSeconds; a new hit restarts the blink.
-  void playHitAction() override;
 
   // ---- movement (UserRoleMovement.cpp, UserRoleAim.cpp) ----
   // The step of `move`, in this order: healing over time (buffs 12 and 109 once a second, 29
@@ -285,11 +276,6 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // Whether an enemy whose box lies in the wide visible range has its box's centre within dx
   // across and dy up or down of the character's box centre (strictly).
   [[nodiscard]] bool isAreThereEnemy(float dx, float dy) const;
-  // Fall damage: lowers the health by the damage, not below 0.
-  void dropAttack(int damage);
-  // Puts a character that fell out of the map back where it stood last (see above), standing
-  // and facing right, its jump and fall forgotten.
-  void relive();
   int getJumpCount() const { return jumpCount_; }
   // The height at which the fall in progress began; 0 on the ground.
   float getFallStartY() const { return fallStartY_; }
@@ -321,6 +307,106 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // gain is lost while a big skill runs; otherwise the points move by delta, within 0 and the
   // bar's cap, and the battle screen shows them.
   void changeSp(float delta);
+
+  // ---- damage (UserRoleDamage.cpp) ----
+  // A hit that may be held off (`AttackNature::getIsProtectable`) within this long of the last
+  // one taken is ignored; on a PVP stage there is no such window.
+  static constexpr int64_t kProtectionMillis = 900;
+  // The buffs a hit reads: 55 keeps that share of the damage in per cent; while armour is left
+  // 202 freezes the attacker and 203 sends it back ten times the damage; 203 also makes one
+  // last stand below kLastStandShare of the maximum health, refilling the armour, after which
+  // it counts as off.
+  static constexpr int kDamageKeptBuff = 55;
+  static constexpr int kFreezeBackBuff = 202;
+  static constexpr int kLastStandBuff = 203;
+  static constexpr double kLastStandShare = 0.3;
+  // Below this share of the maximum health the low-health feedback plays.
+  static constexpr double kLowHealthShare = 0.2;
+  // The blood splashes and the hurt flash a hit shows (the last slot holds the flash).
+  static constexpr int kBloodSplashes = 4;
+  static constexpr const char* kBloodSplashArmature = "FKbj_xue";
+  static constexpr const char* kHurtFlashArmature = "FKoh";
+  // A hit, in this order: none while shielded, while the win is pending, within the protection
+  // window or under the action lock; the idle variation ends; the damage less the reduction
+  // (and buff 55); nothing more at no health; then the blood, the armour first (each point of
+  // it taken earns 200 / maximum armour skill points), the buffs 202 and 203 on the attacker
+  // and the last stand, the skill points of the health taken (500 x h / maximum health), the
+  // role's own rule on what reaches the health, the red flash and shake, the hit feedback or
+  // the death sound, and the low-health feedback. A maximum armour or health of 0 earns no
+  // points. The two levels and the angle are not used.
+  void underAttack(int damage, OwnerSpriteBase* attacker, const AttackNature& nature,
+                   int bombBodyLevel, int flyBodyLevel, float angle) override;
+  // Poison and fall damage: a hit with no attacker, unless the wingman's hook (`OnPoisoning`,
+  // `OnDropEnd`) answers true.
+  void poisonAttack(int damage) override;
+  void dropAttack(int damage);
+  // The low-health feedback at or below kLowHealthShare of the maximum health (none without
+  // one): the battle's hit overlay at level 1 and, once, the looping low-health sound.
+  void playHitAction() override;
+  // The time of the last hit taken (ms); a revival or the big skill sets it ahead.
+  int64_t getLastHurtTime() const { return lastHurtTime_; }
+  void setLastHurtTime(int64_t millis) { lastHurtTime_ = millis; }
+  // Set by a revival until its pose ends (and by the big skill's pose): no hit lands.
+  [[nodiscard]] bool getActionLock() const { return actionLock_; }
+  void setActionLock(bool lock) { actionLock_ = lock; }
+  // The blood effect in that slot (0 to kBloodSplashes), or null before its first hit.
+  [[nodiscard]] engine::Armature* getBloodEffect(int slot) const;
+
+  // ---- healing, death and revival (UserRoleHealth.cpp) ----
+  // Buff 6 raises healing in per cent; buff 201 adds that share in per cent of the maximum
+  // armour with each blood pack.
+  static constexpr int kHealBoostBuff = 6;
+  static constexpr int kBloodPackArmourBuff = 201;
+  // A blood pack heals this share of the maximum health.
+  static constexpr double kBloodPackShare = 0.3;
+  static constexpr const char* kHealEffectArmature = "FKjiaxue";
+  static constexpr const char* kRevivalMovement = "daiji_10";
+  // Heals the health, or the armour with `toArmour` (at most to the maximum armour), by the
+  // amount raised by buff 6, with the heal sound and effect; nothing when dead or for 0.
+  void addHp(int amount, bool toArmour);
+  // Adds to the health, at most to the maximum; reaching no health kills the character, except
+  // in the first tutorial, where it heals to full; the battle screen shows the health.
+  void changeHp(int change) override;
+  // The battle screen's blood pack: armour by buff 201, then kBloodPackShare of the maximum
+  // health.
+  void useBlood();
+  // Nothing once the battle is won; otherwise the role's death (event 401).
+  void onDead() override;
+  // Revives the character (full health when dead) where it is or, fallen out of the map, on
+  // the shape it stood on last (the section's nearest shape when it stood on none that is
+  // still there, the section's start point in a section without shapes); it stands facing
+  // right, the battle resumes, and its revival pose locks it until the pose ends, after which
+  // it is protected for about 1.9 s more. An armature without the pose ends the lock at once.
+  void relive();
+  // Clears the skill, attack and dead flags, plays the idle and shows the character.
+  void reSetDate();
+  // The id of the low-health or heal sound playing, -1 none (0 after a revival).
+  static int getSoundId() { return soundId_; }
+
+  // ---- movement and frame events, the victory pose, the teleport (UserRoleEvents.cpp) ----
+  static constexpr const char* kTeleportArmature = "chuansong_gx";
+  static constexpr int kTeleportTag = 100;
+  static constexpr const char* kFireworksArmature = "FKuser_1120_yanhua";
+  // The main armature's events while a battle runs: the first row of the movement table
+  // whose word the movement's name holds acts on its end (and a victory pose's start plays
+  // its loop); the first row of the frame table whose word the event's name holds acts,
+  // unless the bone's armature is hidden.
+  void animationEvent(engine::Armature* armature, engine::MovementEventType type,
+                      const std::string& movementId) override;
+  void onFrameEvent(engine::Bone* bone, const std::string& event, int originFrame,
+                    int currentFrame) override;
+  // The victory pose "tongguan_a1" to "tongguan_a3" at random, with the skin's fireworks.
+  void win();
+  // The teleport of the level scripts: the battle pauses, the character hides in the teleport
+  // effect, and the effect's first event enters the portal section.
+  void onTranscriptAnimation();
+  void transferAnimationEvent(engine::Armature* armature, engine::MovementEventType type,
+                              const std::string& movementId);
+  void transferonFrameEvent(engine::Bone* bone, const std::string& event, int originFrame,
+                            int currentFrame);
+  // The end of the revival pose: the locks clear and, at full health, the protection window
+  // runs a second longer.
+  void endRevivalPose();
 
  protected:
   // Out of line: the members hold kinds this header only declares.
@@ -359,6 +445,7 @@ class UserRole : public RoleBaseSprite, public BattleRole {
 
   static int tryId_;
   static int tryBulletNum_;
+  static int soundId_;
 
   float speedCoefficient_ = 1.0f;
   bool standingBy_ = false;
@@ -411,7 +498,6 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void keepOnScreen();
   void mendArmourWhileWalking(float frames);
   void fallOutOfMap();
-  void takeFallDamage(int damage);
   void land();
   // The dust of a landing faster than 5, mirrored while facing left.
   void raiseDust();
@@ -455,4 +541,48 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   int mainIndex_ = 0;
   // The time of the last shot (ms); the arm spins in jumps a second after it.
   int64_t lastShotTime_ = 0;
+
+  // ---- damage, healing, death and revival ----
+  // Set-up's values of the damage rules.
+  void resetDamageValues();
+  // underAttack's steps.
+  void leaveIdleVariation();
+  void showBlood(const engine::Rect& box);
+  [[nodiscard]] engine::Armature* bloodEffect(int slot);
+  // The armour takes the damage first; answers what reaches the health.
+  int takeOnArmour(int damage);
+  void strikeBack(OwnerSpriteBase* attacker, int damage);
+  void makeLastStand();
+  void flashRed();
+  [[nodiscard]] bool lastStandOn() const { return buffValue(kLastStandBuff) > 0; }
+  // The hit the hooks may hold off.
+  void takeHookedHit(int damage, const Hook& hook);
+  void playHealEffect(int index);
+  // The revival's steps.
+  void placeAfterFall();
+  void playRevivalPose();
+  int maxArmor() const;
+  // The movement-event and frame-event tables (UserRoleEvents.cpp): the first row whose word
+  // the name holds acts. Rows are written inside the member functions, so they reach the
+  // character's own fields.
+  struct MovementRule {
+    const char* word;
+    void (*apply)(UserRole& role, const std::string& movementId);
+  };
+  struct FrameRule {
+    const char* word;
+    void (*apply)(UserRole& role, engine::Bone* bone, const std::string& event);
+  };
+  static const std::vector<MovementRule>& movementRules();
+  static const std::vector<FrameRule>& frameRules();
+  // The frame event "ArmatureBonePlay": the bone's child armature plays index n - 1 of the
+  // number n after the name's 17th character (index 0 for a shorter name).
+  void playBoneArmature(engine::Bone* bone, const std::string& event);
+  // The gun change's holster has ended: the gun waiting in `changeGunID_` is taken up.
+  void drawWaitingGun();
+
+  int64_t lastHurtTime_ = 0;
+  bool actionLock_ = false;
+  engine::RefPtr<engine::Armature> bloodEffects_[kBloodSplashes + 1];
+  engine::RefPtr<engine::Armature> healEffect_;
 };

@@ -224,38 +224,15 @@ void UserRole::fallOutOfMap() {
   // A character the fall killed stays below the map: it is not hurt or blinked again.
   if (getY() >= kFallOutY || getDeadth())
     return;
-  takeFallDamage(static_cast<int>(static_cast<float>(getMaxHp()) * kFallOutShare));
+  // The protection window of a hit just taken does not hold the fall off.
+  AttackNature fall;
+  fall.setIsProtectable(false);
+  underAttack(static_cast<int>(static_cast<float>(getMaxHp()) * kFallOutShare), nullptr, fall, 0, 0,
+              0.0f);
   if (engine::Armature* armature = getArmature())
     armature->runAction(engine::Blink::create(kFallOutBlinkSeconds, kFallOutBlinks));
   if (getHp() > 0)
     relive();
-}
-
-void UserRole::dropAttack(int damage) {
-  takeFallDamage(damage);
-}
-
-void UserRole::takeFallDamage(int damage) {
-  if (damage <= 0)
-    return;
-  setHp(damage >= getHp() ? 0 : getHp() - damage);
-}
-
-void UserRole::relive() {
-  const engine::Vec2 point = revivalPoint();
-  setX(point.x);
-  setY(point.y);
-  setPosition(point);
-  setAy(0.0f);
-  setRepulse(0.0f);
-  setCollidingTypeY(TerrainContact::kStanding);
-  setJumping(false);
-  setAtting(false);
-  setScaleX(1.0f);
-  armAngle_ = 0.0f;
-  jumpCount_ = 0;
-  fallStartY_ = 0.0f;
-  RoleBaseSprite::setState(kStanding);
 }
 
 engine::Vec2 UserRole::revivalPoint() {

@@ -231,6 +231,7 @@ void UserRole::resetSetUpValues() {
   sp_ = 0;
   vipCrit_ = VipDao::getInstance()->findAttributeById(kVipKnifeAttribute);
   setScaleX(1.0f);
+  resetDamageValues();
 }
 
 void UserRole::makeReloadIndicator() {

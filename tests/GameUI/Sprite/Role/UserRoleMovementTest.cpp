@@ -35,6 +35,11 @@ GameService* game() {
   return GameService::getInstance();
 }
 
+// How far the role's damage rule may spread a hit of that damage from it.
+int spreadOf(int damage) {
+  return damage / 10 + 1;
+}
+
 class UserRoleMovementTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,7 +112,8 @@ class UserRoleMovementTest : public ::testing::Test {
 };
 
 // A fall is measured from where the character first fell faster than 5 to where it lands;
-// the first 320 units are free, every 640 more cost the whole maximum health.
+// the first 320 units are free, every 640 more cost the whole maximum health (a hit of that
+// damage, spread by a tenth either way, on a character without armour).
 TEST_F(UserRoleMovementTest, LandingCostsTheFallBeyond320OverSixHundredAndFortyOfTheHealth) {
   struct Case {
     float fall;
@@ -117,6 +123,8 @@ TEST_F(UserRoleMovementTest, LandingCostsTheFallBeyond320OverSixHundredAndFortyO
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fall);
     role->setHp(kMaxHp);
+    role->setArmor(0);
+    role->setLastHurtTime(0);
     const float start = 1200.0f;
     role->setY(start);
     role->setAy(-6.0f);
@@ -126,15 +134,15 @@ TEST_F(UserRoleMovementTest, LandingCostsTheFallBeyond320OverSixHundredAndFortyO
     EXPECT_FLOAT_EQ(role->getFallStartY(), start);
     role->setY(start - c.fall);
     role->setCollidingTypeY(TerrainContact::kStanding);
-    EXPECT_EQ(role->getHp(), c.hpAfter);
+    EXPECT_NEAR(role->getHp(), c.hpAfter, spreadOf(kMaxHp - c.hpAfter));
     EXPECT_FALSE(role->getJumping());
     EXPECT_FLOAT_EQ(role->getFallStartY(), 0.0f);
     EXPECT_FLOAT_EQ(role->getAy(), 0.0f);
   }
 }
 
-// Below -300 the character loses 60 % of its maximum health and, alive, comes back on the top
-// of the shape it stood on last, at that shape's nearer end.
+// Below -300 the character takes 60 % of its maximum health as a hit (armour first; none here)
+// and, alive, comes back on the top of the shape it stood on last, at that shape's nearer end.
 TEST_F(UserRoleMovementTest, FallingOutOfTheMapCostsSixtyPerCentAndRevivesOnTheLastShape) {
   struct Case {
     const char* what;
@@ -149,12 +157,14 @@ TEST_F(UserRoleMovementTest, FallingOutOfTheMapCostsSixtyPerCentAndRevivesOnTheL
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    role->endRevivalPose();
     standOn(kPlatform, 620.0f);
     role->setHp(c.hpBefore);
+    role->setArmor(0);
     role->setY(-301.0f);
     role->setCollidingTypeY(TerrainContact::kInAir);
     role->move(kStep);
-    EXPECT_EQ(role->getHp(), c.hpAfter);
+    EXPECT_NEAR(role->getHp(), c.hpAfter, spreadOf(kMaxHp * 6 / 10));
     EXPECT_FLOAT_EQ(role->getX(), c.revivedAt.x);
     if (c.hpAfter > 0) {
       EXPECT_FLOAT_EQ(role->getY(), c.revivedAt.y);
@@ -174,12 +184,13 @@ TEST_F(UserRoleMovementTest, FallingOutWithoutAShapeStoodOnRevivesOnTheNearestSh
   newcomer->setContentSize(engine::Size(30, 60));
   newcomer->setMaxHp(kMaxHp);
   newcomer->setHp(kMaxHp);
+  newcomer->setArmor(0);
   newcomer->setX(900.0f);
   newcomer->setY(-301.0f);
   newcomer->move(kStep);
   // The ground lies under x 900 (the platform ends at 832); its left end is the nearer.
   const engine::Rect ground = shape(kGround)->getBoundingBox();
-  EXPECT_EQ(newcomer->getHp(), 400);
+  EXPECT_NEAR(newcomer->getHp(), 400, spreadOf(600));
   EXPECT_FLOAT_EQ(newcomer->getX(), ground.getMinX());
   EXPECT_FLOAT_EQ(newcomer->getY(), ground.getMaxY() + 1.0f);
 }

@@ -1,7 +1,7 @@
 // The player's character shows the skin armature of the package standing, and its guns are
 // found among its children beside it; an enemy bullet meets it only while a battle runs and it
 // is on screen, and its shield and reflecting buff are its own; the battle puts it at a point
-// and its hit blinks it; the battle hands it out by its face and its node.
+// and hands it out by its face and its node.
 #include "GameUI/Sprite/Role/UserRole.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
-#include "engine/support/RunningScene.h"
 
 namespace {
 
@@ -125,26 +124,6 @@ TEST(UserRoleTest, TheBattleHandsOutItsCharacterByFaceAndNodeAndLetsItGo) {
   EXPECT_EQ(game->getUserRole(), nullptr);
   EXPECT_EQ(game->getUserRoleNode(), nullptr);
   engine::AutoreleasePool::getInstance()->clear();
-}
-
-class UserRoleHitTest : public engine_testing::RunningScene {};
-
-TEST_F(UserRoleHitTest, AHitBlinksTheCharacterAndANewHitRestartsTheBlink) {
-  UserRole* role = show(UserRole::create());
-  // Each of the three blinks is hidden for its first 0.1 s.
-  role->playHitAction();
-  frame(0.05f);
-  EXPECT_FALSE(role->isVisible());
-  frame(0.1f);
-  EXPECT_TRUE(role->isVisible());
-
-  role->playHitAction();
-  EXPECT_EQ(role->getNumberOfRunningActions(), 1u) << "the new blink replaces the old one";
-  frame(0.05f);
-  EXPECT_FALSE(role->isVisible()) << "the new blink starts over";
-  frames(40);
-  EXPECT_TRUE(role->isVisible());
-  EXPECT_EQ(role->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace

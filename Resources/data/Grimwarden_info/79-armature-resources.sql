@@ -17,7 +17,7 @@ INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (931, 'USERRO
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (932, 'USERROLECHANGEBULLETPTS', 'ui/zhandou/reload_bar.png');
 -- The player's character: the effect armatures its loading reads, kept in the common effects file.
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (933, 'USERROLEARMATURE1', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
-INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (934, 'USERROLEARMATURE2', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
+INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (934, 'USERROLEARMATURE2', 'armature/lighteffects/role_effects/role_effects.ExportJson');
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (935, 'UIUSERROLE2', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (936, 'UIUSERROLE3', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (937, 'USERROLEARMATURE4', 'armature/lighteffects/battle_effects/battle_effects.ExportJson');

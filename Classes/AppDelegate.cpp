@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/LadderDueWork.h"
 #include "Dao/RankList.h"
 #include "Dao/WeaponCoefficients.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
@@ -126,6 +127,8 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
   RankList::getInstance()->inGame();
+  // The leaderboard's work the return found due runs in the next frame.
+  LadderDueWork::getInstance()->runAfterThisFrame();
   engine::Director::getInstance()->startAnimation();
   if (!GameService::getInstance()->getGameing())
     SoundService::getInstance()->resumeSound();

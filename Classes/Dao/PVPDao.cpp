@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/LadderDueWork.h"
 #include "Dao/PVPLadderUpdate.h"
 #include "Dao/PVPOpponent.h"
 #include "Dao/PVPRatings.h"
@@ -20,6 +22,7 @@
 #include "Model/Data/PVPRecord.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/RankFinder.h"
 #include "Service/DataBase/Finders/UserSkinImageInfoFinder.h"
 #include "Service/DataBase/Finders/UserSkinInfoFinder.h"
 #include "Util/TimeUtil.h"
@@ -59,9 +62,12 @@ void appendPlaced(ModelArray& list, const ModelArray& rows, int first) {
 PVPDao* PVPDao::getInstance() {
   static PVPDao* instance = [] {
     auto* dao = new PVPDao();
-    // A failed seeding is logged and left for the next start, which finds it still due.
-    if (seedingIsDue())
-      static_cast<void>(dao->initPVPValue());
+    LadderDueWork* due = LadderDueWork::getInstance();
+    if (seedingIsDue() || due->leftUndone(LadderDueWork::Kind::kPvpSeeding))
+      queueSeeding();
+    // A reshuffle an earlier start took the hour of but never ran.
+    if (due->leftUndone(LadderDueWork::Kind::kPvpReshuffle))
+      dao->queueReshuffle();
     return dao;
   }();
   return instance;
@@ -69,6 +75,32 @@ PVPDao* PVPDao::getInstance() {
 
 bool PVPDao::seedingIsDue() {
   return RankList::getInstance()->beganNewDay() || !PVPRatings::anyOpponentRated();
+}
+
+void PVPDao::queueSeeding() {
+  // Read past the ladder's due work, which leaves the player's row as it is: what is decided
+  // here must not make that work run now.
+  Rank* me = RankFinder::byId(RankDao::kPlayerRowId, Cache::kSkip).record();
+  if (!me)
+    return;
+  // Drawn now, in the order of the game's draws; none while the player is rated already.
+  std::optional<PVPRatings::Seeding> seeding;
+  if (me->getPVPValue() == 0) {
+    seeding = PVPRatings::drawSeeding(me->getScore());
+    if (!seeding)
+      return;
+  }
+  // A seeding already due is this one.
+  static_cast<void>(LadderDueWork::getInstance()->add(LadderDueWork::Kind::kPvpSeeding, [seeding] {
+    if (!seeding)
+      return true;
+    RankUpdateBatch batch;
+    if (PVPRatings::reseed(batch, *seeding) && batch.commit())
+      return true;
+    // Left marked: the next start seeds the ladder.
+    LOG_ERROR("the PVP ratings were not seeded");
+    return false;
+  }));
 }
 
 bool PVPDao::initPVPValue() {
@@ -85,6 +117,7 @@ bool PVPDao::initPVPValue() {
 }
 
 int PVPDao::getMyPVPRank() {
+  LadderDueWork::settle();
   return PVPRatings::placeOf(playerRating());
 }
 
@@ -229,6 +262,18 @@ bool PVPDao::updatePVPRank() {
   const Rank* attacker = outcome.attacker.get();
   return savePVPRecord(attacker->getName(), attacker->getScore(), skinIcon(outcome.attackSkinId),
                        outcome.attackSkinId, outcome.oldPlace - outcome.newPlace, 0);
+}
+
+void PVPDao::queueReshuffle() {
+  if (DictionaryDao::getInstance()->findIntValue(kOpenKey) == 0)
+    return;
+  // A reshuffle already due is not queued twice.
+  static_cast<void>(LadderDueWork::getInstance()->add(LadderDueWork::Kind::kPvpReshuffle, [this] {
+    // One that is not written is logged and not tried again: a reshuffle whose attack record
+    // alone failed is kept and must not be repeated.
+    static_cast<void>(updatePVPRank());
+    return true;
+  }));
 }
 
 bool PVPDao::savePVPRecord(const std::string& name, int power, const std::string& icon, int skinId,

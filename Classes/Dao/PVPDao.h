@@ -6,10 +6,10 @@
 // builds an opponent from its power (`PVPOpponent`), lets the player take a beaten opponent's
 // rating, reshuffles the opponents a few times a day (`PVPLadderUpdate`), keeps the history of
 // the last seven days in the save table "PVPRecord" and finds the reward tier of a place. Rows of
-// the leaderboard are read fresh, past the record cache, and its writes change only the columns the
-// rule changes, each step in one transaction that is kept whole or not at all: a failed write is
-// reported, never taken as done. Every random pick draws from the game's seeded source, so a run
-// replays.
+// the leaderboard are read fresh, past the record cache, once the ladder's due work
+// (LadderDueWork) has run; its writes change only the columns the rule changes, each step in one
+// transaction that is kept whole or not at all: a failed write is reported, never taken as done.
+// Every random pick draws from the game's seeded source, so a run replays.
 //
 // Holds the challenge list (retained rows, empty until first built). Singleton made on first
 // use, never released. GL thread only.
@@ -31,9 +31,11 @@ class PVPDao : public BaseDao {
   static constexpr int kHistoryDays = 7;
   static constexpr const char* kOpenKey = "isPvpOpen";
 
-  // Made on first use, which seeds the ratings (`initPVPValue`, only while the player's rating
-  // is 0) when that is due: while no opponent is rated yet, or on a new day of the ladder
-  // (`RankList::beganNewDay`). A second launch on the same day leaves the ratings as they are.
+  // Made on first use, which seeds the ratings (as `initPVPValue`, only while the player's
+  // rating is 0) when that is due: while no opponent is rated yet, or on a new day of the ladder
+  // (`RankList::beganNewDay`). The seeding is drawn then and written with the ladder's due work
+  // (LadderDueWork), before the ladder is read. A second launch on the same day leaves the
+  // ratings as they are.
   [[nodiscard]] static PVPDao* getInstance();
 
   // While the player's rating is 0: every row, the player's too, gets a random 7 to 13 tenths of
@@ -68,6 +70,9 @@ class PVPDao : public BaseDao {
   // The periodic reshuffle (`PVPLadderUpdate`), only while "isPvpOpen" is non-zero, recording
   // the attack when the player was overtaken. False when it was due but not written.
   [[nodiscard]] bool updatePVPRank();
+  // `updatePVPRank` handed to LadderDueWork (it passes over every opponent): it runs with the
+  // ladder's work due, after what fell due before it. Nothing while "isPvpOpen" is 0.
+  void queueReshuffle();
 
   // A history entry with today's date (device clock), status 0, inserted at once.
   [[nodiscard]] bool savePVPRecord(const std::string& name, int power, const std::string& icon,
@@ -80,7 +85,8 @@ class PVPDao : public BaseDao {
   // The reward tier that holds the place (the last of them), or null.
   [[nodiscard]] PVPRewardInfo* getPVPRewardInfoByRank(int place);
 
-  // Every leaderboard row loses its skin (0).
+  // Every leaderboard row loses its skin (0). The ladder's due work is left pending: it never
+  // reads or writes a skin.
   [[nodiscard]] bool resetSkin();
 
   // The icon of a skin's art (its `UserSkinInfo`'s image); empty when it has none.
@@ -90,6 +96,8 @@ class PVPDao : public BaseDao {
   PVPDao() = default;
   // Whether the day's seeding is due: a new day of the ladder began, or no opponent is rated.
   [[nodiscard]] static bool seedingIsDue();
+  // Hands the seeding, drawn now, to LadderDueWork.
+  static void queueSeeding();
   // Every row above the player, with the places from 1.
   ModelArray rowsAbove(int playerRating);
   // The rows at up to five distinct places drawn between the low bound and p - 1.

@@ -45,6 +45,26 @@ std::optional<std::vector<SeededRow>> rowsToSeed(bool includePlayer) {
   return rows;
 }
 
+// One draw of 7 to 13 per row, in order.
+std::vector<int> drawMany(std::size_t rows) {
+  std::vector<int> draws(rows);
+  for (int& draw : draws) draw = UtilMath::getRandNumber(kHighestDraw + 1, kLowestDraw);
+  return draws;
+}
+
+// The ratings of the rows with their draws (as many), written through the step in one pass; a
+// row whose rating stays the same is not written.
+bool writeRatings(RankUpdateBatch& batch, const std::vector<SeededRow>& rows,
+                  const std::vector<int>& draws) {
+  RankUpdateBatch::RowValues changed;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int rating = PVPRatings::ratingFor(draws[i], rows[i].score);
+    if (rating != rows[i].rating)
+      changed.emplace(rows[i].id, rating);
+  }
+  return batch.setColumnOfRows("PVPValue", changed);
+}
+
 // The first column of the statement's first row, read from the index where it can be; none
 // without a row.
 std::optional<int> firstInt(const char* sql, std::int64_t value) {
@@ -93,12 +113,28 @@ bool PVPRatings::reseed(RankUpdateBatch& batch, bool includePlayer) {
     LOG_ERROR("the leaderboard could not be read for new PVP ratings");
     return false;
   }
-  RankUpdateBatch::RowValues changed;
-  for (const SeededRow& row : *rows) {
-    const int draw = UtilMath::getRandNumber(kHighestDraw + 1, kLowestDraw);
-    const int rating = ratingFor(draw, row.score);
-    if (rating != row.rating)
-      changed.emplace(row.id, rating);
+  return writeRatings(batch, *rows, drawMany(rows->size()));
+}
+
+std::optional<PVPRatings::Seeding> PVPRatings::drawSeeding(long long playerScore) {
+  SqlStatement count(database()->getConnet(Rank::CLAZZ), "SELECT count(*) FROM Rank");
+  if (!count.nextRow()) {
+    LOG_ERROR("the leaderboard's rows could not be counted for new PVP ratings");
+    return std::nullopt;
   }
-  return batch.setColumnOfRows("PVPValue", changed);
+  const auto rows = static_cast<std::size_t>(sqlite3_column_int64(count.handle(), 0));
+  return Seeding{drawMany(rows), playerScore};
+}
+
+bool PVPRatings::reseed(RankUpdateBatch& batch, const Seeding& seeding) {
+  auto rows = rowsToSeed(true);
+  if (!rows || rows->size() != seeding.draws.size()) {
+    LOG_ERROR("the leaderboard could not be read for the PVP ratings drawn for it");
+    return false;
+  }
+  for (SeededRow& row : *rows) {
+    if (row.id == RankDao::kPlayerRowId)
+      row.score = seeding.playerScore;
+  }
+  return writeRatings(batch, *rows, seeding.draws);
 }

@@ -32,6 +32,18 @@ class PVPRatings {
   // integer arithmetic, written through the step in one pass; a row whose rating stays the
   // same is not written. False when the rows could not be read or a write failed.
   [[nodiscard]] static bool reseed(RankUpdateBatch& batch, bool includePlayer);
+  // A seeding decided ahead of its writes: its draws, one per row in id order, made when it was
+  // decided, and the player's power then.
+  struct Seeding {
+    std::vector<int> draws;
+    long long playerScore = 0;
+  };
+  // The seeding of every row, the player's too, drawn now; none when the rows could not be
+  // counted.
+  static std::optional<Seeding> drawSeeding(long long playerScore);
+  // `reseed` of every row with the draws and the player's power of the seeding. False, writing
+  // nothing, when the ladder no longer has a row per draw.
+  [[nodiscard]] static bool reseed(RankUpdateBatch& batch, const Seeding& seeding);
   // The rating a power gives with a draw of 7 to 13 (kept within the int range).
   static int ratingFor(int draw, long long score);
 };

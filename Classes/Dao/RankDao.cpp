@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/LadderDueWork.h"
 #include "Dao/RankList.h"
 #include "Dao/RankUpdateBatch.h"
 #include "Dao/ScoreReporter.h"
@@ -28,11 +29,14 @@ namespace {
   return DataBaseService::getInstance();
 }
 
+// Every read of the leaderboard first runs the ladder's work that is due (see LadderDueWork).
 ModelArray rankRows(const std::string& sql, const std::vector<SqlValue>& values) {
+  LadderDueWork::settle();
   return dataBase()->findByPropetries(Rank::CLAZZ, sql, values, false);
 }
 
 int rankCount(const std::string& sql, const std::vector<SqlValue>& values) {
+  LadderDueWork::settle();
   return dataBase()->findByAggregate(sql, values, false, true);
 }
 
@@ -77,6 +81,7 @@ RankDao* RankDao::getInstance() {
 }
 
 Rank* RankDao::findMyRankInfo() {
+  LadderDueWork::settle();
   return RankFinder::byId(kPlayerRowId, Cache::kSkip).recordOrBlank();
 }
 
@@ -98,10 +103,15 @@ int RankDao::findScoreByRanking(int place) {
 
 int RankDao::placeOn(const Ladder& ladder) {
   Rank* mine = findMyRankInfo();
-  if (!mine)
-    return 0;
-  return rankCount("SELECT count(*) FROM Rank WHERE " + ladder.column + " >= ?1",
-                   {std::int64_t{(mine->*ladder.valueOf)()}});
+  return mine ? placeOfValue(ladder, (mine->*ladder.valueOf)()) : 0;
+}
+
+int RankDao::placeOfValue(const Ladder& ladder, std::int64_t value) {
+  return rankCount("SELECT count(*) FROM Rank WHERE " + ladder.column + " >= ?1", {value});
+}
+
+int RankDao::findPlaceOfScore(int score) {
+  return placeOfValue(powerLadder(), score);
 }
 
 int RankDao::findMyRank() {
@@ -247,12 +257,12 @@ void RankDao::UpdateEndLessRankList(bool unused) {
   const int year = dictionary->findIntValue(kEndlessYearKey);
   const int month = dictionary->findIntValue(kEndlessMonthKey);
   const int day = dictionary->findIntValue(kEndlessDayKey);
+  const int lastFriday = dictionary->findIntValue(kEndlessFridayKey);
   if (year < 1 || month < 1 || day < 1) {
     resetEndlessSeason(today);
     return;
   }
-  const int friday = fridayToReset(DateString(year, month, day), today,
-                                   dictionary->findIntValue(kEndlessFridayKey));
+  const int friday = fridayToReset(DateString(year, month, day), today, lastFriday);
   if (friday == 0)
     return;
   SaveTransaction transaction;
@@ -294,6 +304,12 @@ int RankDao::fridayToReset(const DateString& stored, const DateString& today, in
 }
 
 void RankDao::resetEndlessSeason(const DateString& today) {
+  // A reset already due is this same reset (the season's keys wait for it): not queued twice.
+  static_cast<void>(LadderDueWork::getInstance()->add(
+      LadderDueWork::Kind::kSeasonReset, [today] { return resetEndlessSeasonNow(today); }));
+}
+
+bool RankDao::resetEndlessSeasonNow(const DateString& today) {
   RankUpdateBatch season;
   // Only the rows with something to clear are written: after the first season that is the
   // player's row at most.
@@ -302,12 +318,12 @@ void RankDao::resetEndlessSeason(const DateString& today) {
           "endlessNum != 0",
           false, false, true)) {
     LOG_ERROR("the endless season could not be reset");
-    return;
+    return false;
   }
   RankList::getInstance()->naturalGrowthScore(0.1f);
   if (!season.commit()) {
     LOG_ERROR("the endless season's reset is not saved");
-    return;
+    return false;
   }
   DictionaryDao* dictionary = DictionaryDao::getInstance();
   SaveTransaction transaction;
@@ -321,6 +337,9 @@ void RankDao::resetEndlessSeason(const DateString& today) {
       TimeUtil::dayInWeek(today.getYear(), today.getMonth(), today.getDay()) == kFriday;
   if (saved && friday)
     saved = dictionary->setValue(today.getDay(), kEndlessFridayKey, true);
-  if (!saved || !transaction.commit())
+  if (!saved || !transaction.commit()) {
     LOG_ERROR("the new endless season's date could not be saved");
+    return false;
+  }
+  return true;
 }

@@ -15,11 +15,17 @@
 // Friday's day of the month in "endLessUpdate"; a reset on a Friday marks that Friday too, so
 // the same Friday never resets twice. A reset zeroes every endless score and tag (writing only
 // the rows that have one), grows the ladder's power a little, stores today as the date and
-// clears the six weekly reward flags, the leaderboard's writes in one step.
+// clears the six weekly reward flags, the leaderboard's writes in one step. Its writes pass
+// over every row, so the reset waits with the ladder's work due (LadderDueWork), with the date
+// of the call; the season's keys wait with it, so a call before it ran finds the same reset due
+// and does not queue it again.
+//
+// Every read and write of the leaderboard here first runs the ladder's work that is due.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +66,8 @@ class RankDao : public BaseDao {
   int findMyRankScore();
   // The strongest opponent's score; 0 without opponents.
   int findTheFirstFightingForce();
+  // The power place a score would have: the rows whose score is at least it.
+  int findPlaceOfScore(int score);
   // The score at that power place; -1 past the end or when the read fails.
   int findScoreByRanking(int place);
   // The player's power place, also kept as the power list's place; 0 when the player's row
@@ -110,6 +118,7 @@ class RankDao : public BaseDao {
   static const Ladder& endlessLadder();
   // The player's place on that ladder; 0 when the player's row cannot be read.
   int placeOn(const Ladder& ladder);
+  int placeOfValue(const Ladder& ladder, std::int64_t value);
   ModelArray listAround(const Ladder& ladder, int place);
   [[nodiscard]] static Rank* entryAfterPlayer(const ModelArray& list);
   static std::vector<KTUserInfo> entriesOf(const ModelArray& list, bool endless);
@@ -118,7 +127,11 @@ class RankDao : public BaseDao {
   // The day of the month of the first Friday, walking from the stored date to today, that is
   // not the Friday of the last reset; 0 when there is none.
   static int fridayToReset(const DateString& stored, const DateString& today, int lastFriday);
+  // Hands the season's reset to LadderDueWork, with today's date.
   void resetEndlessSeason(const DateString& today);
+  // The reset: every endless score and tag zeroed (writing only the rows that have one), the
+  // ladder's power grown a little, then the season's keys; false when not saved.
+  [[nodiscard]] static bool resetEndlessSeasonNow(const DateString& today);
 
   std::vector<KTUserInfo> rankList_;
   int myRank_ = 0;

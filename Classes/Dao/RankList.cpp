@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/LadderDueWork.h"
 #include "Dao/RankDao.h"
 #include "Dao/RankUpdateBatch.h"
 #include "Model/Data/Rank.h"
@@ -75,24 +76,41 @@ void RankList::inGame() {
     periodStartMillis_ = TimeUtil::currentTimeMillis();
   if (!DataBaseService::getInstance()->isUsable())
     return;
-  // The day's mark, the first day's keys and the growth clock: one commit of the save file.
+  // The day's mark, the first day's keys and the marks of the work due: one commit of the save
+  // file.
   SaveTransaction keys;
   beganNewDay_ = markLadderDay();
   const FirstDay firstDay = markFirstGameDay();
-  if (firstDay != FirstDay::kNotSaved)
-    growLadder(firstDay == FirstDay::kToday);
+  if (firstDay != FirstDay::kNotSaved) {
+    queueGrowth(firstDay == FirstDay::kToday ||
+                LadderDueWork::getInstance()->leftUndone(LadderDueWork::Kind::kFirstDaySeeding));
+  }
   if (!keys.commit())
     LOG_ERROR("the ladder's keys of the foreground period are not saved");
 }
 
-void RankList::growLadder(bool firstDay) {
-  RankUpdateBatch step;
-  if (firstDay)
-    initRankList();
-  // False only says too little time passed; a failed write fails the step's commit below.
-  static_cast<void>(updataFightingForceRank());
-  if (!step.commit())
-    LOG_ERROR("the ladder's growth of the foreground period is not saved");
+void RankList::queueGrowth(bool firstDaySeeding) {
+  LadderDueWork* due = LadderDueWork::getInstance();
+  // Read first: reading the ladder also runs the work an earlier call left pending, which this
+  // call's work follows.
+  Rank* mine = playerRow();
+  const int days = getGameDays();
+  if (firstDaySeeding) {
+    const double score = mine ? mine->getScore() : 0;
+    const float seeding = growthOf(static_cast<float>(score / 1000.0), days);
+    static_cast<void>(due->add(LadderDueWork::Kind::kFirstDaySeeding,
+                               [this, seeding] { return applyGrowth(seeding); }));
+  }
+  if (const std::optional<GrowthStep> step = growthStepAt(nowSeconds(), days)) {
+    static_cast<void>(due->add(LadderDueWork::Kind::kGrowth, [this, step = *step] {
+      RankUpdateBatch batch;
+      applyGrowthStep(step);
+      const bool saved = batch.commit();
+      if (!saved)
+        LOG_ERROR("the ladder's growth of the foreground period is not saved");
+      return saved;
+    }));
+  }
 }
 
 bool RankList::markLadderDay() {
@@ -128,14 +146,22 @@ void RankList::outGame() {
   const std::int64_t minutes =
       (TimeUtil::currentTimeMillis() - periodStartMillis_) / kMillisPerMinute;
   periodStartMillis_ = 0;
-  if (minutes <= 0)
-    return;
+  // The ladder's work due could be lost with the app in the background: it runs before the app
+  // leaves, its keys in one commit with the minutes.
+  SaveTransaction transaction;
+  LadderDueWork::settle();
+  if (minutes > 0)
+    addMinutes(minutes);
+  if (!transaction.commit())
+    LOG_ERROR("the keys of the foreground period's end are not saved");
+}
+
+void RankList::addMinutes(std::int64_t minutes) {
   DictionaryDao* dictionary = DictionaryDao::getInstance();
   const std::string key = todayGameTimeKey();
-  SaveTransaction transaction;
   const std::int64_t total = dictionary->findIntValue(key) + minutes;
   const int stored = static_cast<int>(std::min<std::int64_t>(total, INT_MAX));
-  if (!dictionary->setValue(stored, key, true) || !transaction.commit()) {
+  if (!dictionary->setValue(stored, key, true)) {
     LOG_ERROR("the %lld minutes played could not be saved under %s",
               static_cast<long long>(minutes), key.c_str());
   }
@@ -146,23 +172,42 @@ int RankList::getGameMinutes(const std::string& dayKey) const {
 }
 
 bool RankList::updataFightingForceRank() {
+  const std::optional<GrowthStep> step = growthStepAt(nowSeconds(), getGameDays());
+  if (!step)
+    return false;
+  applyGrowthStep(*step);
+  return true;
+}
+
+std::optional<RankList::GrowthStep> RankList::growthStepAt(std::int64_t now, int days) {
   const std::int64_t last =
       std::atoll(DictionaryDao::getInstance()->findStringValue(kGrowthTimeKey).c_str());
-  const std::int64_t now = nowSeconds();
   if (now < last) {
     storeGrowthTime(now);
-    return false;
+    return std::nullopt;
   }
   float hours = static_cast<float>((now - last) / kSecondsPerHour);
   if (hours > kMaxGrowthHours) {
     hours = kMaxGrowthHours;
   } else if (hours < kMinGrowthHours) {
-    return false;
+    return std::nullopt;
   }
-  naturalGrowthRankList(hours);
-  catchUserScore(static_cast<int>(hours));
-  storeGrowthTime(now);
-  return true;
+  // Neither the player's row nor the target place changes with the opponents' growth: both are
+  // read before it.
+  Rank* mine = playerRow();
+  std::optional<int> playerScore;
+  if (mine)
+    playerScore = mine->getScore();
+  return GrowthStep{growthOf(hours, days), static_cast<int>(hours), computeUserRanking(),
+                    playerScore, now};
+}
+
+void RankList::applyGrowthStep(const GrowthStep& step) {
+  // A growth that is not saved is logged; the clock moves on all the same, as it always has.
+  static_cast<void>(applyGrowth(step.growth));
+  if (step.playerScore)
+    catchUp(step.catchUpHours, step.targetPlace, *step.playerScore);
+  storeGrowthTime(step.now);
 }
 
 void RankList::initRankList() {
@@ -171,15 +216,24 @@ void RankList::initRankList() {
   naturalGrowthRankList(static_cast<float>(score / 1000.0));
 }
 
-void RankList::naturalGrowthRankList(float hours) {
-  const int days = getGameDays();
+float RankList::growthOf(float hours, int days) {
   const float perDay = hours / 24.0f;
-  const auto growth = static_cast<float>(perDay * (15.0 / (days + 7)));
+  return static_cast<float>(perDay * (15.0 / (days + 7)));
+}
+
+void RankList::naturalGrowthRankList(float hours) {
+  // Not saved: logged by applyGrowth; the caller has nothing else to do.
+  static_cast<void>(applyGrowth(growthOf(hours, getGameDays())));
+}
+
+bool RankList::applyGrowth(float growth) {
   RankUpdateBatch step;
   naturalGrowthvip(growth);
   naturalGrowthScore(growth);
-  if (!step.commit())
+  const bool saved = step.commit();
+  if (!saved)
     LOG_ERROR("the ladder's growth step is not saved");
+  return saved;
 }
 
 void RankList::naturalGrowthvip(float x) {
@@ -205,14 +259,19 @@ void RankList::naturalGrowthScore(float x) {
 }
 
 void RankList::catchUserScore(int hours) {
-  const int target = computeUserRanking();
-  if (target < RankDao::getInstance()->findMyRank())
+  if (Rank* mine = playerRow())
+    catchUp(hours, computeUserRanking(), mine->getScore());
+}
+
+void RankList::catchUp(int hours, int target, int playerScore) {
+  RankDao* ranks = RankDao::getInstance();
+  if (target < ranks->findPlaceOfScore(playerScore))
     return;
-  Rank* mine = playerRow();
-  if (!mine)
-    return;
-  const int behind = RankDao::getInstance()->findScoreByRanking(target + 1);
-  const std::int64_t gap = std::int64_t{mine->getScore()} - behind;
+  // The target is at or below the player's place as it was, so the row behind the target is the
+  // same now: the one write that may have changed the player's row since then (the power the
+  // lobby raises, see LadderDueWork) only moves the player up past rows ahead of that place.
+  const int behind = ranks->findScoreByRanking(target + 1);
+  const std::int64_t gap = std::int64_t{playerScore} - behind;
   if (behind == -1 || gap <= 0)
     return;
   DictionaryDao* dictionary = DictionaryDao::getInstance();

@@ -5,15 +5,17 @@
 // `outGame` (going to the background or exiting); a second `inGame` inside a running period
 // keeps the first start. `inGame` is the game's first database access at start-up: on the first
 // day the game runs it stores the day's date text under "firstGameDate" and the epoch seconds
-// under "upDataRankListTime" (the start of the ladder's growth clock), in one transaction, and
-// then seeds the ladder once (`initRankList`); on every call it then runs the growth step
-// (never while the first day's keys could not be saved: the growth clock would be missing).
-// The seeding and the growth step of one call are one step on the leaderboard file, and the
-// call's keys of the save file are one commit after it. Each call also notes the day under
-// "rankListDay" (the day's date text): the first call of a day begins a new day of the ladder
-// (`beganNewDay`), on which the work that is due once a day runs (the PVP ratings' seeding, see
-// PVPDao). At start-up the logo screen calls it inside its start-up transaction, so these keys
-// cost no disk sync of their own.
+// under "upDataRankListTime" (the start of the ladder's growth clock), in one transaction; then
+// it decides the ladder's work of the call: the seeding of the first day (`initRankList`) and the
+// growth step when it is due (never while the first day's keys could not be saved: the growth
+// clock would be missing). That work passes over every opponent, so the call only hands it to
+// LadderDueWork, decided with the call's clock and the player's row as the call finds them; it
+// runs from there (after the lobby's first frame, or before the first read of the ladder, or
+// when the app goes to the background) with the answers it would have given in the call. Each
+// call also notes the day under "rankListDay" (the day's date text): the first call of a day
+// begins a new day of the ladder (`beganNewDay`), on which the work that is due once a day runs
+// (the PVP ratings' seeding, see PVPDao). At start-up the logo screen calls it inside its
+// start-up transaction, so these keys cost no disk sync of their own.
 // While the databases cannot be opened it only starts the period. `outGame` adds the whole
 // minutes of the period to the day's key in the save dictionary, the day's date text followed
 // by "_gameTime", written at once: the app may be ended while it is in the background. A period
@@ -108,10 +110,32 @@ class RankList : public engine::Ref {
   enum class FirstDay { kEarlier, kToday, kNotSaved };
   // Stores the first day's keys when "firstGameDate" is still empty.
   static FirstDay markFirstGameDay();
+  // Adds the minutes to today's key.
+  static void addMinutes(std::int64_t minutes);
   // Notes today under kLadderDayKey; true when it was another day (or none) before.
   [[nodiscard]] static bool markLadderDay();
-  // The seeding (on the first day) and the growth step, one step on the leaderboard file.
-  void growLadder(bool firstDay);
+  // A growth step as decided: the growth, the hours and the target place of the catch-up, the
+  // player's power then (none without a row) and the time the growth clock takes.
+  struct GrowthStep {
+    float growth;
+    int catchUpHours;
+    int targetPlace;
+    std::optional<int> playerScore;
+    std::int64_t now;
+  };
+  // Hands the call's seeding (with `firstDaySeeding`) and growth step, when due, to
+  // LadderDueWork.
+  void queueGrowth(bool firstDaySeeding);
+  // The growth step due at `now` with `days` game days; none when too little time passed, or
+  // when the clock was set back (the clock is then set to now).
+  [[nodiscard]] std::optional<GrowthStep> growthStepAt(std::int64_t now, int days);
+  void applyGrowthStep(const GrowthStep& step);
+  // The growth of x hours after `days` game days: (x / 24) x 15 / (days + 7).
+  static float growthOf(float hours, int days);
+  // VIP levels first, then power, in one step of the leaderboard file; false when not saved.
+  [[nodiscard]] bool applyGrowth(float growth);
+  // `catchUserScore` for a target place and the player's power.
+  void catchUp(int hours, int target, int playerScore);
 
   std::int64_t periodStartMillis_ = 0;
   bool beganNewDay_ = false;

@@ -9,6 +9,7 @@
 #include "Dao/AnalyticsReporter.h"
 #include "Dao/DiamondWallet.h"
 #include "Dao/DictionaryDao.h"
+#include "Dao/LadderDueWork.h"
 #include "Dao/NewsPresenter.h"
 #include "Dao/PriceCheck.h"
 #include "Dao/RankDao.h"
@@ -47,8 +48,9 @@ constexpr const char* kNoDelayKey = "worldBossMessageTimerNoDelay";
 }
 
 // The opponents of a statement whose last parameter is the player's row id; read past the
-// cache.
+// cache, after the ladder's due work.
 ModelArray opponents(const std::string& sql, std::vector<SqlValue> values) {
+  LadderDueWork::settle();
   values.emplace_back(std::int64_t{RankDao::kPlayerRowId});
   return database()->findByPropetries(Rank::CLAZZ, sql, values, false);
 }

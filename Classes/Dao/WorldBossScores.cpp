@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/LadderDueWork.h"
 #include "Dao/RankDao.h"
 #include "Dao/RankUpdateBatch.h"
 #include "Model/Data/Rank.h"
@@ -46,9 +47,10 @@ std::int64_t capped(std::int64_t value) {
 }
 
 // The rows of a statement whose three columns are an id, a base gain (or the power) and a
-// score; nothing when the read failed.
+// score, read after the ladder's due work; nothing when the read failed.
 std::optional<std::vector<BossRow>> readRows(const std::string& sql,
                                              const std::vector<SqlValue>& values) {
+  LadderDueWork::settle();
   SqlStatement statement(rankFile(), sql);
   if (!statement.bindAll(values))
     return std::nullopt;

@@ -1,6 +1,7 @@
 // The leaderboard's daily work across launches to the lobby, with a fixed clock and seed: the
 // opponents' growth, the PVP ratings' seeding and the endless season's reset run on the launch
-// where they fall due, and a launch where nothing is due writes no leaderboard row. A launch of
+// where they fall due (in the frame after the lobby's first, or before a screen that reads the
+// ladder sooner), and a launch where nothing is due writes no leaderboard row. A launch of
 // an earlier day runs in a child process, so that the launch under test starts as on the phone.
 //
 // What the launches leave is pinned as fingerprints of the leaderboard (its power, endless and
@@ -15,6 +16,9 @@
 #include <string>
 
 #include "AppDelegate.h"
+#include "Dao/LadderDueWork.h"
+#include "Dao/PVPDao.h"
+#include "Dao/RankDao.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "engine/base/Fnv1a.h"
@@ -71,6 +75,12 @@ int leaderboardRowsWritten() {
   return sqlite3_total_changes(DataBaseService::getInstance()->getConnet(Rank::CLAZZ));
 }
 
+// The pinned ladders of a first day (a fresh save) and of the day after it.
+const Ladder kTuesdayLadder{"ac60ad0158c48e08", "c7912c3484306aec", "7a20b326e7b79bce",
+                            "821415a75c1378cb"};
+const Ladder kWednesdayLadder{"f92ec2a825568b60", "c7912c3484306aec", "22dda759fa499931",
+                              "2a73403a51b4de96"};
+
 class LaunchLadderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,8 +89,12 @@ class LaunchLadderTest : public ::testing::Test {
   }
   void TearDown() override { GameClock::useSystemClock(); }
 
-  // The launch under test, in this process.
-  void launch(const char* clock) { ASSERT_TRUE(launch_to_lobby::launchAt(app_, clock, kSeed)); }
+  // The launch under test, in this process, and the frame after the lobby's first, which runs
+  // the ladder's work that the launch left due.
+  void launch(const char* clock) {
+    ASSERT_TRUE(launch_to_lobby::launchAt(app_, clock, kSeed));
+    launch_to_lobby::frame();
+  }
   static void launchEarlier(const char* clock) {
     ASSERT_TRUE(launch_to_lobby::launchInChildProcess(clock, kSeed)) << "the launch at " << clock;
   }
@@ -117,7 +131,7 @@ class LaunchLadderTest : public ::testing::Test {
 // season.
 TEST_F(LaunchLadderTest, AFreshSaveGetsTheLadderOfItsFirstDay) {
   launch(kTuesday);
-  expectLadder({"ac60ad0158c48e08", "c7912c3484306aec", "7a20b326e7b79bce", "821415a75c1378cb"});
+  expectLadder(kTuesdayLadder);
 }
 
 // The next day the opponents grow by the day's hours and, the player's rating being still 0,
@@ -126,7 +140,7 @@ TEST_F(LaunchLadderTest, TheSecondDayGrowsAndSeedsTheLadder) {
   launchEarlier(kTuesday);
   launch(kWednesday);
   EXPECT_GT(leaderboardRowsWritten(), 0);
-  expectLadder({"f92ec2a825568b60", "c7912c3484306aec", "22dda759fa499931", "2a73403a51b4de96"});
+  expectLadder(kWednesdayLadder);
 }
 
 // A Friday ends the season: every endless score goes back to 0.
@@ -140,8 +154,42 @@ TEST_F(LaunchLadderTest, AFridayEndsTheEndlessSeason) {
 
 TEST_F(LaunchLadderTest, ASecondLaunchTheSameDayWritesNoLeaderboardRow) {
   launchEarlier(kTuesday);
-  launch(kTuesdayLater);
+  ASSERT_TRUE(launch_to_lobby::launchAt(app_, kTuesdayLater, kSeed));
+  EXPECT_FALSE(LadderDueWork::getInstance()->isPending());
+  launch_to_lobby::frame();
   EXPECT_EQ(leaderboardRowsWritten(), 0);
+}
+
+// The day's work waits for the frame after the lobby's first: the lobby shows the ladder the
+// day before left; that frame leaves the day's ladder, and the frames after it write nothing.
+TEST_F(LaunchLadderTest, TheDaysWorkRunsOnceInTheFrameAfterTheLobbysFirst) {
+  launchEarlier(kTuesday);
+  ASSERT_TRUE(launch_to_lobby::launchAt(app_, kWednesday, kSeed));
+  EXPECT_TRUE(LadderDueWork::getInstance()->isPending());
+  expectLadder(kTuesdayLadder);
+
+  launch_to_lobby::frame();
+  EXPECT_FALSE(LadderDueWork::getInstance()->isPending());
+  expectLadder(kWednesdayLadder);
+  const int written = leaderboardRowsWritten();
+  launch_to_lobby::frame();
+  launch_to_lobby::frame();
+  EXPECT_EQ(leaderboardRowsWritten(), written);
+}
+
+// A screen that reads the ladder before that frame (here the power list and the PVP place) runs
+// the day's work first and sees the day's ladder.
+TEST_F(LaunchLadderTest, AReaderBeforeThatFrameRunsTheDaysWorkFirst) {
+  launchEarlier(kTuesday);
+  ASSERT_TRUE(launch_to_lobby::launchAt(app_, kWednesday, kSeed));
+  const ModelArray powerList = RankDao::getInstance()->findByOrder();
+  EXPECT_FALSE(powerList.empty());
+  EXPECT_FALSE(LadderDueWork::getInstance()->isPending());
+  expectLadder(kWednesdayLadder);
+  const int written = leaderboardRowsWritten();
+  static_cast<void>(PVPDao::getInstance()->getMyPVPRank());
+  launch_to_lobby::frame();
+  EXPECT_EQ(leaderboardRowsWritten(), written) << "the frame finds nothing left to do";
 }
 
 }  // namespace

@@ -63,9 +63,10 @@ class LaunchSyncTest : public ::testing::Test {
 // The first launch: three files installed from the package, each flushed before its rename (a
 // renamed torn file would stop the start-up), with its switch to the write-ahead log inside that
 // one flush; then the save file's and the leaderboard's commits (the start-up steps and the
-// migration, the first network time, the lobby's daily checks; the first day's growth, the first
-// endless season, the seeding of the PVP ratings, the player's own row), which start one new log
-// each. The first new log's folder flush also makes the three installs' renames durable.
+// migration, the first network time, the lobby's daily checks; the player's own row, whose power
+// the lobby raises; the first day's ladder work waits for the frame after the lobby's first),
+// which start one new log each. The first new log's folder flush also makes the three installs'
+// renames durable.
 TEST_F(LaunchSyncTest, AFreshSaveSyncsAtMostSevenTimes) {
   launchCounted(kFirstDay);
 
@@ -86,18 +87,21 @@ TEST_F(LaunchSyncTest, AFreshSaveSyncsAtMostSevenTimes) {
   EXPECT_EQ(savedVersion(), 1);
 }
 
-// The next day: the save file's commits of every launch, and the leaderboard's: the opponents'
-// growth by the day's hours with the ladder's catch-up on the player, and the PVP ratings seeded
-// again while the player's is still 0. The last launch closed both files cleanly (their logs
-// moved into them and deleted), so each starts a new log.
-TEST_F(LaunchSyncTest, TheSecondDaySyncsAtMostFourTimes) {
+// The next day: the save file's commits of every launch. The day's work on the leaderboard (the
+// opponents' growth with the ladder's catch-up on the player, the PVP ratings seeded again while
+// the player's is still 0) waits for the frame after the lobby's first, so the launch does not
+// write the leaderboard. The last launch closed both files cleanly (their logs moved into them
+// and deleted), so the save file starts a new log.
+TEST_F(LaunchSyncTest, TheSecondDaySyncsAtMostTwice) {
   launchEarlier(kFirstDay);
   launchCounted(kSecondDay);
 
-  EXPECT_LE(syncs_->count(), 4) << syncs_->list();
+  EXPECT_LE(syncs_->count(), 2) << syncs_->list();
   EXPECT_EQ(syncsOf("Grimwarden.db"), 0) << syncs_->list();
-  EXPECT_EQ(syncsOf("RankList.db"), 0) << syncs_->list();
-  EXPECT_EQ(syncsOf("RankList.db-wal"), 1) << "the growth step and the seeding" << syncs_->list();
+  for (const char* file : {"RankList.db", "RankList.db-wal", "RankList.db-journal"}) {
+    EXPECT_EQ(syncsOf(file), 0) << file << ": the ladder's work comes after the lobby"
+                                << syncs_->list();
+  }
 }
 
 // Ten minutes later the same day nothing of the leaderboard is due: it is not written at all.

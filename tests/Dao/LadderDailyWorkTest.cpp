@@ -107,8 +107,9 @@ TEST_F(LadderDailyWorkTest, TheSeasonsResetWritesOnlyTheRowsWithSomethingToClear
   ladder_fixture::replaceOpponents({{2, "a", 1000, 0}, {3, "b", 5000, 40}, {4, "c", 20000, 0}});
   const int before = rowsWritten();
   UiService::getInstance()->setTimeNetSuccess();
-  EXPECT_EQ(dictionary()->findIntValue(RankDao::kEndlessDayKey), 5) << "the season started";
+  // Reading the ladder runs the reset, which waits with the ladder's work due until then.
   EXPECT_EQ(ladder_fixture::rankValue("SELECT count(*) FROM Rank WHERE endlessScore != 0"), 0);
+  EXPECT_EQ(dictionary()->findIntValue(RankDao::kEndlessDayKey), 5) << "the season started";
   EXPECT_EQ(rowsWritten() - before, 1 + 3) << "one row cleared, three grown";
 }
 

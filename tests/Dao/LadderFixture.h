@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/LadderDueWork.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "support/SqliteQuery.h"
@@ -23,7 +24,9 @@ struct Opponent {
   int vipLevel = 0;
 };
 
+// The leaderboard file as its readers find it: the ladder's work due has run.
 inline sqlite3* rankFile() {
+  LadderDueWork::settle();
   return DataBaseService::getInstance()->getConnet(Rank::CLAZZ);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/LadderDueWork.h"
 #include "Dao/PVPLadderUpdate.h"
 #include "Dao/PVPOpponent.h"
 #include "Dao/PlayerStrength.h"
@@ -32,7 +33,9 @@ namespace {
 
 constexpr int kPlayer = 1;
 
+// The leaderboard file as its readers find it: the ladder's work due has run.
 sqlite3* rankFile() {
+  LadderDueWork::settle();
   return DataBaseService::getInstance()->getConnet(Rank::CLAZZ);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/LadderDueWork.h"
 #include "Dao/LadderFixture.h"
 #include "Dao/ScoreReporter.h"
 #include "Dao/VipDao.h"
@@ -291,10 +292,12 @@ struct Date {
 class EndlessSeasonTest : public RankDaoTest {
  protected:
   static DictionaryDao* dictionary() { return DictionaryDao::getInstance(); }
-  // The local clock at noon of the day, which is also the game's (server) date.
+  // The local clock at noon of the day, which is also the game's (server) date; a reset the
+  // network time finds due has run, as it has by the time anything reads the ladder.
   static void today(const char* date) {
     ASSERT_TRUE(GameClock::setFixedFromText(std::string(date) + " 12:00:00"));
     UiService::getInstance()->setTimeNetSuccess();
+    LadderDueWork::settle();
   }
   static void storeSeason(const Date& date, int lastFriday) {
     ASSERT_TRUE(dictionary()->setValue(date.year, RankDao::kEndlessYearKey, true));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/LadderDueWork.h"
 #include "Dao/LadderFixture.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/WriteFixtures.h"
@@ -147,6 +148,8 @@ TEST_F(RankListTest, TheFirstDayOfPlayIsSavedOnce) {
   ranks()->outGame();
   GameClock::advanceMillis(2 * 24 * 60 * kMinute);
   ranks()->inGame();
+  // The growth step waits with the ladder's work due, which the first reader runs.
+  LadderDueWork::settle();
   EXPECT_EQ(savedValue("firstGameDate"), "20240305") << "a later day keeps the first one";
   EXPECT_EQ(savedValue("upDataRankListTime"), std::to_string(TimeUtil::currentTimeMillis() / 1000))
       << "the growth step of the later day moved the growth clock on";

@@ -82,9 +82,10 @@ inline bool launchAt(AppDelegate& app, const char* clock, std::uint32_t seed) {
   return app.launch() && playToTheLobby();
 }
 
-// A whole launch to the lobby in a child process on the writable folder, closed as the app's
-// end closes it, its log silenced; true when the lobby showed. The calling process must not
-// have opened the databases yet (the child would share their connections).
+// A whole launch to the lobby in a child process on the writable folder, with the frame after
+// the lobby's first (the app goes on running: the work the launch left for that frame runs),
+// closed as the app's end closes it, its log silenced; true when the lobby showed. The calling
+// process must not have opened the databases yet (the child would share their connections).
 inline bool launchInChildProcess(const char* clock, std::uint32_t seed) {
   const pid_t child = ::fork();
   if (child < 0)
@@ -93,6 +94,8 @@ inline bool launchInChildProcess(const char* clock, std::uint32_t seed) {
     engine::setLogSink([](engine::LogLevel, const std::string&) {});
     AppDelegate app;
     const bool shown = launchAt(app, clock, seed);
+    if (shown)
+      frame();
     DataBaseService::closeAtExit();
     ::_exit(shown ? 0 : 1);
   }

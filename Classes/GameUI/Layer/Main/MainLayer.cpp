@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/LadderDueWork.h"
 #include "Dao/NoticeDao.h"
 #include "Dao/PlayerReturnTaskDao.h"
 #include "Dao/PlayerTaskDao.h"
@@ -117,6 +118,8 @@ void MainLayer::onEnter() {
   // Store orders that wait in the save (delivered during a battle, or before a restart) are
   // retried from the lobby on.
   UiService::getInstance()->reorderTimerStart();
+  // The leaderboard's work that fell due at launch runs in the next frame, once the lobby shows.
+  LadderDueWork::getInstance()->runAfterThisFrame();
   engine::log("lobby: the lobby is shown");
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "BulletShooter.h"
 #include "DeveloperButtons.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "PropDropper.h"
@@ -212,6 +213,9 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kPress:
       press(event.arguments.front());
       break;
+    case InputScript::Command::kShoot:
+      shoot(event.arguments);
+      break;
   }
 }
 
@@ -222,6 +226,29 @@ void HostRunner::drop(int table) {
   else
     log_.write("host: drop table " + std::to_string(table) + " dropped " + std::to_string(dropped) +
                " prop(s)");
+}
+
+void HostRunner::shoot(const std::vector<std::string>& arguments) {
+  const bool byEnemy = arguments.size() > 3;
+  const std::string& kind = arguments[0];
+  switch (BulletShooter::shoot(std::stoi(kind), std::stof(arguments[1]), std::stof(arguments[2]),
+                               byEnemy)) {
+    case BulletShooter::Outcome::kFired:
+      log_.write("host: bullet " + kind + " fired" + (byEnemy ? " by the nearest enemy" : ""));
+      break;
+    case BulletShooter::Outcome::kNoBattle:
+      log_.write("host: no battle runs; nothing is fired");
+      break;
+    case BulletShooter::Outcome::kNoShooter:
+      log_.write("host: no enemy is in sight; nothing is fired");
+      break;
+    case BulletShooter::Outcome::kUnknownKind:
+      log_.write("host: there is no bullet kind " + kind);
+      break;
+    case BulletShooter::Outcome::kNotFired:
+      log_.write("host: bullet " + kind + " could not be fired");
+      break;
+  }
 }
 
 void HostRunner::logBattleHash() {

@@ -74,6 +74,8 @@ class HostRunner {
   void logBattleHash();
   // The developer's step `drop TABLE`: the drop table rolled at the character, logged.
   void drop(int table);
+  // The `shoot` step: one shot of the kind by the character or the nearest visible enemy.
+  void shoot(const std::vector<std::string>& arguments);
   // Hands a native call of the Java side to the game: the native's name, then its arguments
   // as texts. It runs at the start of the frame's step.
   static void deliverNative(const std::vector<std::string>& arguments);

@@ -34,6 +34,7 @@ const CommandForm kCommands[] = {
     {"hash", InputScript::Command::kHash, 0},
     {"hold", InputScript::Command::kHold, 3},
     {"press", InputScript::Command::kPress, 1},
+    {"shoot", InputScript::Command::kShoot, 3, false, true},
 };
 
 // The requests a buy, video or share button makes, and the battle's ammunition offer, with
@@ -111,6 +112,21 @@ std::string holdProblem(const std::vector<std::string>& arguments) {
            "frames from 1 to " +
            std::to_string(HostOptions::kMaxFrames);
   }
+  return "";
+}
+
+// Why a shot's arguments are not a bullet kind, an angle and a speed, with "enemy" after them
+// to fire from the nearest enemy, or "" when they are. Whether the kind exists is asked when
+// the step runs.
+std::string shootProblem(const std::vector<std::string>& arguments) {
+  const std::string usage =
+      "shoot takes ID ANGLE SPEED [enemy]: a whole number such as 1, then decimal numbers such "
+      "as 45 or 12.5";
+  if (arguments.size() > 4 || (arguments.size() == 4 && arguments[3] != "enemy"))
+    return usage;
+  if (!idProblem(arguments[0], "shoot", "1").empty() || !isNumber(arguments[1]) ||
+      !isNumber(arguments[2]))
+    return usage;
   return "";
 }
 
@@ -228,7 +244,7 @@ const char* InputScript::commandName(Command command) {
 bool InputScript::isDeveloperStep(Command command) {
   return command == Command::kRequest || command == Command::kScreen ||
          command == Command::kStage || command == Command::kSection || command == Command::kPress ||
-         command == Command::kDrop;
+         command == Command::kDrop || command == Command::kShoot;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -286,6 +302,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kSection ? idProblem(fields[2], "section", "10")
         : form->command == Command::kDrop    ? idProblem(fields[2], "drop", "1")
         : form->command == Command::kHold    ? holdProblem(event.arguments)
+        : form->command == Command::kShoot   ? shootProblem(event.arguments)
                                              : std::string();
     if (!problem.empty()) {
       error = where + problem;

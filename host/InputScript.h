@@ -29,7 +29,8 @@ class InputScript {
     kDrop,
     kHash,
     kHold,
-    kPress
+    kPress,
+    kShoot
   };
 
   struct Event {
@@ -55,7 +56,7 @@ class InputScript {
   static const char* commandName(Command command);
   // Whether the command is a developer's step: one that reaches the game's state directly,
   // as no input of a phone or its Java side can (`request`, `screen`, `stage`, `section`,
-  // `press`).
+  // `press`, `drop`, `shoot`).
   static bool isDeveloperStep(Command command);
 
  private:

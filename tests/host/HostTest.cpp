@@ -209,7 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"PressWithoutAName", "1 press\n", "1: press takes 1 argument(s)"},
         BadScriptCase{"DropAsText", "1 drop coins\n", "1: drop takes a drop id"},
         BadScriptCase{"DropNegative", "1 drop -1\n", "1: drop takes a drop id"},
-        BadScriptCase{"DropWithoutId", "1 drop\n", "1: drop takes 1 argument(s)"}),
+        BadScriptCase{"DropWithoutId", "1 drop\n", "1: drop takes 1 argument(s)"},
+        BadScriptCase{"ShootWithoutASpeed", "1 shoot 1 45\n", "1: shoot takes at least 3"},
+        BadScriptCase{"ShootAKindAsText", "1 shoot pistol 45 10\n", "1: shoot takes ID ANGLE"},
+        BadScriptCase{"ShootAtATextAngle", "1 shoot 1 up 10\n", "1: shoot takes ID ANGLE"},
+        BadScriptCase{"ShootAtAnExponent", "1 shoot 1 45 1e9\n", "1: shoot takes ID ANGLE"},
+        BadScriptCase{"ShootBySomeoneElse", "1 shoot 1 45 10 boss\n", "1: shoot takes ID ANGLE"},
+        BadScriptCase{"ShootTooMuch", "1 shoot 1 45 10 enemy 2\n", "1: shoot takes ID ANGLE"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
@@ -221,6 +227,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
         "section ID", "drop ID", "battle hash", "hold X Y FRAMES", "press NAME", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
+  EXPECT_TRUE(contains(run.output, "shoot ID ANGLE SPEED [enemy]"));
 }
 
 TEST(HostTest, CleanRunReachesTheLogoScene) {
@@ -581,8 +588,9 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
 // The battle tour that scripts/play.sh --battle runs, on a new save without the tutorial skip:
 // the tutorial battle and stage 11's battle each load behind the loading screen and show their
 // battle screen; in stage 11 the joystick walks the character to the crate and two presses of
-// jump take it onto it; stage 11's battle then moves to another map section through the slides.
-// With the clock and the seed fixed, two runs log the same frames and draw the same pictures.
+// jump take it onto it; stage 11's battle then moves to another map section through the slides;
+// a fresh stage 11 last sees the developer's shots fired. With the clock and the seed fixed, two
+// runs log the same frames and draw the same pictures.
 TEST(HostStartUpTest,
      TheBattleTourPlaysTheTutorialStageElevenASectionChangeAndADropTheSameWayTwice) {
   const std::string script = testing_support::sourceDir() + "/host/scripts/battle.txt";
@@ -633,8 +641,20 @@ TEST(HostStartUpTest,
                                 "[frame 690] host: drop table 2 dropped 3 prop(s)",
                                 "host: snapshot WRITABLE/snapshots/mark-000700.png",
                                 "host: snapshot WRITABLE/snapshots/mark-000715.png",
-                                "host: snapshot WRITABLE/snapshots/mark-000730.png"}))
+                                "host: snapshot WRITABLE/snapshots/mark-000730.png",
+                                "[frame 800] host: stage 11",
+                                "[frame 815] host: bullet 1 fired",
+                                "[frame 822] host: bullet 3 fired",
+                                "[frame 828] host: bullet 1 fired",
+                                "[frame 836] host: bullet 6 fired",
+                                "[frame 844] host: bullet 4 fired by the nearest enemy",
+                                "[frame 850] host: bullet 5 fired",
+                                "host: snapshot WRITABLE/snapshots/mark-000850.png",
+                                "[frame 856] host: bullet 7 fired",
+                                "host: snapshot WRITABLE/snapshots/mark-000882.png",
+                                "host: snapshot WRITABLE/snapshots/mark-000912.png"}))
       << logs[0];
+  EXPECT_FALSE(contains(logs[0], "getClassByName error")) << logs[0];
   EXPECT_EQ(logs[0], logs[1]);
   std::size_t pictures = 0;
   for (const auto& entry : std::filesystem::directory_iterator(writable("battle-a/snapshots"))) {
@@ -645,7 +665,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 25u) << "thirteen marks and twelve pictures every 60 frames";
+  EXPECT_EQ(pictures, 31u) << "sixteen marks and fifteen pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -732,6 +752,21 @@ TEST(HostStartUpTest, ADropOutsideABattleIsRefusedAndInOneRollsTheTable) {
       << run.output;
 }
 
+// `shoot` needs a running battle and a bullet kind that exists; in the tutorial battle the
+// character fires, and a refused shot leaves the battle going.
+TEST(HostStartUpTest, AShotOutsideABattleOrOfAnUnknownKindIsRefusedAndInOneFires) {
+  const std::string script =
+      writeFile("shoot.txt", "5 shoot 1 0 10\n150 shoot 1 0 10\n151 shoot 4242 0 10\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(
+      run.output, {"[frame 5] host: no battle runs; nothing is fired", "host: scene BattleLayer",
+                   "[frame 150] host: bullet 1 fired",
+                   "[frame 151] host: there is no bullet kind 4242", "running scene: BattleLayer"}))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "getClassByName error")) << run.output;
+}
+
 // A writable folder whose save file is damaged, so that start-up stops on it (at about frame
 // 120, once the logo has shown).
 std::string damagedSaveFolder(const std::string& name) {
@@ -772,6 +807,7 @@ TEST(HostStartUpTest, AfterStartUpStoppedADevelopersStepIsRefusedAndEndsTheRun) 
       {"200 stage 11\n", refused("stage 11", 200)},
       {"200 section 10\n", refused("section 10", 200)},
       {"200 drop 1\n", refused("drop 1", 200)},
+      {"200 shoot 1 0 10\n", refused("shoot 1 0 10", 200)},
       {"200 request pay 3 5\n", refused("request pay 3 5", 200)},
       {"200 request ammo\n", refused("request ammo", 200)},
       {"200 hold 10 10 5\n205 press jump\n",

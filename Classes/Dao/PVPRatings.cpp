@@ -54,8 +54,8 @@ std::vector<int> drawMany(std::size_t rows) {
 
 // The ratings of the rows with their draws (as many), written through the step in one pass; a
 // row whose rating stays the same is not written.
-bool writeRatings(RankUpdateBatch& batch, const std::vector<SeededRow>& rows,
-                  const std::vector<int>& draws) {
+[[nodiscard]] bool writeRatings(RankUpdateBatch& batch, const std::vector<SeededRow>& rows,
+                                const std::vector<int>& draws) {
   RankUpdateBatch::RowValues changed;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int rating = PVPRatings::ratingFor(draws[i], rows[i].score);

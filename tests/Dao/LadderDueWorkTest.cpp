@@ -186,33 +186,36 @@ TEST_F(DeferredGrowthTest, TheGrowthAnswersAsInTheCallThatDecidedIt) {
   }
 }
 
-// The ratings of a seeding drawn ahead of its writes, with `meanwhile` in between.
-std::string seededRatings(const std::function<void()>& meanwhile) {
+// A small ladder for a seeding, the sequence of draws started anew.
+void seedingLadder() {
   GameRandom::seed(11);
   ladder_fixture::replaceOpponentScores({1000, 5000, 20000});
   ladder_fixture::setPlayer(3000);
+}
+
+std::string ratings() {
+  return testing_support::queryFirstText(rankFileAsItIs(),
+                                         "SELECT group_concat(id || ',' || PVPValue, ';') FROM"
+                                         " (SELECT * FROM Rank ORDER BY id)")
+      .text;
+}
+
+// The ratings of a seeding drawn ahead of its writes, with `meanwhile` in between.
+std::string seededRatings(const std::function<void()>& meanwhile) {
+  seedingLadder();
   const auto seeding = PVPRatings::drawSeeding(3000);
   EXPECT_TRUE(seeding.has_value());
   meanwhile();
   RankUpdateBatch batch;
   EXPECT_TRUE(seeding && PVPRatings::reseed(batch, *seeding) && batch.commit());
-  return testing_support::queryFirstText(rankFileAsItIs(),
-                                         "SELECT group_concat(id || ',' || PVPValue, ';') FROM "
-                                         "(SELECT * FROM Rank ORDER BY id)")
-      .text;
+  return ratings();
 }
 
 TEST_F(LadderDueWorkTest, ASeedingDrawnAheadRatesAsAtOnce) {
-  GameRandom::seed(11);
-  ladder_fixture::replaceOpponentScores({1000, 5000, 20000});
-  ladder_fixture::setPlayer(3000);
+  seedingLadder();
   RankUpdateBatch batch;
   ASSERT_TRUE(PVPRatings::reseed(batch, true) && batch.commit());
-  const std::string atOnce =
-      testing_support::queryFirstText(rankFileAsItIs(),
-                                      "SELECT group_concat(id || ',' || PVPValue, ';') FROM"
-                                      " (SELECT * FROM Rank ORDER BY id)")
-          .text;
+  const std::string atOnce = ratings();
   const int nextDraw = GameRandom::next();
 
   struct Case {
@@ -229,7 +232,7 @@ TEST_F(LadderDueWorkTest, ASeedingDrawnAheadRatesAsAtOnce) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(seededRatings(c.meanwhile), atOnce);
   }
-  GameRandom::seed(11);
+  seedingLadder();
   static_cast<void>(PVPRatings::drawSeeding(3000));
   EXPECT_EQ(GameRandom::next(), nextDraw) << "the draws are the seeding's own, made ahead";
 }

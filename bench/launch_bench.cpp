@@ -5,6 +5,9 @@
 //   - the save of a second day (one launch the day before, closed cleanly; the day's growth of
 //     the opponents and, the player's rating being still 0, the ratings seeded again), and
 //   - a second launch ten minutes after the first, where nothing of the leaderboard is due.
+// The leaderboard's daily work that falls due at a launch waits for the frame after the lobby's
+// first; that frame is timed on its own, after a fresh save's launch and a second day's, with its
+// syncs (the one-time step's cost, off the launch).
 // Beside them one lobby frame with its picture drawn (the frame's step and the 800 x 480 picture
 // of the lobby, as the screen shows it), the fixed baseline the launches are stated against: on
 // a shared machine the ratios "launch / lobby frame" move less than the times do. Target: a
@@ -101,6 +104,21 @@ Report launchHere(const std::string& folder) {
   return report;
 }
 
+// The frame after the lobby's first, which runs the leaderboard's work the launch left due,
+// timed with its syncs counted.
+Report deferredWorkHere(const std::string& folder) {
+  AppDelegate app;
+  Report report;
+  report.lobby = app.launch() && launch_to_lobby::playToTheLobby();
+  counting_syncs::Recording syncs(folder);
+  const auto start = std::chrono::steady_clock::now();
+  launch_to_lobby::frame();
+  report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  report.syncs = syncs.count();
+  report.syncSeconds = syncs.seconds();
+  return report;
+}
+
 // One lobby frame after a launch, its step and its picture drawn (800 x 480, as the screen
 // shows it): the fastest of kLobbyFrames, so that a frame the shared machine interrupted does
 // not count.
@@ -148,11 +166,12 @@ Report inChild(const std::string& folder, const char* clock, Report (*work)(cons
   return report;
 }
 
-// The save of a second day: a folder that has seen one launch on the first day.
+// The save of a second day: a folder that has seen one launch on the first day, and the frame
+// after its lobby's first.
 const std::string& firstDaySave() {
   static const std::string folder = [] {
     const std::string made = newFolder("first-day");
-    inChild(made, kFirstDay, launchHere);
+    inChild(made, kFirstDay, deferredWorkHere);
     return made;
   }();
   return folder;
@@ -165,11 +184,11 @@ std::string copyOf(const std::string& folder) {
 }
 
 void reportLaunches(benchmark::State& state, const std::function<std::string()>& folderOfLaunch,
-                    const char* clock) {
+                    const char* clock, Report (*work)(const std::string&) = launchHere) {
   long syncs = 0;
   double syncSeconds = 0;
   for (auto _ : state) {
-    const Report report = inChild(folderOfLaunch(), clock, launchHere);
+    const Report report = inChild(folderOfLaunch(), clock, work);
     state.SetIterationTime(report.seconds);
     syncs += report.syncs;
     syncSeconds += report.syncSeconds;
@@ -208,6 +227,27 @@ void BM_LaunchToLobbySameDay(benchmark::State& state) {
       state, [&firstDay] { return copyOf(firstDay); }, kFirstDayLater);
 }
 BENCHMARK(BM_LaunchToLobbySameDay)
+    ->UseManualTime()
+    ->Iterations(kLaunches)
+    ->Repetitions(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DeferredLadderWorkFreshSave(benchmark::State& state) {
+  reportLaunches(
+      state, [] { return newFolder("fresh-work"); }, kFirstDay, deferredWorkHere);
+}
+BENCHMARK(BM_DeferredLadderWorkFreshSave)
+    ->UseManualTime()
+    ->Iterations(kLaunches)
+    ->Repetitions(kRepetitions)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DeferredLadderWorkSecondDay(benchmark::State& state) {
+  const std::string& firstDay = firstDaySave();
+  reportLaunches(
+      state, [&firstDay] { return copyOf(firstDay); }, kSecondDay, deferredWorkHere);
+}
+BENCHMARK(BM_DeferredLadderWorkSecondDay)
     ->UseManualTime()
     ->Iterations(kLaunches)
     ->Repetitions(kRepetitions)

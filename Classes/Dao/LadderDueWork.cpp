@@ -21,8 +21,6 @@ int bitOf(LadderDueWork::Kind kind) {
       return 1;
     case LadderDueWork::Kind::kPvpSeeding:
       return 2;
-    case LadderDueWork::Kind::kPvpReshuffle:
-      return 4;
     default:
       return 0;
   }

@@ -1,7 +1,7 @@
 // The leaderboard's daily work that fell due but has not run yet: the opponents' growth with the
 // ladder's catch-up on the player (`RankList::inGame`), the endless season's reset of the
-// leaderboard rows (`RankDao::UpdateEndLessRankList`), the seeding of the PVP ratings
-// (`PVPDao::getInstance`) and the PVP ladder's reshuffle of the hour (`PVPDao::queueReshuffle`).
+// leaderboard rows (`RankDao::UpdateEndLessRankList`) and the seeding of the PVP ratings
+// (`PVPDao::getInstance`).
 // Each costs a pass over every row of the leaderboard, so the launch only decides what is due and
 // keeps it here; the work then runs once, in the order it fell due:
 //   - on the scheduler, in the frame after the one that asked for it (`runAfterThisFrame`: the
@@ -18,7 +18,7 @@
 // cleared by the start screen (no piece of the work reads or writes a skin).
 //
 // The pieces that would not come due again by themselves (the first day's seeding growth, the
-// PVP seeding, the reshuffle) are also marked in the save under "ladderWorkDue", in the
+// PVP seeding) are also marked in the save under "ladderWorkDue", in the
 // caller's transaction, until they have run: a launch that ended before its work ran leaves
 // them for the next one (`leftUndone`), whose owners queue them again.
 //
@@ -39,7 +39,6 @@ class LadderDueWork {
     kFirstDaySeeding,  // marked
     kSeasonReset,      // comes due again by the season's keys, which wait for it: not marked
     kPvpSeeding,       // marked
-    kPvpReshuffle,     // marked: its hour of the day is taken when it falls due
   };
   // A piece of work; false when it did not reach the file (a marked piece stays marked).
   using Step = std::function<bool()>;

@@ -62,12 +62,10 @@ void appendPlaced(ModelArray& list, const ModelArray& rows, int first) {
 PVPDao* PVPDao::getInstance() {
   static PVPDao* instance = [] {
     auto* dao = new PVPDao();
-    LadderDueWork* due = LadderDueWork::getInstance();
-    if (seedingIsDue() || due->leftUndone(LadderDueWork::Kind::kPvpSeeding))
+    if (seedingIsDue() ||
+        LadderDueWork::getInstance()->leftUndone(LadderDueWork::Kind::kPvpSeeding)) {
       queueSeeding();
-    // A reshuffle an earlier start took the hour of but never ran.
-    if (due->leftUndone(LadderDueWork::Kind::kPvpReshuffle))
-      dao->queueReshuffle();
+    }
     return dao;
   }();
   return instance;
@@ -262,18 +260,6 @@ bool PVPDao::updatePVPRank() {
   const Rank* attacker = outcome.attacker.get();
   return savePVPRecord(attacker->getName(), attacker->getScore(), skinIcon(outcome.attackSkinId),
                        outcome.attackSkinId, outcome.oldPlace - outcome.newPlace, 0);
-}
-
-void PVPDao::queueReshuffle() {
-  if (DictionaryDao::getInstance()->findIntValue(kOpenKey) == 0)
-    return;
-  // A reshuffle already due is not queued twice.
-  static_cast<void>(LadderDueWork::getInstance()->add(LadderDueWork::Kind::kPvpReshuffle, [this] {
-    // One that is not written is logged and not tried again: a reshuffle whose attack record
-    // alone failed is kept and must not be repeated.
-    static_cast<void>(updatePVPRank());
-    return true;
-  }));
 }
 
 bool PVPDao::savePVPRecord(const std::string& name, int power, const std::string& icon, int skinId,

@@ -70,9 +70,6 @@ class PVPDao : public BaseDao {
   // The periodic reshuffle (`PVPLadderUpdate`), only while "isPvpOpen" is non-zero, recording
   // the attack when the player was overtaken. False when it was due but not written.
   [[nodiscard]] bool updatePVPRank();
-  // `updatePVPRank` handed to LadderDueWork (it passes over every opponent): it runs with the
-  // ladder's work due, after what fell due before it. Nothing while "isPvpOpen" is 0.
-  void queueReshuffle();
 
   // A history entry with today's date (device clock), status 0, inserted at once.
   [[nodiscard]] bool savePVPRecord(const std::string& name, int power, const std::string& icon,

@@ -177,7 +177,9 @@ void UiService::checkPVPUpdate() {
   for (const int updateHour : kPVPUpdateHours) {
     const std::string key = "PVPUpdate_" + std::to_string(++n);
     if (hour >= updateHour && TimeUtil::todayIsDo(key, true)) {
-      PVPDao::getInstance()->queueReshuffle();
+      // A reshuffle that is not written is logged; the slot is not run twice, as a reshuffle
+      // whose attack record alone failed is kept and must not be repeated.
+      static_cast<void>(PVPDao::getInstance()->updatePVPRank());
       return;
     }
   }

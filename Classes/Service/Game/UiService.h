@@ -67,9 +67,8 @@ class UiService {
 
   // The PVP ladder's reshuffles, once a day at each of 9, 12, 15, 18 and 21 o'clock (local
   // time): the first of those hours passed today whose once-a-day key ("PVPUpdate_1" to
-  // "PVPUpdate_5", on the game date) is still open is marked and hands the reshuffle to the
-  // ladder's work due (`PVPDao::queueReshuffle`). At most one per call; nothing while the game
-  // date is unknown.
+  // "PVPUpdate_5", on the game date) is still open is marked and runs the reshuffle. At most
+  // one per call; nothing while the game date is unknown.
   void checkPVPUpdate();
   // The switch check: when the seconds of the local day are more than 600 above those of the
   // last check (0 at start), they are kept and "findSwitchs" is handed to the request layer,

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
-#include "Dao/LadderDueWork.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
@@ -24,10 +23,8 @@ std::vector<bool> markedKeys() {
   return marked;
 }
 
-// Whether a reshuffle ran since the last call: it keeps the player's former place. Read as the
-// ladder's readers read it, once the ladder's work due (the reshuffle waits with it) has run.
+// Whether a reshuffle ran since the last call: it keeps the player's former place.
 bool reshuffleRan() {
-  LadderDueWork::settle();
   const bool ran =
       database()->findByAggregate("SELECT PVPOldRank FROM Rank WHERE id = 1", false, true) != 0;
   EXPECT_TRUE(database()->execSql("UPDATE Rank SET PVPOldRank = 0", false, false, true));

@@ -1,9 +1,8 @@
 // The leaderboard's daily work that fell due but has not run yet: the opponents' growth with the
 // ladder's catch-up on the player (`RankList::inGame`), the endless season's reset of the
 // leaderboard rows (`RankDao::UpdateEndLessRankList`) and the seeding of the PVP ratings
-// (`PVPDao::getInstance`).
-// Each costs a pass over every row of the leaderboard, so the launch only decides what is due and
-// keeps it here; the work then runs once, in the order it fell due:
+// (`PVPDao::getInstance`). Each costs a pass over every row of the leaderboard, so the launch
+// only decides what is due and keeps it here; the work then runs once, in the order it fell due:
 //   - on the scheduler, in the frame after the one that asked for it (`runAfterThisFrame`: the
 //     lobby asks when it is shown, the app when it returns to the front), or
 //   - before whatever reads the leaderboard first (`settle`: the Daos' ladder reads and writes
@@ -18,9 +17,9 @@
 // cleared by the start screen (no piece of the work reads or writes a skin).
 //
 // The pieces that would not come due again by themselves (the first day's seeding growth, the
-// PVP seeding) are also marked in the save under "ladderWorkDue", in the
-// caller's transaction, until they have run: a launch that ended before its work ran leaves
-// them for the next one (`leftUndone`), whose owners queue them again.
+// PVP seeding) are also marked in the save under "ladderWorkDue", in the caller's transaction,
+// until they have run: a launch that ended before its work ran leaves them for the next one
+// (`leftUndone`), whose owners queue them again.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once

@@ -652,7 +652,10 @@ TEST(HostStartUpTest,
                                 "host: snapshot WRITABLE/snapshots/mark-000850.png",
                                 "[frame 856] host: bullet 7 fired",
                                 "host: snapshot WRITABLE/snapshots/mark-000882.png",
-                                "host: snapshot WRITABLE/snapshots/mark-000912.png"}))
+                                "host: snapshot WRITABLE/snapshots/mark-000912.png",
+                                "[frame 1400] host: stage 11",
+                                "host: snapshot WRITABLE/snapshots/mark-001408.png",
+                                "host: snapshot WRITABLE/snapshots/mark-001480.png"}))
       << logs[0];
   EXPECT_FALSE(contains(logs[0], "getClassByName error")) << logs[0];
   EXPECT_EQ(logs[0], logs[1]);
@@ -665,7 +668,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 31u) << "sixteen marks and fifteen pictures every 60 frames";
+  EXPECT_EQ(pictures, 45u) << "twenty-one marks and twenty-four pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -690,13 +693,13 @@ std::vector<std::pair<long, std::string>> loggedBattleHashes(const std::string& 
 TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
   const std::vector<std::pair<long, std::string>> pinned = {
       {60, "none"},
-      {150, "7168f0dee67a86ca"},
-      {199, "d3eb5512e0e70101"},
-      {240, "9ad5b6dda4f7d886"},
-      {300, "90016172c2420e56"},
-      {520, "2a98e0f1b050b791"},
-      {539, "2a98e0f1b050b791"},
-      {580, "d49be46747153994"},
+      {150, "09a786a6dcc0b226"},
+      {199, "989f1c7f79f30c1d"},
+      {240, "cca2d73f9915a189"},
+      {300, "ad2518e032e19f89"},
+      {520, "5fcdb52128c5ce5e"},
+      {539, "5fcdb52128c5ce5e"},
+      {580, "a9816f9750e4787f"},
       {680, "ee3181abf0c6c103"},
   };
   const HostRun run =

@@ -201,17 +201,18 @@ TEST_F(MapBattleActorsTest, TheFrameLoopsBulletsKillAnEnemyAndBreakAnObstacle) {
   game()->setUserRole(shooter.get());
   game()->startGame(false);
   game()->dataLoaded(1.0f);
-  // An enemy without an armature (box 300..340) of 80 health, a barrel (body 200..224) of 300.
+  // A rifleman of 100 health, hit on its body bone, and a barrel (body 200..224) of 300.
   RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
-  placement->setId(1003);
+  placement->setId(1001);
   placement->setX(300);
   placement->setY(64);
   const std::optional<int> enemyIndex = actors.spawnEnemy(placement.get());
   ASSERT_TRUE(enemyIndex);
   ASSERT_TRUE(actors.placeObstacle(
       2, {{"x", engine::Value(200)}, {"y", engine::Value(64)}, {"hp", engine::Value(300)}}));
-  const RefPtr<ActorTestBullet> atEnemy =
-      engine::makeRef<ActorTestBullet>(engine::Rect(310, 90, 8, 4), shooter.get());
+  const engine::Rect enemyBox = actors.getEnemies()[0]->getBoundingBox();
+  const RefPtr<ActorTestBullet> atEnemy = engine::makeRef<ActorTestBullet>(
+      engine::Rect(enemyBox.getMidX() - 2, enemyBox.getMidY() - 2, 4, 4), shooter.get());
   const RefPtr<ActorTestBullet> atBarrel =
       engine::makeRef<ActorTestBullet>(engine::Rect(210, 90, 8, 4), shooter.get());
   game()->getAddMoves().pushBack(atEnemy.get());

@@ -10,9 +10,15 @@
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/EnemyClassName.h"
 #include "Model/Config/GunInfo.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/Finders/EnemyInfoFinder.h"
+#include "Service/DataBase/Finders/GunInfoFinder.h"
+#include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GameService.h"
+#include "Service/Trigger/GameEventType.h"
+#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Log.h"
+#include "engine/base/MakeAutoreleased.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ParticleSystemQuad.h"
 
@@ -54,37 +60,88 @@ Enemy* Enemy::create(const std::string& className) {
 }
 
 Enemy* Enemy::create(EnemyMapInfo* placement) {
-  if (!placement || placement->getId() == 0)
+  if (!placement)
+    return nullptr;
+  if (PropertiesService::getInstance()->getIntDataForKey(kAlternateContentKey) == 1)
+    placement->setId(alternateEnemyId(placement->getId()));
+  if (placement->getId() == 0)
     return nullptr;
   Enemy* enemy = takeSpriteFromPool(pool(), getClassNameById(placement->getId()));
   if (!enemy)
     return nullptr;
+  enemy->mapInfo_ = placement;
+  enemy->dispatchWithPlacement(GameEventTypes::kEnemyCreated);
   enemy->initEnemyInfo(placement);
   enemy->resetState();
   return enemy;
 }
 
+int Enemy::alternateEnemyId(int enemyId) {
+  static constexpr int kKeptIds[] = {10, 30, 40, 50, 80, 100, 2001, 2002};
+  if (enemyId > kLastAlternateId ||
+      std::find(std::begin(kKeptIds), std::end(kKeptIds), enemyId) != std::end(kKeptIds))
+    return enemyId;
+  return enemyId == 4010 || enemyId == 3030 ? 1070 : 10;
+}
+
 bool Enemy::init(const std::string& className) {
   const int kindId = kindIdOf(className);
-  EnemyInfo* info = kindId == 0 ? nullptr : findKind(kindId);
-  if (!info)
+  // A kind without a row has nothing to show or do.
+  EnemyInfo* stored = kindId == 0 ? nullptr : findKind(kindId);
+  if (!stored)
     return false;
-  enemyInfo_ = info;
   enemyId_ = kindId;
-  setProperty("id", DataType::INT, &enemyId_);
-  setName(getClassNameById(kindId));
-  setAtt(info->getAtt());
-  setHitRate(info->getHitRate());
-  setDodge(info->getDodge());
-  if (engine::Armature* armature = ActorDisplay::createArmature(kArmatureFolder, info->getResName(),
-                                                                info->getWaitAnmName())) {
-    setArmature(armature);
-    ActorDisplay::fill(this, armature);
-  } else {
-    ActorDisplay::fill(this, ActorDisplay::createLabelledBox(
-                                 getName(), engine::Size(kDefaultWidth, kDefaultHeight)));
+  // The enemy's own copy: a placement's overrides change only this enemy.
+  setEnemyInfo(engine::makeAutoreleased<EnemyInfo>());
+  enemyInfo_->copyWiteOther(stored);
+  (void)loadTex(kindId);  // a kind without an armature stands as a box
+  setName(className);
+  if (!showKind())
+    return false;
+  actionInfos_.clear();
+  for (ModelBase* row :
+       DataBaseService::getInstance()->findByPropetry("EnemyHaveActionInfo", "enemyId", kindId)) {
+    if (auto* actionInfo = dynamic_cast<EnemyHaveActionInfo*>(row))
+      actionInfos_.pushBack(actionInfo);
   }
+  bindArmatureEvents();
+  getBuffHelper()->setChangeCallback([this](int buffId) {
+    if (getBuffHelper()->getBuffValue(buffId) == 0 &&
+        (buffId == kFrozenBuff || buffId == kSlowedBuff || buffId == kBurningBuff))
+      reset(buffId);
+  });
+  setGun(nullptr);
+  setPropertys();
   return true;
+}
+
+bool Enemy::showKind() {
+  const std::string& resName = enemyInfo_->getResName();
+  if (ActorDisplay::loadArmature(kArmatureFolder, resName))
+    return RoleBaseSprite::init(resName);
+  // A kind the package has no armature for stands as a labelled box nothing can hit.
+  ActorDisplay::fill(this, ActorDisplay::createLabelledBox(
+                               getName(), engine::Size(kDefaultWidth, kDefaultHeight)));
+  return true;
+}
+
+void Enemy::bindArmatureEvents() {
+  engine::Armature* armature = getArmature();
+  if (!armature)
+    return;
+  armature->getAnimation()->setMovementEventCallFunc(
+      [this](engine::Armature* source, engine::MovementEventType type, const std::string& id) {
+        animationEvent(source, type, id);
+      });
+  armature->getAnimation()->setFrameEventCallFunc(
+      [this](engine::Bone* bone, const std::string& event, int originFrame, int currentFrame) {
+        onFrameEvent(bone, event, originFrame, currentFrame);
+      });
+}
+
+void Enemy::setPropertys() {
+  setProperty("id", DataType::INT, &enemyId_);
+  setProperty("info", DataType::MODEL, &infoRecord_, "EnemyInfo");
 }
 
 std::string Enemy::getClassNameById(int enemyId) {
@@ -101,6 +158,7 @@ EnemyInfo* Enemy::findKind(int enemyId) {
 
 void Enemy::setEnemyInfo(EnemyInfo* info) {
   enemyInfo_ = info;
+  infoRecord_ = info;
 }
 
 bool Enemy::isBoss() const {
@@ -114,32 +172,6 @@ void Enemy::tellStateHook(EnemyStateEvent event) const {
 
 void Enemy::addToEnemyArray() {
   GameService::getInstance()->getAddEnemys().pushBack(this);
-}
-
-// ---- preloading ----
-
-bool Enemy::loadTex(int enemyId) {
-  if (!loadedEnemys().insert(enemyId).second)
-    return true;
-  EnemyInfo* info = findKind(enemyId);
-  if (!info) {
-    LOG_WARNING("enemy %d has no EnemyInfo row; nothing to preload", enemyId);
-    return false;
-  }
-  // A kind the package has no armature for is shown as a box.
-  (void)ActorDisplay::loadArmature(kArmatureFolder, info->getResName());
-  return true;
-}
-
-void Enemy::loadTex(const engine::ValueVector& /*mapObjects*/) {}
-
-void Enemy::deletedAllTex() {
-  loadedEnemys().clear();
-}
-
-std::set<int>& Enemy::loadedEnemys() {
-  static std::set<int> kinds;
-  return kinds;
 }
 
 // ---- the pool ----
@@ -171,14 +203,23 @@ void Enemy::putEnemyToPool(Enemy* enemy) {
 }
 
 void Enemy::destroy(engine::Node* node) {
-  if (auto* enemy = dynamic_cast<Enemy*>(node))
-    enemy->returnToPool();
+  auto* enemy = dynamic_cast<Enemy*>(node);
+  if (!enemy)
+    return;
+  // Kept alive while it leaves: its parent may hold the last reference.
+  const engine::RefPtr<Enemy> kept(enemy);
+  enemy->leaveShapes();
+  enemy->removeBadges();
+  // The next life must not find this life's gun or target.
+  enemy->setGun(nullptr);
+  enemy->attTarget_ = nullptr;
+  enemy->returnToPool();
 }
 
 void Enemy::leaveBattle() {
   // The removal list holds it until the next flush takes it out of the live list.
   GameService::getInstance()->getRemoveArray().pushBack(this);
-  returnToPool();
+  destroy(this);
 }
 
 void Enemy::returnToPool() {
@@ -191,8 +232,7 @@ void Enemy::returnToPool() {
 // ---- hits ----
 
 bool Enemy::collisionCheck(const BulletContact& contact) {
-  return !isDead() && contact.bulletNode.isVisible() &&
-         contact.bulletBox.intersectsRect(contact.fighterBox);
+  return !isDead() && RoleBaseSprite::collisionCheck(contact);
 }
 
 // ---- figures ----
@@ -208,10 +248,10 @@ constexpr float kMillisPerSecond = 1000.0f;
 }  // namespace
 
 int Enemy::getAtt(AttackNature::WeaponType type) {
-  GunInfo* gunInfo = getGun() ? getGun()->getGunInfo() : nullptr;
+  const GunInfo* gunInfo = getGun() ? GunInfoFinder::byId(getGun()->getGunId()).record() : nullptr;
   // Without a gun, or a gun without an interval, there is nothing to scale by.
   if (!gunInfo || gunInfo->getAttInterval() <= 0)
-    return getAtt();
+    return RoleBaseSprite::getAtt(type);
   float factor = 0.0f;
   const CrossInfo* stage = GameService::getInstance()->getCrossInfo();
   if (type == AttackNature::WEAPON_GRENADE && stage && stage->getCrossType() == CROSS_TYPE_PVP)
@@ -219,7 +259,7 @@ int Enemy::getAtt(AttackNature::WeaponType type) {
   else if (type == AttackNature::WEAPON_KNIFE)
     factor = kKnifeGunFactor;
   else
-    return getAtt();
+    return RoleBaseSprite::getAtt(type);
   const float perSecond = static_cast<float>(getAtt()) /
                           (static_cast<float>(gunInfo->getAttInterval()) / kMillisPerSecond);
   return static_cast<int>(perSecond * static_cast<float>(gunInfo->getZdlCoef()) * factor);

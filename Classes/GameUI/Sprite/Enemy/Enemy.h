@@ -52,6 +52,8 @@
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
 
+struct EnemyHitParties;
+
 namespace engine {
 class Label;
 class ParticleSystemQuad;
@@ -68,6 +70,13 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   static constexpr int kMostIdlePerKind = 10;
   // `getEnemyInfo()->getEnemyType()` of a boss.
   static constexpr int kBossType = 1;
+  // The status buffs whose end `reset` undoes: frozen, slowed, burning.
+  static constexpr int kFrozenBuff = 110;
+  static constexpr int kSlowedBuff = 111;
+  static constexpr int kBurningBuff = 112;
+  // The property that switches the alternate content on (1), which replaces most kinds
+  // (`alternateEnemyId`).
+  static constexpr const char* kAlternateContentKey = "banhao";
 
   // The last death and hit sounds (milliseconds of the game clock), shared by every enemy so
   // that a crowd does not drown the battle.
@@ -81,6 +90,9 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   // An enemy of the placement's kind taken from the pool and set up for it (see the top of the
   // file); null for a null placement, kind 0 or a kind the pool cannot make (it logs that).
   [[nodiscard]] static Enemy* create(EnemyMapInfo* placement);
+  // The kind the alternate content spawns for a placement's kind: ids above 4999999 and the
+  // kinds 10, 30, 40, 50, 80, 100, 2001 and 2002 stay, 4010 and 3030 become 1070, any other 10.
+  static int alternateEnemyId(int enemyId);
   // CLAZZ + id: the name the kind's pool and registration use.
   static std::string getClassNameById(int enemyId);
   // Takes the enemy out of the battle: out of the removal queue it joined, back into the pool,
@@ -294,11 +306,24 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   void tellStateHook(EnemyStateEvent event) const;
 
  private:
-  // ---- set-up (EnemySetUp.cpp, EnemyPool.cpp, EnemyLoad.cpp) ----
+  // ---- set-up (Enemy.cpp, EnemySetUp.cpp, EnemyLoad.cpp) ----
+  static constexpr int kLastAlternateId = 4999999;
   static std::set<int>& loadedEnemys();
   // The kind's row as stored, or null.
   [[nodiscard]] static EnemyInfo* findKind(int enemyId);
+  // The allied character when there is one, else the player's character; null without both.
+  [[nodiscard]] static RoleBaseSprite* findTarget();
+  // The kind's armature, or a labelled box when the package has none; false when the armature
+  // is there but cannot be built.
+  [[nodiscard]] bool showKind();
+  void bindArmatureEvents();
+  // Makes "id" and "info" readable by the level scripts.
+  void setPropertys();
+  // Writes the placement's values into the row copy's registered properties of the same
+  // names ("id" and "name" excepted).
+  void overrideFromPlacement(const engine::ValueMap& properties);
   void restoreLifeFields();
+  void placeInFrontOfThePlayer();
   void scaleToStage();
   void strengthenByPlayerBuffs();
   void showLifeBadges();
@@ -306,23 +331,73 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   void joinShapes();
   void showDebugLabel();
   void playBossMusic() const;
+  // Raises the event for the enemy with a copy of its placement's property map.
   void dispatchWithPlacement(int eventType);
   [[nodiscard]] engine::Armature* makeBadge(const char* armatureName, int style);
+  // Takes the elite and guard badges off.
+  void removeBadges();
   void placeBadges();
 
   // ---- hits and death (EnemyDamage.cpp and beside it) ----
   // The props its kill drops (EnemyKillDrops.cpp).
   void dropProps() const;
+  // The attacker's vulnerability, critical, crushing and gun bonuses on the damage; the sign
+  // becomes the kind of the digits shown.
+  [[nodiscard]] int attackerBonuses(int damage, OwnerSpriteBase& attacker,
+                                    const EnemyHitParties& parties, GoneType& sign);
+  // Burning, freezing or slowing by the hit's nature.
+  void applyElement(int damage, const EnemyHitParties& parties);
+  // What the hit leaves once `dealt` health is gone (EnemyHitResult.cpp).
+  void showHitResult(int dealt, GoneType sign, const AttackNature& hit,
+                     const EnemyHitParties& parties, int bombBodyLevel, int flyBodyLevel,
+                     float angle);
+  void dropHurtProps(int dealt);
+  void flash();
+  void killingHit(int dealt, const AttackNature& hit, const EnemyHitParties& parties,
+                  int bombBodyLevel, int flyBodyLevel, float angle);
+  void bleed(int dealt, const AttackNature& hit);
+  // Fallen far below the map: gone at once, without dying.
+  void fallAway();
+  void throwBody(AttackNature::WeaponType weaponType, float angle);
+  // The death (EnemyDeath.cpp): false when no death movement plays.
+  [[nodiscard]] bool playDeathAnimation();
+  void showBurningBody();
+  void removeExtraArmature();
+  void takeSoldiersAlong();
+  // Event 300, the kill's tasks and achievement, the score.
+  void reportKill();
+  // The end of the death movement: the boss end, hidden, the fade and the wait for the pool.
+  void endDeathMovement();
+  [[nodiscard]] bool anotherLiveBoss() const;
+  void endLastBoss();
+  void endBoss();
+  void finishDeath();
+  // Armature events (EnemyEvents.cpp).
+  void raiseFrameEvent(const std::string& event);
+  void loopBack();
+  void dropChildren();
+  void playChildArmature(engine::Bone* bone, const std::string& event);
+  void showHealEffect();
 
   // ---- thinking and moving (EnemyAI.cpp and beside it) ----
   void gainAnger(float dt);
   void aimGun(float dt);
+  // The once-a-second regeneration and burning.
+  void statusTick(float dt);
+  // Puts x back to where the step began (whole units) when the enemy would walk off its
+  // shape's edge, or a boss out of the view.
+  void guardEdges(float startX);
+  void keepBossOnScreen(float startX);
+  // Its own collision shapes move with it.
+  void followOwnShapes();
 
   IntEnc enemyId_;
   bool inBattle_ = false;
   bool dead_ = false;
 
   engine::RefPtr<EnemyInfo> enemyInfo_;
+  // The variable the reflected "info" reads.
+  ModelBase* infoRecord_ = nullptr;
   std::function<void(Enemy*)> onIntoBattle_;
   float anger_ = 10.0f;
   int end_ = 0;

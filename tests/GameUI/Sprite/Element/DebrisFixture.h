@@ -34,6 +34,8 @@ class DebrisFixture : public engine_testing::RunningScene {
     stage->setId(11);
     stage->setBcrossId(1);
     stage->setCrossType(CROSS_TYPE_STORY);
+    stage->setHpCoefficient(100);
+    stage->setAttackCoefficient(100);
     game()->setCrossInfo(stage.get());
     game()->startGame(false);
     game()->dataLoaded(1.0f);

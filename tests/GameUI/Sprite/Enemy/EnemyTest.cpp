@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../ActorTestBullet.h"
+#include "GameUI/Sprite/Element/DebrisFixture.h"
 #include "Service/Game/ActorHandles.h"
 #include "Service/Game/ActorLife.h"
 #include "Service/Game/GameService.h"
@@ -23,17 +24,21 @@ namespace {
 using engine::Rect;
 using engine::RefPtr;
 
-class EnemyTest : public ::testing::Test {
+// A running battle on stage 11's map, so that bullets are tested against the enemies' bones.
+class EnemyTest : public debris_testing::DebrisFixture {
  protected:
-  void SetUp() override { RoleBaseSprite::nowIndex = 0; }
+  void SetUp() override {
+    DebrisFixture::SetUp();
+    RoleBaseSprite::nowIndex = 0;
+  }
   void TearDown() override {
     game()->getAddEnemys().clear();
     game()->getRemoveArray().clear();
     Enemy::pool().setWantedCounts({});
     Enemy::initPool();
+    DebrisFixture::TearDown();
     engine::AutoreleasePool::getInstance()->clear();
   }
-  static GameService* game() { return GameService::getInstance(); }
   static RefPtr<Enemy> spawn(int kind, float x = 300, float y = 64, int stop = 0) {
     RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
     placement->setId(kind);
@@ -53,24 +58,20 @@ class EnemyTest : public ::testing::Test {
   }
 };
 
-TEST_F(EnemyTest, ShowsItsKindsArmatureStandingOrALabelledBox) {
+TEST_F(EnemyTest, ShowsItsKindsArmatureOrALabelledBox) {
   struct Case {
     int kind;
     const char* armature;  // empty: the package has none
   };
-  for (const Case& c : {Case{1001, "enemy_soldier"}, Case{1002, "enemy_gunner"}, Case{1003, ""}}) {
+  for (const Case& c : {Case{1001, "enemy_soldier"}, Case{1501, "boss_tank"}, Case{2002, ""}}) {
     SCOPED_TRACE(c.kind);
     const RefPtr<Enemy> enemy = spawn(c.kind);
     ASSERT_TRUE(enemy);
-    ASSERT_EQ(enemy->getChildrenCount(), 1u);
     engine::Node* display = enemy->getChildren()[0];
     if (*c.armature) {
       ASSERT_EQ(enemy->getArmature(), display);
       EXPECT_EQ(enemy->getArmature()->getName(), c.armature);
-      EXPECT_EQ(enemy->getArmature()->getAnimation()->getCurrentMovementID(), "wait");
-      EXPECT_EQ(enemy->getContentSize(), display->getContentSize());
-      // The drawing covers the enemy's box.
-      EXPECT_EQ(display->getBoundingBox(), Rect(engine::Vec2(), enemy->getContentSize()));
+      EXPECT_GT(enemy->getContentSize().width, 0.0f);
     } else {
       EXPECT_EQ(enemy->getArmature(), nullptr);
       auto* box = dynamic_cast<engine::Sprite*>(display);
@@ -102,22 +103,29 @@ TEST_F(EnemyTest, StandsOnThePlacementAndJoinsTheBattlesQueue) {
   EXPECT_EQ(second->getPosition(), engine::Vec2(530, 96));
 }
 
-TEST_F(EnemyTest, AVisibleBulletMeetsItsBox) {
-  // The box without an armature: 300..340 by 64..124.
-  const RefPtr<Enemy> enemy = spawn(1003);
+TEST_F(EnemyTest, AVisibleBulletMeetsItsBonesNotItsBox) {
+  const RefPtr<Enemy> rifleman = spawn(1001);
+  const RefPtr<Enemy> boxOnly = spawn(2002, 600, 64);
+  const Rect box = rifleman->getBoundingBox();
+  const Rect body(box.getMidX() - 2, box.getMinY() + 20, 4, 4);
   struct Case {
+    const char* what;
+    Enemy* enemy;
     Rect bullet;
     bool visible;
     bool meets;
   };
-  for (const Case& c :
-       {Case{Rect(310, 90, 8, 4), true, true},
-        Case{Rect(290, 60, 10, 4), true, true},  // touching its corner
-        Case{Rect(345, 90, 8, 4), true, false}, Case{Rect(310, 130, 8, 4), true, false},
-        Case{Rect(310, 90, 8, 4), false, false}}) {
-    SCOPED_TRACE(c.bullet.origin.x + c.bullet.origin.y);
-    EXPECT_EQ(meets(*enemy, c.bullet, c.visible), c.meets);
-  }
+  const RefPtr<Enemy> dead = spawn(1001, 300, 64);
+  dead->underAttack(100000, nullptr, AttackNature(), 0, 0, 0.0f);
+  const Case cases[] = {
+      {"on its body", rifleman.get(), body, true, true},
+      {"an invisible bullet", rifleman.get(), body, false, false},
+      {"a kind without bones", boxOnly.get(),
+       Rect(boxOnly->getBoundingBox().getMidX(), boxOnly->getBoundingBox().getMidY(), 4, 4), true,
+       false},
+      {"a dead enemy", dead.get(), body, true, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(meets(*c.enemy, c.bullet, c.visible), c.meets) << c.what;
 }
 
 TEST_F(EnemyTest, HitsWearItDownAndTheLastTakesItOutOfTheBattle) {
@@ -176,7 +184,7 @@ TEST_F(EnemyTest, ThePoolMakesEnemiesOnlyFromTheirClassNames) {
     EXPECT_EQ(enemy->getEnemyInfo()->getId(), c.kind);
     EXPECT_EQ(enemy->getClassName(), c.name);
     EXPECT_EQ(enemy->getCondition("id")->getValue<int>(), c.kind);
-    EXPECT_EQ(enemy->getChildrenCount(), 1u) << "its display is made once, with the object";
+    EXPECT_NE(enemy->getChildrenCount(), 0u) << "its display is made with the object";
     EXPECT_TRUE(game()->getAddEnemys().empty()) << "a pooled enemy is in no battle yet";
   }
 }
@@ -219,33 +227,35 @@ TEST_F(EnemyTest, ASpawnTakesAnIdleEnemyOfItsKindBeforeMakingOne) {
 
 TEST_F(EnemyTest, AnEnemyThatLeftTheBattleIsReusedForANewLife) {
   const RefPtr<engine::Node> mapLayer(engine::Node::create());
-  const RefPtr<Enemy> enemy = spawn(1003, 300, 64, 2);  // 80 health
+  const RefPtr<Enemy> enemy = spawn(1001, 300, 64, 2);  // 100 health
+  engine::Node* display = enemy->getChildren()[0];
   mapLayer->addChild(enemy.get());
   hit(*enemy, 30);
   enemy->setState(4);
   enemy->setVisible(false);
-  hit(*enemy, 50);
+  hit(*enemy, 70);
   ASSERT_TRUE(enemy->isDead());
   EXPECT_EQ(enemy->getParent(), nullptr);
-  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1003"), 1) << "it went back to the pool";
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 1) << "it went back to the pool";
   game()->getAddEnemys().clear();
 
-  const RefPtr<Enemy> again = spawn(1003, 520, 96);
+  const RefPtr<Enemy> again = spawn(1001, 520, 96);
   EXPECT_EQ(again, enemy) << "the same object, taken from the pool";
-  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1003"), 0);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 0);
   EXPECT_FALSE(again->isDead());
-  EXPECT_EQ(again->getHp(), 80);
-  EXPECT_EQ(again->getMaxHp(), 80);
+  EXPECT_EQ(again->getHp(), 100);
+  EXPECT_EQ(again->getMaxHp(), 100);
   EXPECT_EQ(again->getState(), 0);
   EXPECT_TRUE(again->isVisible());
   EXPECT_EQ(again->getIndex(), 2) << "a new life has a new sprite index";
   EXPECT_EQ(again->getEnd(), 0);
   EXPECT_EQ(again->getMapInfo()->getX(), 520);
   EXPECT_EQ(again->getPosition(), engine::Vec2(520, 96));
-  EXPECT_TRUE(meets(*again, Rect(530, 100, 8, 4)));
+  const Rect box = again->getBoundingBox();
+  EXPECT_TRUE(meets(*again, Rect(box.getMidX() - 2, box.getMinY() + 20, 4, 4)));
   ASSERT_EQ(game()->getAddEnemys().size(), 1u);
   EXPECT_EQ(game()->getAddEnemys().at(0), again.get());
-  EXPECT_EQ(again->getChildrenCount(), 1u) << "its display is not made again";
+  EXPECT_EQ(again->getChildren()[0], display) << "its display is not made again";
 }
 
 TEST_F(EnemyTest, EachLifeFromThePoolHasItsOwnHandleAndAnIdleEnemyHasNone) {

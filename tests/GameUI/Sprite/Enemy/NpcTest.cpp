@@ -44,7 +44,7 @@ TEST_F(NpcTest, ShowsItsKindOnThePlayersSideOutsideTheEnemiesListAndPool) {
     EXPECT_EQ(npc->getEnemyInfo()->getId(), c.kind);
     EXPECT_EQ(npc->getArmature() != nullptr, c.armature);
     if (!c.armature) {
-      ASSERT_EQ(npc->getChildrenCount(), 1u);
+      ASSERT_GE(npc->getChildrenCount(), 1u);
       EXPECT_NE(dynamic_cast<engine::Sprite*>(npc->getChildren()[0]), nullptr) << "a labelled box";
     }
     EXPECT_EQ(npc->getPosition(), engine::Vec2(260, 64));

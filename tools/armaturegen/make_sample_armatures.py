@@ -179,7 +179,6 @@ def hero_knife_grenade_and_big_skill():
     "attBullet") and the big-skill pose with its stealth, wind and four skill sprites."""
     def strike(name, blow, swing_by):
         return movement(name, 18, False, [swing("landao", 18, swing_by, 7, blow),
-                                          swing("shou1", 18, swing_by),
                                           ("shenti", [key(0), key(12, event="attComplete")])])
     moves = [strike("jinzhan_210", "onCollision_1", 40),
              strike("jinzhan_210_2", "onCollision_2", -40),
@@ -187,10 +186,10 @@ def hero_knife_grenade_and_big_skill():
     moves += [movement(f"throwGrenade{n}", 16, False, [swing("shou2", 16, -60 - 20 * n, 6,
                                                              "attBullet")])
               for n in (1, 2, 3)]
-    calls = [key(2 * n, event=f"call_{n}") for n in (1, 2, 3, 4)]
-    moves.append(movement("dazhao", 24, False, [
-        ("shenti", [key(0)] + calls + [key(10, event="stealth"), key(12, event="wind"),
-                                       key(20, event="ActionComplete")])]))
+    calls = [key(4 * n, event=f"call_{n}") for n in (1, 2, 3, 4)]
+    moves.append(movement("dazhao", 48, False, [
+        ("shenti", [key(0)] + calls + [key(20, event="stealth"), key(24, event="wind"),
+                                       key(44, event="ActionComplete")])]))
     return moves
 
 
@@ -272,12 +271,10 @@ def muzzle_flash(name, colour, size):
 def rifle_charge_glow():
     """The rifle's charge glow: "wait_1" plays once as the charge begins, then "wait_2" loops
     while it is held."""
-    description, pictures = effect("spark_rifle_xuli", (200, 245, 255), (30, 30), 20)
-    glow = "spark_rifle_xuli_gx"
+    description, pictures = effect("spark_rifle_xuli", (120, 200, 255), (20, 20), 20)
     description["movements"] = [
-        movement("wait_1", 20, False, [(glow, [key(0, scaleX=0.3, scaleY=0.3), key(20)])]),
-        movement("wait_2", 12, True, [(glow, [key(0), key(6, scaleX=1.2, scaleY=1.2),
-                                              key(12)])])]
+        movement("wait_1", 20, False, [bob("spark_rifle_xuli_gx", 20, 1)]),
+        movement("wait_2", 12, True, [bob("spark_rifle_xuli_gx", 12, 2)])]
     return "spark/spark_rifle_xuli", [description], pictures
 
 
@@ -481,22 +478,11 @@ def battle_effects():
     pictures = []
     for name, colour, count in (("FKshanhong", (200, 30, 30), 1), ("FKbeiji", (255, 220, 80), 3),
                                 ("FKshengli", (250, 210, 60), 1), ("daojishi", (240, 240, 240), 1),
-                                ("FKbuff", (80, 200, 120), 6), ("FKshell", (200, 170, 60), 1)):
+                                ("FKbuff", (80, 200, 120), 1), ("FKshell", (200, 170, 60), 1)):
         description, pics = effect(name, colour, count=count)
         armatures.append(description)
         pictures += pics
     return "lighteffects/battle_effects/battle_effects", armatures, pictures
-
-
-# The flames over a burning enemy's fire death (movement 0), scaled to the enemy's width.
-
-
-def burning_body():
-    pic = picture("fire.png", 20, 30, (255, 110, 20))
-    moves = [movement("burn", 24, False, [("fire_gx", [key(0, scaleY=0.6), key(12, scaleY=1.3),
-                                                        key(24, scaleY=0.2)])])]
-    return "role/fire/fire", [{"name": "fire", "bones": [bone("fire_gx", y=15, pictures=[pic])],
-                               "movements": moves}], [pic]
 
 
 def big_skill_button():
@@ -560,13 +546,13 @@ def big_skill_cut_in():
     """The big skill of skin 1110 over the view: a flash that strikes every enemy in view
     ("onCollision", then "onCollision1"), a blast ("attBullet2") and its late z order."""
     pic = picture("dazhao_1110.png", 560, 48, (255, 235, 140))
-    events = [key(0, scaleX=0.6, scaleY=0.6), key(2, event="onCollision"),
-              key(4, event="onCollision1"), key(6, event="attBullet2"),
-              key(8, event="zorder"), key(9, scaleX=1.1, scaleY=1.1)]
+    events = [key(0, scaleX=0.6, scaleY=0.6), key(6, event="onCollision"),
+              key(14, event="onCollision1"), key(22, event="attBullet2"),
+              key(30, event="zorder"), key(36, scaleX=1.1, scaleY=1.1)]
     bones = [bone("dazhao_gx", x=400, y=240, pictures=[pic])]
     return "lighteffects/dazhao_1110/dazhao_1110", [
         {"name": "dazhao_1110", "bones": bones,
-         "movements": [movement("play", 9, False, [("dazhao_gx", events)])]}], [pic]
+         "movements": [movement("play", 36, False, [("dazhao_gx", events)])]}], [pic]
 
 
 def skin_skill_sprite():
@@ -660,50 +646,13 @@ def breaking_bullet():
                                       "movements": moves}], [pic, boom]
 
 
-# The flame gun's flame (bullet 122): a tongue of fire before the muzzle whose body burns what
-# it touches, flickering (movement 0, "fire").
-
-
-def flame_bullet():
-    name = "bullet_flame"
-    pic = picture(f"{name}.png", 60, 16, (255, 120, 30))
-    flame = bone("huoyan", x=30, pictures=[pic], colliders=[(-30, -8, 60, 16)])
-    moves = [movement("fire", 12, True, [("huoyan", [key(0), key(6, scaleY=1.2), key(12)])])]
-    return f"bullet/{name}/{name}", [{"name": name, "bones": [flame], "movements": moves}], [pic]
-
-
-# The laser gun's beam (bullet 141), played at a fifth of the speed: 0 "xl" the charge (3 s),
-# 1 "xl_man" the held full charge, 2 "jg_2" the full beam and 3 "jg_1" the short one. The beam
-# bone's body cuts what it meets at each of the beams' frame events.
-
-
-def laser_bullet():
-    name = "bullet_laser"
-    glow = picture(f"{name}_glow.png", 16, 16, (120, 220, 255))
-    ray = picture(f"{name}_ray.png", 400, 10, (160, 240, 255))
-    charge = bone("xuli", pictures=[glow])
-    beam = bone("jiguang", x=200, pictures=[ray], display=-1, colliders=[(-200, -5, 400, 10)])
-    hide_glow = ("xuli", [key(0, display=-1)])
-
-    def shot(frames, events):
-        keys = [key(0, display=0)] + [key(f, event="onCollision") for f in events]
-        return hide_glow, ("jiguang", keys + [key(frames, display=-1)])
-
-    moves = [movement("xl", 36, False, [("xuli", [key(0, scaleX=0.3, scaleY=0.3), key(36)])]),
-             movement("xl_man", 12, True, [bob("xuli", 12, 1)]),
-             movement("jg_2", 10, False, list(shot(10, (2, 4, 6, 8)))),
-             movement("jg_1", 10, False, list(shot(10, (2, 5, 8))))]
-    return f"bullet/{name}/{name}", [{"name": name, "bones": [charge, beam], "movements": moves}], \
-        [glow, ray]
-
-
 BULLET_SAMPLES = [
     lambda: plain_bullet("bullet_pistol", (14, 4), (255, 230, 90)),
     lambda: plain_bullet("bullet_rifle", (18, 4), (255, 160, 60)),
     lambda: plain_bullet("bullet_enemy", (10, 10), (230, 50, 50)),
     lambda: plain_bullet("bullet_homing", (12, 6), (190, 90, 255)),
     lambda: plain_bullet("bullet_wave", (10, 10), (80, 220, 255)),
-    grenade_bullet, breaking_bullet, flame_bullet, laser_bullet,
+    grenade_bullet, breaking_bullet,
 ]
 
 # Particle descriptions (engine/ui's property list: count, duration, rate, texture) with their
@@ -712,8 +661,6 @@ PARTICLES = {
     "armature/lighteffects/beiji": (30, 0.2, 150, (32, 32), (255, 240, 160)),
     "armature/lighteffects/beiji_suo": (20, 0.2, 100, (24, 24), (200, 200, 255)),
     "particle/trail": (40, -1, 60, (6, 6), (255, 200, 120)),
-    # The flames of a burning enemy, emitted while it burns.
-    "armature/lighteffects/huo_texture": (30, -1, 40, (10, 14), (255, 120, 30)),
 }
 
 # Plain pictures: the trail a bullet kind draws behind it.
@@ -745,7 +692,6 @@ SAMPLES = [
     hero, gun, rifle, rifle_charge_glow,
     lambda: muzzle_flash("spark_pistol", (255, 230, 120), (16, 10)),
     lambda: muzzle_flash("spark_rifle", (255, 200, 90), (22, 12)), rifleman, gunner, boss_tank,
-    burning_body,
     lambda: enemy_badge("FKtongji", (255, 200, 60), 3),
     lambda: enemy_badge("FKshouwei", (80, 160, 255), 2), crate, barrel, lift, battle_effects, role_effects, big_skill_button,
     knife_reveal, knife_strike, big_skill_cut_in, skin_skill_sprite, wind_effect,

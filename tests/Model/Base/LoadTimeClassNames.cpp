@@ -47,6 +47,7 @@ const std::vector<NameGroup>& builtGroups() {
       {"bullet behaviours",
        {"BulletAsphaltBombAction", "BulletBombAction", "BulletBrokeAction", "BulletCollisionAction",
         "BulletFlyStuntAction", "BulletFollowAction", "BulletParticle", "BulletShellAction"}},
+      {"bullets", {"FireBullet", "LaserBullet"}},
   };
   return groups;
 }
@@ -71,7 +72,6 @@ const std::vector<NameGroup>& laterGroups() {
         "ArrayBaseNet_NavicatDictionary", "ArrayBaseNet_NoticeInfo", "ArrayBaseNet_NoticeItemInfo",
         "ArrayBaseNet_RouletteInfo", "ArrayBaseNet_SwitchsInfo", "ArrayBaseNet_SynchronousData",
         "ArrayBaseNet_UpdateSQL"}},
-      {"bullets", {"FireBullet", "LaserBullet"}},
       {"wingmen",
        {"WingmanBase", "WingmanAttack", "WingmanBulletAttack", "WingmanCure", "WingmanDeceleration",
         "WingmanFloating", "WingmanImmuneDeceleration", "WingmanImmunePoison", "WingmanMove",

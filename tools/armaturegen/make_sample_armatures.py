@@ -646,13 +646,50 @@ def breaking_bullet():
                                       "movements": moves}], [pic, boom]
 
 
+# The flame gun's flame (bullet 122): a tongue of fire before the muzzle whose body burns what
+# it touches, flickering (movement 0, "fire").
+
+
+def flame_bullet():
+    name = "bullet_flame"
+    pic = picture(f"{name}.png", 60, 16, (255, 120, 30))
+    flame = bone("huoyan", x=30, pictures=[pic], colliders=[(-30, -8, 60, 16)])
+    moves = [movement("fire", 12, True, [("huoyan", [key(0), key(6, scaleY=1.2), key(12)])])]
+    return f"bullet/{name}/{name}", [{"name": name, "bones": [flame], "movements": moves}], [pic]
+
+
+# The laser gun's beam (bullet 141), played at a fifth of the speed: 0 "xl" the charge (3 s),
+# 1 "xl_man" the held full charge, 2 "jg_2" the full beam and 3 "jg_1" the short one. The beam
+# bone's body cuts what it meets at each of the beams' frame events.
+
+
+def laser_bullet():
+    name = "bullet_laser"
+    glow = picture(f"{name}_glow.png", 16, 16, (120, 220, 255))
+    ray = picture(f"{name}_ray.png", 400, 10, (160, 240, 255))
+    charge = bone("xuli", pictures=[glow])
+    beam = bone("jiguang", x=200, pictures=[ray], display=-1, colliders=[(-200, -5, 400, 10)])
+    hide_glow = ("xuli", [key(0, display=-1)])
+
+    def shot(frames, events):
+        keys = [key(0, display=0)] + [key(f, event="onCollision") for f in events]
+        return hide_glow, ("jiguang", keys + [key(frames, display=-1)])
+
+    moves = [movement("xl", 36, False, [("xuli", [key(0, scaleX=0.3, scaleY=0.3), key(36)])]),
+             movement("xl_man", 12, True, [bob("xuli", 12, 1)]),
+             movement("jg_2", 10, False, list(shot(10, (2, 4, 6, 8)))),
+             movement("jg_1", 10, False, list(shot(10, (2, 5, 8))))]
+    return f"bullet/{name}/{name}", [{"name": name, "bones": [charge, beam], "movements": moves}], \
+        [glow, ray]
+
+
 BULLET_SAMPLES = [
     lambda: plain_bullet("bullet_pistol", (14, 4), (255, 230, 90)),
     lambda: plain_bullet("bullet_rifle", (18, 4), (255, 160, 60)),
     lambda: plain_bullet("bullet_enemy", (10, 10), (230, 50, 50)),
     lambda: plain_bullet("bullet_homing", (12, 6), (190, 90, 255)),
     lambda: plain_bullet("bullet_wave", (10, 10), (80, 220, 255)),
-    grenade_bullet, breaking_bullet,
+    grenade_bullet, breaking_bullet, flame_bullet, laser_bullet,
 ]
 
 # Particle descriptions (engine/ui's property list: count, duration, rate, texture) with their

@@ -65,6 +65,10 @@ class BattleRole {
   [[nodiscard]] virtual bool getSkilling() const = 0;
   // The reaction to a hit, also shown as the character enters a new section.
   virtual void playHitAction() = 0;
+  // The battle screen's blood pack and the revival the battle pays for; a character without
+  // them (a test's) does nothing.
+  virtual void useBlood() {}
+  virtual void relive() {}
 
   // ---- the battle's end ----
   // Ends the character's part of the section as the battle tears it down: it stops reacting

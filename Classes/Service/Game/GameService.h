@@ -356,6 +356,18 @@ class GameService : public engine::Ref, public LevelStopListener {
   void userJumpDown(float dt);
   void userMelee(engine::Ref* sender = nullptr);
   void changeGun(engine::Ref* sender, int index);
+  // The blood pack (GameServiceRevival.cpp): only with a character below its maximum health
+  // while the battle is not paused, and with the blood bag's row (goods kBloodBag) in the save;
+  // without a bag outside the first tutorial nothing is used (the bag's buy prompt is not
+  // built). Otherwise the character uses it (`useBlood`) and, outside the first tutorial, one
+  // bag is spent. True when a bag was used.
+  static constexpr int kBloodBag = 4;
+  [[nodiscard]] bool addHp(engine::Ref* sender);
+  // The revival the battle's revival offer pays for, only with a character: the battle
+  // resumes, an overrun target gives 30 back (and the clock 30 s, not below 0), the character
+  // revives (`relive`) and the blood bag and grenade counters are shown again. The argument is
+  // not used.
+  void reLive(int unused);
 
   // ---- the battle screen ----
   // The heads-up display's forwarders (GameServiceHud.cpp): each does nothing without a battle

@@ -121,5 +121,6 @@ bool FireBullet::checkAttOb(int obstacleIndex) const {
 void FireBullet::destroy(float /*dt*/) {
   EndedBullets::getInstance().remove(this);
   setVisible(false);
-  removeFromParent();
+  // Without the clean-up: the armature goes on playing when the gun puts it on a map again.
+  removeFromParentAndCleanup(false);
 }

@@ -156,6 +156,7 @@ void LaserBullet::onFrameEvent(engine::Bone* bone, const std::string& /*event*/,
   const engine::ColliderDetector* colliders = bone ? bone->getColliderDetector() : nullptr;
   if (!isVisible() || !colliders)
     return;
+  GameService::getInstance()->runShakeAction(0);
   const float strength = power();
   for (const engine::ColliderBody& body : colliders->getColliderBodyList()) {
     if (body.getCalculatedVertexList().empty())
@@ -199,7 +200,8 @@ void LaserBullet::cut(const engine::Rect& box, float strength) {
 void LaserBullet::destroy(float /*dt*/) {
   EndedBullets::getInstance().remove(this);
   setVisible(false);
-  removeFromParent();
+  // Without the clean-up: the armature goes on playing when the gun puts it on a map again.
+  removeFromParentAndCleanup(false);
 }
 
 void LaserBullet::loadTex() {

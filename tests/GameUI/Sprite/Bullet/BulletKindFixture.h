@@ -90,6 +90,9 @@ class BulletKindTest : public ::testing::Test {
     ASSERT_TRUE(files->writeStringToFile(kArmatureFile, path));
     ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
     cross_ = map_battle::makeStage(1021, 2, CROSS_TYPE_GUARD);
+    // Enemies and obstacles with the health and attack of their rows.
+    cross_->setHpCoefficient(100);
+    cross_->setAttackCoefficient(100);
     role_ = UserRole::create();
     testing_support::LogCapture quiet;
     ASSERT_TRUE(map_battle::start(cross_.get(), role_.get()));

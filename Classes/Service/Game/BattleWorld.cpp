@@ -88,7 +88,9 @@ void BattleWorld::applyRemovals() {
   if (terrain_)
     terrain_->removeAmong(removingSorted_);
   removingSorted_.clear();
-  removing_.clear();
+  // One by one, so that the queue keeps its storage for the frames to come (`clear` gives it
+  // back, and a frame that ends bullets would grow a new one).
+  while (!removing_.empty()) removing_.popBack();
 }
 
 void BattleWorld::flushAddedEnemies() {

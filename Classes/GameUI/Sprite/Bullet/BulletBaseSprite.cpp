@@ -47,6 +47,8 @@ constexpr float kFadeTime = 0.01f;
 constexpr int kSparkZOrder = 10;
 constexpr float kSparkScale = 0.5f;
 constexpr const char* kSoundPrefix = "playSound_";
+// The roles and obstacles a flight is expected to hit at most without growing its lists.
+constexpr std::size_t kHitsReserved = 8;
 // The most pieces a landing preview races in one go: a preview that has not landed, left its
 // range or the visible area by then (a bullet that hardly moves) lands where it is.
 constexpr int kMostRacePieces = 600;
@@ -148,11 +150,10 @@ BulletBaseSprite* BulletBaseSprite::att(BulletVO& descriptor) {
   if (!bullet)
     return nullptr;
   GameService* game = GameService::getInstance();
-  bullet->removeFromParent();
+  bullet->detach();
   game->addChildTobg(bullet);
   game->getAddMoves().pushBack(bullet);
-  const std::string& placement = bullet->getBulletInfo()->getPlacementAnm();
-  if (placement.empty())
+  if (bullet->getPlacement().empty())
     return bullet;
   BulletBaseSprite* trace = getBulletForPool(descriptor);
   if (!trace)
@@ -275,6 +276,14 @@ bool BulletBaseSprite::init(int bulletId) {
         forwardMovementEvent(armature, type, id);
       });
   setProperty("id", DataType::INT, &kindId_);
+  // Made with the bullet, so that no hit of a battle makes them; a flight lands a few hits.
+  (void)sparkOf(spark_, kSparkFile);
+  (void)sparkOf(rangeSpark_, kRangeSparkFile);
+  // Kept from the row, which answers copies: a flight reads them without allocating.
+  placement_ = info->getPlacementAnm();
+  makeStreak(info->getStreakImg());
+  hitRoles_.reserve(kHitsReserved);
+  hitObstacles_.reserve(kHitsReserved);
   const ModelArray rows = DataBaseService::getInstance()->findByPropetry(
       BulletHaveActionInfo::CLAZZ, BulletHaveActionInfo::kBulletId, bulletId);
   for (ModelBase* row : rows) {
@@ -289,7 +298,7 @@ void BulletBaseSprite::resetState(BulletVO& descriptor) {
   takeOwner(descriptor);
   placeAtStart(descriptor);
   showFresh(descriptor);
-  makeStreak();
+  placeStreak();
 }
 
 void BulletBaseSprite::takeOwner(BulletVO& descriptor) {
@@ -322,7 +331,7 @@ void BulletBaseSprite::placeAtStart(BulletVO& descriptor) {
   moveSpeed_ = descriptor.getSpeed();
   setPosition(startX_, startY_);
   setRotation(r_);
-  removeFromParent();
+  detach();
   setLocalZOrder(kZOrder);
   hitRoles_.clear();
   hitObstacles_.clear();
@@ -349,21 +358,22 @@ void BulletBaseSprite::showFresh(const BulletVO& descriptor) {
   setVisible(true);
 }
 
-void BulletBaseSprite::makeStreak() {
-  const std::string& picture = bulletInfo_->getStreakImg();
+void BulletBaseSprite::makeStreak(const std::string& picture) {
   if (picture.empty())
     return;
-  if (!streak_) {
-    engine::Sprite* trail = engine::Sprite::create(picture);
-    if (!trail) {
-      LOG_WARNING("bullet %d: trail picture %s cannot be read", kindId_.getValue(),
-                  picture.c_str());
-      return;
-    }
-    trail->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
-    streak_ = trail;
+  engine::Sprite* trail = engine::Sprite::create(picture);
+  if (!trail) {
+    LOG_WARNING("bullet %d: trail picture %s cannot be read", kindId_.getValue(), picture.c_str());
+    return;
   }
-  streak_->removeFromParent();
+  trail->setAnchorPoint(engine::Vec2(1.0f, 0.5f));
+  streak_ = trail;
+}
+
+void BulletBaseSprite::placeStreak() {
+  if (!streak_)
+    return;
+  streak_->removeFromParentAndCleanup(false);
   streak_->setScaleX(0.0f);
   streak_->setPosition(startX_, startY_);
   streak_->setRotation(r_);
@@ -577,9 +587,8 @@ void BulletBaseSprite::onReach() {
   reached_ = true;
   if (isDisplayTrack_) {
     setRotation(0.0f);
-    const std::string& placement = bulletInfo_->getPlacementAnm();
-    if (!placement.empty())
-      main_->getAnimation()->play(placement);
+    if (!placement_.empty())
+      main_->getAnimation()->play(placement_);
     return;
   }
   for (BulletAction* action : actions_) action->onReach();
@@ -623,9 +632,15 @@ void BulletBaseSprite::destroy(float /*dt*/) {
   EndedBullets::getInstance().remove(this);
   setVisible(false);
   if (streak_)
-    streak_->removeFromParent();
-  removeFromParent();
+    streak_->removeFromParentAndCleanup(false);
+  detach();
   putBulletToPool(this);
+}
+
+void BulletBaseSprite::detach() {
+  // Without the clean-up: a pooled bullet keeps what it runs for its next flight, and the
+  // clean-up's walk of the children would allocate at every shot.
+  removeFromParentAndCleanup(false);
 }
 
 void BulletBaseSprite::showSpark(RoleBaseSprite* role) {
@@ -657,6 +672,7 @@ engine::ParticleSystemQuad* BulletBaseSprite::sparkOf(
     if (!spark)
       return nullptr;
     showParticlePicture(*spark, file);
+    spark->setVisible(false);
     addChild(spark.get(), kSparkZOrder);
   }
   return spark.get();

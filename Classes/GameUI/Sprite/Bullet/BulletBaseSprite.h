@@ -176,6 +176,8 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
   [[nodiscard]] BulletBaseSprite* getTraceBullet() const { return traceBullet_.get(); }
   void setTraceBullet(BulletBaseSprite* trace) { traceBullet_ = trace; }
   [[nodiscard]] engine::Armature* getMain() const { return main_.get(); }
+  // The kind's placement movement: a landing preview plays it where it lands; empty without.
+  const std::string& getPlacement() const { return placement_; }
   int getNatureType() const { return attackNature_.getNatureType(); }
   void setNatureType(int natureType);
   AttackNature& getAttackNature() { return attackNature_; }
@@ -202,7 +204,10 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
   void takeOwner(BulletVO& descriptor);
   void placeAtStart(BulletVO& descriptor);
   void showFresh(const BulletVO& descriptor);
-  void makeStreak();
+  // The trail of the picture, made once at set-up (none for an empty name), and its start at
+  // each flight.
+  void makeStreak(const std::string& picture);
+  void placeStreak();
   // move's steps: one piece of the flight, false once the bullet stopped flying (it ended,
   // explodes or was ended by the piece); the landing preview's race along the path.
   [[nodiscard]] bool flyPiece(float dt);
@@ -215,14 +220,16 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
                          int currentFrame);
   void forwardMovementEvent(engine::Armature* armature, engine::MovementEventType type,
                             const std::string& movementId);
-  // The spark of that file, made on first use.
-  engine::ParticleSystemQuad* sparkOf(engine::RefPtr<engine::ParticleSystemQuad>& spark,
-                                      const char* file);
+  // The spark of that file, made when first asked for (the set-up asks for both).
+  [[nodiscard]] engine::ParticleSystemQuad* sparkOf(
+      engine::RefPtr<engine::ParticleSystemQuad>& spark, const char* file);
   // Queues the bullet in the battle's removal list and among the ended bullets, whose wait ends
   // in its `destroy`.
   void leaveBattle();
   // The landing preview leaves the battle with its bullet.
   void endTrace();
+  // Takes the bullet off its parent, keeping its scheduled work and actions.
+  void detach();
   // The blast's damage on the player's character, or on the enemies and obstacles.
   void blastPlayer(const engine::Rect& box);
   void blastEnemies(const engine::Rect& box);
@@ -262,6 +269,7 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
   engine::RefPtr<engine::Armature> main_;
   engine::Vector<BulletAction*> actions_;
   engine::RefPtr<engine::Node> streak_;
+  std::string placement_;
   // The bulletId read for the level scripts' "id".
   IntEnc kindId_ = 0;
 };

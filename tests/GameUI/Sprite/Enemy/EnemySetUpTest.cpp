@@ -230,6 +230,7 @@ TEST_F(EnemySetUpTest, APlacementsOverridesLastOneLifeAndEveryLifeStartsAfresh) 
   enemy->getBuffHelper()->addBuff(112, 1);
   enemy->underAttack(10000, nullptr, AttackNature(), 0, 0, 0.0f);
   ASSERT_TRUE(enemy->isDead());
+  Enemy::destroy(enemy.get());  // as the end of its death does
   game()->getAddEnemys().clear();
 
   const RefPtr<Enemy> again = spawn(1001);

@@ -118,6 +118,18 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   void updatePurTime() override;
   void setUserRoleHp(float hpPercent, float armorPercent, bool instant) override;
   void setSp(int points) override;
+  // The hit on the character (GameLayerHitFeedback.cpp): a red overlay over the world, under
+  // the labels; level 0 flashes it and fades it out in kHitFlashSeconds, level 1 (low health)
+  // pulses it until hidden, -1 hides it. The shake moves the world kShakeStrength units to and
+  // fro for kShakeSeconds (level 0; other levels shake nothing) and leaves it where it was.
+  static constexpr float kHitFlashSeconds = 0.3f;
+  static constexpr float kShakeSeconds = 0.3f;
+  static constexpr float kShakeStrength = 2.0f;
+  void runHitAction(int level) override;
+  void runShakeAction(int level) override;
+  // The level of the hit overlay shown last (-1 none) and the overlay, null before a hit.
+  int getHitLevel() const { return hitLevel_; }
+  [[nodiscard]] engine::Node* getHitOverlay() const { return hitOverlay_.get(); }
   void initGunSprite() override;
   void showHpGuide(bool show) override;
   void initArmature() override;
@@ -221,6 +233,8 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   float armorPercent_ = 0.0f;
   bool hpInstant_ = false;
   int sp_ = 0;
+  int hitLevel_ = -1;
+  engine::RefPtr<engine::Node> hitOverlay_;
   bool hpGuideShown_ = false;
   int switchGunId_ = 0;
   bool armatureReady_ = false;

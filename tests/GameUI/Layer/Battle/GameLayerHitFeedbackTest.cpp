@@ -1,0 +1,84 @@
+// The battle screen's feedback of hits on the character: the red overlay flashes for a hit,
+// pulses at low health and hides, and the shake moves the world and leaves it where it was.
+#include <gtest/gtest.h>
+
+#include "GameUI/Layer/Battle/GameLayer.h"
+#include "GameUI/Sprite/Role/UserRole.h"
+#include "Model/Config/CrossmapInfo.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/GameService.h"
+#include "engine/base/RefPtr.h"
+#include "engine/screenfile/ScreenFileFixture.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+GameService* game() {
+  return GameService::getInstance();
+}
+
+class GameLayerHitFeedbackTest : public engine_testing::ScreenFileFixture {
+ protected:
+  void SetUp() override {
+    ScreenFileFixture::SetUp();
+    game()->destroy(true);
+    role = UserRole::create();
+    game()->setUserRole(role.get());
+    auto* section = static_cast<CrossmapInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+        CrossmapInfo::CLAZZ, "id", 110, nullptr, true));
+    ASSERT_NE(section, nullptr);
+    game()->setCrossmapInfo(section);
+    screen = GameLayer::createInstance();
+    ASSERT_NE(screen, nullptr);
+    scene->addChild(screen);
+    frame(0.0f);
+  }
+  void TearDown() override {
+    scene->removeAllChildren();
+    game()->destroy(true);
+    game()->setUserRole(nullptr);
+    game()->setCrossmapInfo(nullptr);
+    ScreenFileFixture::TearDown();
+  }
+
+  int overlayOpacity() const { return screen->getHitOverlay()->getOpacity(); }
+
+  engine::RefPtr<UserRole> role;
+  GameLayer* screen = nullptr;
+};
+
+TEST_F(GameLayerHitFeedbackTest, AHitFlashesTheOverlayLowHealthPulsesItAndMinusOneHidesIt) {
+  EXPECT_EQ(screen->getHitOverlay(), nullptr) << "made on the first hit";
+  screen->runHitAction(0);
+  ASSERT_NE(screen->getHitOverlay(), nullptr);
+  EXPECT_GT(overlayOpacity(), 0);
+  frames(static_cast<int>(GameLayer::kHitFlashSeconds / kFrame) + 2);
+  EXPECT_EQ(overlayOpacity(), 0) << "the flash fades out";
+
+  screen->runHitAction(1);
+  frames(20);
+  EXPECT_GT(overlayOpacity(), 0);
+  frames(120);
+  EXPECT_GT(overlayOpacity(), 0) << "the pulse goes on";
+  EXPECT_EQ(screen->getHitLevel(), 1);
+
+  screen->runHitAction(-1);
+  frames(5);
+  EXPECT_EQ(overlayOpacity(), 0);
+}
+
+TEST_F(GameLayerHitFeedbackTest, TheShakeMovesTheWorldAndPutsItBack) {
+  engine::Node* world = screen->getFrontLayer()->getParent();
+  ASSERT_NE(world, nullptr);
+  const engine::Vec2 start = world->getPosition();
+  screen->runShakeAction(0);
+  frames(3);
+  EXPECT_NE(world->getPosition(), start);
+  screen->runShakeAction(0);  // a shake already running is not doubled
+  frames(static_cast<int>(GameLayer::kShakeSeconds / kFrame) + 2);
+  EXPECT_FLOAT_EQ(world->getPosition().x, start.x);
+  EXPECT_FLOAT_EQ(world->getPosition().y, start.y);
+}
+
+}  // namespace

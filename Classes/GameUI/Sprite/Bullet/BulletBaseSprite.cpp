@@ -1,8 +1,6 @@
 #include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
 
-#include <charconv>
 #include <cmath>
-#include <string_view>
 
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "GameUI/Sprite/Bullet/BulletAction.h"
@@ -23,6 +21,7 @@
 #include "Service/Trigger/GameEvent.h"
 #include "Service/Trigger/GameEventType.h"
 #include "Service/Trigger/TriggerService.h"
+#include "Util/PerRowName.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/armature/ColliderDetector.h"
@@ -61,39 +60,12 @@ double radians(float degrees) {
   return static_cast<double>(degrees) / kDegrees;
 }
 
-// The id a class name "Bullet_<id>" names, or 0 when it names none.
-int bulletIdOf(std::string_view className) {
-  const std::string_view prefix = BulletBaseSprite::CLAZZ;
-  if (className.substr(0, prefix.size()) != prefix)
-    return 0;
-  const std::string_view digits = className.substr(prefix.size());
-  int id = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-  return error == std::errc() && end == digits.data() + digits.size() ? id : 0;
-}
-
 // The pool's creator: a registered bullet class by its name, else the per-row kind.
 BulletBaseSprite* makeBullet(const std::string& className) {
   ClassFactory* registry = ClassFactory::getInstance();
   if (registry->isRegistered(className))
     return registry->getClassByName<BulletBaseSprite>(className);
   return BulletBaseSprite::create(className);
-}
-
-// The box of a collider body's vertices in the armature's space.
-engine::Rect verticesBox(const engine::ColliderBody& body) {
-  const std::vector<engine::Vec2>& vertices = body.getCalculatedVertexList();
-  float left = vertices.front().x;
-  float right = left;
-  float bottom = vertices.front().y;
-  float top = bottom;
-  for (const engine::Vec2& vertex : vertices) {
-    left = std::min(left, vertex.x);
-    right = std::max(right, vertex.x);
-    bottom = std::min(bottom, vertex.y);
-    top = std::max(top, vertex.y);
-  }
-  return engine::Rect(left, bottom, right - left, top - bottom);
 }
 
 // The particle system draws no particles: its texture, beside its description, shows in their
@@ -122,7 +94,7 @@ ObjecPool<BulletBaseSprite>* const BulletBaseSprite::_objecPool =
 // ---- making and firing ----
 
 BulletBaseSprite* BulletBaseSprite::create(const std::string& className) {
-  const int bulletId = bulletIdOf(className);
+  const int bulletId = perRowIdOf(className, CLAZZ);
   if (bulletId == 0) {
     LOG_WARNING("\"%s\" names no bullet kind", className.c_str());
     return nullptr;
@@ -545,7 +517,7 @@ void BulletBaseSprite::explosion(engine::Bone* bone) {
   for (const engine::ColliderBody& body : colliders->getColliderBodyList()) {
     if (body.getCalculatedVertexList().empty())
       continue;
-    engine::Rect box = verticesBox(body);
+    engine::Rect box = body.getBoundingBox();
     box.origin.x += getX();
     box.origin.y += getY();
     if (type_ == kHurtsPlayer)

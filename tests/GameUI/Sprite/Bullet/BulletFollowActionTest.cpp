@@ -72,7 +72,7 @@ TEST_F(BulletFollowActionTest, HomesOnTheNearestVisibleEnemyWithinReachElseFlies
   }
 }
 
-TEST_F(BulletFollowActionTest, LetsGoOfATargetThatLeftTheBattleAndOfAllAtANewFlight) {
+TEST_F(BulletFollowActionTest, LetsGoOfATargetThatLeftTheBattleOrDiedAndOfAllAtANewFlight) {
   const RefPtr<Enemy> near = enemyAt(300, 64);
   const RefPtr<Enemy> far = enemyAt(600, 400);
   RefPtr<BulletBaseSprite> bullet = fire(kHoming, role_.get(), 250, 200, 0, 0);
@@ -87,11 +87,19 @@ TEST_F(BulletFollowActionTest, LetsGoOfATargetThatLeftTheBattleAndOfAllAtANewFli
   bullet->move(kStep);
   EXPECT_EQ(homing->getTarget(), far.get());
 
+  // A target that died is let go of at once, though it still lies in the list.
+  far->underAttack(1000000, nullptr, AttackNature(), 0, 0, 0.0f);
+  ASSERT_TRUE(far->getDeadth());
+  EXPECT_EQ(homing->getTarget(), nullptr);
+  game()->getEnemys().pushBack(near.get());
+  bullet->move(kStep);
+  EXPECT_EQ(homing->getTarget(), near.get());
+
   // A new flight keeps nothing of the last one.
   BulletVO descriptor(role_.get(), 0, 0, 0, 0, kHoming, 0, 0, 1200, 1);
   game()->getEnemys().clear();
   bullet->resetState(descriptor);
-  game()->getEnemys().pushBack(far.get());
+  game()->getEnemys().pushBack(near.get());
   EXPECT_EQ(homing->getTarget(), nullptr);
 }
 

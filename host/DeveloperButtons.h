@@ -1,6 +1,10 @@
 // The host's developer presses of battle buttons the battle screen does not show yet: each name
-// runs what its button would run on the battle's controller (`jump`: `GameService::userJump`).
-// A press needs a running battle; a name without a button is refused. Main thread only.
+// runs what its button would run on the battle's controller (`jump`: `GameService::userJump`;
+// `gun`, the weapon button: `GameService::changeGun` without a sender). The fire button (`fire`)
+// is held from its press to its release: the press sets `GameService::setAttButtonClicked` and
+// schedules `GameService::userAtt` every frame, as the battle screen's fire button does, and
+// the release undoes both. A press or release needs a running battle; a name without such a
+// button is refused. Main thread only.
 #pragma once
 
 #include <string>
@@ -11,6 +15,9 @@ class DeveloperButtons {
 
   // Presses the button of that name; nothing changes unless the answer is kPressed.
   [[nodiscard]] static Press press(const std::string& name);
-  // The names of the buttons, separated by ", ".
+  // Lets go of the held button of that name (only `fire` is held); as `press`.
+  [[nodiscard]] static Press release(const std::string& name);
+  // The names of the buttons, and of those held, separated by ", ".
   static std::string names();
+  static std::string heldNames();
 };

@@ -9,6 +9,7 @@
 #include "BulletShooter.h"
 #include "DeveloperButtons.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
+#include "GunEquipper.h"
 #include "PropDropper.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleStateHash.h"
@@ -213,6 +214,13 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kPress:
       press(event.arguments.front());
       break;
+    case InputScript::Command::kRelease:
+      release(event.arguments.front());
+      break;
+    case InputScript::Command::kEquip:
+      equip(std::stoi(event.arguments[0]), std::stoi(event.arguments[1]),
+            std::stoi(event.arguments[2]));
+      break;
     case InputScript::Command::kShoot:
       shoot(event.arguments);
       break;
@@ -329,6 +337,29 @@ void HostRunner::press(const std::string& name) {
     case DeveloperButtons::Press::kUnknown:
       log_.write("host: there is no button " + name + " (known: " + DeveloperButtons::names() +
                  ")");
+      break;
+  }
+}
+
+void HostRunner::equip(int slot, int gunId, int bullets) {
+  const std::string gun = "host: gun " + std::to_string(gunId);
+  if (!GunEquipper::equip(slot, gunId, bullets))
+    log_.write(gun + " cannot be equipped in slot " + std::to_string(slot));
+  else
+    log_.write(gun + " is in slot " + std::to_string(slot) + " with " + std::to_string(bullets) +
+               " bullets");
+}
+
+void HostRunner::release(const std::string& name) {
+  switch (DeveloperButtons::release(name)) {
+    case DeveloperButtons::Press::kPressed:
+      break;
+    case DeveloperButtons::Press::kNoBattle:
+      log_.write("host: release " + name + " is refused: no battle runs");
+      break;
+    case DeveloperButtons::Press::kUnknown:
+      log_.write("host: there is no held button " + name +
+                 " (known: " + DeveloperButtons::heldNames() + ")");
       break;
   }
 }

@@ -92,9 +92,13 @@ class HostRunner {
   void hold(float x, float y, long liftFrame);
   // Lifts the held touches due before this frame.
   void liftHeldTouches(long frame);
-  // The developer's press of a button the battle screen does not show yet (`press jump`):
-  // refused with a line outside a battle or for a name no such button has.
+  // The developer's press of a button the battle screen does not show yet (`press jump`) and
+  // the release of a held one (`release fire`): refused with a line outside a battle or for a
+  // name no such button has.
   void press(const std::string& name);
+  void release(const std::string& name);
+  // The developer step `equip SLOT GUN BULLETS` (GunEquipper), with a line of what it did.
+  void equip(int slot, int gunId, int bullets);
   void reportSceneChange();
   static std::string describe(const engine::Scene* scene);
 

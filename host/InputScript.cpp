@@ -34,6 +34,8 @@ const CommandForm kCommands[] = {
     {"hash", InputScript::Command::kHash, 0},
     {"hold", InputScript::Command::kHold, 3},
     {"press", InputScript::Command::kPress, 1},
+    {"release", InputScript::Command::kRelease, 1},
+    {"equip", InputScript::Command::kEquip, 3},
     {"shoot", InputScript::Command::kShoot, 3, false, true},
 };
 
@@ -71,6 +73,16 @@ std::string requestProblem(const std::vector<std::string>& arguments) {
 std::string idProblem(const std::string& id, const char* command, const char* example) {
   if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos)
     return std::string(command) + " takes a " + command + " id, a whole number such as " + example;
+  return "";
+}
+
+// Why an equip step's slot, gun and bullets are not whole numbers, or "" when they are.
+std::string equipProblem(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (!idProblem(argument, "equip", "1").empty())
+      return "equip takes a gun slot, a gun id and a number of bullets, whole numbers such as "
+             "2 110 180";
+  }
   return "";
 }
 
@@ -244,7 +256,8 @@ const char* InputScript::commandName(Command command) {
 bool InputScript::isDeveloperStep(Command command) {
   return command == Command::kRequest || command == Command::kScreen ||
          command == Command::kStage || command == Command::kSection || command == Command::kPress ||
-         command == Command::kDrop || command == Command::kShoot;
+         command == Command::kRelease || command == Command::kEquip || command == Command::kDrop ||
+         command == Command::kShoot;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -302,6 +315,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kSection ? idProblem(fields[2], "section", "10")
         : form->command == Command::kDrop    ? idProblem(fields[2], "drop", "1")
         : form->command == Command::kHold    ? holdProblem(event.arguments)
+        : form->command == Command::kEquip   ? equipProblem(event.arguments)
         : form->command == Command::kShoot   ? shootProblem(event.arguments)
                                              : std::string();
     if (!problem.empty()) {

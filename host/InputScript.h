@@ -30,6 +30,8 @@ class InputScript {
     kHash,
     kHold,
     kPress,
+    kRelease,
+    kEquip,
     kShoot
   };
 

@@ -39,12 +39,13 @@ TEST(BattleSecondsAllocationTest, ABattleFrameAllocatesNothingAcrossGameSeconds)
     game->setCrossInfo(cross.get());
     engine::RefPtr<UserRole> role = UserRole::create();
     // Standing: this battle has no terrain, and a character in the air would fall out of it.
-    // Charging its gun: an idle character plays an idle variation after 3 s, a new movement
-    // whose start is no part of a steady frame.
+    // Charging its gun with the fire button held: an idle character plays an idle variation
+    // after 3 s, a new movement whose start is no part of a steady frame.
     role->setCollidingTypeY(TerrainContact::kStanding);
     role->setXuliing(true);
     game->setUserRole(role.get());
     game->startGame(false);
+    game->setAttButtonClicked(true);
     game->dataLoaded(1.0f);
     for (int i = 0; i < 5; ++i) {
       engine::RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
@@ -54,6 +55,7 @@ TEST(BattleSecondsAllocationTest, ABattleFrameAllocatesNothingAcrossGameSeconds)
       ASSERT_NE(Enemy::create(placement.get()), nullptr);
     }
     auto frame = [&] {
+      game->setAttButtonClicked(true);  // a pause lets the button go
       if (c.setClock)
         GameClock::advanceMillis(17);
       else

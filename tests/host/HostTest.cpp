@@ -210,6 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"DropAsText", "1 drop coins\n", "1: drop takes a drop id"},
         BadScriptCase{"DropNegative", "1 drop -1\n", "1: drop takes a drop id"},
         BadScriptCase{"DropWithoutId", "1 drop\n", "1: drop takes 1 argument(s)"},
+        BadScriptCase{"EquipWithoutBullets", "1 equip 2 110\n", "1: equip takes 3 argument(s)"},
+        BadScriptCase{"EquipAGunByName", "1 equip 2 rifle 180\n",
+                      "1: equip takes a gun slot, a gun id and a number of bullets"},
+        BadScriptCase{"ReleaseWithoutAName", "1 release\n", "1: release takes 1 argument(s)"},
         BadScriptCase{"ShootWithoutASpeed", "1 shoot 1 45\n", "1: shoot takes at least 3"},
         BadScriptCase{"ShootAKindAsText", "1 shoot pistol 45 10\n", "1: shoot takes ID ANGLE"},
         BadScriptCase{"ShootAtATextAngle", "1 shoot 1 up 10\n", "1: shoot takes ID ANGLE"},
@@ -653,6 +657,17 @@ TEST(HostStartUpTest,
                                 "[frame 856] host: bullet 7 fired",
                                 "host: snapshot WRITABLE/snapshots/mark-000882.png",
                                 "host: snapshot WRITABLE/snapshots/mark-000912.png",
+                                "[frame 1001] host: stage 11",
+                                "[frame 1001] host: gun 110 is in slot 2 with 180 bullets",
+                                "[frame 1010] host: gun 10 is in slot 1 with 26 bullets",
+                                "[frame 1042] host: press fire",
+                                "host: snapshot WRITABLE/snapshots/mark-001068.png",
+                                "[frame 1070] host: release fire",
+                                "[frame 1072] host: press gun",
+                                "[frame 1098] host: press fire",
+                                "[frame 1116] host: release fire",
+                                "host: snapshot WRITABLE/snapshots/mark-001118.png",
+                                "[frame 1119] host: gun 0 is in slot 2 with 0 bullets",
                                 "[frame 1400] host: stage 11",
                                 "host: snapshot WRITABLE/snapshots/mark-001408.png",
                                 "host: snapshot WRITABLE/snapshots/mark-001480.png"}))
@@ -668,7 +683,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 45u) << "twenty-one marks and twenty-four pictures every 60 frames";
+  EXPECT_EQ(pictures, 52u) << "twenty-eight marks and twenty-four pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -734,11 +749,37 @@ TEST(HostStartUpTest, PressesOutsideABattleOrOfAnUnknownButtonAreRefused) {
   EXPECT_TRUE(inOrder(
       run.output,
       {"[frame 5] host: press jump is refused: no battle runs", "host: scene BattleLayer",
-       "[frame 150] host: there is no button fly (known: jump)", "[frame 155] host: press jump",
-       "[frame 160] host: hash", "running scene: BattleLayer"}))
+       "[frame 150] host: there is no button fly (known: jump, fire, gun)",
+       "[frame 155] host: press jump", "[frame 160] host: hash", "running scene: BattleLayer"}))
       << run.output;
   EXPECT_FALSE(contains(run.output, "[frame 155] host: press jump is refused")) << run.output;
   EXPECT_FALSE(contains(run.output, "battle hash none")) << run.output;
+}
+
+// The fire button is held from `press fire` to `release fire` and only it is held; `equip` puts a
+// gun into gun slot 1 or 2, except the other slot's gun or a gun without configuration; the
+// buttons need a running battle, the equip step does not.
+TEST(HostStartUpTest, TheFireButtonIsHeldAndAGunIsEquippedWhereAGunSlotTakesIt) {
+  const std::string script =
+      writeFile("fire.txt",
+                "5 press fire\n6 release fire\n7 equip 3 110 60\n8 equip 2 10 60\n"
+                "9 equip 2 9999 60\n10 equip 2 110 60\n150 release jump\n155 press fire\n"
+                "170 release fire\n175 press gun\n");
+  const HostRun run = runHost(runArguments({"--script", script, "--frames", "200"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(run.output, {"[frame 5] host: press fire is refused: no battle runs",
+                                   "[frame 6] host: release fire is refused: no battle runs",
+                                   "[frame 7] host: gun 110 cannot be equipped in slot 3",
+                                   "[frame 8] host: gun 10 cannot be equipped in slot 2",
+                                   "[frame 9] host: gun 9999 cannot be equipped in slot 2",
+                                   "[frame 10] host: gun 110 is in slot 2 with 60 bullets",
+                                   "host: scene BattleLayer",
+                                   "[frame 150] host: there is no held button jump (known: fire)",
+                                   "[frame 155] host: press fire", "[frame 170] host: release fire",
+                                   "[frame 175] host: press gun"}))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "[frame 155] host: press fire is refused")) << run.output;
+  EXPECT_FALSE(contains(run.output, "[frame 175] host: press gun is refused")) << run.output;
 }
 
 // `drop` needs a running battle: outside one it is refused; in the tutorial battle it rolls the

@@ -271,10 +271,12 @@ def muzzle_flash(name, colour, size):
 def rifle_charge_glow():
     """The rifle's charge glow: "wait_1" plays once as the charge begins, then "wait_2" loops
     while it is held."""
-    description, pictures = effect("spark_rifle_xuli", (120, 200, 255), (20, 20), 20)
+    description, pictures = effect("spark_rifle_xuli", (200, 245, 255), (30, 30), 20)
+    glow = "spark_rifle_xuli_gx"
     description["movements"] = [
-        movement("wait_1", 20, False, [bob("spark_rifle_xuli_gx", 20, 1)]),
-        movement("wait_2", 12, True, [bob("spark_rifle_xuli_gx", 12, 2)])]
+        movement("wait_1", 20, False, [(glow, [key(0, scaleX=0.3, scaleY=0.3), key(20)])]),
+        movement("wait_2", 12, True, [(glow, [key(0), key(6, scaleX=1.2, scaleY=1.2),
+                                              key(12)])])]
     return "spark/spark_rifle_xuli", [description], pictures
 
 

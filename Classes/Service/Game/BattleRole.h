@@ -42,6 +42,15 @@ class BattleRole {
   virtual void jump() = 0;
   // Drops through the platform underfoot; nothing while a jump runs.
   virtual void jumpDown() = 0;
+  // The fire and weapon buttons; a character without guns (a test's) does nothing.
+  // The fire button, held: one shot as the gun's rate allows.
+  virtual void attack() {}
+  // Switches to the equipped gun of that id.
+  virtual void changeGun(int /*gunId*/) {}
+  // Whether the weapon button may switch now.
+  [[nodiscard]] virtual bool changeGunCheck() const { return false; }
+  // The gun the weapon button takes up, 0 none.
+  virtual int weaponButtonTarget() const { return 0; }
 
   // ---- enemy bullets ----
   // Whether a bullet's box, turned by `angle` degrees (counter-clockwise) about `anchor` (a

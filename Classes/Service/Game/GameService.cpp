@@ -53,6 +53,11 @@ constexpr int kReturnTaskOfBattles = 2;
 constexpr int kAchievementOfBattles = 14;
 constexpr int kAchievementOfBattlesLeft = 15;
 constexpr int kVideoAdvertEvent = 220001;
+// The weapon button: its click sound, and the targets that switch nothing (no gun, and the
+// placeholder 1).
+constexpr const char* kWeaponButtonSound = "yx_change";
+constexpr int kNoWeaponTarget = 0;
+constexpr int kNoGunTarget = 1;
 
 [[nodiscard]] bool isStoryStage(int crossType) {
   return crossType >= CROSS_TYPE_STORY && crossType <= CROSS_TYPE_STORY_B;
@@ -383,9 +388,9 @@ void GameService::setUserRole(engine::Node* role) {
 // ---- input ----
 
 void GameService::userAtt(float /*dt*/) {
-  if (!getUserRole() || !battle_->getGameing() || battle_->getPause())
-    return;
-  engine::log("battle: the character fires");
+  BattleRole* role = getUserRole();
+  if (role && battle_->getGameing() && !battle_->getPause())
+    role->attack();
 }
 
 void GameService::userJump(engine::Ref* /*sender*/) {
@@ -405,9 +410,22 @@ void GameService::userMelee(engine::Ref* /*sender*/) {
     engine::log("battle: the character strikes");
 }
 
-void GameService::changeGun(engine::Ref* /*sender*/, int index) {
-  if (getUserRole() && battle_->getGameing())
-    engine::log("battle: the character takes gun %d", index);
+void GameService::changeGun(engine::Ref* sender, int gunId) {
+  BattleRole* role = getUserRole();
+  if (!role || !battle_->getGameing() || role->getJumping() || role->getSkilling())
+    return;
+  if (sender) {
+    role->changeGun(gunId);
+    return;
+  }
+  // The weapon button's press: the gun it shows, when the character may switch now.
+  if (!role->changeGunCheck())
+    return;
+  const int target = role->weaponButtonTarget();
+  if (target == kNoWeaponTarget || target == kNoGunTarget)
+    return;
+  SoundService::getInstance()->playEffect(kWeaponButtonSound, false);
+  role->changeGun(target);
 }
 
 // ---- the level map ----

@@ -355,7 +355,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   void userJump(engine::Ref* sender);
   void userJumpDown(float dt);
   void userMelee(engine::Ref* sender = nullptr);
-  void changeGun(engine::Ref* sender, int index);
+  // The weapon switch, ignored while the character jumps or uses a skill: with a sender the
+  // character switches to the gun of that id; without one the weapon button is pressed (the
+  // gun it shows, when the character allows a switch now, with its click sound).
+  void changeGun(engine::Ref* sender, int gunId);
   // The blood pack (GameServiceRevival.cpp): only with a character below its maximum health
   // while the battle is not paused, and with the blood bag's row (goods kBloodBag) in the save;
   // without a bag outside the first tutorial nothing is used (the bag's buy prompt is not

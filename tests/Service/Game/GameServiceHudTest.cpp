@@ -194,14 +194,11 @@ TEST_F(GameServiceHudTest, LoadingBuildsTheOverlaysThenPlacesTheCharacterInItsOr
   startUntilScreen();
   calls.clear();
   game()->dataLoaded(1.0f);
-  const std::vector<std::string> expected = {"initArmature",
-                                             "makeUserRole",
-                                             "setSp 12000 on the map",
-                                             "reloadEnd",
-                                             "setUserRoleHp 25 50 instant",
-                                             "makeBigSkill",
-                                             "initGunSprite",
-                                             "initPoint"};
+  const std::vector<std::string> expected = {
+      "initArmature", "makeUserRole", "setSp 12000 on the map", "reloadEnd",
+      "setUserRoleHp 25 50 instant", "makeBigSkill", "initGunSprite", "initPoint",
+      // the start's refill of the guns fills the clip
+      "reloadEnd"};
   EXPECT_EQ(calls, expected);
 
   TestRole* role = screens.role.get();

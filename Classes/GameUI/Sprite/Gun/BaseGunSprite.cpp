@@ -1,6 +1,11 @@
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 
+#include "Dao/WeaponBullets.h"
 #include "Dao/WeaponsDao.h"
+#include "GameUI/Sprite/Bullet/BulletVO.h"
+#include "GameUI/Sprite/Gun/NormalGun.h"
+#include "GameUI/Sprite/Role/RoleBaseSprite.h"
+#include "Model/Config/FiredBulletsInfo.h"
 #include "Model/Config/GunHaveSkillInfo.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Config/GunSkillInfo.h"
@@ -10,7 +15,6 @@
 #include "Service/DataBase/Finders/GunInfoFinder.h"
 #include "Service/Game/BuffHelper.h"
 #include "Service/Game/UserSkinService.h"
-#include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -21,19 +25,29 @@ namespace {
 constexpr int kUnownedGunLevel = 4;
 // A tier-3 gun strengthened above this level plays its strong movements.
 constexpr int kStrongSSLevel = 4;
+constexpr const char* kSparkFolder = "armature/spark/";
 
 // Reads the armature file of the look unless it is loaded; false (noted) when the package has
 // none.
-[[nodiscard]] bool loadLook(const std::string& res) {
+[[nodiscard]] bool loadArmature(const std::string& name, const std::string& file) {
   engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
-  if (armatures->hasArmatureData(res))
+  if (armatures->hasArmatureData(name))
     return true;
-  const std::string file = BaseGunSprite::getResPath(res);
   if (engine::FileUtils::getInstance()->isFileExist(file) && armatures->addArmatureFileInfo(file) &&
-      armatures->hasArmatureData(res))
+      armatures->hasArmatureData(name))
     return true;
-  LOG_NOTE("the package has no gun armature %s", res.c_str());
+  LOG_NOTE("the package has no gun armature %s", name.c_str());
   return false;
+}
+
+// A spark armature of the look, hidden, or null when the name is empty or not in the package.
+engine::RefPtr<engine::Armature> makeSpark(const std::string& name) {
+  if (name.empty() || !loadArmature(name, kSparkFolder + name + ".ExportJson"))
+    return nullptr;
+  engine::RefPtr<engine::Armature> spark(engine::Armature::create(name));
+  if (spark)
+    spark->setVisible(false);
+  return spark;
 }
 
 }  // namespace
@@ -46,13 +60,15 @@ BaseGunSprite* BaseGunSprite::create(int gunId) {
 
 BaseGunSprite* BaseGunSprite::createById(int gunId, RoleBaseSprite* owner, int skinId, int star,
                                          bool secondGun) {
-  BaseGunSprite* gun = create(gunId);
+  BaseGunSprite* gun = NormalGun::create(gunId);
   return gun->init(owner, skinId, star, secondGun) ? gun : nullptr;
 }
 
 BaseGunSprite::BaseGunSprite(int gunId) : gunId_(gunId), buffHelper_(BuffHelper::create()) {}
 
-BaseGunSprite::~BaseGunSprite() = default;
+BaseGunSprite::~BaseGunSprite() {
+  valueMap_.clear();
+}
 
 bool BaseGunSprite::init(RoleBaseSprite* owner, int skinId, int star, bool secondGun) {
   owner_ = owner;
@@ -61,11 +77,32 @@ bool BaseGunSprite::init(RoleBaseSprite* owner, int skinId, int star, bool secon
     LOG_WARNING("gun %d has no configuration row", gunId_);
     return false;
   }
+  if (gunInfo_->getFiredBulletsInfo()->getId() == 0) {
+    LOG_WARNING("gun %d has no volley row", gunId_);
+    return false;
+  }
   readPlayerWeapon();
   star_ = star;
   addSkillBuffs();
-  makeArmature(skinId, secondGun);
+  if (!makeArmature(skinId, secondGun))
+    return false;
+  // A gun without a holder (a display) has no launch template: its shots would have no owner.
+  if (owner)
+    setBulletVo(
+        BulletVO::createGunTemplate(owner, gunInfo_->getFiredBulletsInfo()->getFlightSpeed())
+            .get());
+  shellOffset_ = engine::Vec2::ZERO;
+  reloading_ = false;
+  shotCount_ = 0;
+  shellCaseCount_ = gunInfo_->getShellCaseCount();
+  makeSparks();
+  setPropertys();
   return true;
+}
+
+void BaseGunSprite::setPropertys() {
+  setProperty("id", DataType::INT, &gunInfo_->getPropertyIntEncValue("id"));
+  setProperty("star", DataType::INT, &star_);
 }
 
 void BaseGunSprite::readPlayerWeapon() {
@@ -90,15 +127,66 @@ void BaseGunSprite::addSkillBuffs() {
   }
 }
 
-void BaseGunSprite::makeArmature(int skinId, bool secondGun) {
+bool BaseGunSprite::makeArmature(int skinId, bool secondGun) {
   const int lookId = secondGun ? gunInfo_->getOtherGunId() : gunId_;
   // Every quality step of a skin family shares the family's gun looks.
   skinGunInfo_ = UserSkinService::getInstance()->getSkinGunInfo(lookId, skinId / 10 * 10);
-  if (!skinGunInfo_ || !loadLook(skinGunInfo_->getRes()))
+  if (!skinGunInfo_) {
+    LOG_WARNING("gun %d has no look for skin %d", lookId, skinId);
+    return false;
+  }
+  const std::string& res = skinGunInfo_->getRes();
+  if (!loadArmature(res, getResPath(res)))
+    return true;  // drawn as nothing: the gun still fires
+  mainArmature_ = engine::Armature::create(res);
+  if (!mainArmature_)
+    return true;
+  mainArmature_->getAnimation()->setMovementEventCallFunc(
+      [this](engine::Armature* source, engine::MovementEventType type, const std::string& id) {
+        animationEvent(source, type, id);
+      });
+  playAnimation(getPlayName(false));
+  return true;
+}
+
+void BaseGunSprite::makeSparks() {
+  spark_ = makeSpark(skinGunInfo_->getSparkArmatureName());
+  if (spark_) {
+    spark_->setLocalZOrder(kSparkZOrder);
+    // A flash shows for its one movement; the next shot starts it again.
+    spark_->getAnimation()->setMovementEventCallFunc(
+        [this](engine::Armature*, engine::MovementEventType type, const std::string&) {
+          if (type == engine::MovementEventType::COMPLETE)
+            spark_->setVisible(false);
+        });
+  }
+  if (gunInfo_->getXuliSpark().empty())
     return;
-  mainArmature_ = engine::Armature::create(skinGunInfo_->getRes());
-  if (mainArmature_)
-    playAnimation(getPlayName(false));
+  xuliSpark_ = makeSpark(skinGunInfo_->getSparkXuliName());
+  if (!xuliSpark_)
+    return;
+  xuliSpark_->setLocalZOrder(kXuliSparkZOrder);
+  xuliSpark_->getAnimation()->setMovementEventCallFunc(
+      [this](engine::Armature* source, engine::MovementEventType type, const std::string& id) {
+        animationEventXuliSpark(source, type, id);
+      });
+}
+
+int BaseGunSprite::getBulletNum() const {
+  return playerWeapon_ ? playerWeapon_->getBulletNum() : 0;
+}
+
+void BaseGunSprite::addBulletNum(int n) {
+  if (playerWeapon_)
+    WeaponBullets::addBulletNumber(*playerWeapon_, n);
+}
+
+void BaseGunSprite::setBulletVo(BulletVO* bulletVo) {
+  bulletVo_ = bulletVo;
+}
+
+void BaseGunSprite::setPlayerWeapon(PlayerWeapons* row) {
+  playerWeapon_ = row;
 }
 
 int BaseGunSprite::getTier() const {

@@ -3,7 +3,7 @@
 // reaches it: its health, which poison lowers, and its movement step, which keeps it where it
 // stands (it has no walking, jumping or gravity); and as the battle places it on a section:
 // its start point, its skill points and armour, and its low-health feedback. It never
-// jumps or uses a skill, and its guns keep no reload state.
+// jumps or uses a skill.
 //
 // Enemy bullets: while a battle runs, a bullet meets the character when the character lies in
 // the visible range and the bullet's box, turned by its flight angle about its anchor, meets the
@@ -37,6 +37,7 @@ class BaseGunSprite;
 class BaseKnifeSprite;
 class Enemy;
 class GunInfo;
+class PlayerWeapons;
 namespace engine {
 class ProgressTimer;
 class Sprite;
@@ -98,15 +99,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void addGun(BaseGunSprite* gun);
   // The listed gun of that `GunInfo` id, or null.
   [[nodiscard]] BaseGunSprite* getGunbyId(int gunId) const;
-  // Adds kRefillBullets to the reserve of every listed gun.
-  void resetBullet();
   // The left-hand half of a dual gun in the equipment, or null.
   [[nodiscard]] BaseGunSprite* getSecondGun() const { return secondGun_.get(); }
   int getGunIndex() const { return gunIndex_; }
-  // Takes up the listed gun of that id (the first one without a match) while no gun is in hand
-  // yet: it becomes the current weapon, shows on the gun bone, ends a gun trial and sets the
-  // attack (`resetHurt`). With a gun in hand the switch belongs to the gun-change animation.
-  void changeGun(int gunId);
   // The gun bone "qiang" of the armature, or null.
   [[nodiscard]] engine::Bone* getGunBone() const { return getMainBone(kGunBone); }
 
@@ -214,8 +209,6 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // Puts the character at a point of the map: its logical position, its starting point and the
   // node's position; it shows, untinted, and its minimap icon is (re)added to the minimap.
   void initPoint(const engine::Vec2& point) override;
-  // Ends a running reload of the held gun; the guns keep no reload state, so nothing changes.
-  void reloadEnd() override {}
   // The skill points (10000 make one big skill), 0 at first, in whole points.
   int getSP() const override { return static_cast<int>(sp_); }
   void setSP(int sp) { sp_ = static_cast<float>(sp); }
@@ -585,4 +578,108 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   bool actionLock_ = false;
   engine::RefPtr<engine::Armature> bloodEffects_[kBloodSplashes + 1];
   engine::RefPtr<engine::Armature> healEffect_;
+
+  // ==== firing, charging, gun change and reload (UserRoleFiring.cpp, UserRoleGunChange.cpp,
+  // UserRoleReload.cpp) ====
+ public:
+  // Main movement requests of the guns: the standing shot, the holster and the draw.
+  static constexpr int kShootingMovement = 1;
+  static constexpr int kHolsterMovement = 8;
+  static constexpr int kDrawMovement = 9;
+  // A charge held kFullPushMillis or longer pushes the character back by kMaxPush.
+  static constexpr double kFullPushMillis = 3000.0;
+  static constexpr float kMaxPush = 8.0f;
+  // The buff 42 of the character and of a gun shortens the reload; the gun's buff 37 widens
+  // its clip.
+  static constexpr int kReloadBuff = 42;
+  static constexpr int kClipBuff = 37;
+  // The reload indicator's action tag.
+  static constexpr int kReloadActionTag = 7111;
+  // `reloadBullet` types.
+  static constexpr int kStartReload = 1;
+  static constexpr int kHideReload = 2;
+  // The gun a trial gives at this level.
+  static constexpr int kTrialGunLevel = 5;
+
+  // The fire button, held: nothing unless the battle runs and the character is neither using a
+  // skill nor charging; a gun that needs no aim fires the way the character faces. Once the
+  // gun's rate and clip allow it (`canAttack`), the pose follows the ground and air (the
+  // standing shot, the air shot), a charging gun starts its charge instead of firing, and any
+  // other fires at the attack direction with its recoil; a dual gun fires its second half too.
+  void attack() override;
+  // The charge: nothing while the action lock holds. Its release (the fire button let go, a
+  // gun change, a trial, a revival) fires the charged shot and pushes the character back by
+  // up to kMaxPush, which it waits out busy (`getChargedShotLock`).
+  void xuliStart();
+  void xuliEnd();
+  [[nodiscard]] bool getChargedShotLock() const { return chargedShotLock_; }
+  // The movement step's end of the push: it clears the lock once the push has ended.
+  void endChargedShotPush();
+  // The movement step's muzzle flash and charge glow, which follow the attack direction (a dual
+  // gun's second half's too).
+  void moveSparks();
+  int getXuliHeldTime() const { return xuliHeldTime_; }
+  int64_t getLastFireTime() const { return lastFireTime_; }
+  // The recoil gathered since the arm turned last (hundredths of a degree, negative facing
+  // right).
+  float getRecoil() const { return recoil_; }
+  void setRecoil(float recoil) { recoil_ = recoil; }
+
+  // Switches to an equipped gun. With a gun in hand (and the battle running, no skill, not dead
+  // and not charging) the holster plays and the gun waits in `changeGunID`; the holster's end
+  // takes it up. Without a gun in hand (the set-up's first choice, the holster's end) the
+  // listed gun of that id (the first without a match) is taken up at once: it becomes the
+  // current weapon, shows on the gun bone, a trial ends, the attack is recomputed
+  // (`resetHurt`), the holster's lock ends and the idle plays. With no gun listed (or only
+  // the tried one) nothing is taken up.
+  void changeGun(int gunId) override;
+  // The draw's end: the lock clears and the idle plays; the argument is not used.
+  void changGunEnd(int unused);
+  // Whether the weapon button may switch now: no skill, not in the air, not dead, no charge.
+  [[nodiscard]] bool changeGunCheck() const override;
+  // The gun the weapon button takes up: during a trial the player's own current weapon,
+  // otherwise the first equipped gun other than the one in hand; 0 none.
+  int weaponButtonTarget() const override;
+  // The gun trial of the level scripts and the big skill: the gun at kTrialGunLevel with the
+  // trial's bullets (a full reserve the first time), appended to the guns and taken up;
+  // `tryEnd` goes back to the player's current weapon. A gun that cannot be made changes
+  // nothing.
+  void tryOn(int gunId);
+  void tryEnd();
+  // The guns made anew from the equipment after a purchase, the bought gun in hand.
+  void buyGun(int gunId);
+
+  // The reload: type kStartReload flags the gun as reloading and runs the indicator's bar
+  // from full to empty in the gun's reload time (shortened by buff 42 of the character, then
+  // scaled by the gun's buff 42), then `reloadEnd`; a time of 0 or below ends it at once.
+  // Type kHideReload hides the indicator.
+  void reloadBullet(int type);
+  // Fills the clip from the reserve (what the reserve holds beyond whole clips, or a whole
+  // clip, or nothing from an empty reserve), shows clip and reserve (endless from save level
+  // 5, whose reserve is topped up after a reload), ends the reload and hides the indicator.
+  // Nothing without a gun or with a clip size of 0 or below.
+  void reloadEnd() override;
+  // Adds kRefillBullets to the reserve of the held gun and of every owned equipped gun, then
+  // fills the clip.
+  void resetBullet();
+  // The save row of the listed gun whose row has that id, or null.
+  [[nodiscard]] PlayerWeapons* getPlayerWeapons(int id) const;
+  [[nodiscard]] engine::Sprite* getReloadBg() const { return reloadBg_.get(); }
+  [[nodiscard]] engine::ProgressTimer* getReloadBar() const { return reloadBar_.get(); }
+
+ private:
+  // The pose and the charge of a shot that the gun allows.
+  void poseForShot(bool charging, bool aims);
+  void gatherRecoil(const GunInfo& gun);
+  // Takes up the listed gun of that id without the holster (see `changeGun`).
+  void takeUpGun(int gunId);
+  // The clip size: the gun's clip widened by its buff 37.
+  static int clipSize(const BaseGunSprite& gun);
+  void hideReloadIndicator();
+
+  int64_t xuliStartTime_ = 0;
+  int xuliHeldTime_ = 0;
+  int64_t lastFireTime_ = 0;
+  bool chargedShotLock_ = false;
+  float recoil_ = 0.0f;
 };

@@ -14,7 +14,6 @@
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/EnemyInfo.h"
 #include "Model/Config/GunInfo.h"
-#include "Model/Config/UserSkinGunInfo.h"
 #include "Model/Data/AttackNature.h"
 #include "Service/Game/BuffHelper.h"
 #include "Service/Game/GameService.h"
@@ -162,17 +161,7 @@ engine::Vec2 UserRole::aimPoint(const Enemy& enemy, const engine::Rect& box, con
 
 engine::Vec2 UserRole::muzzleShift() const {
   const BaseGunSprite* gun = getGun();
-  const UserSkinGunInfo* skin = gun ? gun->getSkinGunInfo() : nullptr;
-  if (!skin)
-    return engine::Vec2::ZERO;
-  switch (gun->getTier()) {
-    case 1:
-      return engine::Vec2(skin->getShiftingX1() / 100.0f, skin->getShiftingY1() / 100.0f);
-    case 2:
-      return engine::Vec2(skin->getShiftingX2() / 100.0f, skin->getShiftingY2() / 100.0f);
-    default:
-      return engine::Vec2(skin->getShiftingX3() / 100.0f, skin->getShiftingY3() / 100.0f);
-  }
+  return gun ? gun->getMuzzleShift() : engine::Vec2::ZERO;
 }
 
 void UserRole::turnArm(float frames) {

@@ -76,8 +76,11 @@ void UserRole::move(float dt) {
   healOverTime(dt);
   varyIdle(dt);
   const float direction = steeringDirection();
-  if (!GameService::getInstance()->getAttButtonClicked())
+  if (!GameService::getInstance()->getAttButtonClicked()) {
+    // The fire button let go releases a charge.
+    xuliEnd();
     turnTowards(direction);
+  }
   if (getCollidingTypeY() == TerrainContact::kCeiling && getAy() > 0.0f)
     setAy(-0.5f * getAy());
   setMoveSpeed(baseMoveSpeed_);
@@ -87,8 +90,10 @@ void UserRole::move(float dt) {
   walk(direction);
   RoleBaseSprite::move(dt);
   keepOnScreen();
+  moveSparks();
   mendArmourWhileWalking(frames);
   fallOutOfMap();
+  endChargedShotPush();
 }
 
 void UserRole::healOverTime(float dt) {

@@ -16,6 +16,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -83,6 +84,9 @@ TEST_F(BaseGunSpriteTest, AGunThePlayerHasNoRowOfGetsAFreshRowWithOneClip) {
   economy_test::runConfig("UPDATE copied SET id = 14");
   economy_test::runConfig("INSERT INTO GunInfo SELECT * FROM copied");
   economy_test::runConfig("DROP TABLE copied");
+  economy_test::runConfig(
+      "INSERT INTO UserSkinGunInfo (id, gunId, skinImageId, res) VALUES (1014, 14, 1110, "
+      "'gun_10')");
   const engine::RefPtr<BaseGunSprite> owned = make(10, 0);
   const engine::RefPtr<BaseGunSprite> fresh = make(14, 0);
   ASSERT_TRUE(owned && fresh);
@@ -95,8 +99,25 @@ TEST_F(BaseGunSpriteTest, AGunThePlayerHasNoRowOfGetsAFreshRowWithOneClip) {
   EXPECT_EQ(row->getGunInfo(), fresh->getGunInfo());
 }
 
-TEST_F(BaseGunSpriteTest, AGunWithoutAConfigurationRowIsNotMade) {
-  EXPECT_EQ(BaseGunSprite::createById(9999, nullptr, kSkin, 0, false), nullptr);
+TEST_F(BaseGunSpriteTest, AGunWithoutItsConfigurationVolleyOrLookIsNotMade) {
+  // Gun 15: pistol 10 without a volley row; the pistol 11 has no look for the skin family.
+  economy_test::runConfig("CREATE TEMP TABLE copied AS SELECT * FROM GunInfo WHERE id = 10");
+  economy_test::runConfig("UPDATE copied SET id = 15, firedBulletsInfo_id = 0");
+  economy_test::runConfig("INSERT INTO GunInfo SELECT * FROM copied");
+  economy_test::runConfig("DROP TABLE copied");
+  struct Case {
+    const char* what;
+    int gunId;
+    const char* logged;
+  };
+  const Case cases[] = {{"no configuration row", 9999, "no configuration row"},
+                        {"no volley row", 15, "no volley row"},
+                        {"no look", 11, "no look for skin"}};
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(BaseGunSprite::createById(c.gunId, nullptr, kSkin, 0, false), nullptr) << c.what;
+    EXPECT_TRUE(log.contains(c.logged)) << c.what;
+  }
 }
 
 }  // namespace

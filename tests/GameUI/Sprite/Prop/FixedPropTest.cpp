@@ -141,7 +141,8 @@ TEST_F(FixedPropTest, AnAmmunitionPropFillsItsWeaponsRowAndTheGunHeldForIt) {
     buffs->deleteAllBuff();
     buffs->addBuff(WeaponBullets::kClipBuff, c.clipBuff);
     buffs->addBuff(WeaponBullets::kReserveBuff, c.reserveBuff);
-    saved->setBulletNum(0);  // room below the reserve's cap
+    saved->setBulletNum(0);                   // room below the reserve's cap
+    gun->getPlayerWeapon()->setBulletNum(0);  // the gun's copy of the row, too
     const int heldBefore = gun->getBulletNum();
     testing_support::LogCapture quiet;  // the package lacks the prop's armature
     ASSERT_NE(collected("BulletProp", kPistol), nullptr);

@@ -63,6 +63,10 @@ class UserRoleSetUpTest : public ::testing::Test {
     economy_test::runConfig("UPDATE GunInfo SET type = " + std::to_string(type) +
                             ", power = " + std::to_string(power) +
                             ", fightOff = 7, rigidity = 3 WHERE id = " + std::to_string(id));
+    // A gun is made only with a look for the worn skin: the pistol's.
+    economy_test::runConfig("INSERT INTO UserSkinGunInfo (id, gunId, skinImageId, res) VALUES (" +
+                            std::to_string(1000 + id) + ", " + std::to_string(id) +
+                            ", 1110, 'gun_10')");
   }
 
   // The player brings one of that pre-battle item to the battle.

@@ -1,0 +1,3 @@
+#include "GameUI/Sprite/Gun/GunBattleFixture.h"
+
+IMPLEMENT_CLASS(GunShotProbe)

@@ -192,6 +192,9 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
   int getBombBodyLevel() const { return bombBodyLevel_; }
   int getFlyBodyLevel() const { return flyBodyLevel_; }
   const engine::Vector<BulletAction*>& getActions() const { return actions_; }
+  // Whether it waits among the ended bullets; set by them (EndedBullets.h) only.
+  [[nodiscard]] bool getEndWaiting() const { return endWaiting_; }
+  void setEndWaiting(bool waiting) { endWaiting_ = waiting; }
   // The indexes of the roles this flight damaged.
   const std::vector<int>& getHitRoles() const { return hitRoles_; }
 
@@ -256,6 +259,7 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
   int bulletIndex_ = 0;
   int endReason_ = 0;
   bool reached_ = false;
+  bool endWaiting_ = false;
   // The seconds flown, for the armature's fade-in.
   float flightSeconds_ = 0.0f;
   int bombBodyLevel_ = 0;

@@ -16,38 +16,41 @@ void EndedBullets::add(BulletBaseSprite* bullet, float delay) {
     return;
   startTicking();
   bullet->retain();
+  bullet->setEndWaiting(true);
   waiting_.push_back({bullet, delay});
 }
 
 void EndedBullets::remove(const BulletBaseSprite* bullet) {
+  if (!contains(bullet))
+    return;
   const auto found =
       std::find_if(waiting_.begin(), waiting_.end(),
                    [bullet](const Waiting& waiting) { return waiting.bullet == bullet; });
-  if (found == waiting_.end())
-    return;
   BulletBaseSprite* held = found->bullet;
   waiting_.erase(found);
+  held->setEndWaiting(false);
   held->release();
 }
 
 bool EndedBullets::contains(const BulletBaseSprite* bullet) const {
-  return std::any_of(waiting_.begin(), waiting_.end(),
-                     [bullet](const Waiting& waiting) { return waiting.bullet == bullet; });
+  return bullet && bullet->getEndWaiting();
 }
 
 void EndedBullets::tick(float dt) {
+  // The due ones leave the list in one pass, in the order they ended, keeping their reference
+  // until they were destroyed (a destroy may end others).
+  std::size_t kept = 0;
   for (Waiting& waiting : waiting_) {
     waiting.left -= dt;
-    if (waiting.left <= 0.0f)
-      due_.push_back(waiting.bullet);
+    if (waiting.left > 0.0f) {
+      waiting_[kept++] = waiting;
+      continue;
+    }
+    waiting.bullet->setEndWaiting(false);
+    due_.push_back(waiting.bullet);
   }
-  // Each destroy takes its bullet off the list (and may end others): the due ones are kept
-  // alive until all of them ran.
-  for (BulletBaseSprite* bullet : due_) bullet->retain();
-  for (BulletBaseSprite* bullet : due_) {
-    if (contains(bullet))
-      bullet->destroy(0.0f);
-  }
+  waiting_.resize(kept);
+  for (BulletBaseSprite* bullet : due_) bullet->destroy(0.0f);
   for (BulletBaseSprite* bullet : due_) bullet->release();
   due_.clear();
 }

@@ -27,7 +27,8 @@ class EndedBullets {
   [[nodiscard]] bool contains(const BulletBaseSprite* bullet) const;
   std::size_t size() const { return waiting_.size(); }
   // Counts the waits down by dt and destroys the bullets whose wait ran out, in the order they
-  // ended.
+  // ended. A bullet knows whether it waits (`getEndWaiting`), so that asking costs nothing
+  // however many wait.
   void tick(float dt);
   // Destroys every waiting bullet now.
   void destroyAll();
@@ -43,8 +44,8 @@ class EndedBullets {
   void startTicking();
 
   std::vector<Waiting> waiting_;
-  // The bullets whose wait ran out in this tick, kept as a member so that a tick allocates
-  // nothing.
+  // The bullets whose wait ran out in this tick, each with its reference, kept as a member so
+  // that a tick allocates nothing.
   std::vector<BulletBaseSprite*> due_;
   bool ticking_ = false;
 };

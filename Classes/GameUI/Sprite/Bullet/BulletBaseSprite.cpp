@@ -345,12 +345,9 @@ void BulletBaseSprite::makeStreak(const std::string& picture) {
 void BulletBaseSprite::placeStreak() {
   if (!streak_)
     return;
-  streak_->removeFromParentAndCleanup(false);
   streak_->setScaleX(0.0f);
   streak_->setPosition(startX_, startY_);
   streak_->setRotation(r_);
-  streak_->setLocalZOrder(kZOrder - 1);
-  GameService::getInstance()->addChildTobg(streak_.get());
   streak_->setVisible(true);
 }
 
@@ -432,8 +429,14 @@ void BulletBaseSprite::fadeIn(float dt) {
 }
 
 void BulletBaseSprite::followWithStreak() {
-  if (!streak_ || !streak_->getParent())
+  if (!streak_ || !getParent())
     return;
+  // The trail stays on the layer its bullet flies on from one flight to the next: moving it
+  // there costs a search of the layer's children, which grow with the bullets in flight.
+  if (streak_->getParent() != getParent()) {
+    streak_->removeFromParentAndCleanup(false);
+    getParent()->addChild(streak_.get(), kZOrder - 1);
+  }
   const double fromStartX = static_cast<double>(getX()) - startX_;
   const double fromStartY = static_cast<double>(getY()) - startY_;
   const double flown = std::sqrt(fromStartX * fromStartX + fromStartY * fromStartY);
@@ -604,7 +607,7 @@ void BulletBaseSprite::destroy(float /*dt*/) {
   EndedBullets::getInstance().remove(this);
   setVisible(false);
   if (streak_)
-    streak_->removeFromParentAndCleanup(false);
+    streak_->setVisible(false);
   detach();
   putBulletToPool(this);
 }

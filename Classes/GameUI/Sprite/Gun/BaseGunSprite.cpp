@@ -3,7 +3,9 @@
 #include "Dao/WeaponBullets.h"
 #include "Dao/WeaponsDao.h"
 #include "GameUI/Sprite/Bullet/BulletVO.h"
+#include "GameUI/Sprite/Gun/LeiShe.h"
 #include "GameUI/Sprite/Gun/NormalGun.h"
+#include "GameUI/Sprite/Gun/Thuoyan.h"
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
 #include "Model/Config/FiredBulletsInfo.h"
 #include "Model/Config/GunHaveSkillInfo.h"
@@ -60,7 +62,13 @@ BaseGunSprite* BaseGunSprite::create(int gunId) {
 
 BaseGunSprite* BaseGunSprite::createById(int gunId, RoleBaseSprite* owner, int skinId, int star,
                                          bool secondGun) {
-  BaseGunSprite* gun = NormalGun::create(gunId);
+  BaseGunSprite* gun = nullptr;
+  if (gunId == Thuoyan::kGunId)
+    gun = Thuoyan::create();
+  else if (gunId == LeiShe::kGunId)
+    gun = LeiShe::create();
+  else
+    gun = NormalGun::create(gunId);
   return gun->init(owner, skinId, star, secondGun) ? gun : nullptr;
 }
 

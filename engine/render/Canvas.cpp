@@ -16,6 +16,18 @@ std::uint8_t scaleChannel(std::uint8_t value, std::uint8_t factor) {
   return static_cast<std::uint8_t>(value * factor / 255);
 }
 
+// The colour times the column-major 4 x 4 matrix, channels from 0 to 1.
+Color4B applyColourMatrix(const float* matrix, const Color4B& colour) {
+  const float in[4] = {colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f};
+  std::uint8_t out[4];
+  for (int row = 0; row < 4; ++row) {
+    float sum = 0.0f;
+    for (int column = 0; column < 4; ++column) sum += matrix[column * 4 + row] * in[column];
+    out[row] = static_cast<std::uint8_t>(std::clamp(sum, 0.0f, 1.0f) * 255.0f + 0.5f);
+  }
+  return Color4B(out[0], out[1], out[2], out[3]);
+}
+
 float distanceToSegment(const Vec2& point, const Vec2& from, const Vec2& to) {
   Vec2 along = to - from;
   float lengthSquared = along.lengthSquared();
@@ -68,6 +80,8 @@ void Canvas::drawImage(const AffineTransform& nodeToCanvas, const Rect& rect, co
       texel = toGrayscale(texel);
     *out = Color4B(scaleChannel(texel.r, paint.tint.r), scaleChannel(texel.g, paint.tint.g),
                    scaleChannel(texel.b, paint.tint.b), scaleChannel(texel.a, paint.opacity));
+    if (paint.colourMatrix)
+      *out = applyColourMatrix(paint.colourMatrix, *out);
     return out->a > 0;
   });
 }

@@ -34,6 +34,9 @@ struct ImagePaint {
   std::uint8_t opacity = 255;
   // Texels turned to grey before the tint (the grey-scale shader program).
   bool grayscale = false;
+  // A 4 x 4 colour matrix (column-major) applied to the tinted texel as (r, g, b, a) from 0 to
+  // 1, the result held to 0 to 1 (the colour-matrix shader program); none: no matrix.
+  const float* colourMatrix = nullptr;
 };
 
 class Canvas {

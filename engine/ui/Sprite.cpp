@@ -181,6 +181,7 @@ void Sprite::draw(Canvas& canvas, const AffineTransform& nodeToCanvas) const {
   paint.tint = getDisplayedColor();
   paint.opacity = opacity;
   paint.grayscale = isGrayscale();
+  adjustPaint(paint);
   canvas.drawImage(nodeToCanvas, Rect(origin, rect.size), frame_->getTexture()->getImage(), paint);
 }
 

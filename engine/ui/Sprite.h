@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct ImagePaint;
+
 class SpriteFrame;
 class Texture2D;
 
@@ -60,6 +62,8 @@ class Sprite : public Node, public Drawable {
 
  protected:
   Sprite();
+  // Lets a derived sprite change how its picture is painted (its colour rule).
+  virtual void adjustPaint(ImagePaint& /*paint*/) const {}
 
  private:
   void showFrame(SpriteFrame* frame, const std::string& resourceName);

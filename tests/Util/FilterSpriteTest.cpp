@@ -1,0 +1,69 @@
+// The colour-matrix sprite: with the identity it draws pixel for pixel like a plain sprite;
+// other matrices mix the tinted channels, held to 0 to 1.
+#include "Util/FilterSprite.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/NodeRenderer.h"
+#include "engine/render/PngCodec.h"
+#include "engine/scene/Node.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using engine::Color4B;
+using engine::Image;
+
+class FilterSpriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::FileUtils::getInstance()->setSearchPaths({testing_support::writableDir()});
+    Image picture(8, 8, Color4B(0, 0, 0, 0));
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        picture.setPixel(x, y, Color4B(x * 30, y * 30, 200, 255 - x * 20));
+    ASSERT_TRUE(engine::PngCodec::writeFile(picture, testing_support::writableDir() + "mix.png"));
+  }
+  // A 16 x 16 picture of the sprite at its centre over grey.
+  static Image pictureOf(engine::Sprite* sprite) {
+    engine::RefPtr<engine::Node> root = engine::Node::create();
+    sprite->setPosition(8, 8);
+    sprite->setColor(engine::Color3B(255, 200, 255));
+    root->addChild(sprite);
+    return engine::NodeRenderer(engine::Size(16, 16), 1.0f)
+        .render(root.get(), Color4B(90, 90, 90, 255));
+  }
+  static void expectSame(const Image& a, const Image& b) {
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) ASSERT_EQ(a.getPixel(x, y), b.getPixel(x, y)) << x << "," << y;
+  }
+};
+
+TEST_F(FilterSpriteTest, TheIdentityDrawsLikeAPlainSprite) {
+  FilterSprite* filtered = FilterSprite::create("mix.png");
+  ASSERT_NE(filtered, nullptr);
+  expectSame(pictureOf(filtered), pictureOf(engine::Sprite::create("mix.png")));
+}
+
+TEST_F(FilterSpriteTest, AMatrixMixesTheTintedChannels) {
+  ASSERT_TRUE(engine::PngCodec::writeFile(Image(8, 8, Color4B(200, 100, 50, 255)),
+                                          testing_support::writableDir() + "solid.png"));
+  FilterSprite* filtered = FilterSprite::create("solid.png");
+  ASSERT_NE(filtered, nullptr);
+  // Columns are the inputs: red and blue swapped, green doubled and held to 1, alpha kept.
+  filtered->setFilterMat({0, 0, 1, 0, 0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1});
+  // The tint (255, 200, 255) makes the green 78 before the matrix: 156 after.
+  EXPECT_EQ(pictureOf(filtered).getPixel(8, 8), Color4B(50, 156, 200, 255));
+  filtered->setFilterMat({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0});
+  EXPECT_EQ(pictureOf(filtered).getPixel(8, 8), Color4B(90, 90, 90, 255)) << "alpha 0 hides it";
+}
+
+TEST_F(FilterSpriteTest, NothingToShowMakesNoSprite) {
+  EXPECT_EQ(FilterSprite::createWithTexture(nullptr), nullptr);
+  EXPECT_EQ(FilterSprite::createWithSpriteFrameName("no_such_frame.png"), nullptr);
+  EXPECT_NE(FilterSprite::create(), nullptr);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "Dao/PlayerLoginDao.h"
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Tips/CatalogueGoods.h"
+#include "GameUI/Sprite/GoodsSprite.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Config/LoginRewordsInfo.h"
 #include "Model/Config/RouletteInfo.h"
@@ -210,7 +211,7 @@ bool EveryDayRewardCell::showPicture(Kind kind, const std::string& picture, int 
     case Kind::kGun:
     case Kind::kSpecialKnife:
     case Kind::kKnife:
-      showWeapon(shownWeapon, picture);
+      showWeapon(shownWeapon, goodsId);
       return true;
     case Kind::kOther:
       showIcon(picture, goodsId);
@@ -244,11 +245,12 @@ void EveryDayRewardCell::showWingman(const std::string& picture, int goodsId) {
   back->addChild(figure);
 }
 
-void EveryDayRewardCell::showWeapon(engine::Node* place, const std::string& picture) {
+void EveryDayRewardCell::showWeapon(engine::Node* place, int weaponId) {
   if (!place)
     return;
   place->removeAllChildren();
-  if (engine::Sprite* weapon = engine::Sprite::create(picture))
+  const std::string frame = GoodsSprite::getInstance()->getGunsImage(weaponId, 0);
+  if (engine::Sprite* weapon = engine::Sprite::createWithSpriteFrameName(frame))
     place->addChild(weapon);
 }
 

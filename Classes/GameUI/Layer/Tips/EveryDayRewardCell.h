@@ -10,7 +10,8 @@
 //   "lj_" a wingman: its picture as its figure (named "WingmanBase", at 0.8 of the wingman's
 //   configured scale) on the background;
 //   "qiang_" a gun, "jinzhan_251" / "jinzhan_252" the two special knives, "jinzhan_" any other
-//   knife: the picture in the gun, special-knife or knife node, the sparkle on;
+//   knife: the weapon's own picture (`GoodsSprite::getGunsImage` at its level) in the gun,
+//   special-knife or knife node, the sparkle on;
 //   anything else: the background's "icon" sprite (made on first use), at 0.45 for the
 //   treasure boxes 810 to 813.
 // Re-filling a cell removes the wingman figure and hides the nodes of the other kinds.
@@ -131,7 +132,8 @@ class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
   // sparkles.
   [[nodiscard]] bool showPicture(Kind kind, const std::string& picture, int goodsId);
   void showWingman(const std::string& picture, int goodsId);
-  void showWeapon(engine::Node* place, const std::string& picture);
+  // The weapon's own picture (`GoodsSprite::getGunsImage`, its sheets loaded) in the place.
+  void showWeapon(engine::Node* place, int weaponId);
   void showIcon(const std::string& picture, int goodsId);
   void setCount(int count);
   void setSparkle(bool on);

@@ -7,7 +7,6 @@
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
-#include "Util/StringUtil.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 
 namespace {
@@ -26,21 +25,6 @@ const engine::Color3B kUnlockedColour(255, 172, 0);
     return false;
   *colour = colours[quality - 1];
   return true;
-}
-
-// The texts of the runs of a styled text ("text|colour|size|font||next run ..."), one after
-// the other: the first non-empty field of each run.
-std::string plainTextOfRuns(const std::string& styled) {
-  std::vector<std::string> runs;
-  StringUtil::splitString(styled, "||", runs);
-  std::string plain;
-  for (const std::string& run : runs) {
-    std::vector<std::string> fields;
-    StringUtil::splitString(run, "|", fields);
-    if (!fields.empty())
-      plain += fields.front();
-  }
-  return plain;
 }
 
 std::string localised(const char* key) {
@@ -129,8 +113,8 @@ void ItemDetails::showSkill(int unlocked, int stars, const std::string& name,
 
 void ItemDetails::showColorDesc(const std::string& text) {
   runTimeline("TLContent");
-  if (engine::Label* label = colorDescLabel())
-    label->setString(plainTextOfRuns(text));
+  if (MultiColorLabel* label = colorDescLabel())
+    label->setString(text);
   fitHeight(baseHeight_);
 }
 
@@ -156,21 +140,17 @@ engine::Label* ItemDetails::skillLine(int tag) const {
   return skillNode_ ? dynamic_cast<engine::Label*>(skillNode_->getChildByTag(tag)) : nullptr;
 }
 
-engine::Label* ItemDetails::colorDescLabel() {
+MultiColorLabel* ItemDetails::colorDescLabel() {
   if (colorDesc_ || !contentNode_)
     return colorDesc_.get();
   const float fontSize =
       LanguageService::getInstance()->getLanguage() == kEnglish ? kEnglishFontSize : kOtherFontSize;
   const engine::Size& view = contentNode_->getContentSize();
-  colorDesc_ = engine::Label::createWithSystemFont(
-      "", DictionaryDao::getInstance()->findInfoStringValue("FONTSNAME0"), fontSize);
+  colorDesc_ = MultiColorLabel::create(
+      "", view.width, view.height, engine::Color3B::WHITE,
+      DictionaryDao::getInstance()->findInfoStringValue("FONTSNAME0"), fontSize, nullptr);
   if (!colorDesc_)
     return nullptr;
-  colorDesc_->setDimensions(view.width, view.height);
-  colorDesc_->setAlignment(engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
-  colorDesc_->setAnchorPoint(engine::Vec2(0, 0));
-  colorDesc_->setPosition(engine::Vec2(0, 0));
-  colorDesc_->setColor(engine::Color3B::WHITE);
   contentNode_->addChild(colorDesc_.get());
   return colorDesc_.get();
 }

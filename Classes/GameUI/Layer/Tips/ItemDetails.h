@@ -13,9 +13,9 @@
 //     then it grows until that margin is 24;
 //   - skill: the three lines of "skillNode" (tags 1, 2, 3), stacked from the first one down,
 //     locked or unlocked; the panel is 75 plus their heights;
-//   - colour description: the styled text ("text|r,g,b|size||next run") in "contentNode";
-//     the panel keeps its loaded height. The text is shown plain, in white, its runs one
-//     after the other (the run colours, sizes and fonts are not drawn).
+//   - colour description: the styled text of a `MultiColorLabel` ("text|r,g,b|size||next
+//     run") in "contentNode", white by default, its view the content node's size; the panel
+//     keeps its loaded height.
 //
 // Owned through reference counting; the running scene holds it. GL thread only.
 #pragma once
@@ -26,6 +26,7 @@
 #include "GameUI/Layer/CCBLayer.h"
 #include "GameUI/Layer/Screen.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
+#include "Util/MultiColorLabel.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
@@ -66,8 +67,8 @@ class ItemDetails : public Screen<ItemDetails> {
   void fitHeight(float height);
   void clearColorDesc();
   [[nodiscard]] engine::Label* skillLine(int tag) const;
-  // The label of the colour descriptions, made on first use.
-  [[nodiscard]] engine::Label* colorDescLabel();
+  // The text box of the colour descriptions, made on first use.
+  [[nodiscard]] MultiColorLabel* colorDescLabel();
 
   engine::RefPtr<engine::Node> rootNode_;
   engine::RefPtr<engine::Node> skillNode_;
@@ -77,5 +78,5 @@ class ItemDetails : public Screen<ItemDetails> {
   engine::RefPtr<engine::Label> nameLabel_;
   engine::RefPtr<engine::Label> detailsLabel_;
   float baseHeight_ = 0.0f;
-  engine::RefPtr<engine::Label> colorDesc_;
+  engine::RefPtr<MultiColorLabel> colorDesc_;
 };

@@ -81,19 +81,24 @@ struct PictureCase {
   std::string place;
   bool sparkles;
   float scale;
+  // The picture shown: the goods picture, or a weapon's own frame.
+  const char* shows;
 };
 
 TEST_F(EveryDayRewardCellTest, EachKindOfGoodsShowsOnItsOwnPlace) {
   const PictureCase cases[] = {
-      {"a stone", "ui/props/stone_0.png", 501, "icon", false, 1.0f},
-      {"the first box", "ui/treasure/box_1.png", 810, "icon", false, 0.45f},
-      {"the last box", "ui/treasure/box_4.png", 813, "icon", false, 0.45f},
-      {"below the boxes", "ui/props/lucky.png", 809, "icon", false, 1.0f},
-      {"above the boxes", "ui/props/lucky.png", 814, "icon", false, 1.0f},
-      {"a gun", "ui/weapon/qiang_10.png", 10, "weaponNode1", true, 1.0f},
-      {"a special knife", "ui/weapon/jinzhan_251.png", 251, "weaponNode2", true, 1.0f},
-      {"a knife", "ui/weapon/jinzhan_210.png", 210, "weaponNode3", true, 1.0f},
-      {"a wingman", "ui/wingman/lj_331.png", 331, "figure", false, 0.72f},
+      {"a stone", "ui/props/stone_0.png", 501, "icon", false, 1.0f, "ui/props/stone_0.png"},
+      {"the first box", "ui/treasure/box_1.png", 810, "icon", false, 0.45f,
+       "ui/treasure/box_1.png"},
+      {"the last box", "ui/treasure/box_4.png", 813, "icon", false, 0.45f, "ui/treasure/box_4.png"},
+      {"below the boxes", "ui/props/lucky.png", 809, "icon", false, 1.0f, "ui/props/lucky.png"},
+      {"above the boxes", "ui/props/lucky.png", 814, "icon", false, 1.0f, "ui/props/lucky.png"},
+      {"a gun", "ui/weapon/qiang_10.png", 10, "weaponNode1", true, 1.0f, "wuqi_qiang_10_1.png"},
+      {"a special knife", "ui/weapon/jinzhan_251.png", 251, "weaponNode2", true, 1.0f,
+       "wuqi_jinzhan_251.png"},
+      {"a knife", "ui/weapon/jinzhan_210.png", 210, "weaponNode3", true, 1.0f,
+       "wuqi_jinzhan_210.png"},
+      {"a wingman", "ui/wingman/lj_331.png", 331, "figure", false, 0.72f, "ui/wingman/lj_331.png"},
   };
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,7 +113,7 @@ TEST_F(EveryDayRewardCellTest, EachKindOfGoodsShowsOnItsOwnPlace) {
                           : c.place == "figure" ? figure()
                                                 : member(c.place.c_str())->getChildren().front();
     EXPECT_FLOAT_EQ(place->getScaleX(), c.scale);
-    EXPECT_EQ(dynamic_cast<engine::Sprite*>(place)->getResourceName(), c.picture);
+    EXPECT_EQ(dynamic_cast<engine::Sprite*>(place)->getResourceName(), c.shows);
   }
 }
 
@@ -118,7 +123,7 @@ TEST_F(EveryDayRewardCellTest, ARefillLeavesNothingOfTheKindBefore) {
   cell->initCell("ui/weapon/qiang_10.png", "GUN_10", "GUN_10_DESC", 1, 1, 10);
   EXPECT_EQ(figure(), nullptr);
   EXPECT_EQ(member("weaponNode1")->getChildrenCount(), 1u);
-  cell->initCell("ui/weapon/qiang_11.png", "GUN_11", "GUN_11_DESC", 2, 1, 11);
+  cell->initCell("ui/weapon/qiang_110.png", "GUN_110", "GUN_110_DESC", 2, 1, 110);
   EXPECT_EQ(member("weaponNode1")->getChildrenCount(), 1u) << "the gun before is taken off";
   cell->initCell("ui/props/stone_0.png", "GOODS_STONE_1", "GOODS_STONE_1", 3, 1, 501);
   EXPECT_FALSE(shown("weaponNode1"));

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/support/RunningScene.h"
 #include "engine/ui/Label.h"
@@ -162,16 +164,24 @@ TEST_F(ItemDetailsTest, AColourDescriptionShowsItsRunsAndAnItemAfterItClearsThem
   EXPECT_FALSE(shown("nameLabel"));
   engine::Node* content = details->getNodeFromMap("contentNode");
   ASSERT_EQ(content->getChildrenCount(), 1u);
-  auto* text = dynamic_cast<engine::Label*>(content->getChildren().front());
+  auto* text = dynamic_cast<MultiColorLabel*>(content->getChildren().front());
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->getString(), "Win 3stages");
-  EXPECT_EQ(text->getContentSize(), content->getContentSize());
-  EXPECT_EQ(text->getSystemFontSize(), 24.0f);
+  EXPECT_EQ(text->getViewSize(), content->getContentSize());
+  std::vector<std::string> runs;
+  for (engine::Node* child : text->getTextLayer()->getChildren()) {
+    auto* run = static_cast<engine::Label*>(child);
+    runs.push_back(run->getString());
+    EXPECT_EQ(run->getSystemFontSize(), 24.0f) << run->getString();
+  }
+  EXPECT_EQ(runs, (std::vector<std::string>{"Win ", "3", "stages"}));
+  EXPECT_EQ(text->getTextLayer()->getChildren().front()->getColor(), engine::Color3B(255, 0, 0));
+  EXPECT_EQ(text->getTextLayer()->getChildren().back()->getColor(), engine::Color3B::WHITE);
 
   details->showColorDesc("again");
-  EXPECT_EQ(content->getChildrenCount(), 1u) << "one label, made once";
+  EXPECT_EQ(content->getChildrenCount(), 1u) << "one text box, made once";
   details->showDetails("ui/common/icon_gold_2.png", "Gold", "Coins.", 1, 1);
-  EXPECT_EQ(text->getString(), "");
+  EXPECT_EQ(text->getText(), "");
+  EXPECT_EQ(text->getTextLayer()->getChildrenCount(), 0u);
 }
 
 TEST_F(ItemDetailsTest, TheColourDescriptionIsSmallerInLanguageZero) {
@@ -181,9 +191,12 @@ TEST_F(ItemDetailsTest, TheColourDescriptionIsSmallerInLanguageZero) {
   panel->showColorDesc("text");
   engine::Node* content = panel->getNodeFromMap("contentNode");
   ASSERT_EQ(content->getChildrenCount(), 1u);
-  auto* text = dynamic_cast<engine::Label*>(content->getChildren().front());
+  auto* text = dynamic_cast<MultiColorLabel*>(content->getChildren().front());
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->getSystemFontSize(), 20.0f);
+  ASSERT_EQ(text->getTextLayer()->getChildrenCount(), 1u);
+  EXPECT_EQ(
+      static_cast<engine::Label*>(text->getTextLayer()->getChildren().front())->getSystemFontSize(),
+      20.0f);
 }
 
 }  // namespace

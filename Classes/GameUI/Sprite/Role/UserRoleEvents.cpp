@@ -32,7 +32,6 @@ constexpr int kVictoryPoses = 4;
 // Main movement requests the table plays.
 constexpr int kAfterQuickShot = 5;
 constexpr int kAfterChargedPose = 51;
-constexpr int kDrawMovement = 9;
 constexpr int kIdleVariationIndex = 7;
 // The revival pose is followed by this much more protection at full health.
 constexpr int64_t kRevivalProtectionMillis = 1000;
@@ -109,11 +108,7 @@ const std::vector<UserRole::MovementRule>& UserRole::movementRules() {
          role.playMainByIndex(kIdleMovement);
        }},
       {"shouQiang", [](UserRole& role, const std::string&) { role.drawWaitingGun(); }},
-      {"chuQiang",
-       [](UserRole& role, const std::string&) {
-         role.setSkilling(false);
-         role.playMainByIndex(kIdleMovement);
-       }},
+      {"chuQiang", [](UserRole& role, const std::string&) { role.changGunEnd(0); }},
       {"wait",
        [](UserRole& role, const std::string&) {
          role.mainIndex_ = kIdleVariationIndex;

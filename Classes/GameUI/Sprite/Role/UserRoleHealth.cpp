@@ -125,7 +125,7 @@ void UserRole::relive() {
   if (getY() < kFallenOutBelow)
     placeAfterFall();
   actionLock_ = true;
-  setXuliing(false);
+  xuliEnd();
   setCollidingTypeY(TerrainContact::kStanding);
   battle->setPause(false, true);
   setDeadth(false);

@@ -8,6 +8,7 @@
 
 #include "BulletShooter.h"
 #include "DeveloperButtons.h"
+#include "EnemyStriker.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "GunEquipper.h"
 #include "PropDropper.h"
@@ -224,6 +225,9 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kShoot:
       shoot(event.arguments);
       break;
+    case InputScript::Command::kStrike:
+      strike(std::stoi(event.arguments.front()));
+      break;
   }
 }
 
@@ -234,6 +238,26 @@ void HostRunner::drop(int table) {
   else
     log_.write("host: drop table " + std::to_string(table) + " dropped " + std::to_string(dropped) +
                " prop(s)");
+}
+
+void HostRunner::strike(int damage) {
+  const EnemyStriker::Result struck = EnemyStriker::strike(damage);
+  const std::string enemy =
+      "host: enemy " + std::to_string(struck.enemyId) + " is struck for " + std::to_string(damage);
+  switch (struck.outcome) {
+    case EnemyStriker::Outcome::kStruck:
+      log_.write(enemy);
+      break;
+    case EnemyStriker::Outcome::kKilled:
+      log_.write(enemy + " and dies");
+      break;
+    case EnemyStriker::Outcome::kNoBattle:
+      log_.write("host: no battle runs; nothing is struck");
+      break;
+    case EnemyStriker::Outcome::kNoEnemy:
+      log_.write("host: no enemy is in sight; nothing is struck");
+      break;
+  }
 }
 
 void HostRunner::shoot(const std::vector<std::string>& arguments) {

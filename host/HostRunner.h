@@ -76,6 +76,9 @@ class HostRunner {
   void drop(int table);
   // The `shoot` step: one shot of the kind by the character or the nearest visible enemy.
   void shoot(const std::vector<std::string>& arguments);
+  // The `strike DAMAGE` step (EnemyStriker): the nearest visible enemy takes a gun hit of the
+  // character's, logged.
+  void strike(int damage);
   // Hands a native call of the Java side to the game: the native's name, then its arguments
   // as texts. It runs at the start of the frame's step.
   static void deliverNative(const std::vector<std::string>& arguments);

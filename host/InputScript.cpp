@@ -37,6 +37,7 @@ const CommandForm kCommands[] = {
     {"release", InputScript::Command::kRelease, 1},
     {"equip", InputScript::Command::kEquip, 3},
     {"shoot", InputScript::Command::kShoot, 3, false, true},
+    {"strike", InputScript::Command::kStrike, 1},
 };
 
 // The requests a buy, video or share button makes, and the battle's ammunition offer, with
@@ -83,6 +84,14 @@ std::string equipProblem(const std::vector<std::string>& arguments) {
       return "equip takes a gun slot, a gun id and a number of bullets, whole numbers such as "
              "2 110 180";
   }
+  return "";
+}
+
+// Why a strike's damage is not a whole number of health, or "" when it is.
+std::string damageProblem(const std::string& damage) {
+  if (damage.empty() || damage.size() > 9 ||
+      damage.find_first_not_of("0123456789") != std::string::npos)
+    return "strike takes a damage, a whole number such as 40";
   return "";
 }
 
@@ -257,7 +266,7 @@ bool InputScript::isDeveloperStep(Command command) {
   return command == Command::kRequest || command == Command::kScreen ||
          command == Command::kStage || command == Command::kSection || command == Command::kPress ||
          command == Command::kRelease || command == Command::kEquip || command == Command::kDrop ||
-         command == Command::kShoot;
+         command == Command::kShoot || command == Command::kStrike;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -314,6 +323,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kStage   ? idProblem(fields[2], "stage", "11")
         : form->command == Command::kSection ? idProblem(fields[2], "section", "10")
         : form->command == Command::kDrop    ? idProblem(fields[2], "drop", "1")
+        : form->command == Command::kStrike  ? damageProblem(fields[2])
         : form->command == Command::kHold    ? holdProblem(event.arguments)
         : form->command == Command::kEquip   ? equipProblem(event.arguments)
         : form->command == Command::kShoot   ? shootProblem(event.arguments)

@@ -32,7 +32,8 @@ class InputScript {
     kPress,
     kRelease,
     kEquip,
-    kShoot
+    kShoot,
+    kStrike
   };
 
   struct Event {

@@ -214,6 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"EquipAGunByName", "1 equip 2 rifle 180\n",
                       "1: equip takes a gun slot, a gun id and a number of bullets"},
         BadScriptCase{"ReleaseWithoutAName", "1 release\n", "1: release takes 1 argument(s)"},
+        BadScriptCase{"StrikeAsText", "1 strike hard\n",
+                      "1: strike takes a damage, a whole number such as 40"},
+        BadScriptCase{"StrikeNegative", "1 strike -5\n",
+                      "1: strike takes a damage, a whole number such as 40"},
+        BadScriptCase{"StrikeWithoutDamage", "1 strike\n", "1: strike takes 1 argument(s)"},
         BadScriptCase{"ShootWithoutASpeed", "1 shoot 1 45\n", "1: shoot takes at least 3"},
         BadScriptCase{"ShootAKindAsText", "1 shoot pistol 45 10\n", "1: shoot takes ID ANGLE"},
         BadScriptCase{"ShootAtATextAngle", "1 shoot 1 up 10\n", "1: shoot takes ID ANGLE"},
@@ -232,6 +237,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
   EXPECT_TRUE(contains(run.output, "shoot ID ANGLE SPEED [enemy]"));
+  EXPECT_TRUE(contains(run.output, "strike DAMAGE"));
 }
 
 TEST(HostTest, CleanRunReachesTheLogoScene) {
@@ -670,7 +676,11 @@ TEST(HostStartUpTest,
                                 "[frame 1119] host: gun 0 is in slot 2 with 0 bullets",
                                 "[frame 1400] host: stage 11",
                                 "host: snapshot WRITABLE/snapshots/mark-001408.png",
-                                "host: snapshot WRITABLE/snapshots/mark-001480.png"}))
+                                "host: snapshot WRITABLE/snapshots/mark-001480.png",
+                                "[frame 1520] host: enemy 1001 is struck for 30",
+                                "host: snapshot WRITABLE/snapshots/mark-001523.png",
+                                "[frame 1535] host: enemy 1001 is struck for 400 and dies",
+                                "host: snapshot WRITABLE/snapshots/mark-001596.png"}))
       << logs[0];
   EXPECT_FALSE(contains(logs[0], "getClassByName error")) << logs[0];
   EXPECT_EQ(logs[0], logs[1]);
@@ -683,7 +693,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 52u) << "twenty-eight marks and twenty-four pictures every 60 frames";
+  EXPECT_EQ(pictures, 58u) << "thirty-two marks and twenty-six pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -708,14 +718,14 @@ std::vector<std::pair<long, std::string>> loggedBattleHashes(const std::string& 
 TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
   const std::vector<std::pair<long, std::string>> pinned = {
       {60, "none"},
-      {150, "09a786a6dcc0b226"},
-      {199, "989f1c7f79f30c1d"},
-      {240, "cca2d73f9915a189"},
-      {300, "ad2518e032e19f89"},
-      {520, "5fcdb52128c5ce5e"},
-      {539, "5fcdb52128c5ce5e"},
-      {580, "a9816f9750e4787f"},
-      {680, "ee3181abf0c6c103"},
+      {150, "02b8d4028881fc90"},
+      {199, "7adb8af10db606df"},
+      {240, "69fccfab8dbd88a6"},
+      {300, "45b99ebcdfffb0fa"},
+      {520, "22902f5a2ea9ed85"},
+      {539, "df1c334c7ac64272"},
+      {580, "9c28ac758dae5d15"},
+      {680, "0ea2d5eef118b706"},
   };
   const HostRun run =
       runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),
@@ -809,6 +819,22 @@ TEST(HostStartUpTest, AShotOutsideABattleOrOfAnUnknownKindIsRefusedAndInOneFires
                    "[frame 151] host: there is no bullet kind 4242", "running scene: BattleLayer"}))
       << run.output;
   EXPECT_FALSE(contains(run.output, "getClassByName error")) << run.output;
+}
+
+// `strike` needs a running battle: outside one it is refused; in the tutorial battle it hits
+// the enemy nearest to the character, a blow beyond its health kills it, and the next strike
+// finds the next nearest.
+TEST(HostStartUpTest, AStrikeOutsideABattleIsRefusedAndInOneHitsTheNearestEnemy) {
+  const std::string script =
+      writeFile("strike.txt", "5 strike 10\n150 strike 10\n151 strike 100000\n152 strike 10\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(
+      run.output, {"[frame 5] host: no battle runs; nothing is struck", "host: scene BattleLayer",
+                   "[frame 150] host: enemy 1001 is struck for 10",
+                   "[frame 151] host: enemy 1001 is struck for 100000 and dies",
+                   "[frame 152] host: enemy 1001 is struck for 10", "running scene: BattleLayer"}))
+      << run.output;
 }
 
 // A writable folder whose save file is damaged, so that start-up stops on it (at about frame

@@ -1,5 +1,5 @@
 // A battle with a crowd on screen, as the battle frame's benchmark and its allocation test play
-// it: stage 11's terrain, N enemies of the sample package (kind 1001, 24 x 40) standing in a
+// it: stage 11's terrain, N enemies of the sample package (kind 1001, 24 x 40, made to fly) in a
 // lattice over the whole view, 5N bullets of the player flying right through it at 20 units a
 // step (back in at the view's left edge, counting their hits and flying on), and M crates
 // (obstacle kind 1) in a row off screen beyond the view's right edge. The view's scale keeps
@@ -123,6 +123,8 @@ class Battle {
       if (!enemy)
         return false;
       enemy->setContentSize(engine::Size(24, 40));
+      // It keeps its place in the lattice: a flying enemy takes no fall.
+      enemy->getEnemyInfo()->setisFly(1);
       placements_.push_back(placement);
     }
     return true;

@@ -480,11 +480,22 @@ def battle_effects():
     pictures = []
     for name, colour, count in (("FKshanhong", (200, 30, 30), 1), ("FKbeiji", (255, 220, 80), 3),
                                 ("FKshengli", (250, 210, 60), 1), ("daojishi", (240, 240, 240), 1),
-                                ("FKbuff", (80, 200, 120), 1), ("FKshell", (200, 170, 60), 1)):
+                                ("FKbuff", (80, 200, 120), 6), ("FKshell", (200, 170, 60), 1)):
         description, pics = effect(name, colour, count=count)
         armatures.append(description)
         pictures += pics
     return "lighteffects/battle_effects/battle_effects", armatures, pictures
+
+
+# The flames over a burning enemy's fire death (movement 0), scaled to the enemy's width.
+
+
+def burning_body():
+    pic = picture("fire.png", 20, 30, (255, 110, 20))
+    moves = [movement("burn", 24, False, [("fire_gx", [key(0, scaleY=0.6), key(12, scaleY=1.3),
+                                                        key(24, scaleY=0.2)])])]
+    return "role/fire/fire", [{"name": "fire", "bones": [bone("fire_gx", y=15, pictures=[pic])],
+                               "movements": moves}], [pic]
 
 
 def big_skill_button():
@@ -700,6 +711,8 @@ PARTICLES = {
     "armature/lighteffects/beiji": (30, 0.2, 150, (32, 32), (255, 240, 160)),
     "armature/lighteffects/beiji_suo": (20, 0.2, 100, (24, 24), (200, 200, 255)),
     "particle/trail": (40, -1, 60, (6, 6), (255, 200, 120)),
+    # The flames of a burning enemy, emitted while it burns.
+    "armature/lighteffects/huo_texture": (30, -1, 40, (10, 14), (255, 120, 30)),
 }
 
 # Plain pictures: the trail a bullet kind draws behind it.
@@ -731,6 +744,7 @@ SAMPLES = [
     hero, gun, rifle, rifle_charge_glow,
     lambda: muzzle_flash("spark_pistol", (255, 230, 120), (16, 10)),
     lambda: muzzle_flash("spark_rifle", (255, 200, 90), (22, 12)), rifleman, gunner, boss_tank,
+    burning_body,
     lambda: enemy_badge("FKtongji", (255, 200, 60), 3),
     lambda: enemy_badge("FKshouwei", (80, 160, 255), 2), crate, barrel, lift, battle_effects, role_effects, big_skill_button,
     knife_reveal, knife_strike, big_skill_cut_in, skin_skill_sprite, wind_effect,

@@ -52,6 +52,11 @@ void BuffHelper::deleteAllBuff() {
   shortBuffs_.clear();
 }
 
+void BuffHelper::copyValuesOf(const BuffHelper& other) {
+  sums_ = other.sums_;
+  shortBuffs_ = other.shortBuffs_;
+}
+
 void BuffHelper::move(float dt) {
   // A callback may call move again: each step works on a list of its own.
   std::vector<ShortBuff> ended = std::move(ended_);

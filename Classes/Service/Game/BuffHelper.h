@@ -42,6 +42,9 @@ class BuffHelper : public engine::Ref {
   void deleteBuff(int buffId);
   // Forgets every sum and every timed entry.
   void deleteAllBuff();
+  // Takes the other table's sums and timed entries in place of its own (its change callback
+  // stays its own), so that the copy's timed buffs end here as they would have there.
+  void copyValuesOf(const BuffHelper& other);
 
   // Advances the timed entries by dt seconds. Each entry that ends takes its value off its id's
   // sum (an id deleted meanwhile goes below 0) and leaves the table. The change callback then

@@ -158,10 +158,11 @@ TEST_F(MapBattleActorsTest, SpawnsJoinTheBattlesListsAndTheKilledNoLongerCount) 
   const int stop = killed->getEnd();
   const int atStop = actors.countEnemiesAtStop(stop);
   ASSERT_TRUE(actors.isEnemyAlive(index));
-  killed->underAttack(killed->getHp(), nullptr, AttackNature(), 0, 0, 0.0f);
+  // Twice its health: a kill whatever the damage spread.
+  killed->underAttack(killed->getHp() * 2, nullptr, AttackNature(), 0, 0, 0.0f);
   EXPECT_FALSE(actors.isEnemyAlive(index));
   EXPECT_EQ(actors.countEnemiesAtStop(stop), atStop - 1);
-  EXPECT_EQ(mapLayer->getChildrenCount(), 4u);
+  EXPECT_EQ(mapLayer->getChildrenCount(), 5u) << "the dead body stays on the map while it fades";
   // The next spawn forgets it.
   step(1500);
   EXPECT_EQ(actors.getEnemies().front()->getEnemyInfo()->getId(), 1002);
@@ -222,18 +223,18 @@ TEST_F(MapBattleActorsTest, TheFrameLoopsBulletsKillAnEnemyAndBreakAnObstacle) {
   EXPECT_FALSE(actors.isEnemyAlive(*enemyIndex));
   EXPECT_EQ(actors.getObstacles()[0]->getHp(), 150);
   game()->gameLogic(1.0f / 60.0f);
-  EXPECT_EQ(game()->getEnemys().size(), 0) << "the flush took the killed enemy out";
+  EXPECT_EQ(game()->getEnemys().size(), 1) << "the killed enemy is listed until its death ends";
   EXPECT_TRUE(actors.getObstacles()[0]->isDestroyed());
   game()->gameLogic(1.0f / 60.0f);
   // The broken barrel stays until the level scripts take it away.
   EXPECT_EQ(game()->getObstacles().size(), 1);
-  EXPECT_EQ(mapLayer->getChildrenCount(), 1u);
+  EXPECT_EQ(mapLayer->getChildrenCount(), 2u) << "the barrel and the dying enemy";
   actors.getObstacles()[0]->destroy(ObstaclesBase::kDestroyShapes |
                                     ObstaclesBase::kDestroyFromBattle |
                                     ObstaclesBase::kDestroyFromScene);
   game()->gameLogic(1.0f / 60.0f);
   EXPECT_EQ(game()->getObstacles().size(), 0);
-  EXPECT_EQ(mapLayer->getChildrenCount(), 0u);
+  EXPECT_EQ(mapLayer->getChildrenCount(), 1u) << "the dying enemy";
   EXPECT_EQ(atEnemy->hits, 1);
   EXPECT_EQ(atBarrel->hits, 3) << "a broken barrel still stops bullets until it is taken away";
   game()->destroy(true);

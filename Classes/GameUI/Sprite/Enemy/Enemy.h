@@ -371,6 +371,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   [[nodiscard]] bool anotherLiveBoss() const;
   void endLastBoss();
   void endBoss();
+  void hideFaded();
   void finishDeath();
   // Armature events (EnemyEvents.cpp).
   void raiseFrameEvent(const std::string& event);
@@ -390,6 +391,17 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   void keepBossOnScreen(float startX);
   // Its own collision shapes move with it.
   void followOwnShapes();
+  // Runs `call` on every behaviour, or (`hearingOnly`) on the current and the static ones,
+  // each held for its call; by index, so that nothing is copied in the frame and a list
+  // changed by a call is walked as it now is.
+  template <class Call>
+  void eachAction(bool hearingOnly, const Call& call) {
+    for (std::ptrdiff_t i = 0; i < actions_.size(); ++i) {
+      const engine::RefPtr<EnemyAction> action(actions_.at(i));
+      if (!hearingOnly || action.get() == currentAction_.get() || action->getIsStatic())
+        call(*action);
+    }
+  }
 
   IntEnc enemyId_;
   bool inBattle_ = false;

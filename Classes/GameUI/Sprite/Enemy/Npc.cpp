@@ -23,6 +23,10 @@ Npc* Npc::create(int x, int y, int enemyId) {
   return npc;
 }
 
+void Npc::move(float /*dt*/) {
+  setPosition(getX(), getY());
+}
+
 void Npc::relive() {
   resetState();
 }

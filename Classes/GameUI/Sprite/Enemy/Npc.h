@@ -23,6 +23,9 @@ class Npc : public Enemy {
 
   // Starts it again where it stands: alive, with full health, standing.
   void relive();
+  // It stands where it is, the node on its logical position: no terrain step holds it up, so
+  // it takes no enemy's walk or fall.
+  void move(float dt) override;
 
  protected:
   Npc() = default;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BulletKindFixture.h"
+#include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 #include "Model/Base/ClassFactory.h"
 
@@ -15,6 +16,8 @@ using bullet_kinds::BulletKindTest;
 using engine::RefPtr;
 
 constexpr int kAttack = 40;
+// An enemy's damage spread lands a hit of 40 within 29..54.
+constexpr int kSpread = 14;
 
 // A character, without its skin's armature, with a gun put in its hand at once as a finished
 // gun change leaves it.
@@ -32,6 +35,7 @@ class FireBulletTest : public BulletKindTest {
  protected:
   void SetUp() override {
     BulletKindTest::SetUp();
+    GoneDigitalSprite::loadTex();  // the words a hit on an enemy may show
     role_ = RefPtr<UserRole>(ArmedRole::holding(FireBullet::kFlameGunId).get());
     game()->setUserRole(role_.get());
     role_->setAtt(kAttack);
@@ -73,7 +77,7 @@ TEST_F(FireBulletTest, ABurstBurnsEachTargetOnceAndTheNextBurstAgain) {
 
   flame_->startFire();
   ASSERT_TRUE(flame_->isVisible());
-  EXPECT_EQ(burn(*enemy), kAttack);
+  EXPECT_NEAR(burn(*enemy), kAttack, kSpread);
   EXPECT_EQ(flame_->getAttackNature().getNatureType(), AttackNature::NATURE_FIRE);
   EXPECT_FALSE(flame_->checkAttOb(3));
   GameClock::advanceMillis(300);
@@ -88,7 +92,7 @@ TEST_F(FireBulletTest, ABurstBurnsEachTargetOnceAndTheNextBurstAgain) {
   EXPECT_FALSE(flame_->isVisible());
 
   flame_->startFire();
-  EXPECT_EQ(burn(*enemy), kAttack);
+  EXPECT_NEAR(burn(*enemy), kAttack, kSpread);
   EXPECT_FALSE(flame_->checkAttOb(3));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BulletKindFixture.h"
+#include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
 #include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
 #include "Model/Base/ClassFactory.h"
 #include "engine/armature/Armature.h"
@@ -16,6 +17,8 @@ using bullet_kinds::BulletKindTest;
 using engine::RefPtr;
 
 constexpr int kAttack = 10;
+// An enemy's damage spread lands a cut of 10 within 8..14, and a full beam of six times it
+// within 43..84.
 constexpr float kBeamX = 100;
 constexpr float kBeamY = 100;
 
@@ -23,6 +26,7 @@ class LaserBulletTest : public BulletKindTest {
  protected:
   void SetUp() override {
     BulletKindTest::SetUp();
+    GoneDigitalSprite::loadTex();  // the words a hit on an enemy may show
     role_->setAtt(kAttack);
     laser_ = RefPtr<LaserBullet>(
         ClassFactory::getInstance()->getClassByName<LaserBullet>(LaserBullet::CLAZZ));
@@ -122,14 +126,18 @@ TEST_F(LaserBulletTest, OneBeamCutsAnEnemyOnceAndAnObstacleAtEveryFrameEvent) {
   chargeFor(0);
   cut();
   cut();
-  EXPECT_EQ(enemy->getHp(), enemyHp - kAttack);
+  const int firstCut = enemyHp - enemy->getHp();
+  EXPECT_GE(firstCut, 8);
+  EXPECT_LE(firstCut, 14);
   EXPECT_EQ(crate->getHp(), crateHp - 2 * kAttack);
   EXPECT_EQ(laser_->getBeamHits().size(), 1u);
 
   // The next beam, at full power, cuts the enemy again.
   chargeFor(3000);
   cut();
-  EXPECT_EQ(enemy->getHp(), enemyHp - kAttack - 6 * kAttack);
+  const int fullCut = enemyHp - firstCut - enemy->getHp();
+  EXPECT_GE(fullCut, 43);
+  EXPECT_LE(fullCut, 84);
   EXPECT_EQ(crate->getHp(), crateHp - 2 * kAttack - 6 * kAttack);
 }
 

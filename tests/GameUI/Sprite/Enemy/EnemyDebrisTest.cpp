@@ -42,16 +42,13 @@ class EnemyDebrisTest : public debris_testing::DebrisFixture {
 TEST_F(EnemyDebrisTest, AHitItLivesThroughThrowsAPieceAndOneMorePerFivePercentTaken) {
   struct Case {
     int kind;
-    int percent;
+    int percent;  // of the maximum health, before the damage spreads
     const char* debris;
-    int pieces;
   };
   const Case cases[] = {
-      {1001, 0, "ElementBloodSprite_beiji_xue_", 1},
-      {1001, 4, "ElementBloodSprite_beiji_xue_", 1},
-      {1001, 30, "ElementBloodSprite_beiji_xue_", 7},
-      {1002, 50, "ElementBodySprite_beiji_jinshu", 11},
-      {1501, 10, "ElementBodySprite_beiji_muxue", 3},
+      {1001, 0, "ElementBloodSprite_beiji_xue_"},  {1001, 4, "ElementBloodSprite_beiji_xue_"},
+      {1001, 30, "ElementBloodSprite_beiji_xue_"}, {1002, 50, "ElementBodySprite_beiji_jinshu"},
+      {1501, 10, "ElementBodySprite_beiji_muxue"},
   };
   for (const Case& c : cases) {
     game()->getElementMoveSprites().clear();
@@ -61,8 +58,11 @@ TEST_F(EnemyDebrisTest, AHitItLivesThroughThrowsAPieceAndOneMorePerFivePercentTa
     nature.setHitPoint(engine::Vec2(410.0f, 230.0f));
     enemy->underAttack(enemy->getMaxHp() * c.percent / 100, nullptr, nature, 0, 0, 0.0f);
     ASSERT_FALSE(enemy->isDead());
-    EXPECT_EQ(game()->getElementMoveSprites().size(), c.pieces) << c.kind << " " << c.percent;
-    EXPECT_EQ(piecesNamed(c.debris), c.pieces) << c.kind << " " << c.percent;
+    // The pieces follow the share of health the spread hit really took.
+    const int taken = (enemy->getMaxHp() - enemy->getHp()) * 100 / enemy->getMaxHp();
+    const std::ptrdiff_t pieces = taken / 5 + 1;
+    EXPECT_EQ(game()->getElementMoveSprites().size(), pieces) << c.kind << " " << c.percent;
+    EXPECT_EQ(piecesNamed(c.debris), pieces) << c.kind << " " << c.percent;
   }
 }
 
@@ -91,7 +91,8 @@ TEST_F(EnemyDebrisTest, TheKillOfAnOrdinaryFleshEnemyThrowsItsBodyAndBloodUnless
     AttackNature nature;
     nature.setNatureType(c.nature);
     nature.setIsAcrossCutting(c.acrossCutting);
-    enemy->underAttack(enemy->getMaxHp(), nullptr, nature, 1, 3, 180.0f);
+    // Twice the health: a kill whatever the spread.
+    enemy->underAttack(enemy->getMaxHp() * 2, nullptr, nature, 1, 3, 180.0f);
     ASSERT_TRUE(enemy->isDead()) << c.what;
     EXPECT_EQ(piecesNamed("ElementBodySprite_Element_Body"), c.bodyParts) << c.what;
     EXPECT_EQ(piecesNamed("ElementBodySprite_enemy_"), c.ownPieces) << c.what;
@@ -102,7 +103,7 @@ TEST_F(EnemyDebrisTest, TheKillOfAnOrdinaryFleshEnemyThrowsItsBodyAndBloodUnless
 TEST_F(EnemyDebrisTest, AWholeHealthBlowThrowsTheBodyTwoLevelsHarderAndBack) {
   const RefPtr<Enemy> enemy = spawn(1001);
   ASSERT_TRUE(enemy);
-  enemy->underAttack(enemy->getMaxHp(), nullptr, AttackNature(), 3, 6, 180.0f);
+  enemy->underAttack(enemy->getMaxHp() * 2, nullptr, AttackNature(), 3, 6, 180.0f);
   // Strength 3 + 2 = 5 throws body parts at 9.2 to 15.1; from behind on the left, backwards.
   for (engine::Node* node : game()->getElementMoveSprites()) {
     auto* piece = static_cast<ElementMoveSprite*>(node);

@@ -128,25 +128,26 @@ TEST_F(EnemyTest, AVisibleBulletMeetsItsBonesNotItsBox) {
   for (const Case& c : cases) EXPECT_EQ(meets(*c.enemy, c.bullet, c.visible), c.meets) << c.what;
 }
 
-TEST_F(EnemyTest, HitsWearItDownAndTheLastTakesItOutOfTheBattle) {
+TEST_F(EnemyTest, HitsWearItDownAndTheLastKillsIt) {
   const RefPtr<engine::Node> mapLayer(engine::Node::create());
   const RefPtr<Enemy> enemy = spawn(1003);  // 80 health
   mapLayer->addChild(enemy.get());
   hit(*enemy, 30);
-  EXPECT_EQ(enemy->getHp(), 50);
+  // The damage spreads: 30 takes 22 to 41.
+  EXPECT_LE(enemy->getHp(), 58);
+  EXPECT_GE(enemy->getHp(), 39);
   EXPECT_FALSE(enemy->isDead());
   EXPECT_TRUE(game()->getRemoveArray().empty());
 
-  hit(*enemy, 50);
-  EXPECT_EQ(enemy->getHp(), 0);
+  hit(*enemy, 200);
+  EXPECT_LT(enemy->getHp(), 1);
   EXPECT_TRUE(enemy->isDead());
-  EXPECT_EQ(enemy->getParent(), nullptr);
-  ASSERT_EQ(game()->getRemoveArray().size(), 1u);
-  EXPECT_EQ(game()->getRemoveArray().at(0), enemy.get());
-  // A dead enemy is not hit again and is not queued twice.
+  // It leaves the battle once its death has played (see EnemyHitTest); a dead enemy is not hit
+  // again.
   EXPECT_FALSE(meets(*enemy, Rect(310, 90, 8, 4)));
+  const int health = enemy->getHp();
   hit(*enemy, 10);
-  EXPECT_EQ(game()->getRemoveArray().size(), 1u);
+  EXPECT_EQ(enemy->getHp(), health);
 }
 
 TEST_F(EnemyTest, AKindWithoutARowIsNotMade) {
@@ -233,8 +234,10 @@ TEST_F(EnemyTest, AnEnemyThatLeftTheBattleIsReusedForANewLife) {
   hit(*enemy, 30);
   enemy->setState(4);
   enemy->setVisible(false);
-  hit(*enemy, 70);
+  hit(*enemy, 200);
   ASSERT_TRUE(enemy->isDead());
+  // The end of its death takes it out of the battle.
+  Enemy::destroy(enemy.get());
   EXPECT_EQ(enemy->getParent(), nullptr);
   EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 1) << "it went back to the pool";
   game()->getAddEnemys().clear();

@@ -71,8 +71,10 @@ TEST_F(NpcTest, ItDiesWhereItStandsAndReliveStartsItAgain) {
   mapLayer->addChild(npc.get());
   const int index = npc->getIndex();
   hit(*npc, 300);
-  EXPECT_EQ(npc->getHp(), 500);
-  hit(*npc, 600);
+  // The damage spreads: 300 takes 219 to 401.
+  EXPECT_LE(npc->getHp(), 581);
+  EXPECT_GE(npc->getHp(), 399);
+  hit(*npc, 1600);
   EXPECT_TRUE(npc->isDead());
   EXPECT_EQ(npc->getParent(), mapLayer.get()) << "the dead character stays on the map";
   EXPECT_TRUE(game()->getRemoveArray().empty());

@@ -33,7 +33,8 @@ class EnemyDropTest : public PropFixture {
       return nullptr;
     if (prepare)
       prepare(*enemy);
-    enemy->underAttack(enemy->getHp(), nullptr, AttackNature(), 0, 0, 0.0f);
+    // Twice the health: a kill whatever the damage spread.
+    enemy->underAttack(enemy->getHp() * 2, nullptr, AttackNature(), 0, 0, 0.0f);
     return enemy;
   }
   void onStage(int id, int crossType) {

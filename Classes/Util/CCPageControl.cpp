@@ -232,47 +232,32 @@ int CCPageControl::getBestIndex() const {
   return left + 1 == getPageCount() ? left : left + 1;
 }
 
-namespace {
-
-// Leading edges of the pages on the paging axis, in the view's coordinates.
-std::vector<float> leadingEdges(const std::vector<float>& extents, float first, float spacing) {
-  std::vector<float> edges;
-  float edge = first;
-  for (float e : extents) {
-    edges.push_back(edge);
-    edge += e + spacing;
+// Whether each page shows in the view: its trailing edge, truncated, above 0 and its leading
+// edge below the view's extent, the edges walked from page 0 on the paging axis.
+std::vector<bool> CCPageControl::visiblePages() const {
+  std::vector<bool> visible;
+  if (pages_.empty())
+    return visible;
+  const float view = extent(getContentSize());
+  float edge = halfView() - extent(pages_.at(0)->getContentSize()) / 2 + containerPosition();
+  for (Node* page : pages_) {
+    const float size = extent(page->getContentSize());
+    visible.push_back(static_cast<int>(edge + size) > 0 && edge < view);
+    edge += size + pageSpacing_;
   }
-  return edges;
+  return visible;
 }
 
-}  // namespace
-
 int CCPageControl::getVisibleFirstIndex() const {
-  if (pages_.empty())
-    return -1;
-  std::vector<float> extents;
-  for (Node* page : pages_) extents.push_back(extent(page->getContentSize()));
-  const float view = extent(getContentSize());
-  const std::vector<float> edges =
-      leadingEdges(extents, halfView() - extents[0] / 2 + containerPosition(), pageSpacing_);
-  for (int i = 0; i < getPageCount(); ++i)
-    if (static_cast<int>(edges[i] + extents[i]) > 0 && edges[i] < view)
-      return i;
-  return -1;
+  const std::vector<bool> visible = visiblePages();
+  const auto first = std::find(visible.begin(), visible.end(), true);
+  return first == visible.end() ? -1 : static_cast<int>(first - visible.begin());
 }
 
 int CCPageControl::getVisibleLastIndex() const {
-  if (pages_.empty())
-    return -1;
-  std::vector<float> extents;
-  for (Node* page : pages_) extents.push_back(extent(page->getContentSize()));
-  const float view = extent(getContentSize());
-  const std::vector<float> edges =
-      leadingEdges(extents, halfView() - extents[0] / 2 + containerPosition(), pageSpacing_);
-  for (int i = getPageCount() - 1; i >= 0; --i)
-    if (static_cast<int>(edges[i] + extents[i]) > 0 && edges[i] < view)
-      return i;
-  return -1;
+  const std::vector<bool> visible = visiblePages();
+  const auto last = std::find(visible.rbegin(), visible.rend(), true);
+  return last == visible.rend() ? -1 : static_cast<int>(visible.rend() - last) - 1;
 }
 
 void CCPageControl::placeContainer(float position) {

@@ -91,6 +91,7 @@ class CCPageControl : public engine::Layer, public engine::ChildClipper {
   // Page centres on the paging axis as the layout places them.
   std::vector<float> layoutCentres() const;
   float pageCenter(int index) const;
+  std::vector<bool> visiblePages() const;
   float along(const engine::Vec2& point) const { return vertical_ ? point.y : point.x; }
   float extent(const engine::Size& size) const { return vertical_ ? size.height : size.width; }
   float halfView() const { return extent(getContentSize()) / 2; }

@@ -172,6 +172,22 @@ TEST_F(CCPageControlTest, WithoutPagesQueriesAnswerNoneAndTouchesDoNothing) {
   EXPECT_TRUE(recorder.changed.empty());
 }
 
+TEST_F(CCPageControlTest, TheVisiblePagesAreThoseOverlappingTheView) {
+  addPages(3);
+  struct Case {
+    int page;
+    int first, last;
+  };
+  // At rest on page k its neighbours show half each; the row ends show none beyond them.
+  for (const Case& c : {Case{0, 0, 1}, Case{1, 0, 2}, Case{2, 1, 2}}) {
+    control->setInitialPage(c.page);
+    EXPECT_EQ(control->getVisibleFirstIndex(), c.first) << c.page;
+    EXPECT_EQ(control->getVisibleLastIndex(), c.last) << c.page;
+    EXPECT_EQ(control->getLeftIndex(), c.page - 1) << c.page;
+    EXPECT_EQ(control->getBestIndex(), c.page) << c.page;
+  }
+}
+
 TEST_F(CCPageControlTest, TheLayoutStacksPagesWithTheirSpacing) {
   addPages(3);
   control->setPageSpacing(10);

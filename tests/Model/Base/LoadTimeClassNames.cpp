@@ -48,25 +48,24 @@ const std::vector<NameGroup>& builtGroups() {
        {"BulletAsphaltBombAction", "BulletBombAction", "BulletBrokeAction", "BulletCollisionAction",
         "BulletFlyStuntAction", "BulletFollowAction", "BulletParticle", "BulletShellAction"}},
       {"bullets", {"FireBullet", "LaserBullet"}},
+      {"enemy movement behaviours",
+       {"EnemyActionOneWayPatrol", "EnemyActionParachute", "EnemyActionPatrol",
+        "EnemyActionPatrolChuan", "EnemyActionWalk", "NpcActionWalk"}},
+      {"enemy attack behaviours", {"EnemyActionAttack", "EnemyActionGunAttack"}},
+      {"enemy support behaviours",
+       {"EnemyActionAddBuff", "EnemyActionTransform", "EnemyActionWait"}},
   };
   return groups;
 }
 
 const std::vector<NameGroup>& laterGroups() {
   static const std::vector<NameGroup> groups = {
-      {"enemy behaviours", {"EnemyAction100",          "EnemyAction1020",
-                            "EnemyAction1040_1",       "EnemyAction1040_2",
-                            "EnemyAction2002",         "EnemyAction30",
-                            "EnemyAction70",           "EnemyAction90",
-                            "EnemyActionAddArmature",  "EnemyActionAddBuff",
-                            "EnemyActionAimGun",       "EnemyActionAttack",
-                            "EnemyActionBulletAttack", "EnemyActionBulletAttackChuan",
-                            "EnemyActionCure",         "EnemyActionGunAttack",
-                            "EnemyActionMoveAttack",   "EnemyActionOneWayPatrol",
-                            "EnemyActionParachute",    "EnemyActionPathFind",
-                            "EnemyActionPatrol",       "EnemyActionPatrolChuan",
-                            "EnemyActionTransform",    "EnemyActionWait",
-                            "EnemyActionWalk",         "NpcActionWalk"}},
+      {"enemy behaviours",
+       {"EnemyAction100", "EnemyAction1020", "EnemyAction1040_1", "EnemyAction1040_2",
+        "EnemyAction2002", "EnemyAction30", "EnemyAction70", "EnemyAction90",
+        "EnemyActionAddArmature", "EnemyActionAimGun", "EnemyActionBulletAttack",
+        "EnemyActionBulletAttackChuan", "EnemyActionCure", "EnemyActionMoveAttack",
+        "EnemyActionPathFind"}},
       {"server messages and reply records",
        {"CDKey", "StringBaseNet", "UpdateSQL", "ArrayBaseNet_CDKey", "ArrayBaseNet_Mail",
         "ArrayBaseNet_NavicatDictionary", "ArrayBaseNet_NoticeInfo", "ArrayBaseNet_NoticeItemInfo",

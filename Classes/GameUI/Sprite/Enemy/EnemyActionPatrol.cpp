@@ -7,6 +7,7 @@
 #include "GameUI/Sprite/Enemy/EnemyWalkSteps.h"
 #include "Service/DataBase/Finders/EnemyPatrolInfoFinder.h"
 #include "Service/Game/GameService.h"
+#include "Util/GameRandom.h"
 
 IMPLEMENT_CLASS(EnemyActionPatrol)
 
@@ -34,7 +35,7 @@ int EnemyActionPatrol::startDirection(Enemy& owner) const {
   const float x = owner.getMidX();
   if (std::fabs(birthX - x) > 0.5f * static_cast<float>(patrolInfo_->getRangeRadius()))
     return birthX > x ? 2 : 1;
-  return static_cast<int>(lrand48() % 2) + 1;
+  return static_cast<int>(GameRandom::next() % 2) + 1;
 }
 
 bool EnemyActionPatrol::actionStart() {

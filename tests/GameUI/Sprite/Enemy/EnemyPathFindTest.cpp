@@ -117,4 +117,37 @@ TEST_F(EnemyPathFindTest, AFollowedStepIsReplannedAfterTwoSecondsAndTheSharedGra
   EXPECT_TRUE(second->actionStart()) << "the second enemy still finds its way";
 }
 
+TEST_F(EnemyPathFindTest, AStepTheEnemyLeftIsSetAsideForItAloneForAWhile) {
+  const RefPtr<Enemy> owner = spawnAlert(600.0f);
+  const RefPtr<Enemy> other = spawnAlert(700.0f);
+  ASSERT_TRUE(owner && other);
+  const RefPtr<EnemyActionPathFind> follow = follower(*owner);
+  const RefPtr<EnemyActionPathFind> second = follower(*other);
+  ASSERT_TRUE(follow && second);
+  CollisionShape* under = owner->getNowOnShape(true);
+  ASSERT_TRUE(under);
+  PathFindService* finder = PathFindService::getInstance();
+  const std::size_t stepsBefore = finder->getPaths(kKind, under->getId()).size();
+
+  // A jump between two platforms it stands on neither of: it has left the route.
+  auto* info = engine::makeAutoreleased<PathInfo>();
+  info->setLand1Id(under->getId() + 1000);
+  info->setLand2Id(under->getId() + 1001);
+  info->setPathType(Path::kJump);
+  const RefPtr<Path> lost(Path::create(info));
+  ASSERT_TRUE(follow->actionStart());
+  follow->setTarget(lost.get());
+  follow->move(0.016f);
+  EXPECT_NE(follow->getTarget(), lost.get());
+  EXPECT_TRUE(follow->isSetAside(*lost));
+  EXPECT_FALSE(second->isSetAside(*lost)) << "only the enemy that fell off";
+  EXPECT_EQ(finder->getPaths(kKind, under->getId()).size(), stepsBefore);
+  EXPECT_TRUE(finder->hasGraph(kKind));
+
+  follow->AI(EnemyActionPathFind::kSetAsideSeconds - 0.1f);
+  EXPECT_TRUE(follow->isSetAside(*lost));
+  follow->AI(0.2f);
+  EXPECT_FALSE(follow->isSetAside(*lost)) << "for a while only";
+}
+
 }  // namespace

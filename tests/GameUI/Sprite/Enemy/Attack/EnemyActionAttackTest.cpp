@@ -1,0 +1,142 @@
+// The melee strike's frame events: runs and leaps through the run speed buff, which always
+// returns to where it started, short buffs named in the event, and combo chaining.
+#include "GameUI/Sprite/Enemy/Attack/EnemyActionAttack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameUI/Sprite/Element/DebrisFixture.h"
+#include "GameUI/Sprite/Enemy/Enemy.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/SqlStatement.h"
+#include "engine/base/MakeAutoreleased.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using engine::MovementEventType;
+using engine::RefPtr;
+
+constexpr int kStrikeId = 9101;
+
+class EnemyActionAttackTest : public debris_testing::DebrisFixture {
+ protected:
+  void SetUp() override {
+    DebrisFixture::SetUp();
+    ASSERT_TRUE(DataBaseService::getInstance()->execSql(
+        "INSERT OR REPLACE INTO \"EnemyAttackInfo\" (\"id\", \"frontRange\", \"backRange\", "
+        "\"yRange\", "
+        "\"attPercentage\", \"animationName\", \"sound\") VALUES (?1, 100, 0, 50, 100, "
+        "'shoot', '')",
+        {SqlValue{std::int64_t{kStrikeId}}}, true, false));
+    RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
+    placement->setId(1001);
+    placement->setX(400.0f);
+    placement->setY(200.0f);
+    testing_support::LogCapture quiet;
+    owner = Enemy::create(placement.get());
+    ASSERT_TRUE(owner);
+    auto* row = engine::makeAutoreleased<EnemyHaveActionInfo>();
+    row->setEnemyActionName(EnemyActionAttack::CLAZZ);
+    row->setActionId(kStrikeId);
+    strike = dynamic_cast<EnemyActionAttack*>(EnemyAction::create(row, owner.get()));
+    ASSERT_TRUE(strike);
+  }
+  void TearDown() override {
+    game()->getAddEnemys().clear();
+    DebrisFixture::TearDown();
+  }
+  int runSpeed() const {
+    return owner->getBuffHelper()->getBuffValue(EnemyActionAttack::kRunSpeedBuff);
+  }
+  void event(const std::string& name) { strike->onFrameEvent(nullptr, name, 0, 0); }
+  void complete(const std::string& movement = "shoot") {
+    strike->animationEvent(owner->getMain(), MovementEventType::COMPLETE, movement);
+  }
+
+  RefPtr<Enemy> owner;
+  RefPtr<EnemyActionAttack> strike;
+};
+
+TEST_F(EnemyActionAttackTest, ReadsItsReachFromItsRecord) {
+  EXPECT_FLOAT_EQ(strike->getAttackRange(), 100.0f);
+  EXPECT_EQ(strike->getActionValue(), -10);
+
+  testing_support::LogCapture log;
+  auto* missing = engine::makeAutoreleased<EnemyHaveActionInfo>();
+  missing->setEnemyActionName(EnemyActionAttack::CLAZZ);
+  missing->setActionId(kStrikeId + 1);
+  EXPECT_EQ(EnemyAction::create(missing, owner.get()), nullptr);
+  EXPECT_TRUE(log.contains("EnemyActionAttack: no parameter row"));
+}
+
+TEST_F(EnemyActionAttackTest, ARunAddsItsNumberOrTen) {
+  const struct {
+    const char* event;
+    int added;
+  } cases[] = {{"moveStart", 10}, {"moveStart0", 10}, {"moveStart25", 25}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event);
+    const int before = runSpeed();
+    event(c.event);
+    EXPECT_EQ(runSpeed() - before, c.added);
+    EXPECT_TRUE(strike->isMoving());
+    event("moveEnd");
+    EXPECT_EQ(runSpeed(), before);
+    EXPECT_FALSE(strike->isMoving());
+    EXPECT_EQ(owner->getState(), 0);
+  }
+}
+
+TEST_F(EnemyActionAttackTest, TheRunSpeedReturnsToItsStartHoweverTheStrikeEnds) {
+  const struct {
+    const char* what;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"a leap ended by the movement", {"jumpStart"}},
+      {"a leap that lands", {"jumpStart", "jumpEnd"}},
+      {"a run of 25 ended by a plain moveEnd", {"moveStart25", "moveEnd"}},
+      {"a run of 25 ended by a moveEnd of 5", {"moveStart25", "moveEnd5"}},
+      {"a run ended by the movement", {"moveStart30"}},
+      {"two runs, one end", {"moveStart", "moveStart40", "moveEnd"}},
+      {"a leap during a run", {"moveStart25", "jumpStart", "moveEnd"}},
+      {"an end without a start", {"moveEnd", "jumpEnd"}},
+  };
+  const int start = runSpeed();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int life = 0; life < 3; ++life) {
+      for (const std::string& name : c.events) event(name);
+      complete();
+      EXPECT_EQ(runSpeed(), start);
+      EXPECT_FALSE(strike->isMoving());
+      EXPECT_FALSE(strike->isJumping());
+    }
+  }
+}
+
+TEST_F(EnemyActionAttackTest, AnAddBuffEventNeedsItsThreeNumbers) {
+  BuffHelper* buffs = owner->getBuffHelper();
+  const int before = buffs->getBuffValue(3);
+  event("addBuff_3_50");
+  EXPECT_EQ(buffs->getBuffValue(3), before);
+  event("addBuff_3_50_2.5");
+  EXPECT_EQ(buffs->getBuffValue(3), before + 50);
+}
+
+TEST_F(EnemyActionAttackTest, ACombosFirstPartsChainAndTheLastEndsTheStrike) {
+  strike->setActioning(true);
+  for (const char* part : {"attack_2a", "attack_3a", "attack_3b"}) {
+    SCOPED_TRACE(part);
+    complete(part);
+    EXPECT_TRUE(strike->getActioning());
+  }
+  strike->animationEvent(owner->getMain(), MovementEventType::LOOP_COMPLETE, "shoot");
+  EXPECT_TRUE(strike->getActioning());
+  complete("attack_2b");
+  EXPECT_FALSE(strike->getActioning());
+}
+
+}  // namespace

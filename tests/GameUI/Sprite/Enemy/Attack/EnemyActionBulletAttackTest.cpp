@@ -1,6 +1,7 @@
 // The volley behaviour raises game event 302 with the shooter and the row's volley, or the
 // volley its frame event names; a name that does not load raises nothing and says so.
 #include "GameUI/Sprite/Enemy/Attack/EnemyActionBulletAttack.h"
+#include "GameUI/Sprite/Enemy/Attack/EnemyActionBulletAttackChuan.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,17 @@ class EnemyActionBulletAttackTest : public debris_testing::DebrisFixture {
     DebrisFixture::TearDown();
   }
 
+  // Another enemy of the same kind dx across from the owner, as its target.
+  RefPtr<Enemy> targetAt(float dx) {
+    RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
+    placement->setId(1001);
+    placement->setX(400.0f + dx);
+    placement->setY(200.0f);
+    testing_support::LogCapture quiet;
+    RefPtr<Enemy> target(Enemy::create(placement.get()));
+    return target;
+  }
+
   RefPtr<Enemy> owner;
   RefPtr<EnemyActionBulletAttack> volley;
   RefPtr<TriggerInfo> probe;
@@ -114,6 +126,34 @@ TEST_F(EnemyActionBulletAttackTest, AVolleyThatDoesNotLoadRaisesNothingAndSaysSo
   volley->onFrameEvent(nullptr, "onCollision", 0, 0);
   EXPECT_TRUE(heardVolleys().empty());
   EXPECT_TRUE(log.contains("volley 987654"));
+}
+
+TEST_F(EnemyActionBulletAttackTest, AVehicleGunReachesFrontRangeAheadAndBackRangeBehind) {
+  auto* row = engine::makeAutoreleased<EnemyHaveActionInfo>();
+  row->setEnemyActionName(EnemyActionBulletAttackChuan::CLAZZ);
+  row->setActionId(kVolleyRowId);
+  const RefPtr<EnemyActionBulletAttackChuan> gun(
+      dynamic_cast<EnemyActionBulletAttackChuan*>(EnemyAction::create(row, owner.get())));
+  ASSERT_TRUE(gun);
+  const struct {
+    float dx;
+    bool inReach;
+  } cases[] = {{250.0f, true}, {-250.0f, false}, {-150.0f, true}, {350.0f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dx);
+    const RefPtr<Enemy> target = targetAt(c.dx);
+    ASSERT_TRUE(target);
+    owner->setAttTarget(target.get());
+    ASSERT_FLOAT_EQ(owner->getUserDist().x, c.dx);
+    gun->AI(0.1f);
+    if (c.inReach) {
+      EXPECT_GE(gun->getActionValue(), 90);
+      EXPECT_LE(gun->getActionValue(), 99);
+    } else {
+      EXPECT_EQ(gun->getActionValue(), 0);
+    }
+  }
+  owner->setAttTarget(nullptr);
 }
 
 }  // namespace

@@ -139,4 +139,33 @@ TEST_F(EnemyActionAttackTest, ACombosFirstPartsChainAndTheLastEndsTheStrike) {
   EXPECT_FALSE(strike->getActioning());
 }
 
+TEST_F(EnemyActionAttackTest, WantsToStrikeByClosenessAndLosesATargetOutOfReach) {
+  const struct {
+    float dx;
+    float dy;
+    int lowest;
+    int highest;
+    bool lost;
+  } cases[] = {
+      {60.0f, 10.0f, 77, 86, false}, {60.0f, 60.0f, 0, 0, true}, {120.0f, 0.0f, 0, 0, true}};
+  owner->setBattling(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+    RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
+    placement->setId(1001);
+    placement->setX(owner->getX() + c.dx);
+    placement->setY(owner->getY() + c.dy);
+    testing_support::LogCapture quiet;
+    const RefPtr<Enemy> target(Enemy::create(placement.get()));
+    ASSERT_TRUE(target);
+    owner->setAttTarget(target.get());
+    owner->setLostTime(0.0f);
+    strike->AI(0.25f);
+    EXPECT_GE(strike->getActionValue(), c.lowest);
+    EXPECT_LE(strike->getActionValue(), c.highest);
+    EXPECT_EQ(owner->getLostTime() > 0.0f, c.lost);
+  }
+  owner->setAttTarget(nullptr);
+}
+
 }  // namespace

@@ -179,6 +179,7 @@ def hero_knife_grenade_and_big_skill():
     "attBullet") and the big-skill pose with its stealth, wind and four skill sprites."""
     def strike(name, blow, swing_by):
         return movement(name, 18, False, [swing("landao", 18, swing_by, 7, blow),
+                                          swing("shou1", 18, swing_by),
                                           ("shenti", [key(0), key(12, event="attComplete")])])
     moves = [strike("jinzhan_210", "onCollision_1", 40),
              strike("jinzhan_210_2", "onCollision_2", -40),
@@ -186,10 +187,10 @@ def hero_knife_grenade_and_big_skill():
     moves += [movement(f"throwGrenade{n}", 16, False, [swing("shou2", 16, -60 - 20 * n, 6,
                                                              "attBullet")])
               for n in (1, 2, 3)]
-    calls = [key(4 * n, event=f"call_{n}") for n in (1, 2, 3, 4)]
-    moves.append(movement("dazhao", 48, False, [
-        ("shenti", [key(0)] + calls + [key(20, event="stealth"), key(24, event="wind"),
-                                       key(44, event="ActionComplete")])]))
+    calls = [key(2 * n, event=f"call_{n}") for n in (1, 2, 3, 4)]
+    moves.append(movement("dazhao", 24, False, [
+        ("shenti", [key(0)] + calls + [key(10, event="stealth"), key(12, event="wind"),
+                                       key(20, event="ActionComplete")])]))
     return moves
 
 
@@ -559,13 +560,13 @@ def big_skill_cut_in():
     """The big skill of skin 1110 over the view: a flash that strikes every enemy in view
     ("onCollision", then "onCollision1"), a blast ("attBullet2") and its late z order."""
     pic = picture("dazhao_1110.png", 560, 48, (255, 235, 140))
-    events = [key(0, scaleX=0.6, scaleY=0.6), key(6, event="onCollision"),
-              key(14, event="onCollision1"), key(22, event="attBullet2"),
-              key(30, event="zorder"), key(36, scaleX=1.1, scaleY=1.1)]
+    events = [key(0, scaleX=0.6, scaleY=0.6), key(2, event="onCollision"),
+              key(4, event="onCollision1"), key(6, event="attBullet2"),
+              key(8, event="zorder"), key(9, scaleX=1.1, scaleY=1.1)]
     bones = [bone("dazhao_gx", x=400, y=240, pictures=[pic])]
     return "lighteffects/dazhao_1110/dazhao_1110", [
         {"name": "dazhao_1110", "bones": bones,
-         "movements": [movement("play", 36, False, [("dazhao_gx", events)])]}], [pic]
+         "movements": [movement("play", 9, False, [("dazhao_gx", events)])]}], [pic]
 
 
 def skin_skill_sprite():

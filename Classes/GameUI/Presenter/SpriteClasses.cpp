@@ -5,6 +5,7 @@
 #include "GameUI/Sprite/Prop/Prop.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "GameUI/Sprite/Skill/BigSkill.h"
+#include "GameUI/Sprite/Skill/SkillBaseSprite.h"
 
 SpriteClasses* SpriteClasses::getInstance() {
   static SpriteClasses* instance = new SpriteClasses();
@@ -22,6 +23,7 @@ void SpriteClasses::addLoads(BattleCommonLoads::Hooks& hooks) {
   hooks.loadCombatDigits = [] { GoneDigitalSprite::loadTex(); };
   hooks.loadSkillsAndProps = [] {
     BigSkill::loadTex();
+    SkillBaseSprite::loadTex();
     Prop::loadTex();
   };
 }

@@ -42,6 +42,16 @@ class BattleRole {
   virtual void jump() = 0;
   // Drops through the platform underfoot; nothing while a jump runs.
   virtual void jumpDown() = 0;
+  // The knife, grenade and big-skill buttons; a character without them (a test's) does nothing
+  // and starts neither a throw nor a big skill.
+  // The knife button: a strike of the knife combo.
+  virtual void melee() {}
+  // The grenade button pressed: the character takes up a grenade; false when it did not.
+  [[nodiscard]] virtual bool throwGrenade() { return false; }
+  // The grenade button released: the held grenade is thrown.
+  virtual void throwGrenadeOut() {}
+  // Whether the big skill may start now.
+  [[nodiscard]] virtual bool bigKillCheck() const { return false; }
   // The fire and weapon buttons; a character without guns (a test's) does nothing.
   // The fire button, held: one shot as the gun's rate allows.
   virtual void attack() {}

@@ -33,6 +33,10 @@ class BattleScreen {
   virtual void setUserRoleHp(float /*hpPercent*/, float /*armorPercent*/, bool /*instant*/) {}
   // The character's skill points (10000 make one big skill).
   virtual void setSp(int /*points*/) {}
+  // The skill points a running big skill started from, kept under the bar (0 none).
+  virtual void setLeftSp(int /*points*/) {}
+  // A grenade was thrown: the grenade button's cool-down starts.
+  virtual void useGrenadeSuccess() {}
   // The overlay of a hit on the character at a level (0 a hit, 1 low health), -1 hiding it;
   // and a shake of the view (level 0: 0.3 s of strength 2).
   virtual void runHitAction(int /*level*/) {}

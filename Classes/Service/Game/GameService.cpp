@@ -16,6 +16,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/BattleActors.h"
+#include "Service/Game/BattleBigSkill.h"
 #include "Service/Game/BattleMinimap.h"
 #include "Service/Game/BattleRole.h"
 #include "Service/Game/BattleScenePresenter.h"
@@ -163,6 +164,9 @@ void GameService::destroy(bool full) {
   engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
   battle_->world.release();
   battle_->collisions.clear();
+  // A big skill still playing lets go of the touches it holds.
+  if (auto* bigSkill = dynamic_cast<BattleBigSkill*>(battle_->screenLinks.getBigSkill()))
+    bigSkill->destroy();
   battle_->screenLinks.release();
   battle_->progress.resetGustTimer();
   // The character's tear-down queues its guns' bullets, so it runs before the writes go out.
@@ -406,8 +410,11 @@ void GameService::userJumpDown(float /*dt*/) {
 }
 
 void GameService::userMelee(engine::Ref* /*sender*/) {
-  if (getUserRole() && battle_->getGameing())
-    engine::log("battle: the character strikes");
+  BattleRole* role = getUserRole();
+  if (!role || !battle_->getGameing())
+    return;
+  engine::log("battle: the character strikes");
+  role->melee();
 }
 
 void GameService::changeGun(engine::Ref* sender, int gunId) {

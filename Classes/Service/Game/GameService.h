@@ -175,6 +175,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Whether a rectangle in map coordinates meets the visible area (`wide`: a screen width of
   // margin on each side); always in PVP.
   [[nodiscard]] bool isInVisibleRange(const engine::Rect& rect, bool wide) const;
+  // The view's horizontal scale over its vertical scale (1 without a view).
+  static float viewScaleRatio();
   // Shows the remaining target count on the battle screen; nothing without one.
   void setTarget();
 
@@ -371,6 +373,17 @@ class GameService : public engine::Ref, public LevelStopListener {
   // revives (`relive`) and the blood bag and grenade counters are shown again. The argument is
   // not used.
   void reLive(int unused);
+  // The battle's items as the battle screen's buttons use them (GameServiceItems.cpp). The
+  // grenade button pressed: while the battle runs unpaused and the character uses no skill, a
+  // throw starts; outside a PVP stage it spends a grenade (none in the first tutorial) and
+  // needs one. Released: the held grenade is thrown.
+  void throwGrenade(engine::Ref* sender);
+  void throwGrenadeOut();
+  // The big-skill button: while the battle runs, is not won, no win is pending and the
+  // character may start it, the big skill's layer shows and the battle stops fully.
+  void showBigSkill(engine::Ref* sender);
+  // An item kind used by the battle screen: 2 a grenade, 3 the big skill; others nothing.
+  void consumeProps(int kind);
 
   // ---- the battle screen ----
   // The heads-up display's forwarders (GameServiceHud.cpp): each does nothing without a battle
@@ -531,8 +544,6 @@ class GameService : public engine::Ref, public LevelStopListener {
   LevelMapSettings levelMapSettings() const;
   LevelSpawner::Stage spawnStage() const;
   LevelSpawner::Frame spawnFrame() const;
-  // The view's horizontal scale over its vertical scale (1 without a view).
-  static float viewScaleRatio();
   // Frees the write queue of the battle and, unless a tutorial step holds it, commits it.
   static void saveQueuedWrites();
   // init's step: the section's flags.

@@ -8,6 +8,9 @@ INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "nature
 INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "natureType", "placementAnm", "res", "c_desc", "streakImg", "outScene", "pubRes", "flipY") VALUES (5, 0, 0, 1, 0, '', 'bullet_homing', 'Homing round', '', 40, 'bullet_common', 0);
 INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "natureType", "placementAnm", "res", "c_desc", "streakImg", "outScene", "pubRes", "flipY") VALUES (6, 0, 0, 1, 0, '', 'bullet_wave', 'Wave shot', '', 40, 'bullet_common', 0);
 INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "natureType", "placementAnm", "res", "c_desc", "streakImg", "outScene", "pubRes", "flipY") VALUES (7, 0, 0, 1, 0, '', 'bullet_broke', 'Breaking shot', '', 40, 'bullet_common', 0);
+-- The grenades the sample skins throw: the bullet kind of a skin's id is the grenade.
+INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "natureType", "placementAnm", "res", "c_desc", "streakImg", "outScene", "pubRes", "flipY") VALUES (1110, 0.35, 0, 3, 0, 'mark', 'bullet_grenade', 'Grenade of skin 1110', '', 80, '', 0);
+INSERT INTO "BulletInfo" ("id", "gravity", "acceleration", "weaponType", "natureType", "placementAnm", "res", "c_desc", "streakImg", "outScene", "pubRes", "flipY") VALUES (1120, 0.35, 0, 3, 0, 'mark', 'bullet_grenade', 'Grenade of skin 1120', '', 80, '', 0);
 
 INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (1, 1, 'BulletCollisionAction', 1);
 INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (2, 2, 'BulletCollisionAction', 1);
@@ -22,6 +25,10 @@ INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actio
 INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (11, 7, 'BulletBrokeAction', 6);
 INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (12, 7, 'BulletBombAction', 2);
 INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (13, 7, 'BulletCollisionAction', 2);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (1110, 1110, 'BulletBombAction', 1);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (1111, 1110, 'BulletCollisionAction', 2);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (1120, 1120, 'BulletBombAction', 1);
+INSERT INTO "BulletHaveActionInfo" ("id", "bulletId", "bulletActionName", "actionId") VALUES (1121, 1120, 'BulletCollisionAction', 2);
 
 INSERT INTO "BulletBombInfo" ("id", "startAnmName", "loopAnmName", "loopTime", "endAnmName", "natureType", "keepAngle", "sound") VALUES (1, 'bomb_start', 'bomb_loop', 0.5, 'bomb_end', 0, 0, 'baozha');
 INSERT INTO "BulletBombInfo" ("id", "startAnmName", "loopAnmName", "loopTime", "endAnmName", "natureType", "keepAngle", "sound") VALUES (2, '', '', 0, 'bomb_end', 1, 1, 'baozha_small');

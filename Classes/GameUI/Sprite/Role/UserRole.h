@@ -30,11 +30,14 @@
 #include <vector>
 
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
+#include "GameUI/Sprite/Skill/SkillBaseSprite.h"
 #include "Service/Game/BattleRole.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/Vector.h"
 
 class BaseGunSprite;
 class BaseKnifeSprite;
+class BulletVO;
 class Enemy;
 class GunInfo;
 class PlayerWeapons;
@@ -74,9 +77,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // A new character set up for the battle (see the top of the file), autoreleased.
   [[nodiscard]] static UserRole* create();
   // Reads, before the battle shows it, the worn skin's armature, the effect armatures under the
-  // character's resource keys, the props it shows, the strike effect of its knife and the sprite
-  // sheets of the kill tally (in the player's language), the portal and its glow, and the dust
-  // of its landings; what the package lacks is noted and left out.
+  // character's resource keys, the props it shows, the strike effect of its knife, the knives'
+  // pictures, the sprite sheets of the kill tally (in the player's language), the portal and its
+  // glow, and the dust of its landings; what the package lacks is noted and left out.
   static void loadTex();
   // The maximum health on a PVP stage: int(((P div 5)^2 / D) x (D / P x 100)) with P the
   // player's power and D the best damage per second; a P or D below 1 counts as 1, so the
@@ -219,7 +222,8 @@ class UserRole : public RoleBaseSprite, public BattleRole {
 
   // ---- movement (UserRoleMovement.cpp, UserRoleAim.cpp) ----
   // The step of `move`, in this order: healing over time (buffs 12 and 109 once a second, 29
-  // and 28 continuously), the idle variation after kIdleVariationSeconds in an idle movement,
+  // and 28 continuously), the timed big skill (`runBigSkill`), the idle variation after
+  // kIdleVariationSeconds in an idle movement, a queued knife strike (`startQueuedStrike`),
   // facing the joystick's way (reversed by buff 107) unless the fire button is held, the head
   // bump, the aim and the enemies touched (UserRoleAim.cpp), the air pose, the arm turning to
   // the aim, walking (or pushing in the air), the role physics, the screen's bounds, armour
@@ -578,6 +582,112 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   bool actionLock_ = false;
   engine::RefPtr<engine::Armature> bloodEffects_[kBloodSplashes + 1];
   engine::RefPtr<engine::Armature> healEffect_;
+
+  // ==== the knife combo, grenades and the big skill (UserRoleMelee.cpp, UserRoleGrenade.cpp,
+  // UserRoleBigSkill.cpp) ====
+ public:
+  // Big skill kinds (`getBigSkillType`): 0 none, then by the skin's buffs: kStealthSkill
+  // (buff 300, the character half transparent), kTrialGunSkill (buff 301, the gun 170 on
+  // trial), kWindSkill (buff 302, the effect "Skinskill3") and kSpriteSkill (the skin's skill
+  // sprites on the frame events "call_N").
+  static constexpr int kStealthSkill = 1;
+  static constexpr int kTrialGunSkill = 2;
+  static constexpr int kWindSkill = 3;
+  static constexpr int kSpriteSkill = 4;
+  // The skill points one big skill costs.
+  static constexpr float kBigSkillCost = 10000.0f;
+  static constexpr int kBigSkillTrialGun = 170;
+  static constexpr const char* kBigSkillMovement = "dazhao";
+  static constexpr const char* kWindEffect = "Skinskill3";
+  // The knife's strike movements: "jinzhan_ID", "jinzhan_ID_2" and "jinzhan_ID_3".
+  static constexpr const char* kStrikeMovement = "jinzhan_";
+  static constexpr const char* kGrenadeHoldMovement = "renglei";
+  static constexpr int kGrenadeHoldRequest = 54;
+  static constexpr const char* kGrenadeHandBone = "shou1";
+
+  // The knife button (see UserRoleMelee.cpp): the first strike of the combo or the next, or,
+  // during a strike, one more queued; nothing without a knife.
+  void melee() override;
+  // A knife blow: the frame event `event` ("onCollision", "onCollision_1" or "onCollision_2")
+  // of a strike movement or of the knife's effect, at that bone.
+  void knifeBlow(engine::Bone* bone, const std::string& event);
+  // The frame event "attComplete": the strike no longer runs, so a queued one may start.
+  void endStrike() { comboActive_ = false; }
+  // The combo starts again (the end of a "jinzhan" movement, a new main movement).
+  void resetCombo();
+  // The movement step's queued strike: it starts once no strike runs.
+  void startQueuedStrike();
+  int getComboStep() const { return comboStep_; }
+  [[nodiscard]] bool getComboActive() const { return comboActive_; }
+  [[nodiscard]] bool getComboQueued() const { return comboQueued_; }
+
+  // The grenade button pressed (see UserRoleGrenade.cpp): the hold pose; false when no throw
+  // started.
+  [[nodiscard]] bool throwGrenade() override;
+  // The grenade button released (or the hold pose ended): the throw movement of the hold's
+  // length; without a held grenade only the hold's length goes back to 0.
+  void throwGrenadeOut() override;
+  // The frame event "attBullet": the grenade leaves the hand as a bullet of the skin's id.
+  void releaseGrenade();
+  // The shot `releaseGrenade` fires; null without a worn skin.
+  [[nodiscard]] engine::RefPtr<BulletVO> grenadeShot();
+  // The point where the grenade leaves the hand; (0, 0) without the hand's collider.
+  engine::Vec2 getGrenadePos() const;
+  // The grenade's launch speed for a hold of that many milliseconds, and the throw movement.
+  double grenadeSpeed(int64_t heldMillis) const;
+  static const char* grenadeThrowMovement(int64_t heldMillis);
+  // How far a grenade of the skin flies at that speed: 1200, or speed x 25 - 80 for the skin
+  // 1160.
+  static float grenadeRange(int skinId, float speed);
+  int64_t getGrenadeStartTime() const { return grenadeStartTime_; }
+  int64_t getGrenadeXuliTime() const { return grenadeXuliTime_; }
+
+  // Whether the big skill may start now (see UserRoleBigSkill.cpp).
+  [[nodiscard]] bool bigKillCheck() const override;
+  // Starts the big skill of the skin's kind (the big skill layer's first frame event).
+  void bigSkill();
+  // Ends the running big skill.
+  void bigSkillEnd();
+  // The movement step's timed big skill and its skill sprites.
+  void runBigSkill(float dt);
+  // The frame events "stealth", "wind" and "call_N" of the big-skill pose.
+  void showStealth();
+  void showWind();
+  void callSkillSprite(int index);
+  float getBigSkillElapsed() const { return bigSkillElapsed_; }
+  int getBigSkillSp() const { return bigSkillSp_; }
+  const engine::Vector<SkillBaseSprite*>& getBigSkillSprites() const { return bigSkillSprites_; }
+  [[nodiscard]] engine::Armature* getBigSkillEffect() const { return bigSkillEffect_.get(); }
+
+ private:
+  // The strike of the combo's step and its settings (UserRoleMelee.cpp).
+  void strikeNext(BaseKnifeSprite& knife);
+  double knifeSpeed(const BaseKnifeSprite& knife) const;
+  void playBlowSound(int knifeId, int enemiesHit, int obstaclesHit) const;
+  // A hit of weapon type knife and no nature.
+  static AttackNature knifeHit();
+  // Armour by that buff in per cent of the maximum armour, at most to the maximum.
+  void mendArmourBy(int buffId);
+  // The buff that times the running big skill, 0 for a kind without a time.
+  int bigSkillTimeBuff() const;
+  void makeWindEffect();
+
+  int comboStep_ = 0;
+  bool comboActive_ = false;
+  bool comboQueued_ = false;
+  int hitEnemyCount_ = 0;
+  int hitObstacleCount_ = 0;
+  // The hits of a knife blow on enemies (by the knife's nature) and on obstacles, made once:
+  // a hit's description is costly to make.
+  AttackNature blowHit_ = knifeHit();
+  const AttackNature obstacleHit_ = knifeHit();
+  int64_t grenadeStartTime_ = 0;
+  int64_t grenadeXuliTime_ = 0;
+  int grenadeSoundId_ = -1;
+  int bigSkillSp_ = 0;
+  float bigSkillElapsed_ = 0.0f;
+  engine::RefPtr<engine::Armature> bigSkillEffect_;
+  engine::Vector<SkillBaseSprite*> bigSkillSprites_;
 
   // ==== firing, charging, gun change and reload (UserRoleFiring.cpp, UserRoleGunChange.cpp,
   // UserRoleReload.cpp) ====

@@ -42,6 +42,8 @@ constexpr int kHalfSeen = 128;
 // armature's movement number the first kBoneMovementAt.
 constexpr std::size_t kSoundNameAt = 10;
 constexpr std::size_t kBoneMovementAt = 17;
+// A skill sprite's station follows "call_".
+constexpr std::size_t kSkillSpriteNumberAt = 5;
 // The damage factor of a critical hit and the gun's critical chance in per cent.
 constexpr float kCritDamage = 2.0f;
 constexpr float kPercent = 100.0f;
@@ -82,6 +84,7 @@ const std::vector<UserRole::MovementRule>& UserRole::movementRules() {
       {"jinzhan",
        [](UserRole& role, const std::string&) {
          role.playMainByIndex(kIdleMovement);
+         role.resetCombo();
          role.setAtting(false);
          role.setSkilling(false);
        }},
@@ -92,7 +95,11 @@ const std::vector<UserRole::MovementRule>& UserRole::movementRules() {
          role.playMainByIndex(kAfterChargedPose);
          role.setSkilling(true);
        }},
-      {"renglei", [](UserRole& role, const std::string&) { role.setSkilling(false); }},
+      {"renglei",
+       [](UserRole& role, const std::string&) {
+         role.setSkilling(false);
+         role.throwGrenadeOut();
+       }},
       {"dazhao",
        [](UserRole& role, const std::string&) {
          role.setSkilling(false);
@@ -120,7 +127,12 @@ const std::vector<UserRole::MovementRule>& UserRole::movementRules() {
 
 const std::vector<UserRole::FrameRule>& UserRole::frameRules() {
   static const std::vector<FrameRule> rules = {
+      {"onCollision", [](UserRole& role, engine::Bone* bone,
+                         const std::string& event) { role.knifeBlow(bone, event); }},
       {"repulsed", [](UserRole&, engine::Bone*, const std::string&) {}},
+      {"attBullet",
+       [](UserRole& role, engine::Bone*, const std::string&) { role.releaseGrenade(); }},
+      {"attComplete", [](UserRole& role, engine::Bone*, const std::string&) { role.endStrike(); }},
       {"ActionComplete",
        [](UserRole& role, engine::Bone*, const std::string&) { role.setSkilling(false); }},
       {"bigSkill", [](UserRole&, engine::Bone*, const std::string&) {}},
@@ -130,10 +142,11 @@ const std::vector<UserRole::FrameRule>& UserRole::frameRules() {
        }},
       {"ArmatureBonePlay", [](UserRole& role, engine::Bone* bone,
                               const std::string& event) { role.playBoneArmature(bone, event); }},
-      {"stealth",
-       [](UserRole& role, engine::Bone*, const std::string&) {
-         if (role.getBigSkillType() == kStealthSkill)
-           setChildrenOpacity(role.getArmature(), kHalfSeen, false);
+      {"stealth", [](UserRole& role, engine::Bone*, const std::string&) { role.showStealth(); }},
+      {"wind", [](UserRole& role, engine::Bone*, const std::string&) { role.showWind(); }},
+      {"call_",
+       [](UserRole& role, engine::Bone*, const std::string& event) {
+         role.callSkillSprite(numberAfter(event, kSkillSpriteNumberAt));
        }},
   };
   return rules;

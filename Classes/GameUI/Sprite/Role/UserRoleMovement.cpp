@@ -74,7 +74,9 @@ void UserRole::move(float dt) {
   const float frames = dt / kFrameSeconds;
   const engine::Rect box = getBoundingBox();
   healOverTime(dt);
+  runBigSkill(dt);
   varyIdle(dt);
+  startQueuedStrike();
   const float direction = steeringDirection();
   if (!GameService::getInstance()->getAttButtonClicked()) {
     // The fire button let go releases a charge.

@@ -31,6 +31,9 @@ void UserRole::playMainByIndex(int request, bool force, bool /*unused*/) {
     showGunInHand();
   mainIndex_ =
       index % kMovementsPerSet == kIdleVariationPlace ? index - kIdleVariationPlace : index;
+  // A new main movement ends the knife combo's strike; a queued strike still starts.
+  comboActive_ = false;
+  comboStep_ = 0;
   armature->getAnimation()->playWithIndex(index);
 }
 

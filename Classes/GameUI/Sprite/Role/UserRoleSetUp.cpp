@@ -85,6 +85,9 @@ constexpr Sheet kTallySheetEn = {"armature/enemy/FKtongji0_EN.plist",
 constexpr Sheet kPortalSheet = {"armature/Obstacles/chuansong_gx0.plist",
                                 "armature/Obstacles/chuansong_gx0.pvr.ccz"};
 constexpr Sheet kGlowSheet = {"armature/role/FKuser_tygx.plist", "armature/role/FKuser_tygx.png"};
+// The knives' pictures on the hand (BaseKnifeSprite's frames "knife_skin_N.png").
+constexpr Sheet kKnifeSheet = {"armature/effects/knife/knife_skins.plist",
+                               "armature/effects/knife/knife_skins.png"};
 
 // Whether the package holds the file; a missing one is noted and left out, as the battle's
 // other loads do, so that a package without an effect still plays.
@@ -360,6 +363,7 @@ void UserRole::loadTex() {
   loadSheet(kPortalSheet);
   loadNow(dictionary->findInfoPathValue(kPortalKey));
   loadSheet(kGlowSheet);
+  loadSheet(kKnifeSheet);
   // The dust of its landings.
   GreySprite::loadTex();
 }

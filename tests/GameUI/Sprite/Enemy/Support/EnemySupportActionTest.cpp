@@ -8,6 +8,7 @@
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Enemy/Support/EnemyActionAddBuff.h"
 #include "GameUI/Sprite/Enemy/Support/EnemyActionTransform.h"
+#include "GameUI/Sprite/Enemy/Support/EnemyActionWait.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SqlStatement.h"
 #include "engine/base/MakeAutoreleased.h"
@@ -35,6 +36,10 @@ class EnemySupportActionTest : public debris_testing::DebrisFixture {
                           "\"transformEnemyId\", \"animationName\", "
                           "\"hpLimit\", \"sound\") VALUES (?1, 1001, 'shoot', 30, '')",
                           {SqlValue{std::int64_t{kRecordId}}}, true, false));
+    ASSERT_TRUE(database->execSql(
+        "INSERT OR REPLACE INTO \"EnemyWaitInfo\" (\"id\", \"waitAnm\", \"sound\") "
+        "VALUES (?1, 'wait', '')",
+        {SqlValue{std::int64_t{kRecordId}}}, true, false));
     RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
     placement->setId(1001);
     placement->setX(400.0f);
@@ -109,6 +114,17 @@ TEST_F(EnemySupportActionTest, AMissingRecordMakesNoBehaviourAndSaysSo) {
   row->setActionId(kRecordId + 1);
   EXPECT_EQ(EnemyAction::create(row, owner.get()), nullptr);
   EXPECT_TRUE(log.contains("EnemyActionAddBuff: no parameter row"));
+}
+
+TEST_F(EnemySupportActionTest, TheIdleMovementCompetesOnlyWhileTheOwnerIsUnaware) {
+  const RefPtr<EnemyActionWait> wait = make<EnemyActionWait>(0.0f);
+  ASSERT_TRUE(wait);
+  wait->AI(0.1f);
+  EXPECT_GE(wait->getActionValue(), 90);
+  EXPECT_LE(wait->getActionValue(), 99);
+  owner->setBattling(true);
+  wait->AI(0.1f);
+  EXPECT_EQ(wait->getActionValue(), -10);
 }
 
 }  // namespace

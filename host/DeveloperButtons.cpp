@@ -27,6 +27,10 @@ const Button kButtons[] = {
     {"jump", [](GameService& battle) { battle.userJump(nullptr); }, nullptr},
     {"fire", pressFire, releaseFire},
     {"gun", [](GameService& battle) { battle.changeGun(nullptr, 0); }, nullptr},
+    {"knife", [](GameService& battle) { battle.userMelee(nullptr); }, nullptr},
+    {"grenade", [](GameService& battle) { battle.throwGrenade(nullptr); },
+     [](GameService& battle) { battle.throwGrenadeOut(); }},
+    {"skill", [](GameService& battle) { battle.showBigSkill(nullptr); }, nullptr},
 };
 
 DeveloperButtons::Press run(const std::string& name, bool release) {

@@ -1,10 +1,13 @@
 // The host's developer presses of battle buttons the battle screen does not show yet: each name
 // runs what its button would run on the battle's controller (`jump`: `GameService::userJump`;
-// `gun`, the weapon button: `GameService::changeGun` without a sender). The fire button (`fire`)
+// `gun`, the weapon button: `GameService::changeGun` without a sender; `knife`:
+// `GameService::userMelee`; `skill`: `GameService::showBigSkill`). The fire button (`fire`)
 // is held from its press to its release: the press sets `GameService::setAttButtonClicked` and
 // schedules `GameService::userAtt` every frame, as the battle screen's fire button does, and
-// the release undoes both. A press or release needs a running battle; a name without such a
-// button is refused. Main thread only.
+// the release undoes both. The grenade button (`grenade`) is held too: its press takes up a
+// grenade (`GameService::throwGrenade`) and its release throws it
+// (`GameService::throwGrenadeOut`). A press or release needs a running battle; a name without such
+// a button is refused. Main thread only.
 #pragma once
 
 #include <string>
@@ -15,7 +18,7 @@ class DeveloperButtons {
 
   // Presses the button of that name; nothing changes unless the answer is kPressed.
   [[nodiscard]] static Press press(const std::string& name);
-  // Lets go of the held button of that name (only `fire` is held); as `press`.
+  // Lets go of the held button of that name (`fire` or `grenade`); as `press`.
   [[nodiscard]] static Press release(const std::string& name);
   // The names of the buttons, and of those held, separated by ", ".
   static std::string names();

@@ -16,6 +16,7 @@
 #include "Service/Game/BattleStateHash.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
+#include "SkillPointsStep.h"
 #include "StageStarter.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
@@ -228,7 +229,18 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kStrike:
       strike(std::stoi(event.arguments.front()));
       break;
+    case InputScript::Command::kSp:
+      addSkillPoints(std::stof(event.arguments.front()));
+      break;
   }
+}
+
+void HostRunner::addSkillPoints(float points) {
+  const int now = SkillPointsStep::add(points);
+  if (now < 0)
+    log_.write("host: sp is refused: no battle runs");
+  else
+    log_.write("host: the character has " + std::to_string(now) + " skill points");
 }
 
 void HostRunner::drop(int table) {

@@ -74,6 +74,8 @@ class HostRunner {
   void logBattleHash();
   // The developer's step `drop TABLE`: the drop table rolled at the character, logged.
   void drop(int table);
+  // The developer step `sp N` (SkillPointsStep), with a line of the points it left.
+  void addSkillPoints(float points);
   // The `shoot` step: one shot of the kind by the character or the nearest visible enemy.
   void shoot(const std::vector<std::string>& arguments);
   // The `strike DAMAGE` step (EnemyStriker): the nearest visible enemy takes a gun hit of the

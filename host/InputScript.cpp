@@ -38,6 +38,7 @@ const CommandForm kCommands[] = {
     {"equip", InputScript::Command::kEquip, 3},
     {"shoot", InputScript::Command::kShoot, 3, false, true},
     {"strike", InputScript::Command::kStrike, 1},
+    {"sp", InputScript::Command::kSp, 1, true},
 };
 
 // The requests a buy, video or share button makes, and the battle's ammunition offer, with
@@ -266,7 +267,7 @@ bool InputScript::isDeveloperStep(Command command) {
   return command == Command::kRequest || command == Command::kScreen ||
          command == Command::kStage || command == Command::kSection || command == Command::kPress ||
          command == Command::kRelease || command == Command::kEquip || command == Command::kDrop ||
-         command == Command::kShoot || command == Command::kStrike;
+         command == Command::kShoot || command == Command::kStrike || command == Command::kSp;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {

@@ -33,7 +33,8 @@ class InputScript {
     kRelease,
     kEquip,
     kShoot,
-    kStrike
+    kStrike,
+    kSp
   };
 
   struct Event {

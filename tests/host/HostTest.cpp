@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"NoCommand", "# start\n\n12\n", "3: a command must follow the frame"},
         BadScriptCase{"ExtraArgument", "5 foreground now\n", "1: foreground takes 0 argument"},
         BadScriptCase{"TapOffTheNumbers", "4 tap 10 ten\n", "1: tap takes decimal numbers"},
+        BadScriptCase{"SkillPointsOffTheNumbers", "4 sp lots\n", "1: sp takes decimal numbers"},
+        BadScriptCase{"SkillPointsWithoutAmount", "4 sp\n", "1: sp takes 1 argument"},
         BadScriptCase{"TapAtInfinity", "4 tap inf 10\n", "1: tap takes decimal numbers"},
         BadScriptCase{"TapAtNotANumber", "4 tap 10 nan\n", "1: tap takes decimal numbers"},
         BadScriptCase{"TapInHexadecimal", "4 tap 0x10 10\n", "1: tap takes decimal numbers"},
@@ -236,6 +238,9 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
         "section ID", "drop ID", "battle hash", "hold X Y FRAMES", "press NAME", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
+  for (const char* part :
+       {"press knife", "press grenade", "release grenade", "press skill", "sp N"})
+    EXPECT_TRUE(contains(run.output, part)) << part;
   EXPECT_TRUE(contains(run.output, "shoot ID ANGLE SPEED [enemy]"));
   EXPECT_TRUE(contains(run.output, "strike DAMAGE"));
 }
@@ -674,6 +679,12 @@ TEST(HostStartUpTest,
                                 "[frame 1116] host: release fire",
                                 "host: snapshot WRITABLE/snapshots/mark-001118.png",
                                 "[frame 1119] host: gun 0 is in slot 2 with 0 bullets",
+                                "[frame 1254] host: press knife",
+                                "[frame 1335] host: release grenade",
+                                "[frame 1352] host: the character has 10000 skill points",
+                                "[frame 1353] host: press skill",
+                                "battle: the big skill plays",
+                                "host: snapshot WRITABLE/snapshots/mark-001394.png",
                                 "[frame 1400] host: stage 11",
                                 "host: snapshot WRITABLE/snapshots/mark-001408.png",
                                 "host: snapshot WRITABLE/snapshots/mark-001480.png",
@@ -693,7 +704,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 58u) << "thirty-two marks and twenty-six pictures every 60 frames";
+  EXPECT_EQ(pictures, 67u) << "forty-one marks and twenty-six pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -759,7 +770,7 @@ TEST(HostStartUpTest, PressesOutsideABattleOrOfAnUnknownButtonAreRefused) {
   EXPECT_TRUE(inOrder(
       run.output,
       {"[frame 5] host: press jump is refused: no battle runs", "host: scene BattleLayer",
-       "[frame 150] host: there is no button fly (known: jump, fire, gun)",
+       "[frame 150] host: there is no button fly (known: jump, fire, gun, knife, grenade, skill)",
        "[frame 155] host: press jump", "[frame 160] host: hash", "running scene: BattleLayer"}))
       << run.output;
   EXPECT_FALSE(contains(run.output, "[frame 155] host: press jump is refused")) << run.output;
@@ -777,19 +788,40 @@ TEST(HostStartUpTest, TheFireButtonIsHeldAndAGunIsEquippedWhereAGunSlotTakesIt) 
                 "170 release fire\n175 press gun\n");
   const HostRun run = runHost(runArguments({"--script", script, "--frames", "200"}));
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(inOrder(run.output, {"[frame 5] host: press fire is refused: no battle runs",
-                                   "[frame 6] host: release fire is refused: no battle runs",
-                                   "[frame 7] host: gun 110 cannot be equipped in slot 3",
-                                   "[frame 8] host: gun 10 cannot be equipped in slot 2",
-                                   "[frame 9] host: gun 9999 cannot be equipped in slot 2",
-                                   "[frame 10] host: gun 110 is in slot 2 with 60 bullets",
-                                   "host: scene BattleLayer",
-                                   "[frame 150] host: there is no held button jump (known: fire)",
-                                   "[frame 155] host: press fire", "[frame 170] host: release fire",
-                                   "[frame 175] host: press gun"}))
+  EXPECT_TRUE(
+      inOrder(run.output,
+              {"[frame 5] host: press fire is refused: no battle runs",
+               "[frame 6] host: release fire is refused: no battle runs",
+               "[frame 7] host: gun 110 cannot be equipped in slot 3",
+               "[frame 8] host: gun 10 cannot be equipped in slot 2",
+               "[frame 9] host: gun 9999 cannot be equipped in slot 2",
+               "[frame 10] host: gun 110 is in slot 2 with 60 bullets", "host: scene BattleLayer",
+               "[frame 150] host: there is no held button jump (known: fire, grenade)",
+               "[frame 155] host: press fire", "[frame 170] host: release fire",
+               "[frame 175] host: press gun"}))
       << run.output;
   EXPECT_FALSE(contains(run.output, "[frame 155] host: press fire is refused")) << run.output;
   EXPECT_FALSE(contains(run.output, "[frame 175] host: press gun is refused")) << run.output;
+}
+
+// `sp` needs a running battle: outside one it is refused; in stage 11 it fills the character's
+// bar up to its cap, and the big-skill button then plays the big skill, which the knife and
+// grenade buttons do not stop.
+TEST(HostStartUpTest, SkillPointsOutsideABattleAreRefusedAndInOneFillTheBarForTheBigSkill) {
+  const std::string script = writeFile(
+      "sp.txt",
+      "5 sp 100\n5 press skill\n200 stage 11\n260 sp 4000.5\n261 sp 20000\n262 press knife\n"
+      "280 press grenade\n300 release grenade\n330 press skill\n");
+  const HostRun run = runHost(runArguments({"--script", script, "--frames", "400"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(run.output, {"[frame 5] host: sp is refused: no battle runs",
+                                   "[frame 5] host: press skill is refused: no battle runs",
+                                   "[frame 260] host: the character has 4000 skill points",
+                                   "[frame 261] host: the character has 10000 skill points",
+                                   "[frame 330] host: press skill", "battle: the big skill plays"}))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "there is no button")) << run.output;
+  EXPECT_FALSE(contains(run.output, "there is no held button")) << run.output;
 }
 
 // `drop` needs a running battle: outside one it is refused; in the tutorial battle it rolls the

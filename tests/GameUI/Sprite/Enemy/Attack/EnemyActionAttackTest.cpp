@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameUI/Sprite/Element/DebrisFixture.h"
+#include "GameUI/Sprite/Enemy/BehaviourOwner.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SqlStatement.h"
@@ -31,16 +32,9 @@ class EnemyActionAttackTest : public debris_testing::DebrisFixture {
         "\"attPercentage\", \"animationName\", \"sound\") VALUES (?1, 100, 0, 50, 100, "
         "'shoot', '')",
         {SqlValue{std::int64_t{kStrikeId}}}, true, false));
-    RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
-    placement->setId(1001);
-    placement->setX(400.0f);
-    placement->setY(200.0f);
-    testing_support::LogCapture quiet;
-    owner = Enemy::create(placement.get());
+    owner = enemy_testing::soldierAt(400.0f, 200.0f);
     ASSERT_TRUE(owner);
-    auto* row = engine::makeAutoreleased<EnemyHaveActionInfo>();
-    row->setEnemyActionName(EnemyActionAttack::CLAZZ);
-    row->setActionId(kStrikeId);
+    auto* row = enemy_testing::behaviourRow(EnemyActionAttack::CLAZZ, kStrikeId);
     strike = dynamic_cast<EnemyActionAttack*>(EnemyAction::create(row, owner.get()));
     ASSERT_TRUE(strike);
   }
@@ -65,9 +59,7 @@ TEST_F(EnemyActionAttackTest, ReadsItsReachFromItsRecord) {
   EXPECT_EQ(strike->getActionValue(), -10);
 
   testing_support::LogCapture log;
-  auto* missing = engine::makeAutoreleased<EnemyHaveActionInfo>();
-  missing->setEnemyActionName(EnemyActionAttack::CLAZZ);
-  missing->setActionId(kStrikeId + 1);
+  auto* missing = enemy_testing::behaviourRow(EnemyActionAttack::CLAZZ, kStrikeId + 1);
   EXPECT_EQ(EnemyAction::create(missing, owner.get()), nullptr);
   EXPECT_TRUE(log.contains("EnemyActionAttack: no parameter row"));
 }
@@ -151,12 +143,8 @@ TEST_F(EnemyActionAttackTest, WantsToStrikeByClosenessAndLosesATargetOutOfReach)
   owner->setBattling(true);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
-    RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
-    placement->setId(1001);
-    placement->setX(owner->getX() + c.dx);
-    placement->setY(owner->getY() + c.dy);
-    testing_support::LogCapture quiet;
-    const RefPtr<Enemy> target(Enemy::create(placement.get()));
+    const RefPtr<Enemy> target =
+        enemy_testing::soldierAt(owner->getX() + c.dx, owner->getY() + c.dy);
     ASSERT_TRUE(target);
     owner->setAttTarget(target.get());
     owner->setLostTime(0.0f);

@@ -10,6 +10,7 @@
 
 #include "Action/SpriteAction.h"
 #include "GameUI/Sprite/Element/DebrisFixture.h"
+#include "GameUI/Sprite/Enemy/BehaviourOwner.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "Model/Base/ClassRegistration.h"
 #include "Model/Config/FiredBulletsInfo.h"
@@ -63,16 +64,9 @@ class EnemyActionBulletAttackTest : public debris_testing::DebrisFixture {
         "\"frontRange\", \"backRange\", \"yRange\", \"attPercentage\", \"animationName\", "
         "\"sound\") VALUES (?1, 1, 300, 200, 50, 100, 'shoot', '')",
         {SqlValue{std::int64_t{kVolleyRowId}}}, true, false));
-    RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
-    placement->setId(1001);
-    placement->setX(400.0f);
-    placement->setY(200.0f);
-    testing_support::LogCapture quiet;
-    owner = Enemy::create(placement.get());
+    owner = enemy_testing::soldierAt(400.0f, 200.0f);
     ASSERT_TRUE(owner);
-    auto* row = engine::makeAutoreleased<EnemyHaveActionInfo>();
-    row->setEnemyActionName(EnemyActionBulletAttack::CLAZZ);
-    row->setActionId(kVolleyRowId);
+    auto* row = enemy_testing::behaviourRow(EnemyActionBulletAttack::CLAZZ, kVolleyRowId);
     volley = dynamic_cast<EnemyActionBulletAttack*>(EnemyAction::create(row, owner.get()));
     ASSERT_TRUE(volley);
     probe = ClassFactory::getInstance()->getClassByName<TriggerInfo>(TriggerInfo::CLAZZ);
@@ -90,15 +84,7 @@ class EnemyActionBulletAttackTest : public debris_testing::DebrisFixture {
   }
 
   // Another enemy of the same kind dx across from the owner, as its target.
-  RefPtr<Enemy> targetAt(float dx) {
-    RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
-    placement->setId(1001);
-    placement->setX(400.0f + dx);
-    placement->setY(200.0f);
-    testing_support::LogCapture quiet;
-    RefPtr<Enemy> target(Enemy::create(placement.get()));
-    return target;
-  }
+  RefPtr<Enemy> targetAt(float dx) { return enemy_testing::soldierAt(400.0f + dx, 200.0f); }
 
   RefPtr<Enemy> owner;
   RefPtr<EnemyActionBulletAttack> volley;
@@ -129,9 +115,7 @@ TEST_F(EnemyActionBulletAttackTest, AVolleyThatDoesNotLoadRaisesNothingAndSaysSo
 }
 
 TEST_F(EnemyActionBulletAttackTest, AVehicleGunReachesFrontRangeAheadAndBackRangeBehind) {
-  auto* row = engine::makeAutoreleased<EnemyHaveActionInfo>();
-  row->setEnemyActionName(EnemyActionBulletAttackChuan::CLAZZ);
-  row->setActionId(kVolleyRowId);
+  auto* row = enemy_testing::behaviourRow(EnemyActionBulletAttackChuan::CLAZZ, kVolleyRowId);
   const RefPtr<EnemyActionBulletAttackChuan> gun(
       dynamic_cast<EnemyActionBulletAttackChuan*>(EnemyAction::create(row, owner.get())));
   ASSERT_TRUE(gun);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameUI/Sprite/Element/DebrisFixture.h"
+#include "GameUI/Sprite/Enemy/BehaviourOwner.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Enemy/Support/EnemyActionAddBuff.h"
 #include "GameUI/Sprite/Enemy/Support/EnemyActionTransform.h"
@@ -40,12 +41,7 @@ class EnemySupportActionTest : public debris_testing::DebrisFixture {
         "INSERT OR REPLACE INTO \"EnemyWaitInfo\" (\"id\", \"waitAnm\", \"sound\") "
         "VALUES (?1, 'wait', '')",
         {SqlValue{std::int64_t{kRecordId}}}, true, false));
-    RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
-    placement->setId(1001);
-    placement->setX(400.0f);
-    placement->setY(200.0f);
-    testing_support::LogCapture quiet;
-    owner = Enemy::create(placement.get());
+    owner = enemy_testing::soldierAt(400.0f, 200.0f);
     ASSERT_TRUE(owner);
     owner->setMaxHp(1000);
   }
@@ -55,9 +51,7 @@ class EnemySupportActionTest : public debris_testing::DebrisFixture {
   }
   template <class Action>
   RefPtr<Action> make(float cdTime) {
-    auto* row = engine::makeAutoreleased<EnemyHaveActionInfo>();
-    row->setEnemyActionName(Action::CLAZZ);
-    row->setActionId(kRecordId);
+    auto* row = enemy_testing::behaviourRow(Action::CLAZZ, kRecordId);
     row->setCdTime(cdTime);
     return RefPtr<Action>(dynamic_cast<Action*>(EnemyAction::create(row, owner.get())));
   }
@@ -109,9 +103,7 @@ TEST_F(EnemySupportActionTest, TheTransformWantsToRunAtItsShareOfHealthOnceAlert
 
 TEST_F(EnemySupportActionTest, AMissingRecordMakesNoBehaviourAndSaysSo) {
   testing_support::LogCapture log;
-  auto* row = engine::makeAutoreleased<EnemyHaveActionInfo>();
-  row->setEnemyActionName(EnemyActionAddBuff::CLAZZ);
-  row->setActionId(kRecordId + 1);
+  auto* row = enemy_testing::behaviourRow(EnemyActionAddBuff::CLAZZ, kRecordId + 1);
   EXPECT_EQ(EnemyAction::create(row, owner.get()), nullptr);
   EXPECT_TRUE(log.contains("EnemyActionAddBuff: no parameter row"));
 }

@@ -516,7 +516,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // The held gun's muzzle shift for the worn skin at its tier, in units.
   engine::Vec2 muzzleShift() const;
   void turnArm(float frames);
-  static float turnedToward(float from, float target, float step);
+  // One step of the arm toward the target: onto it when nearer than the snap, else by the
+  // recoil's kick when there is one, else by `step` the short way.
+  static float turnedToward(float from, float target, float step, float kick);
   static float outsideRefusedSectors(float angle, bool right);
   [[nodiscard]] const GunInfo* heldGunInfo() const;
   // The held gun's hero action, 1 without a gun.

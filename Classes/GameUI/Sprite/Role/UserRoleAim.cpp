@@ -166,7 +166,9 @@ engine::Vec2 UserRole::muzzleShift() const {
 
 void UserRole::turnArm(float frames) {
   const bool right = getScaleX() > 0.0f;
-  float target = wrapDegrees(aimAngle_ + 360.0f);
+  // The recoil gathered since the last step kicks the arm: the target moves by it, and so does
+  // the arm (a hundredth of a degree a unit) instead of its steady turn; it is spent here.
+  float target = wrapDegrees(aimAngle_ + recoil_ / 100.0f + 360.0f);
   if (target == 0.0f && !right)
     target = 180.0f;
   const GunInfo* gun = heldGunInfo();
@@ -175,18 +177,21 @@ void UserRole::turnArm(float frames) {
     jumpAngle_ -= kJumpSpinPerStep * getScaleX();
     target = jumpAngle_;
   }
-  armAngle_ = turnedToward(armAngle_, target, kArmTurnPerFrame * frames);
+  armAngle_ = turnedToward(armAngle_, target, kArmTurnPerFrame * frames, recoil_ / 100.0f);
+  recoil_ = 0.0f;
   armAngle_ = outsideRefusedSectors(armAngle_, right);
   setAttDirection(360.0f - armAngle_);
   setArmRotation(right ? armAngle_ : wrapDegrees(180.0f - armAngle_));
 }
 
-float UserRole::turnedToward(float from, float target, float step) {
+float UserRole::turnedToward(float from, float target, float step, float kick) {
   float distance = wrapDegrees(target - from);
   if (distance > 180.0f)
     distance -= 360.0f;
   if (std::fabs(distance) < kArmSnap)
     return wrapDegrees(target);
+  if (kick != 0.0f)
+    return wrapDegrees(from + kick);
   return wrapDegrees(from + (distance > 0.0f ? step : -step));
 }
 

@@ -164,6 +164,26 @@ TEST_F(GunBattleTest, AChargingGunFiresOnReleaseAndPushesTheCharacterBack) {
   }
 }
 
+TEST_F(GunBattleTest, TheRecoilKicksTheArmForOneStepAndTheArmTurnsBack) {
+  startBattle();
+  heldWith(10, 60);
+  role->move(1.0f / 60.0f);
+  ASSERT_FLOAT_EQ(role->getArmAngle(), 0.0f);
+  // Facing right the recoil is negative: the arm kicks up (against the clock) by a hundredth of
+  // a degree a unit, and the recoil is spent.
+  role->setRecoil(-500.0f);
+  role->move(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(role->getArmAngle(), 355.0f);
+  EXPECT_FLOAT_EQ(role->getRecoil(), 0.0f);
+  // Without recoil the arm turns back by its steady 2 degrees a frame and snaps on within 2.
+  role->move(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(role->getArmAngle(), 357.0f);
+  role->move(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(role->getArmAngle(), 359.0f);
+  role->move(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(role->getArmAngle(), 0.0f);
+}
+
 TEST_F(GunBattleTest, TheFireButtonFiresAGunThatNeedsNoChargeAtOnceWithItsRecoil) {
   startBattle();
   BaseGunSprite* pistol = heldWith(10, 60);

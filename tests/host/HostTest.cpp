@@ -731,11 +731,11 @@ TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
       {60, "none"},
       {150, "02b8d4028881fc90"},
       {199, "7adb8af10db606df"},
-      {240, "69fccfab8dbd88a6"},
-      {300, "45b99ebcdfffb0fa"},
-      {520, "22902f5a2ea9ed85"},
-      {539, "df1c334c7ac64272"},
-      {580, "9c28ac758dae5d15"},
+      {240, "95ef8e5a73c11973"},
+      {300, "3cb9d061844fda5a"},
+      {520, "4f85268527a25adf"},
+      {539, "8b7ab63b77d0fb58"},
+      {580, "9aa60a431816ba6b"},
       {680, "0ea2d5eef118b706"},
   };
   const HostRun run =

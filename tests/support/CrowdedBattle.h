@@ -21,6 +21,7 @@
 #include "Model/Config/EnemyMapInfo.h"
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/SoundService.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
@@ -72,7 +73,10 @@ class FlyingBullet : public engine::Node, public BattleBullet {
 // set up.
 class Battle {
  public:
-  Battle(int enemies, int obstaclesOffScreen) {
+  Battle(int enemies, int obstaclesOffScreen) : effectsWereOn_(SoundService::effectMute) {
+    // Sound effects are off, as a player may set them: a sound started (an idle enemy's breath)
+    // is the audio engine's to allocate, and what is measured here is the battle's own work.
+    SoundService::effectMute = false;
     GameService* game = GameService::getInstance();
     cross_ = map_battle::makeStage(1021, 2, CROSS_TYPE_GUARD);
     role_ = UserRole::create();
@@ -90,6 +94,7 @@ class Battle {
   ~Battle() {
     GameService::getInstance()->destroy(true);
     engine::AutoreleasePool::getInstance()->clear();
+    SoundService::effectMute = effectsWereOn_;
   }
   Battle(const Battle&) = delete;
   Battle& operator=(const Battle&) = delete;
@@ -156,6 +161,7 @@ class Battle {
   engine::RefPtr<CrossInfo> cross_;
   engine::RefPtr<UserRole> role_;
   engine::Size view_;
+  bool effectsWereOn_;
   bool ready_ = false;
   std::vector<engine::RefPtr<EnemyMapInfo>> placements_;
   std::vector<engine::RefPtr<FlyingBullet>> bullets_;

@@ -58,6 +58,13 @@ std::string SoundService::safeSoundPath(const std::string& name) {
   return getSoundName(name);
 }
 
+const std::string& SoundService::soundPathOf(const std::string& name) {
+  auto known = soundPaths_.find(name);
+  if (known == soundPaths_.end())
+    known = soundPaths_.emplace(name, safeSoundPath(name)).first;
+  return known->second;
+}
+
 const std::array<const char*, SoundService::kPreloadCount>& SoundService::preloadNames() {
   static const std::array<const char*, kPreloadCount> names = {
       "chopper",         "cx_boss",
@@ -146,7 +153,7 @@ void SoundService::loadSound() {
 int SoundService::playEffect(const std::string& name, bool loop) {
   if (name.empty() || !effectMute)
     return kNoSound;
-  const std::string path = safeSoundPath(name);
+  const std::string& path = soundPathOf(name);
   if (path.empty())
     return kNoSound;
   const int64_t now = TimeUtil::currentTimeMillis();

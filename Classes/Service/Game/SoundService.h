@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "Service/Game/SoundData.h"
 #include "Service/Game/SoundObject.h"
@@ -98,7 +99,11 @@ class SoundService {
   SoundService();
   // The file of a name, or "" (logged) when the name is empty or would leave the sound folder.
   static std::string safeSoundPath(const std::string& name);
+  // `safeSoundPath` of a name, worked out once per name: the battle asks for the same few
+  // sounds every frame, and a repeat refused must cost no text building.
+  const std::string& soundPathOf(const std::string& name);
 
+  std::unordered_map<std::string, std::string> soundPaths_;
   std::map<std::string, SoundData> playingEffects_;
   int backgroundId_ = kNoSound;
   std::string backgroundName_;

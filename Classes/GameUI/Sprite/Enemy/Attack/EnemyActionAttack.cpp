@@ -10,6 +10,7 @@
 #include "Service/DataBase/Finders/EnemyAttackInfoFinder.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
+#include "Util/GameRandom.h"
 #include "Util/StringUtil.h"
 
 IMPLEMENT_CLASS(EnemyActionAttack)
@@ -60,7 +61,8 @@ int EnemyActionAttack::strikeValue(float dt) {
     if (inFront && std::fabs(d.x) <= front)
       f = std::fabs(d.x) / std::fabs(front) + 0.1f;
   }
-  return static_cast<int>(f * p * 60.0f + 40.0f + static_cast<float>(lrand48() % 10) - 5.0f);
+  return static_cast<int>(f * p * 60.0f + 40.0f + static_cast<float>(GameRandom::next() % 10) -
+                          5.0f);
 }
 
 void EnemyActionAttack::AI(float dt) {

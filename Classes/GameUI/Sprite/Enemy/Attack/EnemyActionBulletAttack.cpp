@@ -1,7 +1,6 @@
 #include "GameUI/Sprite/Enemy/Attack/EnemyActionBulletAttack.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
 #include "GameUI/Sprite/Enemy/Attack/EnemyVolley.h"
@@ -9,6 +8,7 @@
 #include "GameUI/Sprite/Enemy/EnemyActionSteps.h"
 #include "Service/DataBase/Finders/EnemyBulletAttackInfoFinder.h"
 #include "Service/Game/SoundService.h"
+#include "Util/GameRandom.h"
 #include "engine/base/Log.h"
 
 IMPLEMENT_CLASS(EnemyActionBulletAttack)
@@ -40,7 +40,8 @@ int EnemyActionBulletAttack::volleyValue() const {
     if (inFront)
       f = std::fabs(d.x) / std::fabs(front) + 0.1f;
   }
-  return static_cast<int>(f * p * 80.0f + 20.0f + static_cast<float>(lrand48() % 10) - 5.0f);
+  return static_cast<int>(f * p * 80.0f + 20.0f + static_cast<float>(GameRandom::next() % 10) -
+                          5.0f);
 }
 
 void EnemyActionBulletAttack::AI(float dt) {

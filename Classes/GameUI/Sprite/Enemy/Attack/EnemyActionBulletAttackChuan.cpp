@@ -1,9 +1,8 @@
 #include "GameUI/Sprite/Enemy/Attack/EnemyActionBulletAttackChuan.h"
 
-#include <cstdlib>
-
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "Service/Game/SoundService.h"
+#include "Util/GameRandom.h"
 
 IMPLEMENT_CLASS(EnemyActionBulletAttackChuan)
 
@@ -18,7 +17,7 @@ void EnemyActionBulletAttackChuan::AI(float dt) {
   EnemyAction::AI(dt);
   if (!getOwner())
     return;
-  setActionValue(isReady() && targetInReach() ? 90 + static_cast<int>(lrand48() % 10) : 0);
+  setActionValue(isReady() && targetInReach() ? 90 + static_cast<int>(GameRandom::next() % 10) : 0);
 }
 
 bool EnemyActionBulletAttackChuan::actionStart() {

@@ -1,11 +1,10 @@
 #include "GameUI/Sprite/Enemy/Support/EnemyActionWait.h"
 
-#include <cstdlib>
-
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Enemy/EnemyActionSteps.h"
 #include "Service/DataBase/Finders/EnemyWaitInfoFinder.h"
 #include "Service/Game/SoundService.h"
+#include "Util/GameRandom.h"
 
 IMPLEMENT_CLASS(EnemyActionWait)
 
@@ -20,7 +19,7 @@ void EnemyActionWait::AI(float dt) {
   Enemy* owner = getOwner();
   const bool idle =
       owner && isReady() && !owner->isAlert() && enemy_action_steps::isOnScreen(*owner);
-  setActionValue(idle ? 90 + static_cast<int>(lrand48() % 10) : -10);
+  setActionValue(idle ? 90 + static_cast<int>(GameRandom::next() % 10) : -10);
 }
 
 bool EnemyActionWait::actionStart() {

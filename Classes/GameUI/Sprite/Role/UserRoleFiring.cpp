@@ -29,9 +29,12 @@ constexpr int kReleaseDust = 1;
 
 void UserRole::attack() {
   BaseGunSprite* gun = getGun();
-  if (!GameService::getInstance()->getGameing() || getSkilling() || xuliing_ || !gun ||
-      !gun->getGunInfo())
+  if (!GameService::getInstance()->getGameing() || getSkilling() || getDeadth() || xuliing_ ||
+      !gun || !gun->getGunInfo())
     return;
+  // The big-skill gun's skill is over with its first shot.
+  if (getBigSkillType() == kTrialGunSkill)
+    bigSkillEnd();
   const GunInfo& info = *gun->getGunInfo();
   const bool aims = info.getAimNeed() != 0;
   const bool facingLeft = getScaleX() < 0.0f;

@@ -103,6 +103,10 @@ void UserRole::tryOn(int gunId) {
   GuideService* guide = GuideService::getInstance();
   if (!guide->isGuiding(-1, -1) && battle->getTryGunId() == 0)
     battle->setTryGunId(gunId);
+  // Another trial ends the big-skill gun's skill (the skill's own trial comes before its kind is
+  // set), and a running charge.
+  if (getBigSkillType() == kTrialGunSkill)
+    bigSkillEnd();
   xuliEnd();
   // A bullet the package lacks is logged by the loader; the trial goes on without it.
   (void)BulletBaseSprite::loadByGunId(gunId);

@@ -75,6 +75,21 @@ TEST_F(UserRoleBigSkillTest, TheSkinsBuffsPickTheKind) {
   }
 }
 
+TEST_F(UserRoleBigSkillTest, TheBigSkillGunsSkillEndsAtItsFirstShotOrAnotherTrial) {
+  role->tryOn(110);
+  ASSERT_TRUE(role->getGun());
+  role->setBigSkillType(UserRole::kTrialGunSkill);
+  role->tryOn(110);
+  EXPECT_EQ(role->getBigSkillType(), 0) << "another trial";
+  role->setBigSkillType(UserRole::kTrialGunSkill);
+  role->setSkilling(true);
+  role->attack();
+  EXPECT_EQ(role->getBigSkillType(), UserRole::kTrialGunSkill) << "no shot while busy";
+  role->setSkilling(false);
+  role->attack();
+  EXPECT_EQ(role->getBigSkillType(), 0) << "the first shot";
+}
+
 TEST_F(UserRoleBigSkillTest, ATimedKindDrainsABigSkillOverItsSecondsAndEnds) {
   role->getBuffHelper()->addBuff(302, 2);  // wind, 2 s
   role->setSP(10000);

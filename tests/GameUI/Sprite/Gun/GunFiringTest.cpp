@@ -14,7 +14,9 @@
 #include "GameUI/Sprite/Gun/NormalGun.h"
 #include "Model/Config/FiredBulletsInfo.h"
 #include "Model/Config/GunInfo.h"
+#include "Model/Data/Guide.h"
 #include "Service/Game/BuffHelper.h"
+#include "Service/Game/GuideService.h"
 #include "Service/Game/SoundService.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/audio/AudioEngine.h"
@@ -167,6 +169,21 @@ TEST_F(GunBattleTest, AnEmptyGunClicksOnceIn500MsAndWithoutAReserveOffersAmmunit
   ASSERT_NE(prompt, nullptr) << "the ammunition prompt";
   EXPECT_EQ(prompt->getKind(), EM_PUBLICDIALOG_TYPE_BULLET);
   EXPECT_EQ(prompt->getPrice(), BaseGunSprite::kAmmoPrice);
+}
+
+TEST_F(GunBattleTest, InTheFirstTutorialAnEmptyGunRefillsTheEquippedGunsInsteadOfOffering) {
+  equipRifle(0);
+  const auto guide = engine::makeRef<Guide>();
+  guide->setId(1);
+  GuideService::getInstance()->setGuide(guide.get());
+  startBattle();
+  BaseGunSprite* gun = heldWith(0, 0);
+  EXPECT_FALSE(gun->shooting(1));
+  GuideService::getInstance()->setGuide(nullptr);
+  EXPECT_FALSE(game()->getPause()) << "no ammunition prompt";
+  const PlayerWeapons* rifle = WeaponsDao::getInstance()->findPlayerWeaponsById(kRifle);
+  ASSERT_NE(rifle, nullptr);
+  EXPECT_GT(rifle->getBulletNum(), 0) << "the equipped rifle is refilled";
 }
 
 TEST_F(GunBattleTest, AShotTellsTheLevelScriptsTheVolleyFromTheMuzzle) {

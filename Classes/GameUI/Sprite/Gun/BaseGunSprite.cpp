@@ -75,6 +75,12 @@ BaseGunSprite* BaseGunSprite::createById(int gunId, RoleBaseSprite* owner, int s
 BaseGunSprite::BaseGunSprite(int gunId) : gunId_(gunId), buffHelper_(BuffHelper::create()) {}
 
 BaseGunSprite::~BaseGunSprite() {
+  // The looks can outlive the gun (a bone of the character still shows one): none of them may
+  // call back into it.
+  for (engine::Armature* armature : {mainArmature_.get(), spark_.get(), xuliSpark_.get()}) {
+    if (armature)
+      armature->getAnimation()->setMovementEventCallFunc(nullptr);
+  }
   valueMap_.clear();
 }
 

@@ -14,74 +14,25 @@
 #include "GameUI/Sprite/Enemy/EnemyActionPathFind.h"
 #include "GameUI/Sprite/Enemy/EnemyActionPatrol.h"
 #include "GameUI/Sprite/Enemy/EnemyActionWalk.h"
-#include "GameUI/Sprite/Role/UserRole.h"
-#include "Model/Config/CrossInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SqlStatement.h"
 #include "Service/Game/GameService.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/RefPtr.h"
 #include "support/BenchSupport.h"
 #include "support/CountingNew.h"
+#include "support/EnemyCrowd.h"
 #include "support/MapBattle.h"
 #include "support/TestEnemyActions.h"
 
 namespace {
 
+using enemy_crowd::EnemyCrowd;
+
 constexpr int kRepetitions = 10;
 constexpr double kSecondsARepetition = 0.2;
 constexpr int kMovingKind = 9002;
-constexpr float kGroundTop = 64.0f;
-constexpr float kFrame = 1.0f / 60.0f;
-// Enemies stand in rows of this many, this far apart, over the view's width.
-constexpr int kPerRow = 40;
-constexpr float kSpacing = 18.0f;
-constexpr float kViewScale = 0.8f;
-
-class EnemyCrowd {
- public:
-  explicit EnemyCrowd(int count) {
-    stage_ = map_battle::makeStage(11, 1, CROSS_TYPE_STORY);
-    stage_->setHpCoefficient(100);
-    stage_->setAttackCoefficient(100);
-    role_ = UserRole::create();
-    ready_ = map_battle::start(stage_.get(), role_.get());
-    role_->initPoint(engine::Vec2(20.0f, kGroundTop));
-    GameService::getInstance()->setMapView(0.0f, 0.0f, kViewScale);
-    Enemy::initPool({{Enemy::getClassNameById(kMovingKind), count}});
-    for (int i = 0; i < count && ready_; ++i) {
-      engine::RefPtr<EnemyMapInfo> placement(EnemyMapInfo::create(engine::ValueMap{}));
-      placement->setId(kMovingKind);
-      placement->setX(60.0f + kSpacing * static_cast<float>(i % kPerRow));
-      placement->setY(kGroundTop + 2.0f * static_cast<float>(i / kPerRow));
-      Enemy* enemy = Enemy::create(placement.get());
-      ready_ = enemy != nullptr;
-      if (enemy)
-        GameService::getInstance()->addChildTobg(enemy);
-    }
-    engine::AutoreleasePool::getInstance()->clear();
-  }
-  ~EnemyCrowd() {
-    GameService::getInstance()->destroy(true);
-    engine::AutoreleasePool::getInstance()->clear();
-  }
-  EnemyCrowd(const EnemyCrowd&) = delete;
-  EnemyCrowd& operator=(const EnemyCrowd&) = delete;
-
-  bool ready() const { return ready_; }
-  static void frame() {
-    GameService::getInstance()->gameLogic(kFrame);
-    engine::AutoreleasePool::getInstance()->clear();
-  }
-
- private:
-  engine::RefPtr<CrossInfo> stage_;
-  engine::RefPtr<UserRole> role_;
-  bool ready_ = false;
-};
 
 void BM_EnemyMovementFrame(benchmark::State& state) {
-  EnemyCrowd crowd(static_cast<int>(state.range(0)));
+  EnemyCrowd crowd(kMovingKind, static_cast<int>(state.range(0)));
   bench_support::require(crowd.ready(), "set up the moving crowd");
   // Warm-up frames bring every enemy into the battle's lists, its graph built and its
   // behaviours to their steady round of walking, patrolling and following.
@@ -99,7 +50,7 @@ BENCHMARK(BM_EnemyMovementFrame)
 
 // One planning of a route from an enemy on the ground to the character.
 void BM_RoutePlanning(benchmark::State& state) {
-  EnemyCrowd crowd(1);
+  EnemyCrowd crowd(kMovingKind, 1);
   bench_support::require(crowd.ready(), "set up one enemy");
   for (int i = 0; i < 30; ++i) EnemyCrowd::frame();
   EnemyActionPathFind* follower = nullptr;

@@ -1,0 +1,71 @@
+#include "GameUI/Sprite/Wingman/WingmanDecorator.h"
+
+#include "engine/armature/ArmatureDataManager.h"
+
+WingmanDecorator::WingmanDecorator() = default;
+
+WingmanDecorator::~WingmanDecorator() = default;
+
+bool WingmanDecorator::setWingman(WingmanBase* inner, int decoratorId) {
+  inner_ = inner;
+  decoratorId_ = decoratorId;
+  return inner_ && initInfo();
+}
+
+void WingmanDecorator::initPoint() {
+  if (inner_)
+    inner_->initPoint();
+}
+
+void WingmanDecorator::move(float dt) {
+  if (inner_)
+    inner_->move(dt);
+}
+
+void WingmanDecorator::AI(float dt) {
+  if (inner_)
+    inner_->AI(dt);
+}
+
+void WingmanDecorator::destroy() {
+  if (inner_)
+    inner_->destroy();
+}
+
+WingmanBase* WingmanDecorator::getWingman() {
+  return inner_ ? inner_->getWingman() : this;
+}
+
+void WingmanDecorator::pause() {
+  if (inner_)
+    inner_->pause();
+}
+
+void WingmanDecorator::resume() {
+  if (inner_)
+    inner_->resume();
+}
+
+int WingmanDecorator::getAtt(AttackNature::WeaponType /*type*/) {
+  return inner_ ? inner_->getAtt(AttackNature::WEAPON_GUN) : 0;
+}
+
+bool WingmanDecorator::playAction(const std::string& name) {
+  return getWingman()->playAnimation(name, kActionPriority, kActionRequest);
+}
+
+engine::Armature* WingmanDecorator::makeEffect(const std::string& name) {
+  if (name.empty())
+    return nullptr;
+  const std::string path = kFolder + name + ".ExportJson";
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  if (!armatures->isFileLoaded(path) && !armatures->addArmatureFileInfo(path)) {
+    LOG_WARNING("wingman effect %s does not load; the wingman goes on without it", name.c_str());
+    return nullptr;
+  }
+  engine::Armature* effect = engine::Armature::create(name);
+  if (!effect)
+    return nullptr;
+  effect->getAnimation()->setSpeedScale(kAnimationSpeed);
+  return effect;
+}

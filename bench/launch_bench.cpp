@@ -12,8 +12,8 @@
 // of the lobby, as the screen shows it), the fixed baseline the launches are stated against: on
 // a shared machine the ratios "launch / lobby frame" move less than the times do. Target: a
 // launch within 30 ms on a quiet machine, about 6 lobby frames. Each launch reports its disk
-// syncs as the counter "syncs" (every fsync and fdatasync of the launch) and the time they
-// took as "sync_ms".
+// syncs as the counter "syncs" (every fsync and fdatasync of the launch, and each flush of the
+// installs flushed together) and the time spent waiting for them as "sync_ms".
 //
 // Every launch runs in a child process of its own, forked for one iteration, so that it starts
 // as on the phone: no service made, no record cached, no singleton alive. The child times its

@@ -2,7 +2,8 @@
 // header defines fsync and fdatasync themselves, so every sync of the program (the game's file
 // copies and SQLite, linked as a shared library whose calls resolve to the program's
 // definitions) passes through the count before it reaches the kernel. SQLite's flush of the
-// folder when it makes a journal is one of them.
+// folder when it makes a journal is one of them. Flushes queued together (aio_fsync) count one
+// each when queued; the time spent waiting for them (aio_suspend) counts as sync time.
 //
 //   counting_syncs::Recording syncs(writableFolder);
 //   ... the step ...
@@ -12,6 +13,8 @@
 // file. One recording at a time; single-threaded.
 #pragma once
 
+#include <aio.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -96,6 +99,12 @@ inline int timedSync(long call, int fd) {
   return result;
 }
 
+// The C library's own definition of a function this header replaces.
+template <typename Function>
+Function next(const char* name) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
 }  // namespace counting_syncs
 
 extern "C" int fsync(int fd) {
@@ -104,4 +113,23 @@ extern "C" int fsync(int fd) {
 
 extern "C" int fdatasync(int fd) {
   return counting_syncs::timedSync(SYS_fdatasync, fd);
+}
+
+extern "C" int aio_fsync(int operation, struct aiocb* request) {
+  using AioFsync = int (*)(int, struct aiocb*);
+  static const AioFsync queue = counting_syncs::next<AioFsync>("aio_fsync");
+  counting_syncs::note(request->aio_fildes);
+  return queue(operation, request);
+}
+
+extern "C" int aio_suspend(const struct aiocb* const requests[], int count,
+                           const struct timespec* timeout) {
+  using AioSuspend = int (*)(const struct aiocb* const[], int, const struct timespec*);
+  static const AioSuspend wait = counting_syncs::next<AioSuspend>("aio_suspend");
+  const auto start = std::chrono::steady_clock::now();
+  const int result = wait(requests, count, timeout);
+  if (counting_syncs::recorded)
+    counting_syncs::recordedSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return result;
 }

@@ -142,13 +142,40 @@ bool DataBaseConnections::holdsPackagedFile(DataBaseKind kind) {
          DataBaseFiles::sameDataBaseContent(path, packaged);
 }
 
-bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path, bool& installed) {
-  if (DataBaseFiles::exists(path)) {
-    // An empty file holds nothing to keep; with a backup beside it, the backup decides.
-    if (!DataBaseFiles::isEmpty(path) || DataBaseFiles::exists(DataBaseFiles::backupPathOf(path)))
-      return true;
-    LOG_WARNING("%s is empty and has no backup: the packaged file is installed", path.c_str());
+bool DataBaseConnections::needsInstall(const std::string& path) {
+  if (!DataBaseFiles::exists(path))
+    return true;
+  // An empty file holds nothing to keep; with a backup beside it, the backup decides.
+  if (!DataBaseFiles::isEmpty(path) || DataBaseFiles::exists(DataBaseFiles::backupPathOf(path)))
+    return false;
+  LOG_WARNING("%s is empty and has no backup: the packaged file is installed", path.c_str());
+  return true;
+}
+
+void DataBaseConnections::installMissing(const std::vector<DataBaseKind>& kinds) {
+  std::vector<DataBaseFiles::PackagedInstall> installs;
+  std::vector<DataBaseKind> installing;
+  for (DataBaseKind kind : kinds) {
+    const std::string path = DataBaseFiles::writablePathOf(fileName(kind));
+    if (get(kind) || !needsInstall(path))
+      continue;
+    // A journal without its database belongs to no file we are about to install.
+    DataBaseFiles::removeSideFiles(path);
+    installs.push_back({fileName(kind), path, -1, ""});
+    installing.push_back(kind);
   }
+  // Nothing worth keeping is at the paths: see prepareFile for why the folder may wait.
+  DataBaseFiles::installPackagedTogether(installs, DataBaseFiles::FolderSync::DEFERRED);
+  // A failed install is made again, and reported, by the file's own open.
+  for (size_t i = 0; i < installs.size(); ++i)
+    justInstalled_[index(installing[i])] = installs[i].copied >= 0;
+}
+
+bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path, bool& installed) {
+  installed = justInstalled_[index(kind)] && DataBaseFiles::exists(path);
+  justInstalled_[index(kind)] = false;
+  if (installed || !needsInstall(path))
+    return true;
   // A journal without its database belongs to no file we are about to install.
   DataBaseFiles::removeSideFiles(path);
   std::string problem;

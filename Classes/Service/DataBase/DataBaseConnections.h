@@ -52,6 +52,10 @@ class DataBaseConnections {
   // (Re)opens one file; an open connection of that kind is closed first, and when it cannot be
   // closed it stays open and the answer is false.
   [[nodiscard]] bool open(DataBaseKind kind);
+  // Installs the packaged file of each kind not open whose file is missing (or empty without a
+  // backup), the copies flushed together; the next `open` of such a kind uses the copy as one
+  // it installed itself. A failed install is left to that `open`, which tries it again.
+  void installMissing(const std::vector<DataBaseKind>& kinds);
   // Closes one connection; true when there was none or it closed.
   [[nodiscard]] bool close(DataBaseKind kind);
   // Closes every connection; true when each was closed or not open.
@@ -77,6 +81,8 @@ class DataBaseConnections {
   static size_t index(DataBaseKind kind) { return static_cast<size_t>(kind); }
   // Puts the file in place; `installed` tells whether it was installed from the package now.
   [[nodiscard]] bool prepareFile(DataBaseKind kind, const std::string& path, bool& installed);
+  // Whether nothing worth keeping is at the path: no file, or an empty one without a backup.
+  [[nodiscard]] static bool needsInstall(const std::string& path);
   [[nodiscard]] bool openPath(DataBaseKind kind, const std::string& path, bool installed);
   void reportFailure(DataBaseKind kind, int result, const std::string& text);
   void reportSuccess(DataBaseKind kind);
@@ -85,6 +91,8 @@ class DataBaseConnections {
 
   std::array<sqlite3*, 3> handles_{};
   std::array<StatementCache, 3> statements_;
+  // Per kind: installed by installMissing and not opened since.
+  std::array<bool, 3> justInstalled_{};
   std::string failure_;
   std::set<std::string> reported_;
 };

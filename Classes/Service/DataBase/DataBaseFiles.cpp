@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "Service/DataBase/DataBaseCheck.h"
+#include "Service/DataBase/FlushTogether.h"
 #include "Service/DataBase/WriteAheadLog.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -37,6 +40,11 @@ class FileDescriptor {
   ~FileDescriptor() {
     if (fd_ >= 0)
       ::close(fd_);
+  }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
   }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -101,42 +109,84 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
-// Copies into the partial file, then runs `finish` on it when given; the count, or -1 with the
-// partial file removed.
-long copyIntoPartial(const std::string& source, const std::string& partial, FinishCopy finish) {
-  FileDescriptor in(::open(source.c_str(), O_RDONLY));
-  if (in.get() < 0)
-    return -1;
-  FileDescriptor out(::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
-  if (out.get() < 0)
-    return -1;
-  long copied = pump(in.get(), out.get());
-  if (copied >= 0 && finish && !finish(partial))
-    copied = -1;
-  // The flush of the descriptor also takes what `finish` wrote to the same file.
-  bool flushed = copied >= 0 && ::fsync(out.get()) == 0;
-  if (out.closeNow() && flushed)
-    return copied;
-  ::unlink(partial.c_str());
-  return -1;
+// One copy on its way: written into "<destination>.part", then flushed, then renamed over the
+// destination. A copy that fails at any step has `copied` -1 and no partial file left.
+struct PartialCopy {
+  std::string source;
+  std::string destination;
+  std::string partial;
+  FileDescriptor out{-1};
+  long copied = -1;
+  int error = 0;
+};
+
+PartialCopy startCopy(const std::string& source, const std::string& destination) {
+  PartialCopy copy;
+  copy.source = source;
+  copy.destination = destination;
+  copy.partial = destination + ".part";
+  return copy;
 }
 
-// Copies through the partial file and renames it over the destination; the count, or -1 with
-// a log line.
-long copyThroughPartial(const std::string& source, const std::string& destination,
-                        DataBaseFiles::FolderSync folderSync, FinishCopy finish = nullptr) {
-  const std::string partial = destination + ".part";
-  long copied = copyIntoPartial(source, partial, finish);
-  if (copied >= 0 && std::rename(partial.c_str(), destination.c_str()) == 0) {
-    if (folderSync == DataBaseFiles::FolderSync::AT_ONCE)
-      DataBaseFiles::syncFolderOf(destination);
-    return copied;
+void failCopy(PartialCopy& copy) {
+  copy.error = errno;
+  copy.copied = -1;
+  if (copy.out.get() >= 0)
+    static_cast<void>(copy.out.closeNow());
+  ::unlink(copy.partial.c_str());
+}
+
+// Writes every byte of the source into the partial file, then runs `finish` on it when given.
+void writePartial(PartialCopy& copy, FinishCopy finish) {
+  FileDescriptor in(::open(copy.source.c_str(), O_RDONLY));
+  copy.out = FileDescriptor(::open(copy.partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+  if (in.get() < 0 || copy.out.get() < 0)
+    return failCopy(copy);
+  copy.copied = pump(in.get(), copy.out.get());
+  if (copy.copied < 0 || (finish && !finish(copy.partial)))
+    failCopy(copy);
+}
+
+// Flushes the written partial files together, then closes them. The flush of a descriptor
+// also takes what `finish` wrote to the same file.
+void flushPartials(std::vector<PartialCopy>& copies) {
+  std::vector<int> descriptors;
+  std::vector<PartialCopy*> written;
+  for (PartialCopy& copy : copies) {
+    if (copy.copied >= 0) {
+      descriptors.push_back(copy.out.get());
+      written.push_back(&copy);
+    }
   }
-  int error = errno;
-  ::unlink(partial.c_str());
-  LOG_ERROR("%scopyFile to %sshibai (%s)", source.c_str(), destination.c_str(),
-            std::strerror(error));
-  return -1;
+  const std::vector<bool> flushed = FlushTogether::flush(descriptors);
+  for (size_t i = 0; i < written.size(); ++i) {
+    const bool closed = written[i]->out.closeNow();
+    if (!flushed[i])
+      errno = EIO;
+    if (!closed || !flushed[i])
+      failCopy(*written[i]);
+  }
+}
+
+// Renames a flushed partial file over its destination, or logs why the copy failed.
+void renamePartial(PartialCopy& copy, DataBaseFiles::FolderSync folderSync) {
+  if (copy.copied >= 0 && std::rename(copy.partial.c_str(), copy.destination.c_str()) == 0) {
+    if (folderSync == DataBaseFiles::FolderSync::AT_ONCE)
+      DataBaseFiles::syncFolderOf(copy.destination);
+    return;
+  }
+  if (copy.copied >= 0)
+    failCopy(copy);
+  LOG_ERROR("%scopyFile to %sshibai (%s)", copy.source.c_str(), copy.destination.c_str(),
+            std::strerror(copy.error));
+}
+
+// Writes, flushes and renames the copies, the flushes of all of them together.
+void copyThroughPartials(std::vector<PartialCopy>& copies, DataBaseFiles::FolderSync folderSync,
+                         FinishCopy finish) {
+  for (PartialCopy& copy : copies) writePartial(copy, finish);
+  flushPartials(copies);
+  for (PartialCopy& copy : copies) renamePartial(copy, folderSync);
 }
 
 void maskHeaderStamps(char* page, size_t size) {
@@ -173,6 +223,21 @@ void maskHeaderStamps(char* page, size_t size) {
   }
 }
 
+// The packaged file of that name when it is a usable database, else "" with the reason.
+std::string usablePackagedPath(const std::string& fileName, std::string& problem) {
+  const std::string packaged = DataBaseFiles::packagedPathOf(fileName);
+  if (packaged.empty()) {
+    problem = "the packaged " + fileName + " is not in the search paths";
+    return "";
+  }
+  const DataBaseCheck::Verdict verdict = DataBaseCheck::checkReadable(packaged, {});
+  if (!verdict.usable()) {
+    problem = "the packaged " + packaged + " is not installed: " + verdict.problem;
+    return "";
+  }
+  return packaged;
+}
+
 }  // namespace
 
 std::string DataBaseFiles::writablePathOf(const std::string& fileName) {
@@ -207,7 +272,10 @@ bool DataBaseFiles::copyFile(const std::string& source, const std::string& desti
 
 long DataBaseFiles::copyFileCountingBytes(const std::string& source,
                                           const std::string& destination) {
-  return copyThroughPartial(source, destination, FolderSync::AT_ONCE);
+  std::vector<PartialCopy> copies;
+  copies.push_back(startCopy(source, destination));
+  copyThroughPartials(copies, FolderSync::AT_ONCE, nullptr);
+  return copies.front().copied;
 }
 
 void DataBaseFiles::syncFolderOf(const std::string& path) {
@@ -222,21 +290,31 @@ std::string DataBaseFiles::packagedPathOf(const std::string& fileName) {
 
 long DataBaseFiles::installPackaged(const std::string& fileName, const std::string& destination,
                                     FolderSync folderSync, std::string& problem) {
-  const std::string packaged = packagedPathOf(fileName);
-  if (packaged.empty()) {
-    problem = "the packaged " + fileName + " is not in the search paths";
-    return -1;
+  std::vector<PackagedInstall> installs = {{fileName, destination, -1, ""}};
+  installPackagedTogether(installs, folderSync);
+  problem = installs.front().problem;
+  return installs.front().copied;
+}
+
+void DataBaseFiles::installPackagedTogether(std::vector<PackagedInstall>& installs,
+                                            FolderSync folderSync) {
+  std::vector<PartialCopy> copies;
+  std::vector<PackagedInstall*> copying;
+  for (PackagedInstall& install : installs) {
+    install.copied = -1;
+    const std::string packaged = usablePackagedPath(install.fileName, install.problem);
+    if (packaged.empty())
+      continue;
+    copies.push_back(startCopy(packaged, install.destination));
+    copying.push_back(&install);
   }
-  const DataBaseCheck::Verdict verdict = DataBaseCheck::checkReadable(packaged, {});
-  if (!verdict.usable()) {
-    problem = "the packaged " + packaged + " is not installed: " + verdict.problem;
-    return -1;
+  copyThroughPartials(copies, folderSync, &WriteAheadLog::switchCopy);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    copying[i]->copied = copies[i].copied;
+    if (copies[i].copied < 0)
+      copying[i]->problem =
+          "cannot copy the packaged " + copying[i]->fileName + " to " + copying[i]->destination;
   }
-  const long copied =
-      copyThroughPartial(packaged, destination, folderSync, &WriteAheadLog::switchCopy);
-  if (copied < 0)
-    problem = "cannot copy the packaged " + fileName + " to " + destination;
-  return copied;
 }
 
 bool DataBaseFiles::removeDataBaseFile(const std::string& path) {

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class DataBaseFiles {
  public:
@@ -56,6 +57,18 @@ class DataBaseFiles {
   // failed copy is logged here).
   static long installPackaged(const std::string& fileName, const std::string& destination,
                               FolderSync folderSync, std::string& problem);
+  // One install of several made together.
+  struct PackagedInstall {
+    std::string fileName;
+    std::string destination;
+    // Set by the install: the bytes written, or -1 with the reason in `problem`.
+    long copied = -1;
+    std::string problem;
+  };
+  // Installs each like installPackaged, the copies flushed to the disk together (FlushTogether):
+  // one journal commit of the file system for all of them instead of one each.
+  static void installPackagedTogether(std::vector<PackagedInstall>& installs,
+                                      FolderSync folderSync);
   // Flushes the folder of the path, making the renames and deletions in it durable.
   static void syncFolderOf(const std::string& path);
 

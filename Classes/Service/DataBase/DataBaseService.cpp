@@ -69,6 +69,8 @@ bool DataBaseService::init() {
   // whatever file is there.
   if (!getConnet(false))
     static_cast<void>(recoverFile(kSaveFile));
+  // On a first start all three files are missing: installed together, they cost one flush.
+  connections_.installMissing({DataBaseKind::SAVE, DataBaseKind::CONFIG, DataBaseKind::RANK});
   // A file that is open already stays open: a retry after a failed start may come from inside
   // a read whose statement is still running on that connection.
   return openUnlessOpen(DataBaseKind::SAVE, &DataBaseService::initDataBase) &&

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "DataBaseTestFiles.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using test_files::exists;
+using test_files::packaged;
 using test_files::readBytes;
 using test_files::writable;
 using test_files::writeBytes;
@@ -76,6 +78,29 @@ TEST(DataBaseFilesTest, PackagedFileIsFoundThroughTheSearchPaths) {
                                            DataBaseFiles::FolderSync::AT_ONCE, problem),
             -1);
   EXPECT_NE(problem.find("NoSuch.db"), std::string::npos);
+  EXPECT_FALSE(exists(writable("none.db")));
+}
+
+TEST(DataBaseFilesTest, FilesInstalledTogetherEachEndAsAloneAndAFailureStaysItsOwn) {
+  std::vector<DataBaseFiles::PackagedInstall> installs = {
+      {"Grimwarden.db", writable("save.db"), -1, ""},
+      {"NoSuch.db", writable("none.db"), -1, ""},
+      {"RankList.db", writable("rank.db"), -1, ""},
+  };
+
+  DataBaseFiles::installPackagedTogether(installs, DataBaseFiles::FolderSync::DEFERRED);
+
+  for (const DataBaseFiles::PackagedInstall& install : {installs[0], installs[2]}) {
+    EXPECT_EQ(install.copied, static_cast<long>(readBytes(packaged(install.fileName)).size()));
+    EXPECT_EQ(install.problem, "");
+    EXPECT_TRUE(DataBaseFiles::sameDataBaseContent(install.destination,
+                                                   packaged(install.fileName)));
+    // Switched to the write-ahead log before it was flushed, like a file installed alone.
+    EXPECT_EQ(readBytes(install.destination).substr(18, 2), std::string("\x02\x02", 2));
+    EXPECT_FALSE(exists(install.destination + ".part"));
+  }
+  EXPECT_EQ(installs[1].copied, -1);
+  EXPECT_NE(installs[1].problem.find("NoSuch.db"), std::string::npos);
   EXPECT_FALSE(exists(writable("none.db")));
 }
 

@@ -69,3 +69,9 @@ engine::Armature* WingmanDecorator::makeEffect(const std::string& name) {
   effect->getAnimation()->setSpeedScale(kAnimationSpeed);
   return effect;
 }
+
+void WingmanDecorator::scaleToHeight(engine::Node& effect, float height) {
+  const float own = effect.getContentSize().height;
+  if (own > 0.0f)
+    effect.setScale(height / own);
+}

@@ -60,6 +60,9 @@ class WingmanDecorator : public WingmanBase {
   // (logged) for an empty name or a file that does not load, and the decorator goes on
   // without it.
   [[nodiscard]] static engine::Armature* makeEffect(const std::string& name);
+  // Scales the effect so that its content height becomes `height`; an effect of height 0 keeps
+  // its scale (no infinite or undefined scale).
+  static void scaleToHeight(engine::Node& effect, float height);
 
   // The parameter row of that id through its finder (Finders/<Record>Finder.h); null (logged
   // as "<class> has no parameter row <id>") when the row is missing or unreadable.

@@ -1,0 +1,148 @@
+// The wingman's chain of decorators: built from its rows in table order (the first row
+// innermost), skipping a row whose class or parameter row is missing; every call passes through
+// the whole chain, and `getWingman` answers the base from anywhere in it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Dao/WingmanDao.h"
+#include "GameUI/Sprite/Wingman/WingmanBattle.h"
+#include "GameUI/Sprite/Wingman/WingmanDecorator.h"
+#include "Model/Base/ClassRegistration.h"
+
+namespace {
+
+std::vector<std::string>& calls() {
+  static std::vector<std::string> list;
+  return list;
+}
+
+// A decorator that notes each call after passing it on; its parameter row "exists" for every
+// id above 0.
+class ProbeDecorator : public WingmanDecorator {
+  DECLARE_CLASS(ProbeDecorator)
+  std::string getClassName() const override { return CLAZZ; }
+  void move(float dt) override {
+    WingmanDecorator::move(dt);
+    note("move");
+  }
+  void AI(float dt) override {
+    WingmanDecorator::AI(dt);
+    note("AI");
+  }
+  void initPoint() override {
+    WingmanDecorator::initPoint();
+    note("initPoint");
+  }
+  void destroy() override {
+    WingmanDecorator::destroy();
+    note("destroy");
+  }
+
+ protected:
+  bool initInfo() override { return getDecoratorId() > 0; }
+
+ private:
+  void note(const char* call) {
+    calls().push_back(call + std::string(" ") + std::to_string(getDecoratorId()));
+  }
+};
+
+IMPLEMENT_CLASS(ProbeDecorator)
+
+class WingmanChainTest : public wingman_test::WingmanBattleTest {
+ protected:
+  void addRow(int id, const std::string& name, int decoratorId) {
+    runConfig(
+        "INSERT INTO WingmanUseDecoratorInfo (id, wingmanId, decoratorName, decoratorId) "
+        "VALUES (" +
+        std::to_string(id) + ", " + std::to_string(wingman_test::kPlainWingman) + ", '" + name +
+        "', " + std::to_string(decoratorId) + ")");
+  }
+  void TearDown() override {
+    calls().clear();
+    WingmanBattleTest::TearDown();
+  }
+};
+
+TEST_F(WingmanChainTest, WithoutRowsTheWingmanIsAStillPicture) {
+  engine::RefPtr<WingmanBase> wingman = plainWingman();
+  ASSERT_TRUE(wingman);
+  EXPECT_EQ(wingman->getClassName(), "WingmanBase");
+  EXPECT_EQ(wingman->getWingman(), wingman.get());
+  EXPECT_EQ(wingman->getDtype(), 1);
+  wingman->setPosition(200.0f, 150.0f);
+  for (int i = 0; i < 120; ++i) {
+    wingman->move(wingman_test::kFrame);
+    wingman->AI(wingman_test::kFrame);
+  }
+  EXPECT_EQ(wingman->getPosition(), engine::Vec2(200.0f, 150.0f));
+  EXPECT_EQ(playing(*wingman), "battle_wait");
+  EXPECT_FALSE(wingman->getBanAttack());
+  EXPECT_EQ(wingman->getAtt(AttackNature::WEAPON_GUN), 0);
+}
+
+TEST_F(WingmanChainTest, TheFirstRowIsInnermostAndMissingOnesAreSkipped) {
+  addRow(9001, "ProbeDecorator", 1);
+  addRow(9002, "NoSuchDecorator", 5);
+  addRow(9003, "ProbeDecorator", 2);
+  addRow(9004, "", 0);
+  addRow(9005, "ProbeDecorator", 0);  // its parameter row is missing
+  testing_support::LogCapture log;
+  engine::RefPtr<WingmanBase> wingman = plainWingman();
+  ASSERT_TRUE(wingman);
+  EXPECT_TRUE(log.contains("NoSuchDecorator Info Read Error!"));
+  EXPECT_TRUE(log.contains("ProbeDecorator Info Read Error!"));
+
+  auto* outer = dynamic_cast<WingmanDecorator*>(wingman.get());
+  ASSERT_TRUE(outer);
+  EXPECT_EQ(outer->getDecoratorId(), 2);
+  auto* inner = dynamic_cast<WingmanDecorator*>(outer->getInner());
+  ASSERT_TRUE(inner);
+  EXPECT_EQ(inner->getDecoratorId(), 1);
+  EXPECT_EQ(inner->getInner()->getClassName(), "WingmanBase");
+  EXPECT_EQ(outer->getWingman(), inner->getInner());
+  EXPECT_EQ(inner->getWingman(), inner->getInner());
+
+  wingman->move(wingman_test::kFrame);
+  wingman->AI(wingman_test::kFrame);
+  wingman->initPoint();
+  wingman->destroy();
+  EXPECT_EQ(calls(), (std::vector<std::string>{"move 1", "move 2", "AI 1", "AI 2", "initPoint 1",
+                                               "initPoint 2", "destroy 1", "destroy 2"}));
+}
+
+TEST_F(WingmanChainTest, AWingmanWithoutItsRowIsNotMade) {
+  testing_support::LogCapture log;
+  EXPECT_FALSE(WingmanBase::create(99999, 0, role.get()));
+  EXPECT_TRUE(log.contains("wingman 99999 has no configuration row"));
+}
+
+TEST_F(WingmanChainTest, TheArmatureFileFollowsTheResourceName) {
+  WingmanInfo* info = WingmanDao::getInstance()->findWingmanData(301);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(WingmanBase::getArmatureFilePath(info), "armature/wingman/wingman_301.ExportJson");
+  EXPECT_EQ(WingmanBase::getArmatureFilePath(nullptr), "");
+}
+
+TEST_F(WingmanChainTest, DestroyDropsTheFrameHandlerOfTheChain) {
+  addRow(9001, "ProbeDecorator", 1);
+  engine::RefPtr<WingmanBase> wingman = plainWingman();
+  ASSERT_TRUE(wingman);
+  WingmanBase* base = wingman->getWingman();
+  int events = 0;
+  base->setFrameEventHandler([&events](engine::Bone*, const std::string&) { ++events; });
+  ASSERT_TRUE(
+      base->playAnimation("shoot", WingmanBase::kActionPriority, WingmanBase::kActionRequest));
+  runPicture(*base, 1.0f);
+  EXPECT_EQ(events, 1);
+  wingman->destroy();
+  base->setPlaybackNeeds(0);
+  ASSERT_TRUE(
+      base->playAnimation("attack", WingmanBase::kActionPriority, WingmanBase::kActionRequest));
+  runPicture(*base, 1.0f);
+  EXPECT_EQ(events, 1);
+}
+
+}  // namespace

@@ -9,6 +9,9 @@
 //   - a skill sprite's choice of target among the live enemies in view, as each of its steps
 //     without a target makes it (one pass of the swaps decides the target).
 // The targets record their hits instead of taking them, so each iteration meets the same crowd.
+// Sound effects are off: the desktop audio stand-in records every start and lets it end only
+// as its frames pass, which a bench iteration never does, so each blow's sound would add an
+// engine record the phone's audio engine does not keep.
 //
 // Targets: t(200) / t(100) <= 2.1 for each; no heap allocation per steady iteration (the
 // "allocs" counter reads 0).
@@ -21,6 +24,7 @@
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "GameUI/Sprite/Skill/BigSkill.h"
 #include "GameUI/Sprite/Skill/SkinSkill_4.h"
+#include "Service/Game/SoundService.h"
 #include "Util/GameClock.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/AutoreleasePool.h"
@@ -50,11 +54,12 @@ class CrowdRole : public RoleBaseSprite {
   long hits = 0;
 };
 
-// Stage 11 with the character at the view's left and the crowd over the view; ended when
-// destroyed.
+// Stage 11 with the character at the view's left and the crowd over the view, sound effects
+// off; ended when destroyed.
 class Crowd {
  public:
   explicit Crowd(int count) {
+    SoundService::effectMute = false;
     GameService* game = GameService::getInstance();
     stage_ = map_battle::makeStage(11, 1, CROSS_TYPE_STORY);
     role_ = UserRole::create();
@@ -82,6 +87,7 @@ class Crowd {
     engine::AutoreleasePool::getInstance()->clear();
   }
   ~Crowd() {
+    SoundService::effectMute = true;
     GameService::getInstance()->getEnemys().clear();
     GameService::getInstance()->destroy(true);
     engine::AutoreleasePool::getInstance()->clear();

@@ -7,6 +7,7 @@
 
 #include "Model/Base/LoadTimeClassNames.h"
 #include "Model/Base/SampleRecords.h"
+#include "Model/Net/ArrayBaseNet.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/TestEnvironment.h"
 
@@ -89,13 +90,14 @@ TEST_F(LoadTimeRegistryTest, EveryNameOfTheClassesBuiltIsRegistered) {
 
 TEST_F(LoadTimeRegistryTest, ARecordMadeByNameAnswersThatNameAsItsClass) {
   // The groups hold battle sprites as well, which are no records: each name makes an object,
-  // and a record answers its name.
+  // and a record answers its name (every server list answers the one list class).
   for (const registry_test::NameGroup& group : registry_test::builtGroups()) {
     for (const std::string& name : group.names) {
       auto* made = factory_->getClassByName<engine::Ref>(name);
       ASSERT_NE(made, nullptr) << name;
+      const bool list = name.rfind(ArrayBaseNet::kNamePrefix, 0) == 0;
       if (const auto* record = dynamic_cast<const ModelBase*>(made)) {
-        EXPECT_EQ(record->getClassName(), name);
+        EXPECT_EQ(record->getClassName(), list ? ArrayBaseNet::CLAZZ : name);
       }
     }
   }

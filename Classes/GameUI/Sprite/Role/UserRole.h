@@ -31,6 +31,7 @@
 
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
 #include "GameUI/Sprite/Skill/SkillBaseSprite.h"
+#include "GameUI/Sprite/Wingman/WingmanSquad.h"
 #include "Service/Game/BattleRole.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vector.h"
@@ -794,4 +795,27 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   int64_t lastFireTime_ = 0;
   bool chargedShotLock_ = false;
   float recoil_ = 0.0f;
+
+  // ==== wingmen (UserRoleWingmen.cpp) ====
+ public:
+  // With this buff above 0 a second wingman of the same kind and level flies along.
+  static constexpr int kSecondWingmanBuff = 54;
+  // The placement's wingmen: at the first placement the equipped wingman is made (none on a
+  // PVP stage or with none equipped; its level `WingmanDao::findLevelWingman`) and, with buff
+  // 54, a second one; at later placements the existing ones are placed again.
+  void placeWingmen();
+  // The frame's wingmen: each moves, and thinks unless the battle is paused.
+  void moveWingmen(float dt);
+  // Where the pick-ups drawn in by a wingman fly: the last wingman's position, (0, 0) without
+  // one.
+  engine::Vec2 getWingmanPoint() const { return wingmen_.lastPoint(); }
+  // The win's tear-down: every wingman still shown is destroyed and taken off the layer.
+  void destroyWingman() { wingmen_.destroyShown(); }
+  const WingmanSquad& getWingmen() const { return wingmen_; }
+
+ private:
+  // The wingmen leave the layer with the section, and are torn down with the battle.
+  void putAwayWingmen(bool final);
+
+  WingmanSquad wingmen_;
 };

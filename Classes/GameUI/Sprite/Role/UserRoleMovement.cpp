@@ -96,6 +96,7 @@ void UserRole::move(float dt) {
   mendArmourWhileWalking(frames);
   fallOutOfMap();
   endChargedShotPush();
+  moveWingmen(dt);
 }
 
 void UserRole::healOverTime(float dt) {

@@ -366,6 +366,7 @@ void UserRole::loadTex() {
   loadSheet(kKnifeSheet);
   // The dust of its landings.
   GreySprite::loadTex();
+  WingmanBase::loadTex();
 }
 
 void UserRole::initPoint(const engine::Vec2& point) {
@@ -380,6 +381,7 @@ void UserRole::initPoint(const engine::Vec2& point) {
   }
   setSkilling(false);
   setAtting(false);
+  placeWingmen();
   makeMinimapIcon();
 }
 
@@ -410,6 +412,7 @@ void UserRole::destroy(bool final) {
   }
   if (engine::Armature* armature = getArmature())
     armature->setColor(engine::Color3B::WHITE);
+  putAwayWingmen(final);
   if (!final)
     return;
   guns_.clear();

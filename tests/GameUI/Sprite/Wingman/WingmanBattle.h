@@ -36,6 +36,14 @@ class WingmanBattleTest : public user_role_battle::UserRoleBattleTest {
   static void runConfig(const std::string& sql) {
     ASSERT_TRUE(DataBaseService::getInstance()->execSql(sql, false, true, false)) << sql;
   }
+  // A decorator row of the plain wingman.
+  static void addRow(int id, const std::string& name, int decoratorId) {
+    runConfig(
+        "INSERT INTO WingmanUseDecoratorInfo (id, wingmanId, decoratorName, decoratorId) "
+        "VALUES (" +
+        std::to_string(id) + ", " + std::to_string(kPlainWingman) + ", '" + name + "', " +
+        std::to_string(decoratorId) + ")");
+  }
   // A plain wingman for the character, shown on the battle's map.
   engine::RefPtr<WingmanBase> plainWingman() {
     engine::RefPtr<WingmanBase> wingman = WingmanBase::create(kPlainWingman, 0, role.get());

@@ -7,49 +7,13 @@
 #include <vector>
 
 #include "Dao/WingmanDao.h"
+#include "GameUI/Sprite/Wingman/ProbeDecorator.h"
 #include "GameUI/Sprite/Wingman/WingmanBattle.h"
 #include "GameUI/Sprite/Wingman/WingmanDecorator.h"
-#include "Model/Base/ClassRegistration.h"
 
 namespace {
 
-std::vector<std::string>& calls() {
-  static std::vector<std::string> list;
-  return list;
-}
-
-// A decorator that notes each call after passing it on; its parameter row "exists" for every
-// id above 0.
-class ProbeDecorator : public WingmanDecorator {
-  DECLARE_CLASS(ProbeDecorator)
-  std::string getClassName() const override { return CLAZZ; }
-  void move(float dt) override {
-    WingmanDecorator::move(dt);
-    note("move");
-  }
-  void AI(float dt) override {
-    WingmanDecorator::AI(dt);
-    note("AI");
-  }
-  void initPoint() override {
-    WingmanDecorator::initPoint();
-    note("initPoint");
-  }
-  void destroy() override {
-    WingmanDecorator::destroy();
-    note("destroy");
-  }
-
- protected:
-  bool initInfo() override { return getDecoratorId() > 0; }
-
- private:
-  void note(const char* call) {
-    calls().push_back(call + std::string(" ") + std::to_string(getDecoratorId()));
-  }
-};
-
-IMPLEMENT_CLASS(ProbeDecorator)
+using wingman_test::calls;
 
 class WingmanChainTest : public wingman_test::WingmanBattleTest {
  protected:

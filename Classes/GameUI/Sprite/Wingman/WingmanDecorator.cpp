@@ -1,6 +1,7 @@
 #include "GameUI/Sprite/Wingman/WingmanDecorator.h"
 
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/FileUtils.h"
 
 WingmanDecorator::WingmanDecorator() = default;
 
@@ -59,7 +60,10 @@ engine::Armature* WingmanDecorator::makeEffect(const std::string& name) {
     return nullptr;
   const std::string path = kFolder + name + ".ExportJson";
   engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
-  if (!armatures->isFileLoaded(path) && !armatures->addArmatureFileInfo(path)) {
+  const bool loaded =
+      armatures->isFileLoaded(path) ||
+      (engine::FileUtils::getInstance()->isFileExist(path) && armatures->addArmatureFileInfo(path));
+  if (!loaded) {
     LOG_WARNING("wingman effect %s does not load; the wingman goes on without it", name.c_str());
     return nullptr;
   }

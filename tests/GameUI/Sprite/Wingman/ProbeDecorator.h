@@ -1,5 +1,6 @@
 // A decorator for the wingman tests: it notes each call it passes on ("move 2" for the decorator
-// of row id 2) in `calls()`; its parameter row "exists" for every id above 0.
+// of row id 2) in `calls()`; its parameter row "exists" for every id above 0. It opens the
+// decorators' helpers to the tests.
 #pragma once
 
 #include <string>
@@ -19,6 +20,9 @@ class ProbeDecorator : public WingmanDecorator {
   void AI(float dt) override;
   void initPoint() override;
   void destroy() override;
+  // The helpers of the decorators, for their tests.
+  using WingmanDecorator::makeEffect;
+  using WingmanDecorator::scaleToHeight;
 
  protected:
   bool initInfo() override { return getDecoratorId() > 0; }

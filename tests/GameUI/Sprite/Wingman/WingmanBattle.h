@@ -44,11 +44,13 @@ class WingmanBattleTest : public user_role_battle::UserRoleBattleTest {
         std::to_string(id) + ", " + std::to_string(kPlainWingman) + ", '" + name + "', " +
         std::to_string(decoratorId) + ")");
   }
-  // A plain wingman for the character, shown on the battle's map.
+  // A plain wingman for the character, shown on the battle's map as the character shows it.
   engine::RefPtr<WingmanBase> plainWingman() {
     engine::RefPtr<WingmanBase> wingman = WingmanBase::create(kPlainWingman, 0, role.get());
-    if (wingman)
-      game()->addChildTobg(wingman->getWingman());
+    if (!wingman)
+      return nullptr;
+    wingman->getWingman()->setLocalZOrder(WingmanBase::kBattleZOrder);
+    game()->addChildTobg(wingman->getWingman());
     return wingman;
   }
   // A decorator of that class wrapped around `inner` with its parameter row.

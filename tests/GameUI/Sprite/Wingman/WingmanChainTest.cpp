@@ -109,4 +109,31 @@ TEST_F(WingmanChainTest, DestroyDropsTheFrameHandlerOfTheChain) {
   EXPECT_EQ(events, 1);
 }
 
+TEST_F(WingmanChainTest, AnEffectThatDoesNotLoadIsLeftOut) {
+  testing_support::LogCapture log;
+  EXPECT_FALSE(wingman_test::ProbeDecorator::makeEffect("gx_no_such_effect"));
+  EXPECT_TRUE(log.contains("gx_no_such_effect does not load"));
+  EXPECT_FALSE(wingman_test::ProbeDecorator::makeEffect(""));
+  engine::RefPtr<engine::Armature> effect = wingman_test::ProbeDecorator::makeEffect("wingman_321");
+  ASSERT_TRUE(effect);
+  EXPECT_FLOAT_EQ(effect->getAnimation()->getSpeedScale(), WingmanBase::kAnimationSpeed);
+}
+
+TEST_F(WingmanChainTest, AnEffectIsScaledToAHeightUnlessItHasNone) {
+  struct Case {
+    float ownHeight;
+    float height;
+    float scale;
+  };
+  const Case cases[] = {{20.0f, 60.0f, 3.0f}, {40.0f, 10.0f, 0.25f}, {0.0f, 60.0f, 0.7f}};
+  for (const Case& c : cases) {
+    engine::RefPtr<engine::Node> effect = engine::Node::create();
+    effect->setContentSize(engine::Size(10.0f, c.ownHeight));
+    effect->setScale(0.7f);
+    wingman_test::ProbeDecorator::scaleToHeight(*effect, c.height);
+    EXPECT_FLOAT_EQ(effect->getScaleX(), c.scale) << c.ownHeight;
+    EXPECT_FLOAT_EQ(effect->getScaleY(), c.scale) << c.ownHeight;
+  }
+}
+
 }  // namespace

@@ -27,7 +27,8 @@ place() {
     Classes/Service/DataBase/* | Classes/Service/Language/* | Classes/Service/Net/*)
       rank=3 layer=Service/DataBase ;;
     Classes/Dao/*) rank=4 layer=Dao ;;
-    Classes/Service/Game/* | Classes/Service/Trigger/*) rank=5 layer=Service/Game ;;
+    Classes/Service/Game/* | Classes/Service/Trigger/* | Classes/Service/Updata/*)
+      rank=5 layer=Service/Game ;;
     Classes/GameUI/* | Classes/Action/*) rank=6 layer=GameUI ;;
     Classes/AppDelegate.*) rank=7 layer=AppDelegate ;;
     host/*) rank=8 layer=host ;;

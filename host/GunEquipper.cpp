@@ -7,8 +7,11 @@
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/Finders/GunInfoFinder.h"
 #include "Service/Game/PlayerService.h"
+#include "WingmanEquipper.h"
 
 bool GunEquipper::equip(int slot, int gunId, int bullets) {
+  if (slot == PlayerService::kWingmanSlot)
+    return WingmanEquipper::equip(gunId);
   if (slot != PlayerService::kFirstGunSlot && slot != PlayerService::kSecondGunSlot)
     return false;
   PlayerService* player = PlayerService::getInstance();

@@ -4,12 +4,13 @@
 // battle's character holds it with a clip of what the reserve holds beyond whole clips. The
 // battle in play keeps the guns it has; its gun of that id takes the new reserve too (so that
 // the battle's end saves it) and, held, fills its clip anew from it. Gun 0 empties the slot.
-// Main thread only.
+// Slot 5, the wingman's, takes a wingman id instead (WingmanEquipper.h; the bullets are not
+// used). Main thread only.
 #pragma once
 
 class GunEquipper {
  public:
-  // False (nothing changed) for a slot other than 1 and 2, a gun id the configuration has no
-  // gun of, or the gun the other slot holds.
+  // False (nothing changed) for a slot other than 1, 2 and 5, a gun id the configuration has
+  // no gun of, or the gun the other slot holds.
   [[nodiscard]] static bool equip(int slot, int gunId, int bullets);
 };

@@ -30,6 +30,25 @@ FilterSprite* FilterSprite::create(const std::string& file) {
               [&file](FilterSprite* sprite) { return sprite->setTexture(file); });
 }
 
+FilterSprite* FilterSprite::create(const std::string& file, const engine::Rect& rect) {
+  return made(new (std::nothrow) FilterSprite(), [&file, &rect](FilterSprite* sprite) {
+    if (!sprite->setTexture(file))
+      return false;
+    sprite->setTextureRect(rect);
+    return true;
+  });
+}
+
+FilterSprite* FilterSprite::createWithTexture(engine::Texture2D* texture, const engine::Rect& rect,
+                                              bool rotated) {
+  return made(new (std::nothrow) FilterSprite(), [texture, &rect, rotated](FilterSprite* sprite) {
+    if (!texture || !sprite->setTexture(texture))
+      return false;
+    sprite->setTextureRect(rect, rotated);
+    return true;
+  });
+}
+
 FilterSprite* FilterSprite::createWithTexture(engine::Texture2D* texture) {
   return made(new (std::nothrow) FilterSprite(),
               [texture](FilterSprite* sprite) { return texture && sprite->setTexture(texture); });

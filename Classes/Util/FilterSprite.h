@@ -22,7 +22,12 @@ class FilterSprite : public engine::Sprite {
 
   [[nodiscard]] static FilterSprite* create();
   [[nodiscard]] static FilterSprite* create(const std::string& file);
+  // The part `rect` of the file's picture.
+  [[nodiscard]] static FilterSprite* create(const std::string& file, const engine::Rect& rect);
   [[nodiscard]] static FilterSprite* createWithTexture(engine::Texture2D* texture);
+  // The part `rect` of the texture, turned a quarter when `rotated` (as packed in a sheet).
+  [[nodiscard]] static FilterSprite* createWithTexture(engine::Texture2D* texture,
+                                                       const engine::Rect& rect, bool rotated);
   [[nodiscard]] static FilterSprite* createWithSpriteFrame(engine::SpriteFrame* frame);
   [[nodiscard]] static FilterSprite* createWithSpriteFrameName(const std::string& name);
 

@@ -47,6 +47,32 @@ TEST_F(FilterSpriteTest, TheIdentityDrawsLikeAPlainSprite) {
   expectSame(pictureOf(filtered), pictureOf(engine::Sprite::create("mix.png")));
 }
 
+TEST_F(FilterSpriteTest, PartsOfAPictureDrawLikeThePlainSpritesParts) {
+  const engine::Rect part(2, 1, 5, 4);
+  engine::Texture2D* texture = engine::Sprite::create("mix.png")->getTexture();
+  ASSERT_NE(texture, nullptr);
+  struct Case {
+    const char* form;
+    engine::Sprite* filtered;
+    engine::Sprite* plain;
+  };
+  const Case cases[] = {
+      {"file", FilterSprite::create("mix.png", part), engine::Sprite::create("mix.png", part)},
+      {"texture", FilterSprite::createWithTexture(texture, part, false),
+       engine::Sprite::createWithTexture(texture, part, false)},
+      {"rotated", FilterSprite::createWithTexture(texture, part, true),
+       engine::Sprite::createWithTexture(texture, part, true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    ASSERT_NE(c.filtered, nullptr);
+    ASSERT_NE(c.plain, nullptr);
+    EXPECT_EQ(c.filtered->getContentSize().width, c.plain->getContentSize().width);
+    expectSame(pictureOf(c.filtered), pictureOf(c.plain));
+  }
+  EXPECT_EQ(FilterSprite::createWithTexture(nullptr, part, false), nullptr);
+}
+
 TEST_F(FilterSpriteTest, AMatrixMixesTheTintedChannels) {
   ASSERT_TRUE(engine::PngCodec::writeFile(Image(8, 8, Color4B(200, 100, 50, 255)),
                                           testing_support::writableDir() + "solid.png"));

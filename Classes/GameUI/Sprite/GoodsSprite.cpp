@@ -66,5 +66,8 @@ std::string GoodsSprite::getGunsImage(const int& weaponId, int level) {
 }
 
 engine::Sprite* GoodsSprite::getGoodsSprite(std::string imageName, int /*unused*/) {
+  engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+  if (frames->hasSpriteFrame(imageName))
+    return engine::Sprite::createWithSpriteFrame(frames->getSpriteFrameByName(imageName));
   return engine::Sprite::create(imageName);
 }

@@ -29,7 +29,8 @@ class GoodsSprite : public engine::Ref {
   // loaded; empty (logged) when the save cannot be read. A weapon without a row shows as a gun
   // at level 0.
   std::string getGunsImage(const int& weaponId, int level);
-  // A new sprite of the image (`engine::Sprite::create`); the number is not used.
+  // A new sprite of the image: a frame of that name in the frame cache (a weapon's icon from
+  // getGunsImage), else the picture file (`engine::Sprite::create`); the number is not used.
   [[nodiscard]] engine::Sprite* getGoodsSprite(std::string imageName, int unused);
 
  private:

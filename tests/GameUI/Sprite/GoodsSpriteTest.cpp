@@ -103,4 +103,15 @@ TEST_F(GoodsSpriteTest, GoodsSpritesAreMadeFromTheImageName) {
   EXPECT_NE(sprite, GoodsSprite::getInstance()->getGoodsSprite("ui/none.png", 3));
 }
 
+TEST_F(GoodsSpriteTest, AWeaponsIconFrameMakesASpriteOfThatFrame) {
+  const std::string frame = GoodsSprite::getInstance()->getGunsImage(10, 1);
+  engine::SpriteFrame* cached =
+      engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+  ASSERT_NE(cached, nullptr) << frame;
+  engine::Sprite* sprite = GoodsSprite::getInstance()->getGoodsSprite(frame, 0);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->getContentSize().width, cached->getOriginalSize().width);
+  EXPECT_EQ(sprite->getTexture(), cached->getTexture());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "GameUI/Layer/Tips/TopCell.h"
 #include "Service/Game/UiService.h"
 #include "Util/SceneManager.h"
+#include "Util/TestLayer.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -36,8 +37,8 @@ ScreenGallery::ScreenGallery() = default;
 ScreenGallery::~ScreenGallery() = default;
 
 const std::vector<std::string>& ScreenGallery::names() {
-  static const std::vector<std::string> list = {"TopCell",   "MarketCell",  "LoadingNetDialog",
-                                                "TipsPoint", "ItemDetails", kNone};
+  static const std::vector<std::string> list = {
+      "TopCell", "MarketCell", "LoadingNetDialog", "TipsPoint", "ItemDetails", "TestLayer", kNone};
   return list;
 }
 
@@ -62,6 +63,8 @@ bool ScreenGallery::open(const std::string& name) {
     shown_ = overlay(MarketCell::createInstance(), engine::Vec2(345, 216));
   } else if (name == "TipsPoint") {
     shown_ = overlay(TipsPoint::createInstance(), engine::Vec2(400, 240));
+  } else if (name == "TestLayer") {
+    shown_ = overlay(TestLayer::create(0), engine::Vec2(0, 0));
   } else if (EveryDayRewardCell* cell = EveryDayRewardCell::createInstance()) {
     shown_ = overlay(cell, engine::Vec2(352, 140));
     cell->initCellOfOnline(kDiamonds, kDiamondCount);

@@ -776,6 +776,42 @@ SAMPLES = [
     lambda: single("gun/js_huohuayan", "js_huohuayan", (255, 140, 0), (12, 12), 8),
 ] + sample_props() + fixed_prop_kinds() + BULLET_SAMPLES
 
+# The developer's figure put together from parts: the body "max" with one bone per part, each
+# showing a stand-in box until the part's own armature hangs on it.
+TEST_FIGURE_BONES = {"max_tou": (0, 120, 36, 36, (240, 200, 160)),
+                     "max_xiong": (0, 70, 48, 60, (60, 120, 200)),
+                     "max_yaodai": (0, 34, 50, 12, (90, 60, 30)),
+                     "max_tui": (0, 0, 40, 56, (50, 50, 70)),
+                     "max_shou1": (-38, 74, 16, 54, (230, 190, 150)),
+                     "max_shou2": (38, 74, 16, 54, (220, 180, 140))}
+# Each part armature and the bone of "max" it hangs on.
+TEST_FIGURE_PARTS = {"max_tou": "max_tou", "max_tui": "max_tui", "max_shenti": "max_xiong",
+                     "max_shou2": "max_shou2", "max_shou1": "max_shou1",
+                     "max_yaodai": "max_yaodai"}
+
+
+def test_figure_body():
+    pictures = [picture(f"{b}_box.png", w, h, c) for b, (_, _, w, h, c) in
+                TEST_FIGURE_BONES.items()]
+    bones = [bone(b, x=x, y=y, z=i, pictures=[pictures[i]])
+             for i, (b, (x, y, _, _, _)) in enumerate(TEST_FIGURE_BONES.items())]
+    moves = [movement("stand", 40, True, [bob("max_xiong", 40, 2)])]
+    return "test/max/max", [{"name": "max", "bones": bones, "movements": moves}], pictures
+
+
+def test_figure_part(part):
+    """A part: one bone with its picture, a still movement 0 and a swaying movement 1."""
+    _, _, w, h, colour = TEST_FIGURE_BONES[TEST_FIGURE_PARTS[part]]
+    pic = picture(f"{part}.png", w - 4, h - 4, tuple(min(255, c + 40) for c in colour))
+    moves = [movement("still", 20, True, [(f"{part}_gx", [key(0), key(20)])]),
+             movement("sway", 30, True, [swing(f"{part}_gx", 30, 8)])]
+    return f"test/{part}/{part}", [{"name": part, "bones": [bone(f"{part}_gx", pictures=[pic])],
+                                    "movements": moves}], [pic]
+
+
+SAMPLES += [test_figure_body] + [lambda part=part: test_figure_part(part)
+                                 for part in TEST_FIGURE_PARTS]
+
 # Sheets named otherwise than their armature file: the lobby loads the knife reveal's sheet by
 # the knife id followed by 0.
 SHEET_STEMS = {

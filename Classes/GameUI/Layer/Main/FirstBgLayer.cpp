@@ -155,8 +155,6 @@ void FirstBgLayer::afterGunStep() {
 
 void FirstBgLayer::afterKnifeStep() {
   setData(WingmanDao::getInstance()->findAllKindOfWingman());
-  // Made now: making it starts its updates before the lobby shows.
-  static_cast<void>(WorldMessageManager::getInstance());
 }
 
 void FirstBgLayer::finishLoading() {
@@ -192,5 +190,6 @@ void FirstBgLayer::openLobby() {
   lobby->setIsShowGift(true);
   engine::log("start: the lobby opens");
   SceneManager::getInstance()->replaceScene(lobby);
+  WorldMessageManager::getInstance()->openWorldMessage();
   WorldBossDao::getInstance()->openWorldBossMessage();
 }

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "Action/ActionStartupClasses.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/LadderDueWork.h"
 #include "Dao/RankList.h"
@@ -86,6 +87,7 @@ void AppDelegate::registerLayerSeams() {
   NewWeaponsHold::registerPresenter(UiNewWeaponsHold::getInstance());
   BattleWeapons::registerPresenter(RoleWeapons::getInstance());
   WeaponFactors::registerPresenter(WeaponCoefficients::getInstance());
+  StartupClasses::registerPresenter(ActionStartupClasses::getInstance());
 }
 
 void AppDelegate::initGLContextAttrs() {

@@ -9,6 +9,7 @@
 #include "BulletShooter.h"
 #include "DeveloperButtons.h"
 #include "EnemyStriker.h"
+#include "EnemyVolleyStep.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "GunEquipper.h"
 #include "PropDropper.h"
@@ -232,6 +233,9 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kSp:
       addSkillPoints(std::stof(event.arguments.front()));
       break;
+    case InputScript::Command::kVolley:
+      volley(std::stoi(event.arguments.front()));
+      break;
   }
 }
 
@@ -268,6 +272,25 @@ void HostRunner::strike(int damage) {
       break;
     case EnemyStriker::Outcome::kNoEnemy:
       log_.write("host: no enemy is in sight; nothing is struck");
+      break;
+  }
+}
+
+void HostRunner::volley(int volleyId) {
+  const EnemyVolleyStep::Result raised = EnemyVolleyStep::raise(volleyId);
+  const std::string row = std::to_string(volleyId);
+  switch (raised.outcome) {
+    case EnemyVolleyStep::Outcome::kRaised:
+      log_.write("host: enemy " + std::to_string(raised.enemyId) + " fires volley " + row);
+      break;
+    case EnemyVolleyStep::Outcome::kNoBattle:
+      log_.write("host: no battle runs; no volley is fired");
+      break;
+    case EnemyVolleyStep::Outcome::kNoEnemy:
+      log_.write("host: no enemy is in sight; no volley is fired");
+      break;
+    case EnemyVolleyStep::Outcome::kUnknownVolley:
+      log_.write("host: there is no volley " + row);
       break;
   }
 }

@@ -81,6 +81,9 @@ class HostRunner {
   // The `strike DAMAGE` step (EnemyStriker): the nearest visible enemy takes a gun hit of the
   // character's, logged.
   void strike(int damage);
+  // The `volley ID` step (EnemyVolleyStep): the nearest visible enemy fires the volley row,
+  // logged.
+  void volley(int volleyId);
   // Hands a native call of the Java side to the game: the native's name, then its arguments
   // as texts. It runs at the start of the frame's step.
   static void deliverNative(const std::vector<std::string>& arguments);

@@ -39,6 +39,7 @@ const CommandForm kCommands[] = {
     {"shoot", InputScript::Command::kShoot, 3, false, true},
     {"strike", InputScript::Command::kStrike, 1},
     {"sp", InputScript::Command::kSp, 1, true},
+    {"volley", InputScript::Command::kVolley, 1},
 };
 
 // The requests a buy, video or share button makes, and the battle's ammunition offer, with
@@ -267,7 +268,8 @@ bool InputScript::isDeveloperStep(Command command) {
   return command == Command::kRequest || command == Command::kScreen ||
          command == Command::kStage || command == Command::kSection || command == Command::kPress ||
          command == Command::kRelease || command == Command::kEquip || command == Command::kDrop ||
-         command == Command::kShoot || command == Command::kStrike || command == Command::kSp;
+         command == Command::kShoot || command == Command::kStrike || command == Command::kSp ||
+         command == Command::kVolley;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -325,6 +327,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kSection ? idProblem(fields[2], "section", "10")
         : form->command == Command::kDrop    ? idProblem(fields[2], "drop", "1")
         : form->command == Command::kStrike  ? damageProblem(fields[2])
+        : form->command == Command::kVolley  ? idProblem(fields[2], "volley", "7")
         : form->command == Command::kHold    ? holdProblem(event.arguments)
         : form->command == Command::kEquip   ? equipProblem(event.arguments)
         : form->command == Command::kShoot   ? shootProblem(event.arguments)

@@ -34,7 +34,8 @@ class InputScript {
     kEquip,
     kShoot,
     kStrike,
-    kSp
+    kSp,
+    kVolley
   };
 
   struct Event {

@@ -31,3 +31,8 @@ ModelBase* SpriteAction::getParameterRow(const std::string& tableClass, int acti
   return DataBaseService::getInstance()->findUniqueByProperty(tableClass, "id", actionId, nullptr,
                                                               true);
 }
+
+void SpriteAction::logTargetRefused(const char* action, bool wrongKind) {
+  LOG_WARNING("%s: the event has %s; nothing done", action,
+              wrongKind ? "a target of another kind" : "no target");
+}

@@ -1,10 +1,15 @@
 // The base of every trigger action: reading the action's parameter row and laying a map
 // object's properties over it.
 //
-// Creation contract: an action class registers itself by name (DECLARE_CLASS /
-// IMPLEMENT_CLASS, its name is the trigger rows' `actionName`); the trigger creates it through
-// ClassFactory, calls `init` with the name once, and keeps it for its own life. An action
-// object is shared by every event its trigger runs it for, so it keeps no state of an event.
+// Creation contract: an action class is entered in the class registry by the start-up
+// registration (RegisterSevice), under its `CLAZZ`, the trigger rows' `actionName`, with
+// `createAction` as its creator; the trigger creates it through ClassFactory, calls `init` with
+// the name once, and keeps it for its own life. An action object is shared by every event its
+// trigger runs it for, so it keeps no state of an event.
+//
+// Target: `getEventTarget` answers the event's target as the kind of sprite the action works
+// on; an event without a target, or with one of another kind, answers null with one logged
+// line, and the action then does nothing.
 //
 // Parameter row: the row of the action's table (the table of its own stem: AddEnemy reads
 // AddEnemyInfo) whose `id` is the trigger row's `actionId`, the trigger row being the event's
@@ -21,10 +26,18 @@
 
 #include "Model/Base/ModelBase.h"
 #include "Model/Config/TriggerInfo.h"
+#include "Service/Trigger/GameEvent.h"
 #include "Service/Trigger/TriggerAction.h"
 #include "engine/base/Value.h"
 
 class GameEvent;
+
+// The creator the start-up registers an action class with: a new action holding the one
+// reference its maker owns (ClassFactory hands it out autoreleased).
+template <typename Action>
+[[nodiscard]] void* createAction(const std::string& /*className*/) {
+  return static_cast<void*>(static_cast<engine::Ref*>(new Action()));
+}
 
 class SpriteAction : public TriggerAction {
  public:
@@ -42,6 +55,16 @@ class SpriteAction : public TriggerAction {
   [[nodiscard]] static ModelBase* getParameterRow(const std::string& tableClass, int actionId);
   // The parameter row of the event's trigger in `Row`'s table, with the event's value map laid
   // over it; null without a trigger row.
+  // The event's target as a `Sprite`, or null (logged, naming the action) without a target or
+  // with a target of another kind.
+  template <typename Sprite>
+  [[nodiscard]] static Sprite* getEventTarget(GameEvent* event, const char* action) {
+    engine::Node* target = event ? event->getTarget() : nullptr;
+    auto* sprite = dynamic_cast<Sprite*>(target);
+    if (!sprite)
+      logTargetRefused(action, target != nullptr);
+    return sprite;
+  }
   template <typename Row>
   [[nodiscard]] static Row* getEventRow(GameEvent* event) {
     TriggerInfo* trigger = getTriggerInfo(event);
@@ -50,4 +73,7 @@ class SpriteAction : public TriggerAction {
     return static_cast<Row*>(
         getObjectWithMapInfo(event, getParameterRow(Row::CLAZZ, trigger->getActionId())));
   }
+
+ private:
+  static void logTargetRefused(const char* action, bool wrongKind);
 };

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "1: request pay takes whole numbers"},
         BadScriptCase{"ScreenNotInTheGallery", "1 screen MainLayer\n",
                       "1: screen takes one of TopCell, MarketCell, LoadingNetDialog, TipsPoint, "
-                      "ItemDetails, TestLayer, none"},
+                      "ItemDetails, none"},
         BadScriptCase{"ScreenAsAPath", "1 screen ../ui/ccb/TopCell.ccbi\n",
                       "1: screen takes one of"},
         BadScriptCase{"ScreenWithoutName", "1 screen\n", "1: screen takes 1 argument(s)"},
@@ -212,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"DropAsText", "1 drop coins\n", "1: drop takes a drop id"},
         BadScriptCase{"DropNegative", "1 drop -1\n", "1: drop takes a drop id"},
         BadScriptCase{"DropWithoutId", "1 drop\n", "1: drop takes 1 argument(s)"},
+        BadScriptCase{"VolleyAsText", "1 volley fan\n", "1: volley takes a volley id"},
+        BadScriptCase{"VolleyWithoutId", "1 volley\n", "1: volley takes 1 argument(s)"},
         BadScriptCase{"EquipWithoutBullets", "1 equip 2 110\n", "1: equip takes 3 argument(s)"},
         BadScriptCase{"EquipAGunByName", "1 equip 2 rifle 180\n",
                       "1: equip takes a gun slot, a gun id and a number of bullets"},
@@ -243,6 +245,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   EXPECT_TRUE(contains(run.output, "shoot ID ANGLE SPEED [enemy]"));
   EXPECT_TRUE(contains(run.output, "strike DAMAGE"));
+  EXPECT_TRUE(contains(run.output, "volley ID"));
 }
 
 TEST(HostTest, CleanRunReachesTheLogoScene) {
@@ -578,7 +581,6 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "host: screen LoadingNetDialog",
                                    "host: screen TipsPoint",
                                    "host: screen ItemDetails",
-                                   "host: screen TestLayer",
                                    "host: screen none",
                                    "host: back",
                                    "exit: the quit dialog is shown",
@@ -596,7 +598,7 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
        {"mark-000330.png", "mark-000360.png", "mark-000380.png", "mark-000530.png",
         "mark-000540.png", "mark-000546.png", "mark-000570.png", "mark-000579.png",
         "mark-000610.png", "mark-000630.png", "mark-000660.png", "mark-000680.png",
-        "mark-000700.png", "mark-000714.png", "mark-000740.png", "mark-000770.png", "mark-000800.png"}) {
+        "mark-000700.png", "mark-000740.png", "mark-000770.png", "mark-000800.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/" + mark)) << mark;
   }
 }
@@ -692,7 +694,11 @@ TEST(HostStartUpTest,
                                 "[frame 1520] host: enemy 1001 is struck for 30",
                                 "host: snapshot WRITABLE/snapshots/mark-001523.png",
                                 "[frame 1535] host: enemy 1001 is struck for 400 and dies",
-                                "host: snapshot WRITABLE/snapshots/mark-001596.png"}))
+                                "host: snapshot WRITABLE/snapshots/mark-001596.png",
+                                "[frame 2000] host: stage 11",
+                                "[frame 2100] host: enemy 1002 is struck for 900 and dies",
+                                "[frame 2110] host: enemy 1001 fires volley 7",
+                                "host: snapshot WRITABLE/snapshots/mark-002145.png"}))
       << logs[0];
   EXPECT_FALSE(contains(logs[0], "getClassByName error")) << logs[0];
   EXPECT_EQ(logs[0], logs[1]);
@@ -705,7 +711,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 67u) << "forty-one marks and twenty-six pictures every 60 frames";
+  EXPECT_EQ(pictures, 81u) << "forty-six marks and thirty-five pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -734,10 +740,10 @@ TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
       {199, "7adb8af10db606df"},
       {240, "95ef8e5a73c11973"},
       {300, "3cb9d061844fda5a"},
-      {520, "4f85268527a25adf"},
-      {539, "8b7ab63b77d0fb58"},
-      {580, "9aa60a431816ba6b"},
-      {680, "0ea2d5eef118b706"},
+      {520, "7653f48a3e6b529d"},
+      {539, "8574133e97dd219c"},
+      {580, "5b2176043656b9c0"},
+      {680, "e4cf97a2d4dd8fb8"},
   };
   const HostRun run =
       runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),
@@ -867,6 +873,19 @@ TEST(HostStartUpTest, AStrikeOutsideABattleIsRefusedAndInOneHitsTheNearestEnemy)
                    "[frame 150] host: enemy 1001 is struck for 10",
                    "[frame 151] host: enemy 1001 is struck for 100000 and dies",
                    "[frame 152] host: enemy 1001 is struck for 10", "running scene: BattleLayer"}))
+      << run.output;
+}
+
+// `volley` needs a running battle and a volley row that exists: outside one it is refused; in
+// the tutorial battle the enemy nearest to the character fires the row.
+TEST(HostStartUpTest, AVolleyOutsideABattleOrOfAnUnknownRowIsRefusedAndInOneTheNearestEnemyFires) {
+  const std::string script = writeFile("volley.txt", "5 volley 7\n150 volley 7\n151 volley 4242\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(
+      run.output, {"[frame 5] host: no battle runs; no volley is fired", "host: scene BattleLayer",
+                   "[frame 150] host: enemy 1001 fires volley 7",
+                   "[frame 151] host: there is no volley 4242", "running scene: BattleLayer"}))
       << run.output;
 }
 

@@ -24,4 +24,7 @@ class TriggerAction : public engine::Ref {
   virtual void loadTex(int /*id*/, const engine::ValueMap& /*valueMap*/) {}
   // Called once after creation with the registered name; true by default.
   [[nodiscard]] virtual bool init(const std::string& /*name*/) { return true; }
+  // The battle is torn down (or a new one starts): drops what the action still holds of it;
+  // nothing by default.
+  virtual void battleEnded() {}
 };

@@ -84,6 +84,12 @@ void TriggerService::registerSpecialTrigger() {
 }
 
 void TriggerService::removeSpecialTrigger() {
+  for (const auto& [type, list] : triggers_) {
+    for (const engine::RefPtr<Trigger>& trigger : list) {
+      if (TriggerAction* action = trigger->getAction())
+        action->battleEnded();
+    }
+  }
   for (const engine::RefPtr<Trigger>& special : specialTriggers_) {
     auto found = triggers_.find(special->getEventType());
     if (found == triggers_.end())

@@ -65,8 +65,8 @@ class TriggerService : public engine::Ref {
   // CrossInfoDao::getTiggers) with a row id above 0 that is not registered already, after
   // removing those of an earlier battle that was not torn down; empties the named objects.
   void registerSpecialTrigger();
-  // The battle's teardown: removes the triggers registerSpecialTrigger registered and empties
-  // the named objects.
+  // The battle's teardown: tells every action the battle ended (`TriggerAction::battleEnded`),
+  // removes the triggers registerSpecialTrigger registered and empties the named objects.
   void removeSpecialTrigger();
   // Removes the first trigger of the row's event type whose row is that very record.
   void removeTrigger(TriggerInfo* info);

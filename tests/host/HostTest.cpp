@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "1: request pay takes whole numbers"},
         BadScriptCase{"ScreenNotInTheGallery", "1 screen MainLayer\n",
                       "1: screen takes one of TopCell, MarketCell, LoadingNetDialog, TipsPoint, "
-                      "ItemDetails, none"},
+                      "ItemDetails, TestLayer, none"},
         BadScriptCase{"ScreenAsAPath", "1 screen ../ui/ccb/TopCell.ccbi\n",
                       "1: screen takes one of"},
         BadScriptCase{"ScreenWithoutName", "1 screen\n", "1: screen takes 1 argument(s)"},
@@ -581,6 +581,7 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "host: screen LoadingNetDialog",
                                    "host: screen TipsPoint",
                                    "host: screen ItemDetails",
+                                   "host: screen TestLayer",
                                    "host: screen none",
                                    "host: back",
                                    "exit: the quit dialog is shown",
@@ -598,7 +599,8 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
        {"mark-000330.png", "mark-000360.png", "mark-000380.png", "mark-000530.png",
         "mark-000540.png", "mark-000546.png", "mark-000570.png", "mark-000579.png",
         "mark-000610.png", "mark-000630.png", "mark-000660.png", "mark-000680.png",
-        "mark-000700.png", "mark-000740.png", "mark-000770.png", "mark-000800.png"}) {
+        "mark-000700.png", "mark-000714.png", "mark-000740.png", "mark-000770.png",
+        "mark-000800.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/" + mark)) << mark;
   }
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-const char* const kCheckKey = "WorldMessageManager::check";
 const char* const kContinueKey = "WorldMessageManager::continue";
 
 bool isDrawType(EM_MESSAGE_TYPE type) {

@@ -40,6 +40,8 @@ class WorldMessageManager : public engine::Node, public NewsPresenter {
   static constexpr float kForcedLineAfter = 120.0f;
   static constexpr float kContinueDelay = 0.1f;
   static constexpr const char* kLayerName = "WorldMessageLayer";
+  // The key of the 15 s check on the manager's scheduler.
+  static constexpr const char* kCheckKey = "WorldMessageManager::check";
 
   [[nodiscard]] static WorldMessageManager* getInstance();
 

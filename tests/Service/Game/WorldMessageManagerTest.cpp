@@ -309,7 +309,7 @@ class WorldMessageManagerOffTest : public WorldMessageManagerTest {
 
 TEST_F(WorldMessageManagerOffTest, TheAlternateContentSwitchTurnsTheBannerOff) {
   manager->openWorldMessage();
-  EXPECT_FALSE(manager->isScheduled("WorldMessageManager::check"));
+  EXPECT_FALSE(manager->isScheduled(WorldMessageManager::kCheckKey));
   manager->checkItemAndShowMSG(EM_MESSAGE_TYPE_PVP_WIN, 0);
   EXPECT_TRUE(shown().empty());
   EXPECT_TRUE(manager->getPlayerMessages().empty());

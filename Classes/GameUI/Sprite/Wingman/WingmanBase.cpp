@@ -54,9 +54,9 @@ engine::RefPtr<WingmanBase> WingmanBase::create(int wingmanId, int level, UserRo
   }
   if (!current->init(wingmanId, level, role))
     return nullptr;
-  // Copied: the rows belong to the base, which the first decorator may hold alone.
-  const ModelArray rows = current->getDecoratorRows();
-  for (ModelBase* record : rows) {
+  // The chain holds the base, so its rows stay while the chain grows.
+  WingmanBase* base = current.get();
+  for (ModelBase* record : base->getDecoratorRows()) {
     const auto* row = static_cast<const WingmanUseDecoratorInfo*>(record);
     if (row->getDecoratorName().empty())
       continue;

@@ -5,7 +5,13 @@
 
 WingmanDecorator::WingmanDecorator() = default;
 
-WingmanDecorator::~WingmanDecorator() = default;
+WingmanDecorator::~WingmanDecorator() {
+  // The chain outside this decorator is gone already and the inside goes with it; the base
+  // may stay on a screen's node tree, and its frame events must not reach a handler of the
+  // chain.
+  if (inner_)
+    inner_->getWingman()->setFrameEventHandler(nullptr);
+}
 
 bool WingmanDecorator::setWingman(WingmanBase* inner, int decoratorId) {
   inner_ = inner;

@@ -13,7 +13,8 @@
 // below. A decorator that installs something on the character or the battle (a hook, a test, a
 // frame-event handler capturing itself) takes it away again in `destroy`.
 //
-// Ownership: holds one reference on the wrapped object. GL thread only.
+// Ownership: holds one reference on the wrapped object; its end takes the base's frame-event
+// handler away, since the base may outlive the chain on a screen's node tree. GL thread only.
 #pragma once
 
 #include <string>

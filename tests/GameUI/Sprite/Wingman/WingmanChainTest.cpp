@@ -10,6 +10,7 @@
 #include "GameUI/Sprite/Wingman/ProbeDecorator.h"
 #include "GameUI/Sprite/Wingman/WingmanBattle.h"
 #include "GameUI/Sprite/Wingman/WingmanDecorator.h"
+#include "engine/base/AutoreleasePool.h"
 
 namespace {
 
@@ -107,6 +108,22 @@ TEST_F(WingmanChainTest, DestroyDropsTheFrameHandlerOfTheChain) {
       base->playAnimation("attack", WingmanBase::kActionPriority, WingmanBase::kActionRequest));
   runPicture(*base, 1.0f);
   EXPECT_EQ(events, 1);
+}
+
+TEST_F(WingmanChainTest, ABaseThatOutlivesItsChainCallsNoHandlerOfIt) {
+  addRow(9001, "ProbeDecorator", 1);
+  engine::RefPtr<WingmanBase> chain = WingmanBase::create(wingman_test::kPlainWingman, 0, nullptr);
+  ASSERT_TRUE(chain);
+  engine::RefPtr<WingmanBase> base = chain->getWingman();
+  ASSERT_NE(base.get(), chain.get());
+  int events = 0;
+  base->setFrameEventHandler([&events](engine::Bone*, const std::string&) { ++events; });
+  chain = nullptr;
+  engine::AutoreleasePool::getInstance()->clear();
+  ASSERT_TRUE(
+      base->playAnimation("shoot", WingmanBase::kActionPriority, WingmanBase::kActionRequest));
+  runPicture(*base, 1.0f);
+  EXPECT_EQ(events, 0);
 }
 
 TEST_F(WingmanChainTest, AnEffectThatDoesNotLoadIsLeftOut) {

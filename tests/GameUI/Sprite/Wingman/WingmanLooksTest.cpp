@@ -105,6 +105,12 @@ TEST_F(WingmanLooksTest, InBattleTheParticleFliesBesideTheWingmanAndFacesItsWay)
   base->setPosition(260.0f, 150.0f);
   glow->move(wingman_test::kFrame);
   EXPECT_FLOAT_EQ(particle->getPositionY(), right.y);
+  // Placed on the next section's layer, the wingman takes its effect along.
+  engine::RefPtr<engine::Node> nextLayer = engine::Node::create();
+  base->removeFromParent();
+  nextLayer->addChild(base.get(), WingmanBase::kBattleZOrder);
+  glow->move(wingman_test::kFrame);
+  EXPECT_EQ(particle->getParent(), nextLayer.get());
   glow->destroy();
   EXPECT_FALSE(particle->getParent());
 }

@@ -58,6 +58,7 @@ void WingmanMove::move(float dt) {
     // No interval to spread the flight over: straight onto the target.
     const float share = interval > 0 ? millis / static_cast<float>(interval) : 1.0f;
     placeAt(*wingman, wingman->getPosition() + moveDelta_ * share);
+    // Refused while an action plays: the wingman flies on in that movement.
     (void)wingman->playAnimation(info_->getAnimationName(), kIdlePriority, kIdlePriority);
   } else {
     wingman->playAnimation(kBattleWait);

@@ -66,8 +66,11 @@ void WingmanParticle::move(float dt) {
   engine::Node* layer = wingman->getParent();
   if (!particle_ || !owner() || !layer)
     return;
-  if (!particle_->getParent())
+  // A new section's layer takes the effect over from the old one.
+  if (particle_->getParent() != layer) {
+    particle_->removeFromParent();
     layer->addChild(particle_.get(), wingman->getLocalZOrder() - 1);
+  }
   particle_->setRotation(boneRotation());
   const float angle = static_cast<float>(info_->getInitialAngle());
   particle_->setAngle(wingman->getScaleX() < 0.0f ? 180.0f - angle : angle);

@@ -9,14 +9,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 
-namespace {
-
-AddEnemyInfo* storedRow(int id) {
-  return static_cast<AddEnemyInfo*>(SpriteAction::getParameterRow(AddEnemyInfo::CLAZZ, id));
-}
-
-}  // namespace
-
 void AddEnemy::exec(GameEvent* event) {
   auto* target = getEventTarget<SpriteBase>(event, CLAZZ);
   AddEnemyInfo* row = target ? getEventRow<AddEnemyInfo>(event) : nullptr;
@@ -66,9 +58,9 @@ void AddEnemy::preload(AddEnemyInfo* row) {
 }
 
 void AddEnemy::loadTex(int id) {
-  preload(storedRow(id));
+  preload(getStoredRow<AddEnemyInfo>(id));
 }
 
 void AddEnemy::loadTex(int id, const engine::ValueMap& valueMap) {
-  preload(static_cast<AddEnemyInfo*>(getObjectWithMapInfo(valueMap, storedRow(id))));
+  preload(getStoredRow<AddEnemyInfo>(id, valueMap));
 }

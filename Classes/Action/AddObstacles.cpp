@@ -3,14 +3,6 @@
 #include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
 #include "Service/Game/GameService.h"
 
-namespace {
-
-AddObstaclesInfo* storedRow(int id) {
-  return static_cast<AddObstaclesInfo*>(SpriteAction::getParameterRow(AddObstaclesInfo::CLAZZ, id));
-}
-
-}  // namespace
-
 void AddObstacles::exec(GameEvent* event) {
   AddObstaclesInfo* row = getEventRow<AddObstaclesInfo>(event);
   if (!row)
@@ -42,9 +34,9 @@ void AddObstacles::preload(AddObstaclesInfo* row) {
 }
 
 void AddObstacles::loadTex(int id) {
-  preload(storedRow(id));
+  preload(getStoredRow<AddObstaclesInfo>(id));
 }
 
 void AddObstacles::loadTex(int id, const engine::ValueMap& valueMap) {
-  preload(static_cast<AddObstaclesInfo*>(getObjectWithMapInfo(valueMap, storedRow(id))));
+  preload(getStoredRow<AddObstaclesInfo>(id, valueMap));
 }

@@ -20,10 +20,6 @@ constexpr const char* kShooterDatum = "triggerRole";
 constexpr int kAimed = -1;
 constexpr double kPi = 3.14159265358979323846;
 
-FiredBulletsInfo* storedRow(int id) {
-  return static_cast<FiredBulletsInfo*>(SpriteAction::getParameterRow(FiredBulletsInfo::CLAZZ, id));
-}
-
 // Degrees in [0, 360): the whole degrees taken modulo 360, the fraction kept.
 float reduced(double degrees) {
   const double whole = std::floor(degrees);
@@ -71,7 +67,7 @@ FiredBulletsInfo* FiredBullets::volleyOf(GameEvent* event) const {
 }
 
 engine::RefPtr<FiredBulletsInfo> FiredBullets::chained(const FiredBulletsInfo& link, int nextId) {
-  FiredBulletsInfo* next = storedRow(nextId);
+  FiredBulletsInfo* next = getStoredRow<FiredBulletsInfo>(nextId);
   if (!next)
     return nullptr;
   auto copy = engine::makeRef<FiredBulletsInfo>(*next);
@@ -157,11 +153,10 @@ void FiredBullets::preloadChain(int id, RowOf rowOf) {
 }
 
 void FiredBullets::loadTex(int id) {
-  preloadChain(id, [](int rowId) { return storedRow(rowId); });
+  preloadChain(id, [](int rowId) { return getStoredRow<FiredBulletsInfo>(rowId); });
 }
 
 void FiredBullets::loadTex(int id, const engine::ValueMap& valueMap) {
-  preloadChain(id, [&valueMap](int rowId) {
-    return static_cast<FiredBulletsInfo*>(getObjectWithMapInfo(valueMap, storedRow(rowId)));
-  });
+  preloadChain(id,
+               [&valueMap](int rowId) { return getStoredRow<FiredBulletsInfo>(rowId, valueMap); });
 }

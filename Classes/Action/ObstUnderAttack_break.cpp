@@ -4,14 +4,6 @@
 #include "GameUI/Sprite/Element/ElementBodySprite.h"
 #include "GameUI/Sprite/SpriteBase.h"
 
-namespace {
-
-DebrisInfo* storedRow(int id) {
-  return static_cast<DebrisInfo*>(SpriteAction::getParameterRow(DebrisInfo::CLAZZ, id));
-}
-
-}  // namespace
-
 void ObstUnderAttack_break::exec(GameEvent* event) {
   auto* target = getEventTarget<SpriteBase>(event, CLAZZ);
   DebrisInfo* row = target ? getEventRow<DebrisInfo>(event) : nullptr;
@@ -28,9 +20,9 @@ void ObstUnderAttack_break::preload(DebrisInfo* row) {
 }
 
 void ObstUnderAttack_break::loadTex(int id) {
-  preload(storedRow(id));
+  preload(getStoredRow<DebrisInfo>(id));
 }
 
 void ObstUnderAttack_break::loadTex(int id, const engine::ValueMap& valueMap) {
-  preload(static_cast<DebrisInfo*>(getObjectWithMapInfo(valueMap, storedRow(id))));
+  preload(getStoredRow<DebrisInfo>(id, valueMap));
 }

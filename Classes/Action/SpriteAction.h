@@ -55,6 +55,17 @@ class SpriteAction : public TriggerAction {
   [[nodiscard]] static ModelBase* getParameterRow(const std::string& tableClass, int actionId);
   // The parameter row of the event's trigger in `Row`'s table, with the event's value map laid
   // over it; null without a trigger row.
+  // The stored row of `Row`'s table with that id (cached), as the preloaders read it; null only
+  // when the database cannot be read.
+  template <typename Row>
+  [[nodiscard]] static Row* getStoredRow(int id) {
+    return static_cast<Row*>(getParameterRow(Row::CLAZZ, id));
+  }
+  // The same row with a map object's properties laid over a copy.
+  template <typename Row>
+  [[nodiscard]] static Row* getStoredRow(int id, const engine::ValueMap& valueMap) {
+    return static_cast<Row*>(getObjectWithMapInfo(valueMap, getParameterRow(Row::CLAZZ, id)));
+  }
   // The event's target as a `Sprite`, or null (logged, naming the action) without a target or
   // with a target of another kind.
   template <typename Sprite>

@@ -65,10 +65,9 @@ class FiredBullets : public SpriteAction {
   void move(float seconds) { pending_.tick(seconds); }
   PendingVolleyBullets& getPending() { return pending_; }
 
+ private:
   // Queues one volley of the row (its chain not included) from the shooter.
   void fireVolley(OwnerSpriteBase& shooter, const FiredBulletsInfo& volley);
-
- private:
   // The volley row of the event; null (logged) without one.
   [[nodiscard]] FiredBulletsInfo* volleyOf(GameEvent* event) const;
   // The row `nextId` as the next link after `link`: a copy with the offsets and angle added.

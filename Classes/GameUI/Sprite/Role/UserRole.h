@@ -393,10 +393,11 @@ class UserRole : public RoleBaseSprite, public BattleRole {
                       const std::string& movementId) override;
   void onFrameEvent(engine::Bone* bone, const std::string& event, int originFrame,
                     int currentFrame) override;
-  // The victory pose "tongguan_a1" to "tongguan_a3" at random, with the skin's fireworks.
+  // The victory pose "tongguan_a1" to "tongguan_a3" at random, with the skin's fireworks; the
+  // wingmen shown are destroyed (`destroyWingman`).
   void win();
-  // The teleport of the level scripts: the battle pauses, the character hides in the teleport
-  // effect, and the effect's first event enters the portal section.
+  // The teleport of the level scripts: the battle pauses, the character and its wingmen hide in
+  // the teleport effect, and the effect's first event enters the portal section.
   void onTranscriptAnimation();
   void transferAnimationEvent(engine::Armature* armature, engine::MovementEventType type,
                               const std::string& movementId);

@@ -220,6 +220,7 @@ void UserRole::drawWaitingGun() {
 
 void UserRole::win() {
   engine::log("win");
+  destroyWingman();
   resume();
   setArmRotation(0.0f);
   setSkilling(true);
@@ -249,6 +250,8 @@ void UserRole::win() {
 void UserRole::onTranscriptAnimation() {
   GameService* battle = GameService::getInstance();
   battle->setPause(true, true);
+  // They leave with the character and are placed again beside it in the portal section.
+  putAwayWingmen(false);
   engine::Node* parent = getParent();
   if (!parent || !engine::ArmatureDataManager::getInstance()->hasArmatureData(kTeleportArmature)) {
     // Without the effect (or off the map) the portal is entered at once.

@@ -4,6 +4,7 @@
 // the battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,11 +112,25 @@ TEST_F(UserRoleWingmenTest, TheEndOfTheBattleTearsTheWingmenDown) {
 TEST_F(UserRoleWingmenTest, TheWinDestroysOnlyTheWingmenShown) {
   addRow(9001, "ProbeDecorator", 1);
   place();
-  role->destroyWingman();
+  role->win();
   EXPECT_EQ(calls(), std::vector<std::string>{"destroy 1"});
   EXPECT_FALSE(wingmen()[0]->getWingman()->getParent());
   role->destroyWingman();
   EXPECT_EQ(calls().size(), 1u);
+}
+
+TEST_F(UserRoleWingmenTest, TheTeleportTakesTheWingmenAlongUndestroyed) {
+  addRow(9001, "ProbeDecorator", 1);
+  place();
+  ASSERT_EQ(wingmen().size(), 1u);
+  {
+    testing_support::LogCapture quiet;  // the sample package has no teleport effect
+    role->onTranscriptAnimation();
+  }
+  EXPECT_EQ(std::count(calls().begin(), calls().end(), "destroy 1"), 0);
+  ASSERT_EQ(wingmen().size(), 1u);
+  place();
+  EXPECT_EQ(wingmen()[0]->getWingman()->getParent(), map.get());
 }
 
 }  // namespace

@@ -92,13 +92,20 @@ void hitRole(Enemy& owner, RoleBaseSprite& role) {
 
 }  // namespace
 
+void EnemyAction::contactHitPlayer(engine::Bone* bone) {
+  if (!owner_ || !bone)
+    return;
+  auto* player = dynamic_cast<RoleBaseSprite*>(GameService::getInstance()->getUserRoleNode());
+  if (player && owner_->collisionCheckWithBoneAndRole(bone, player))
+    hitRole(*owner_, *player);
+}
+
 void EnemyAction::contactHit(engine::Bone* bone) {
   if (!owner_ || !bone)
     return;
+  contactHitPlayer(bone);
   GameService* battle = GameService::getInstance();
   auto* player = dynamic_cast<RoleBaseSprite*>(battle->getUserRoleNode());
-  if (player && owner_->collisionCheckWithBoneAndRole(bone, player))
-    hitRole(*owner_, *player);
   RoleBaseSprite* target = owner_->getAttTarget();
   if (target && target != player && owner_->collisionCheckWithBoneAndRole(bone, target))
     hitRole(*owner_, *target);

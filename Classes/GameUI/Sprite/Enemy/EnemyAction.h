@@ -104,6 +104,8 @@ class EnemyAction : public engine::Ref {
   // The contact hit of a frame event holding kContactEvent: the bone's bodies against the
   // player's character, the owner's other target and every obstacle.
   void contactHit(engine::Bone* bone);
+  // The same against the player's character alone.
+  void contactHitPlayer(engine::Bone* bone);
 
  private:
   engine::RefPtr<EnemyHaveActionInfo> haveActionInfo_;

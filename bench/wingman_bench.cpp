@@ -3,18 +3,32 @@
 // iteration is one follow interval (30 frames), so it holds one decision of the follower: the
 // search for an enemy ahead walks the enemies once.
 //
-// The wingmen: a follower (the follow decorator of row 1 around the plain wingman 330).
+// The wingmen: a follower (the follow decorator of row 1 around the plain wingman 330), a
+// striker (the same follower with the melee of row 1 around it: it strikes with its attack
+// movement's bodies whenever an enemy is ahead) and an orbiter (the orbit of row 1 around the
+// plain wingman: it circles the character hitting what its bodies meet, and is asked about each
+// of the 5N bullets every frame, as the battle asks it about enemy bullets). The pictures
+// advance with every frame, as the armature ticker moves them. Sound effects are off: the desktop
+// audio stand-in records every start, which a bench iteration never lets end, so each strike would
+// add an allocation.
 //
 // Targets: t(2N) / t(N) <= 2.1; no heap allocation in a steady frame (the "allocs" counter,
-// counted by the replaced allocation functions of this program, reads 0).
+// counted by the replaced allocation functions of this program, reads 0). The follower meets
+// it. The striker's and the orbiter's own steps allocate nothing, but their hits do today: an
+// enemy hit bleeds and throws its debris, whose pools only the battle's frame (not run here)
+// fills back, so the counter reads the enemies' hit feedback of each iteration.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "GameUI/Sprite/Wingman/WingmanDecorator.h"
+#include "GameUI/Sprite/Wingman/WingmanDecorator/WingmanAttack.h"
 #include "GameUI/Sprite/Wingman/WingmanDecorator/WingmanMove.h"
+#include "GameUI/Sprite/Wingman/WingmanDecorator/WingmanSurround.h"
 #include "Model/Base/ClassFactory.h"
+#include "Service/Game/SoundService.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/BenchSupport.h"
 #include "support/CountingNew.h"
@@ -28,6 +42,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesAnInterval = 30;
 constexpr int kPlainWingman = 330;
 constexpr int kFollowRow = 1;
+constexpr int kStrikeRow = 1;
+constexpr int kOrbitRow = 1;
+constexpr int kToughHealth = 1000000000;
 
 // The decorator of that class and row around `inner`; null when it cannot be made.
 template <class Decorator>
@@ -44,11 +61,44 @@ engine::RefPtr<WingmanBase> follower(UserRole* role) {
   return wrap<WingmanMove>(base.get(), kFollowRow);
 }
 
-// One frame of the wingmen, as the character drives them.
+engine::RefPtr<WingmanBase> striker(UserRole* role) {
+  engine::RefPtr<WingmanBase> follow = follower(role);
+  return wrap<WingmanAttack>(follow.get(), kStrikeRow);
+}
+
+engine::RefPtr<WingmanBase> orbiter(UserRole* role) {
+  engine::RefPtr<WingmanBase> base = WingmanBase::create(kPlainWingman, 0, role);
+  return wrap<WingmanSurround>(base.get(), kOrbitRow);
+}
+
+// Every enemy of the battle outlasts the run: a steady frame hits the same enemies again and
+// again instead of killing them off one by one.
+void toughenEnemies() {
+  for (engine::Node* node : GameService::getInstance()->getEnemys()) {
+    if (auto* enemy = dynamic_cast<Enemy*>(node)) {
+      enemy->setMaxHp(kToughHealth);
+      enemy->setHp(kToughHealth);
+    }
+  }
+}
+
+// The battle's question to the orbiter about every bullet in flight.
+void askAboutBullets(WingmanSurround& orbiting) {
+  const BulletList& bullets = GameService::getInstance()->getMoves();
+  for (std::ptrdiff_t i = 0; i < bullets.size(); ++i) {
+    if (BattleBullet* bullet = bullets.face<BattleBullet>(i))
+      benchmark::DoNotOptimize(orbiting.resists(*bullet));
+  }
+}
+
+// One frame of the wingmen, as the character and the armature ticker drive them.
 void step(const std::vector<engine::RefPtr<WingmanBase>>& wingmen) {
   for (const engine::RefPtr<WingmanBase>& wingman : wingmen) {
+    wingman->getWingman()->getMain()->advance(kFrame);
     wingman->move(kFrame);
     wingman->AI(kFrame);
+    if (auto* orbiting = dynamic_cast<WingmanSurround*>(wingman.get()))
+      askAboutBullets(*orbiting);
   }
 }
 
@@ -57,13 +107,16 @@ void BM_WingmenFrame(benchmark::State& state) {
   bench_support::require(battle.ready(), "set up the crowded battle");
   UserRole* role = UserRole::inBattle();
   bench_support::require(role != nullptr, "find the character");
-  const std::vector<engine::RefPtr<WingmanBase>> wingmen = {follower(role)};
+  SoundService::effectMute = false;
+  const std::vector<engine::RefPtr<WingmanBase>> wingmen = {follower(role), striker(role),
+                                                            orbiter(role)};
   for (const engine::RefPtr<WingmanBase>& wingman : wingmen)
     bench_support::require(wingman != nullptr, "make the wingmen");
   engine::AutoreleasePool::getInstance()->clear();
   // Warm-up: a battle frame takes the enemies into the battle's lists, and the wingmen reach
   // their places and their steady round of decisions.
   crowded_battle::Battle::frame(kFrame);
+  toughenEnemies();
   for (int i = 0; i < 4 * kFramesAnInterval; ++i) step(wingmen);
   // The follower's search walks the enemies only when it finds one ahead.
   const auto* follow = static_cast<const WingmanMove*>(wingmen.front().get());
@@ -73,6 +126,7 @@ void BM_WingmenFrame(benchmark::State& state) {
     for (int i = 0; i < kFramesAnInterval; ++i) step(wingmen);
   }
   state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
+  SoundService::effectMute = true;
 }
 BENCHMARK(BM_WingmenFrame)
     ->Arg(100)

@@ -10,7 +10,10 @@
 #include "GameUI/Sprite/Wingman/ProbeDecorator.h"
 #include "GameUI/Sprite/Wingman/WingmanBattle.h"
 #include "GameUI/Sprite/Wingman/WingmanDecorator.h"
+#include "Service/Game/PlayerService.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -151,6 +154,22 @@ TEST_F(WingmanChainTest, AnEffectIsScaledToAHeightUnlessItHasNone) {
     EXPECT_FLOAT_EQ(effect->getScaleX(), c.scale) << c.ownHeight;
     EXPECT_FLOAT_EQ(effect->getScaleY(), c.scale) << c.ownHeight;
   }
+}
+
+TEST_F(WingmanChainTest, TheBattleLoadsTheEquippedWingmanAndWingman330) {
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  const std::size_t pending = armatures->getPendingLoadCount();
+  PlayerService::getInstance()->setEquipmentWingmanid(0);
+  WingmanBase::loadTex();
+  EXPECT_EQ(armatures->getPendingLoadCount(), pending);
+  PlayerService::getInstance()->setEquipmentWingmanid(391);
+  WingmanBase::loadTex();
+  EXPECT_EQ(armatures->getPendingLoadCount(), pending + 2);
+  EXPECT_FALSE(armatures->isFileLoaded("armature/wingman/wingman_391.ExportJson"));
+  for (std::size_t i = 0; i < pending + 2; ++i)
+    engine::Director::getInstance()->mainLoop(wingman_test::kFrame);
+  EXPECT_TRUE(armatures->isFileLoaded("armature/wingman/wingman_391.ExportJson"));
+  EXPECT_TRUE(armatures->isFileLoaded("armature/wingman/wingman_330.ExportJson"));
 }
 
 }  // namespace

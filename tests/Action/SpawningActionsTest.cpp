@@ -125,6 +125,16 @@ TEST_F(SpawningActionsTest, EveryWayOfDestroyingAnObstacleTakesItsNameAway) {
   }
 }
 
+TEST_F(SpawningActionsTest, AnObstacleLeavingWithItsSectionTakesItsNameAlong) {
+  {
+    engine::RefPtr<ObstaclesBase> crate = crateAt(700.0f, kGround, "crate_b");
+    ASSERT_EQ(TriggerService::getInstance()->getObjByName("crate_b"), crate.get());
+  }
+  battle->destroy(false);
+  frame();
+  EXPECT_EQ(TriggerService::getInstance()->getObjByName("crate_b"), nullptr);
+}
+
 TEST_F(SpawningActionsTest, ABreakingObstacleThrowsItsDebrisPlayingTheMovementsInTurn) {
   insertRow("DebrisInfo", {"id", "resName", "count", "maxIndex"},
             {number(9301), SqlValue(std::string("debris_crate")), number(5), number(2)});

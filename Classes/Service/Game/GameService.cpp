@@ -241,6 +241,7 @@ void GameService::exitWar() {
   PlayerReturnTaskDao::getInstance()->checkReturnTask(kReturnTaskOfBattles);
   for (int code : {kAchievementOfBattles, kAchievementOfBattlesLeft})
     PlayerAchievementDao::getInstance()->checkAchievement(code, true);
+  WorldMessageManager::getInstance()->openWorldMessage();
   WorldBossDao::getInstance()->openWorldBossMessage();
 }
 

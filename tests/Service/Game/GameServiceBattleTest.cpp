@@ -22,6 +22,7 @@
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/QuietBattleScreens.h"
+#include "Service/Game/WorldMessageManager.h"
 #include "Service/Trigger/TriggerService.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
@@ -305,6 +306,16 @@ TEST_F(GameServiceBattleTest, LeavingAGuardStageReturnsToTheMap) {
   game()->exitWar();
   EXPECT_FALSE(game()->getGameing());
   EXPECT_TRUE(log.contains("battle: returns to MapLayer"));
+}
+
+// The news banner starts again when a battle is left and stops when the next one starts.
+TEST_F(GameServiceBattleTest, LeavingTheBattleReopensTheNewsBannerAndTheNextOneClosesIt) {
+  WorldMessageManager* news = WorldMessageManager::getInstance();
+  EXPECT_FALSE(news->isScheduled(WorldMessageManager::kCheckKey));
+  game()->exitWar();
+  EXPECT_TRUE(news->isScheduled(WorldMessageManager::kCheckKey));
+  game()->startGame(false);
+  EXPECT_FALSE(news->isScheduled(WorldMessageManager::kCheckKey));
 }
 
 TEST_F(GameServiceBattleTest, TheChapterIsTheRunningStagesOwn) {

@@ -14,6 +14,7 @@
 #include "GameUI/Presenter/SpriteClasses.h"
 #include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Presenter/ToastPresenter.h"
+#include "GameUI/Presenter/WorldMessageLayerMaker.h"
 #include "Service/DataBase/PropertiesBuildChannel.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/ClaimServicesBridge.h"
@@ -35,6 +36,7 @@
 #include "Service/Game/UiGameDate.h"
 #include "Service/Game/UiNewWeaponsHold.h"
 #include "Service/Game/UiService.h"
+#include "Service/Game/WorldMessageManager.h"
 #include "Service/Language/LanguageService.h"
 #include "Service/Language/LanguageServiceLanguage.h"
 #include "engine/base/FileUtils.h"
@@ -63,6 +65,7 @@ void registerPresenters() {
   BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
   BattlePools::registerPresenter(SpritePools::getInstance());
   BattleSpriteClasses::registerPresenter(SpriteClasses::getInstance());
+  NewsPresenter::registerPresenter(WorldMessageManager::getInstance());
 }
 
 }  // namespace
@@ -87,6 +90,7 @@ void AppDelegate::registerLayerSeams() {
   NewWeaponsHold::registerPresenter(UiNewWeaponsHold::getInstance());
   BattleWeapons::registerPresenter(RoleWeapons::getInstance());
   WeaponFactors::registerPresenter(WeaponCoefficients::getInstance());
+  NewsBannerMaker::registerPresenter(WorldMessageLayerMaker::getInstance());
   StartupClasses::registerPresenter(ActionStartupClasses::getInstance());
 }
 

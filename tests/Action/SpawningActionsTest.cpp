@@ -17,6 +17,7 @@
 #include "GameUI/Sprite/Prop/Prop.h"
 #include "Service/Game/Terrain.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -150,6 +151,19 @@ TEST_F(SpawningActionsTest, ABreakingObstacleThrowsItsDebrisPlayingTheMovementsI
   }
   EXPECT_EQ(movements,
             (std::vector<std::string>{"wait_1", "wait_2", "wait_1", "wait_2", "wait_1"}));
+}
+
+TEST_F(SpawningActionsTest, TheBreakPreloadsTheDebrisOfItsRowOrOfTheMapObjectsOverride) {
+  // Debris no other test here throws: row 2's barrel and the body debris of enemy kind 2002.
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  engine::RefPtr<Trigger> breaks = trigger(ObstUnderAttack_break::CLAZZ, 2);
+  ASSERT_FALSE(armatures->hasArmatureData("debris_barrel"));
+  ASSERT_FALSE(armatures->hasArmatureData("enemy_2002_1"));
+  breaks->getAction()->loadTex(2, {{"DebrisInfo.resName", engine::Value("enemy_2002_1")}});
+  EXPECT_TRUE(armatures->hasArmatureData("enemy_2002_1"));
+  EXPECT_FALSE(armatures->hasArmatureData("debris_barrel"));
+  breaks->getAction()->loadTex(2);
+  EXPECT_TRUE(armatures->hasArmatureData("debris_barrel"));
 }
 
 TEST_F(SpawningActionsTest, ADropOfTwoToTwoPropsAlwaysDropsTwo) {

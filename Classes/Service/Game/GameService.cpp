@@ -477,6 +477,7 @@ bool GameService::initMapData(engine::TMXTiledMap* map) {
   LevelMapContent content;
   if (!LevelMapReader::read(*map, levelMapSettings(), &content))
     return false;
+  setShouWeiNum(content.shouWeiNum);
   battle_->world.enterMap(std::move(content), battle_->screenLinks.getMinimapPins(), this,
                           spawnStage());
   return true;

@@ -241,6 +241,9 @@ class GameService : public engine::Ref, public LevelStopListener {
   void setScore(int score) { battle_->progress.setScore(score); }
   int getGetMoney() const { return battle_->progress.getGetMoney(); }
   void setGetMoney(int money) { battle_->progress.setGetMoney(money); }
+  // The guards left: the section's guard placements when its map is read, less those dead.
+  int getShouWeiNum() const { return battle_->progress.getShouWeiNum(); }
+  void setShouWeiNum(int guards) { battle_->progress.setShouWeiNum(guards); }
   int getReLiveTime() const { return battle_->progress.getReLiveTime(); }
   void setReLiveTime(int times) { battle_->progress.setReLiveTime(times); }
   int getReLiveFreeTime() const { return battle_->progress.getReLiveFreeTime(); }
@@ -350,6 +353,9 @@ class GameService : public engine::Ref, public LevelStopListener {
   void releasePool();
   // The friendly character of the section in play, or null when its map places none.
   [[nodiscard]] engine::Node* getNpc() const { return battle_->world.getNpc(); }
+  // Makes `npc` (may be null) the friendly character of the section in play, as its
+  // transformation does; the one before is taken off the scene.
+  void setNpc(engine::Node* npc) { battle_->world.replaceNpc(npc); }
 
   // ---- input ----
   // Each does nothing without a character or while no battle runs.
@@ -369,9 +375,9 @@ class GameService : public engine::Ref, public LevelStopListener {
   static constexpr int kBloodBag = 4;
   [[nodiscard]] bool addHp(engine::Ref* sender);
   // The revival the battle's revival offer pays for, only with a character: the battle
-  // resumes, an overrun target gives 30 back (and the clock 30 s, not below 0), the character
-  // revives (`relive`) and the blood bag and grenade counters are shown again. The argument is
-  // not used.
+  // resumes, an overrun target gives 30 back (and the clock 30 s, not below 0), the friendly
+  // character and then the character revive (`relive`) and the blood bag and grenade counters
+  // are shown again. The argument is not used.
   void reLive(int unused);
   // The battle's items as the battle screen's buttons use them (GameServiceItems.cpp). The
   // grenade button pressed: while the battle runs unpaused and the character uses no skill, a

@@ -56,6 +56,9 @@ class StageProgress {
   void setScore(int score) { score_ = score; }
   int getGetMoney() const { return getMoney_; }
   void setGetMoney(int money) { getMoney_ = money; }
+  // The guards left of the section's guard placements; each guard's death takes one.
+  int getShouWeiNum() const { return shouWeiNum_; }
+  void setShouWeiNum(int guards) { shouWeiNum_ = guards; }
   int getReLiveTime() const { return reLiveTime_; }
   void setReLiveTime(int times) { reLiveTime_ = times; }
   int getReLiveFreeTime() const { return reLiveFreeTime_; }
@@ -104,6 +107,7 @@ class StageProgress {
   int killEnemyCount_ = 0;
   int score_ = 0;
   int getMoney_ = 0;
+  int shouWeiNum_ = 0;
   int reLiveTime_ = 0;
   int reLiveFreeTime_ = 0;
   int tryGunId_ = 0;

@@ -139,6 +139,9 @@ void Enemy::onDead() {
     SoundService::getInstance()->playEffect(enemyInfo_->getDeadSound(), false);
   }
   reset(0);
+  GameService* battle = GameService::getInstance();
+  if (isShouWei_)
+    battle->setShouWeiNum(battle->getShouWeiNum() - 1);
   const bool playing = playDeathAnimation();
   dead_ = true;
   RoleBaseSprite::setState(0);
@@ -147,7 +150,6 @@ void Enemy::onDead() {
   tellStateHook(EnemyStateEvent::DIED);
   takeSoldiersAlong();
   reportKill();
-  GameService* battle = GameService::getInstance();
   if (jingYingBadge_ || shouWeiBadge_)
     battle->setShowGoalTip(false);
   removeBadges();

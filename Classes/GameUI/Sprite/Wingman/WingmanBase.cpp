@@ -139,8 +139,7 @@ bool WingmanBase::makePicture() {
   main->getAnimation()->setSpeedScale(kAnimationSpeed);
   if (isOnScreen())
     main->setScale(kScreenScale);
-  const engine::Size size = main->getContentSize();
-  setContentSize(engine::Size(size.width * main->getScale(), size.height * main->getScale()));
+  setContentSize(main->getContentSize());
   setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   ignoreAnchorPointForPosition(false);
   main->setPosition(getContentSize().width / 2, getContentSize().height / 2);

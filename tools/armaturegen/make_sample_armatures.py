@@ -325,8 +325,48 @@ def gunner():
     blade = picture("enemy_gunner_blade.png", 18, 4, (200, 200, 210))
     bones.append(bone("dao_attack_no", "shou", x=10, z=5, pictures=[blade],
                       colliders=[(0, -2, 18, 4)]))
+    # It heals its hurt allies: the "cure" event sends the cure particles off.
+    moves.append(movement("cure", 24, False, [swing("shou", 24, 40, 12, "cure")]))
     return "role/enemy_gunner/enemy_gunner", [
         {"name": "enemy_gunner", "bones": bones, "movements": moves}], pictures + [blade]
+
+
+def enemy_turret_gun():
+    """The heavy gunner's aimed gun (enemy 1002's "hand" bone): it waits level and fires its
+    volley through "attBullet" while the behaviour turns it towards the target."""
+    barrel = picture("enemy_gun_barrel.png", 24, 6, (60, 60, 70))
+    body = picture("enemy_gun_body.png", 10, 10, (90, 90, 100))
+    bones = [bone("gun_body", z=1, pictures=[body]),
+             bone("gun_barrel", "gun_body", x=12, z=2, pictures=[barrel])]
+    moves = [movement("gun_wait", 40, True, [bob("gun_body", 40, 1)]),
+             movement("gun_attack", 18, False, [
+                 ("gun_barrel", [key(0), key(6, x=-4, event="attBullet"), key(18)])])]
+    return "enemy/enemy_gun/enemy_gun", [
+        {"name": "enemy_gun", "bones": bones, "movements": moves}], [body, barrel]
+
+
+def boss_tank_smoke():
+    """The smoke that rises from the chapter boss (enemy 1501) as its second armature: it plays
+    the boss's movements beside it and goes when the boss's death ends."""
+    puff = picture("boss_tank_smoke_puff.png", 20, 20, (120, 120, 120))
+    bones = [bone("smoke", x=20, y=50, z=1, pictures=[puff])]
+    moves = [movement(name, 40, loop, [bob("smoke", 40, 6)])
+             for name, loop in (("wait", True), ("walk", True), ("charge_loop", True),
+                                ("appear_2", False), ("jingya", False), ("charge_start", False),
+                                ("charge_end", False), ("transform", False), ("dead", False))]
+    return "role/boss_tank_smoke/boss_tank_smoke", [
+        {"name": "boss_tank_smoke", "bones": bones, "movements": moves}], [puff]
+
+
+def hostage():
+    """The allied character (enemy 2001): it walks ahead of the player, waves, and has one death
+    movement for every cause ("dead")."""
+    bones, moves, pictures = enemy("npc_hostage", (70, 130, 200), movement(
+        "wave", 20, False, [swing("shou", 20, 40)]))
+    moves.append(movement("dead", 24, False, [
+        ("shenti", [key(0), key(24, rotation=-90, y=-16)])]))
+    return "role/npc_hostage/npc_hostage", [
+        {"name": "npc_hostage", "bones": bones, "movements": moves}], pictures
 
 
 def boss_tank():
@@ -356,6 +396,69 @@ def boss_tank():
                                                      key(30)])])]
     return "role/boss_tank/boss_tank", [
         {"name": "boss_tank", "bones": bones, "movements": moves}], [hull, turret, barrel]
+
+
+def boss_warlord():
+    """The chapter's last boss (enemy 1040): a guard ("skill_1", which also heals at each of its
+    frame events), a bullet rain or a summon ("attack_2": "attBullet", then "onShake") and a
+    drop of rocks ("attack_3": "appear")."""
+    coat = picture("boss_warlord_body.png", 40, 56, (120, 40, 110))
+    head = picture("boss_warlord_head.png", 22, 20, (210, 170, 140))
+    staff = picture("boss_warlord_staff.png", 8, 60, (230, 200, 60))
+    bones = [bone("shenti", x=20, y=28, z=1, pictures=[coat], colliders=[(-20, -28, 40, 56)]),
+             bone("tou", "shenti", y=38, z=2, pictures=[head], colliders=[(-11, -10, 22, 20)]),
+             bone("zhang_attack_no", "shenti", x=24, y=4, z=3, pictures=[staff])]
+    moves = [movement("wait", 40, True, [bob("shenti", 40, 2)]),
+             movement("walk", 20, True, [bob("shenti", 20, 3)]),
+             movement("unattack", 10, False, [swing("shenti", 10, -6)]),
+             movement("skill_1", 30, False, [("zhang_attack_no", [key(0), key(10, rotation=-40,
+                                                                              event="heal"),
+                                                                  key(20, rotation=-40,
+                                                                      event="heal"), key(30)])]),
+             movement("attack_2", 30, False, [("zhang_attack_no", [key(0),
+                                                                   key(10, y=30, event="attBullet"),
+                                                                   key(20, event="onShake"),
+                                                                   key(30)])]),
+             movement("attack_3", 24, False, [("zhang_attack_no", [key(0), key(8, rotation=90,
+                                                                             event="appear"),
+                                                                   key(24)])]),
+             movement("dead", 30, False, [("shenti", [key(0), key(30, rotation=-90, y=-20)])])]
+    return "role/boss_warlord/boss_warlord", [
+        {"name": "boss_warlord", "bones": bones, "movements": moves}], [coat, head, staff]
+
+
+def enemy_kamikaze():
+    """The warlord's runner (enemy 100): a flying charge that winds up, charges with its
+    "onCollision" at each loop and bursts ("zibao")."""
+    body = picture("enemy_kamikaze_body.png", 24, 16, (200, 60, 40))
+    burst = picture("enemy_kamikaze_burst.png", 60, 60, (255, 190, 60))
+    bones = [bone("shenti", x=12, y=8, z=1, pictures=[body], colliders=[(-12, -8, 24, 16)]),
+             bone("baozha_attack_no", x=12, y=8, z=2, pictures=[burst], display=-1)]
+    moves = [movement("wait", 30, True, [bob("shenti", 30, 3)]),
+             movement("zibao_zhunbei", 20, False, [swing("shenti", 20, 20)]),
+             movement("zibao_chongci", 12, True, [("shenti", [key(0), key(6, event="onCollision"),
+                                                              key(12)])]),
+             movement("zibao", 16, False, [("shenti", [key(0, display=-1)]),
+                                           ("baozha_attack_no", [key(0, display=0, scaleX=0.4,
+                                                                     scaleY=0.4), key(16)])])]
+    for death in ENEMY_DEATHS:
+        moves.append(movement(death, 12, False, [("shenti", [key(0), key(12, y=-20)])]))
+    return "role/enemy_kamikaze/enemy_kamikaze", [
+        {"name": "enemy_kamikaze", "bones": bones, "movements": moves}], [body, burst]
+
+
+def boss_rock():
+    """The warlord's rock (obstacle 1040): it falls in (its first movement), then stands as a
+    hit box with a top to stand on."""
+    rock = picture("boss_rock.png", 44, 36, (190, 110, 40))
+    bones = [bone("shitou", x=22, y=18, pictures=[rock], colliders=[(-22, -18, 44, 36)]),
+             bone("shitou_collisionShape", x=22, y=35, colliders=[(-22, -1, 44, 2)])]
+    moves = [movement("drop", 16, False, [("shitou", [key(0, y=200), key(16, y=18)])]),
+             movement("wait", 30, True),
+             movement("unattack", 8, False, [swing("shitou", 8, 6)]),
+             movement("dead", 16, False, [("shitou", [key(0), key(16, scaleY=0.2, y=4)])])]
+    return "Obstacles/boss_rock/boss_rock", [
+        {"name": "boss_rock", "bones": bones, "movements": moves}], [rock]
 
 
 def enemy_badge(name, colour, styles):
@@ -712,6 +815,10 @@ PARTICLES = {
     "armature/lighteffects/beiji": (30, 0.2, 150, (32, 32), (255, 240, 160)),
     "armature/lighteffects/beiji_suo": (20, 0.2, 100, (24, 24), (200, 200, 255)),
     "particle/trail": (40, -1, 60, (6, 6), (255, 200, 120)),
+    # The healing a healer sends flying to a hurt ally.
+    "particle/cure": (30, -1, 40, (8, 8), (120, 255, 140)),
+    # The glow a wingman's particle decorator shows beside it.
+    "particle/wingman_glow": (30, -1, 30, (6, 6), (160, 255, 200)),
     # The flames of a burning enemy, emitted while it burns.
     "armature/lighteffects/huo_texture": (30, -1, 40, (10, 14), (255, 120, 30)),
 }
@@ -719,6 +826,9 @@ PARTICLES = {
 # Plain pictures: the trail a bullet kind draws behind it.
 PICTURES = {
     "armature/bullet/bullet_trail.png": ((32, 3), (255, 250, 220)),
+    # The allied character's health bar: its background and its green fill.
+    "ui/Res/battle/npcHp2.png": ((44, 7), (30, 40, 30)),
+    "ui/Res/battle/npcHp1.png": ((42, 5), (40, 220, 70)),
 }
 
 
@@ -727,6 +837,58 @@ def write_picture(path, size, colour):
     width, height, pixels, _ = sheet([("picture", size[0], size[1], colour)])
     with open(path, "wb") as out:
         out.write(png_bytes(width, height, pixels))
+
+
+# ---------------------------------------------------------------------------------------------
+# Wingmen: one small flyer per resource name of the wingman rows, "armature/wingman/<name>". The
+# screens alternate "wait_1" and "wait_4"; in battle a finished movement falls back to movement 1,
+# the battle idle. The body's collider is the strike's and the orbit's box; every action raises
+# its frame event on the body. Played at speed 0.2, so the movements are short.
+
+WINGMAN_COLOURS = {"wingman_301": (90, 200, 240), "wingman_330": (200, 200, 200),
+                   "wingman_331": (120, 230, 140), "wingman_321": (160, 180, 255),
+                   "wingman_341": (230, 220, 120), "wingman_351": (190, 140, 90),
+                   "wingman_361": (150, 90, 200), "wingman_371": (240, 170, 90),
+                   "wingman_381": (240, 110, 110), "wingman_391": (250, 230, 200)}
+WINGMAN_ACTIONS = {"shoot": "attBullet", "attack": "onCollision", "attack_2": "dropProp",
+                   "cure": "onSkill", "cast": "onSkill", "slow": "onSkill", "pickup": "onSkill",
+                   "immune": "onSkill", "float": "onSkill"}
+
+
+def wingman(name):
+    colour = WINGMAN_COLOURS[name]
+    body = picture(f"{name}_body.png", 24, 16, colour)
+    core = picture(f"{name}_core.png", 8, 8, (255, 255, 255))
+    wing = picture(f"{name}_wing.png", 14, 5, tuple(max(0, c - 60) for c in colour))
+    bones = [bone("body", z=1, pictures=[body], colliders=[(-12, -8, 24, 16)]),
+             bone("core", "body", x=4, y=1, z=2, pictures=[core]),
+             bone("wing", "body", x=-8, y=7, z=0, pictures=[wing])]
+    moves = [movement("wait_1", 8, True, [bob("body", 8, 2)]),
+             movement("battle_wait", 6, True, [bob("body", 6, 2), swing("wing", 6, -20)]),
+             movement("wait_4", 8, False, [swing("body", 8, 20)]),
+             movement("idle", 8, True, [bob("body", 8, 1)]),
+             movement("fly", 4, True, [swing("wing", 4, -40), bob("body", 4, 1)]),
+             movement("dance", 10, False, [swing("body", 10, 360)]),
+             movement("spin", 6, True, [swing("body", 6, 180)])]
+    moves += [movement(action, 6, False, [swing("body", 6, -25, 3, event)])
+              for action, event in WINGMAN_ACTIONS.items()]
+    return f"wingman/{name}", [{"name": name, "bones": bones, "movements": moves}], [body, core,
+                                                                                      wing]
+
+
+WINGMAN_SAMPLES = [lambda name=name: wingman(name) for name in WINGMAN_COLOURS]
+
+# The supporting wingmen's effects, "armature/wingman/<name>": the shield shown on the character,
+# the glows of the guards against slowing, poison and falls, and the collector's magnet; each
+# loops its one movement.
+WINGMAN_EFFECTS = {"shield": ((120, 200, 255), (40, 40)),
+                   "gx_immune_slow": ((160, 255, 255), (20, 20)),
+                   "gx_immune_poison": ((140, 255, 120), (20, 20)),
+                   "gx_float": ((255, 255, 200), (36, 10)),
+                   "gx_magnet": ((255, 120, 200), (18, 18))}
+WINGMAN_EFFECT_SAMPLES = [
+    lambda name=name, look=look: single(f"wingman/{name}", name, look[0], look[1], 12, True)
+    for name, look in WINGMAN_EFFECTS.items()]
 
 
 def write_particle(package, stem, count, duration, rate, size, colour):
@@ -744,7 +906,10 @@ def write_particle(package, stem, count, duration, rate, size, colour):
 SAMPLES = [
     hero, gun, rifle, rifle_charge_glow,
     lambda: muzzle_flash("spark_pistol", (255, 230, 120), (16, 10)),
-    lambda: muzzle_flash("spark_rifle", (255, 200, 90), (22, 12)), rifleman, gunner, boss_tank,
+    lambda: muzzle_flash("spark_rifle", (255, 200, 90), (22, 12)), rifleman, gunner, hostage,
+    boss_tank, enemy_turret_gun, boss_tank_smoke,
+    boss_warlord, enemy_kamikaze, boss_rock,
+    lambda: plain_bullet("bullet_rain", (8, 18), (255, 110, 40)),
     burning_body,
     lambda: enemy_badge("FKtongji", (255, 200, 60), 3),
     lambda: enemy_badge("FKshouwei", (80, 160, 255), 2), crate, barrel, lift, battle_effects, role_effects, big_skill_button,
@@ -774,7 +939,8 @@ SAMPLES = [
     lambda: single("lighteffects/lj_320_gx2/lj_320_gx2", "lj_320_gx2", (120, 255, 255), (30, 8),
                    20, True),
     lambda: single("gun/js_huohuayan", "js_huohuayan", (255, 140, 0), (12, 12), 8),
-] + sample_props() + fixed_prop_kinds() + BULLET_SAMPLES
+] + sample_props() + fixed_prop_kinds() + BULLET_SAMPLES + WINGMAN_SAMPLES + \
+    WINGMAN_EFFECT_SAMPLES
 
 # The developer's figure put together from parts: the body "max" with one bone per part, each
 # showing a stand-in box until the part's own armature hangs on it.

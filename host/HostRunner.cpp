@@ -17,6 +17,8 @@
 #include "Service/Game/BattleStateHash.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/WorldMessageManager.h"
+#include "Service/Updata/DownloadResService.h"
 #include "SkillPointsStep.h"
 #include "StageStarter.h"
 #include "Util/GameClock.h"
@@ -340,6 +342,14 @@ void HostRunner::request(const std::vector<std::string>& arguments) {
     JniService::playVideo(result("succeeded"), result("failed"));
   } else if (kind == "ammo") {
     openAmmoPrompt(result("succeeded"));
+  } else if (kind == "download") {
+    DownloadResService::getInstance()->checkAllResStatus();
+    if (DownloadResService::getInstance()->getCurrentDownload() == 0)
+      log_.write("host: no resource pack is due");
+  } else if (kind == "news") {
+    NewsPresenter::announce(std::stoi(arguments[1]), std::stoi(arguments[2]));
+  } else if (kind == "banner") {
+    WorldMessageManager::getInstance()->checkMessage(WorldMessageManager::kForcedLineAfter);
   } else {
     JniService::share(0, "", "grimwarden", "", result("succeeded"), result("failed"));
   }

@@ -42,14 +42,15 @@ const CommandForm kCommands[] = {
     {"volley", InputScript::Command::kVolley, 1},
 };
 
-// The requests a buy, video or share button makes, and the battle's ammunition offer, with
-// their numbers of arguments.
+// The requests a buy, video or share button makes, the battle's ammunition offer, the walk
+// over the resource packs and the news banner's lines, with their numbers of arguments.
 struct RequestForm {
   const char* kind;
   std::size_t arguments;
 };
 
-const RequestForm kRequests[] = {{"pay", 2}, {"video", 0}, {"share", 0}, {"ammo", 0}};
+const RequestForm kRequests[] = {{"pay", 2},      {"video", 0}, {"share", 0}, {"ammo", 0},
+                                 {"download", 0}, {"news", 2},  {"banner", 0}};
 
 // Why a request's arguments are not a button's request, or "" when they are.
 std::string requestProblem(const std::vector<std::string>& arguments) {
@@ -68,7 +69,8 @@ std::string requestProblem(const std::vector<std::string>& arguments) {
     }
     return "";
   }
-  return "request takes pay SDK_ID PAY_TYPE, video, share or ammo";
+  return "request takes pay SDK_ID PAY_TYPE, video, share, ammo, download, news KIND VALUE or "
+         "banner";
 }
 
 // Why a stage's or a section's argument is not a record id (a whole number of at most 9

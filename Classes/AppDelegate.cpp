@@ -2,6 +2,7 @@
 
 #include "Action/ActionStartupClasses.h"
 #include "Dao/DictionaryDao.h"
+#include "Dao/GoodsTakeBack.h"
 #include "Dao/LadderDueWork.h"
 #include "Dao/RankList.h"
 #include "Dao/WeaponCoefficients.h"
@@ -10,11 +11,11 @@
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
 #include "GameUI/Presenter/MainLayerMaker.h"
+#include "GameUI/Presenter/NetWaitDialogPresenter.h"
 #include "GameUI/Presenter/RoleWeapons.h"
 #include "GameUI/Presenter/SpriteClasses.h"
 #include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Presenter/ToastPresenter.h"
-#include "GameUI/Presenter/WorldMessageLayerMaker.h"
 #include "Service/DataBase/PropertiesBuildChannel.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/ClaimServicesBridge.h"
@@ -23,6 +24,7 @@
 #include "Service/Game/GuideServiceProgress.h"
 #include "Service/Game/HudCounterRefresh.h"
 #include "Service/Game/JniAnalyticsReporter.h"
+#include "Service/Game/JniRequestTransport.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerCurrencyWallet.h"
 #include "Service/Game/PlayerDiamondWallet.h"
@@ -36,7 +38,6 @@
 #include "Service/Game/UiGameDate.h"
 #include "Service/Game/UiNewWeaponsHold.h"
 #include "Service/Game/UiService.h"
-#include "Service/Game/WorldMessageManager.h"
 #include "Service/Language/LanguageService.h"
 #include "Service/Language/LanguageServiceLanguage.h"
 #include "engine/base/FileUtils.h"
@@ -56,6 +57,7 @@ namespace {
 void registerPresenters() {
   GoodsPresenter::registerPresenter(GoodsDialogPresenter::getInstance());
   MessagePresenter::registerPresenter(ToastPresenter::getInstance());
+  NetWaitPresenter::registerPresenter(NetWaitDialogPresenter::getInstance());
   AnalyticsReporter::registerPresenter(JniAnalyticsReporter::getInstance());
   ClaimServices::registerPresenter(ClaimServicesBridge::getInstance());
   DiamondWallet::registerPresenter(PlayerDiamondWallet::getInstance());
@@ -65,7 +67,6 @@ void registerPresenters() {
   BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
   BattlePools::registerPresenter(SpritePools::getInstance());
   BattleSpriteClasses::registerPresenter(SpriteClasses::getInstance());
-  NewsPresenter::registerPresenter(WorldMessageManager::getInstance());
 }
 
 }  // namespace
@@ -77,6 +78,8 @@ void AppDelegate::registerLayerSeams() {
   SceneSwitchListener::registerPresenter(SceneSwitchRefresh::getInstance());
   GameDateSource::registerPresenter(UiGameDate::getInstance());
   SaveDictionary::registerPresenter(DictionaryDao::getInstance());
+  RequestTransport::registerPresenter(JniRequestTransport::getInstance());
+  ReplyGoods::registerPresenter(GoodsTakeBack::getInstance());
   BuildChannel::registerPresenter(PropertiesBuildChannel::getInstance());
   CurrentLanguage::registerPresenter(LanguageServiceLanguage::getInstance());
   StageInPlay::registerPresenter(GameStageInPlay::getInstance());
@@ -90,7 +93,6 @@ void AppDelegate::registerLayerSeams() {
   NewWeaponsHold::registerPresenter(UiNewWeaponsHold::getInstance());
   BattleWeapons::registerPresenter(RoleWeapons::getInstance());
   WeaponFactors::registerPresenter(WeaponCoefficients::getInstance());
-  NewsBannerMaker::registerPresenter(WorldMessageLayerMaker::getInstance());
   StartupClasses::registerPresenter(ActionStartupClasses::getInstance());
 }
 

@@ -10,8 +10,13 @@
 //
 // A native registered with `Delivery::MERGE_PENDING` runs once however often it is delivered
 // before it runs (the purchase and share results must not be granted twice); deliveries after
-// it ran queue it again. A native's own result type is accepted but not modelled: handlers
-// return nothing.
+// it ran queue it again. A native registered with a handler returns nothing to its caller.
+//
+// A native whose Java caller waits for a result is registered with an answerer instead
+// (`registerAnsweringNative`): the answerer runs at once on the caller's thread, outside the
+// registry's lock, and its value is the call's result (`callNative`); delivering it is
+// refused. It must therefore read only state that is safe to read on any thread (a copy the
+// GL thread publishes).
 //
 // Failures answer false and are logged. Registration refuses an empty handler, a signature the
 // bridge cannot pass and a second registration of a name (the first stays). Delivery refuses
@@ -26,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +50,11 @@ class NativeRegistry {
 
   bool registerNative(const std::string& name, const std::string& signature, Handler handler,
                       Delivery delivery = Delivery::EACH);
+  using Answerer = std::function<JniValue(const std::vector<JniValue>& arguments)>;
+  bool registerAnsweringNative(const std::string& name, const std::string& signature,
+                               Answerer answerer);
+  // Whether the native answers its caller.
+  bool answersCaller(const std::string& name) const;
   bool hasNative(const std::string& name) const;
   // Every registered name, in order.
   std::vector<std::string> getNativeNames() const;
@@ -52,6 +63,12 @@ class NativeRegistry {
   // The texts are read as Java values of the parameter types ("12", "true", any text for a
   // String); a text that is not one answers false.
   bool deliverNativeText(const std::string& name, const std::vector<std::string>& texts);
+  // Calls an answering native on this thread and answers its result; nothing (logged as a
+  // refused delivery) for an unknown name, a native that does not answer, or arguments that do
+  // not fit.
+  std::optional<JniValue> callNative(const std::string& name, std::vector<JniValue> arguments);
+  std::optional<JniValue> callNativeText(const std::string& name,
+                                         const std::vector<std::string>& texts);
 
  private:
   struct Native {
@@ -60,10 +77,19 @@ class NativeRegistry {
     Handler handler;
     Delivery delivery = Delivery::EACH;
     bool pending = false;
+    Answerer answerer;
   };
 
   NativeRegistry() = default;
+  // Enters the native under its name with the parsed signature; false (logged) for an unusable
+  // signature, nothing to call (`callable` false) or a name registered already.
+  bool addNative(const std::string& name, const std::string& signature, bool callable,
+                 Native native);
   bool refuseDelivery(const std::string& message);
+  // The arguments of the texts by the native's parameter types; nothing (refused) when they
+  // do not fit.
+  std::optional<std::vector<JniValue>> argumentsOf(const std::string& name,
+                                                   const std::vector<std::string>& texts);
   void runPending(const std::string& name, const Handler& handler,
                   const std::vector<JniValue>& arguments);
 

@@ -26,6 +26,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "support/RecordingPresenters.h"
+#include "support/RecordingTransport.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -49,7 +50,6 @@ class MailDaoTest : public ::testing::Test {
   void SetUp() override {
     mails = MailDao::getInstance();
     player = PlayerService::getInstance();
-    CommandService::getInstance()->takeRequests();
   }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
@@ -69,9 +69,18 @@ class MailDaoTest : public ::testing::Test {
   }
   static int owned(int goodsId) { return GoodsDao::getInstance()->getPlayerPropsNumById(goodsId); }
 
+  // Delivers the server's answer to the pending feedback.
+  static void answerFeedback(int value) {
+    CommandService* service = CommandService::getInstance();
+    service->addexecuteCommand(R"({"responseMsg":{"command":"addAdvice","data":{"value":)" +
+                               std::to_string(value) + "}}}");
+    service->executeCommand(0);
+  }
+
   MailDao* mails = nullptr;
   PlayerService* player = nullptr;
   testing_support::RecordingPresenters presented;
+  testing_support::RecordingTransport transport;
 };
 
 TEST_F(MailDaoTest, TheInboxIsListedNewestFirst) {
@@ -277,15 +286,18 @@ TEST_F(MailDaoTest, FeedbackIsSentAtMostOnceInSixtySeconds) {
   GameClock::advanceMillis(1000);
   EXPECT_TRUE(mails->commitMail("", "Again, 61 s after the first"));
 
-  ASSERT_EQ(requests->getRequests().size(), 2u);
-  const HttpData* first = requests->getRequests()[0].get();
-  EXPECT_EQ(first->getCommand(), "addAdvice");
-  EXPECT_FALSE(first->isQueued());
-  EXPECT_FALSE(first->isAsynchronous());
-  auto* advice = dynamic_cast<Advice*>(first->getRequest());
-  ASSERT_NE(advice, nullptr);
+  ASSERT_EQ(transport.sent().size(), 2u);
+  const std::string& first = transport.sent()[0];
+  const std::string prefix = "addAdvice.action#";
+  ASSERT_EQ(first.compare(0, prefix.size(), prefix), 0) << first;
+  auto advice = engine::makeRef<Advice>();
+  ASSERT_TRUE(advice->deSerialize(first.substr(prefix.size())));
   EXPECT_EQ(advice->getContact(), "me@example.org");
   EXPECT_EQ(advice->getContentDetail(), "The third boss is too hard");
+  const HttpData* pending = requests->getPending("addAdvice");
+  ASSERT_NE(pending, nullptr);
+  EXPECT_FALSE(pending->getQueue());
+  EXPECT_FALSE(pending->getAsyn());
   const std::vector<std::string> calls = economy_test::analytics();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "onEventNew 396000 \"mail_send,0,,\""), 2)
       << "one event per feedback sent";
@@ -295,15 +307,11 @@ TEST_F(MailDaoTest, FeedbackIsSentAtMostOnceInSixtySeconds) {
 TEST_F(MailDaoTest, TheAnswerToAFeedbackIsShown) {
   GameClock::setFixedMillis(1767312000000);
   ASSERT_TRUE(mails->commitMail("", "Thanks"));
-  const auto sent = CommandService::getInstance()->takeRequests();
-  ASSERT_EQ(sent.size(), 1u);
-  auto reply = engine::makeRef<IntBaseNet>();
-
-  reply->setValue(1);
-  sent[0]->succeed(reply.get());
+  answerFeedback(1);
   EXPECT_EQ(presented.lastMessage(), text("ADVICESUCCESS"));
-  reply->setValue(0);
-  sent[0]->succeed(reply.get());
+  GameClock::advanceMillis(61 * 1000);
+  ASSERT_TRUE(mails->commitMail("", "Thanks again"));
+  answerFeedback(0);
   EXPECT_EQ(presented.lastMessage(), text("ADVICEFAILD"));
 }
 

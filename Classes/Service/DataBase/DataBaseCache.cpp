@@ -77,8 +77,10 @@ void DataBaseCache::cacheAll(const std::string& className, const ModelArray& rec
     wholeTables_[className] = records;
 }
 
-void DataBaseCache::cachePropetries(const std::string& sql, const ModelArray& records) {
+void DataBaseCache::cachePropetries(const std::string& className, const std::string& sql,
+                                    const ModelArray& records) {
   queries_[sql] = records;
+  queryClasses_[sql] = className;
 }
 
 const ModelArray* DataBaseCache::findAll(const std::string& className) const {
@@ -168,6 +170,24 @@ void DataBaseCache::delCache(const std::string& className) {
   if (classRecords != records_.end())
     releaseAll(classRecords->second);
   wholeTables_.erase(className);
+}
+
+void DataBaseCache::dropTable(const std::string& className) {
+  delCache(className);
+  for (auto keyed = keyed_.begin(); keyed != keyed_.end();) {
+    if (keyed->second->getClassName() == className)
+      keyed = keyed_.erase(keyed);
+    else
+      ++keyed;
+  }
+  for (auto query = queryClasses_.begin(); query != queryClasses_.end();) {
+    if (query->second != className) {
+      ++query;
+      continue;
+    }
+    queries_.erase(query->first);
+    query = queryClasses_.erase(query);
+  }
 }
 
 void DataBaseCache::delAllCache() {

@@ -36,7 +36,9 @@ class DataBaseCache : public engine::Ref {
   // Caches every record; stores the array as the class's whole table when none is stored yet
   // and the array is not empty.
   void cacheAll(const std::string& className, const ModelArray& records);
-  void cachePropetries(const std::string& sql, const ModelArray& records);
+  // Stores the result of a query of the class's table under its SQL text.
+  void cachePropetries(const std::string& className, const std::string& sql,
+                       const ModelArray& records);
 
   // The class's whole table, or null.
   [[nodiscard]] const ModelArray* findAll(const std::string& className) const;
@@ -59,6 +61,9 @@ class DataBaseCache : public engine::Ref {
 
   // Drops the class's records by id and its whole table; keyed records and query results stay.
   void delCache(const std::string& className);
+  // Drops everything cached of the class's table (records by id and key, the whole table and
+  // the query results of the class): its rows were changed behind the records' back.
+  void dropTable(const std::string& className);
   // Drops the records by id of every class; keyed records, whole tables and queries stay.
   void delAllCache();
   // Takes the row of the record (its class and id) out of every store: the row was deleted.
@@ -78,4 +83,6 @@ class DataBaseCache : public engine::Ref {
   std::unordered_map<std::string, engine::RefPtr<ModelBase>> keyed_;
   std::unordered_map<std::string, ModelArray> wholeTables_;
   std::unordered_map<std::string, ModelArray> queries_;
+  // The class whose table each stored query read.
+  std::unordered_map<std::string, std::string> queryClasses_;
 };

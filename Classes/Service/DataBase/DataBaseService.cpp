@@ -50,6 +50,10 @@ DataBaseService* DataBaseService::getInstance() {
   return theInstance;
 }
 
+DataBaseService* DataBaseService::getIfOpen() {
+  return theInstance && theInstance->isUsable() ? theInstance : nullptr;
+}
+
 void DataBaseService::closeAtExit() {
   // A failed close is logged; the app ends either way.
   if (theInstance)

@@ -48,6 +48,9 @@ class DataBaseService : public engine::Ref {
   static constexpr const char* kRankFile = "RankList.db";
 
   [[nodiscard]] static DataBaseService* getInstance();
+  // The service when it was made and its files are usable, null otherwise; unlike
+  // `getInstance` it never makes the service nor opens a file.
+  [[nodiscard]] static DataBaseService* getIfOpen();
   ~DataBaseService() override;
 
   // Restores an interrupted rebuild or migration from the backup (unless the save file is open

@@ -174,7 +174,7 @@ ModelArray RecordReader::findBySql(const std::string& className, const std::stri
   if (!statement.bindAll(values))
     return records;
   if (readRecords(className, statement, records) && useQueryStore) {
-    cache()->cachePropetries(key, records);
+    cache()->cachePropetries(className, key, records);
     for (ModelBase* record : records) cache()->cache(record);
   }
   return records;

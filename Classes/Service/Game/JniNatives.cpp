@@ -7,7 +7,11 @@
 #include "Service/Game/JniService.h"
 #include "Service/Game/NavicatUpdate.h"
 #include "Service/Game/PlayerService.h"
+#include "Service/Game/PublishedSqlVersion.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/UiService.h"
+#include "Service/Net/CommandService.h"
+#include "Service/Updata/DownloadResService.h"
 #include "engine/base/Log.h"
 #include "engine/jni/NativeRegistry.h"
 
@@ -76,13 +80,10 @@ std::vector<NativeForm> natives() {
          JniService::leaders(HostTexts::splitNames(a[0].asString()), a[1].asString());
        }},
       {"updateNavicat", "(Ljava/lang/String;I)V",
-       // An update that is not applied is logged; the host's call has no answer.
+       // An update that is not applied is logged; the host's call has no answer. The version
+       // the host reads back is published again at the next frame.
        [](const Arguments& a) {
          static_cast<void>(NavicatUpdate::apply(a[0].asString(), a[1].asInt()));
-       }},
-      {"getUMengVersion", "()I",
-       [](const Arguments&) {
-         engine::log("bridge: the stored SQL update version is %d", NavicatUpdate::storedVersion());
        }},
       {"getGoods", "(Ljava/lang/String;)V",
        [](const Arguments& a) { PlayerService::getInstance()->reorder(a[0].asString()); }},
@@ -91,15 +92,13 @@ std::vector<NativeForm> natives() {
       {"isShowKTTip", "(Z)V", [](const Arguments& a) { JniService::isShowKTTip(a[0].asBool()); }},
       {"httpResponseMsg", "(Ljava/lang/String;)V",
        [](const Arguments& a) {
-         LOG_NOTE("server reply of %zu bytes taken; no request waits for it",
-                  a[0].asString().size());
+         CommandService::getInstance()->addexecuteCommand(a[0].asString());
        }},
       {"downloadFinished", "(I)V",
        [](const Arguments& a) {
-         LOG_NOTE("download report %d ignored: no download is in progress", a[0].asInt());
+         DownloadResService::getInstance()->downloadFinished(a[0].asInt());
        }},
-      {"setPushGift", "(I)V",
-       [](const Arguments& a) { engine::log("bridge: pushed gift %d", a[0].asInt()); }},
+      {"setPushGift", "(I)V", [](const Arguments& a) { UiService::needShowGiftId = a[0].asInt(); }},
       {"deepLink", "(Ljava/lang/String;)V", [](const Arguments&) {}},
   };
 }
@@ -108,7 +107,12 @@ std::vector<NativeForm> natives() {
 
 bool JniNatives::registerAll() {
   NativeRegistry* registry = NativeRegistry::getInstance();
-  bool registered = true;
+  PublishedSqlVersion::publish();
+  PublishedSqlVersion::keepPublished();
+  bool registered = registry->hasNative("getUMengVersion") ||
+                    registry->registerAnsweringNative(
+                        "getUMengVersion", "()I",
+                        [](const Arguments&) { return JniValue(PublishedSqlVersion::get()); });
   for (NativeForm& form : natives()) {
     if (registry->hasNative(form.name))
       continue;

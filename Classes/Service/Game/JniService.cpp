@@ -304,6 +304,10 @@ bool JniService::showInterstitialAd() {
   return PlayerService::getInstance()->isBuyDeleteAdvert();
 }
 
+void JniService::httpUrl(const std::string& requestText) {
+  engine::log("bridge: server request %s", requestText.c_str());
+}
+
 std::string JniService::getConfigParam(const std::string& name) {
   errno = 0;
   char* end = nullptr;

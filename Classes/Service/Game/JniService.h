@@ -142,12 +142,12 @@ class JniService : public engine::Ref, public ScoreReporter {
   [[nodiscard]] static bool showBanner();
   [[nodiscard]] static bool showInterstitialAd();
   // These do nothing on this platform. The online switch values are read from the
-  // configuration table (`getConfigParam`), so their request asks the Java side nothing; the
-  // server requests end at `httpUrl`.
+  // configuration table (`getConfigParam`), so their request asks the Java side nothing.
   static void removeBanner() {}
   static void gotoComment() {}
   static void requestUmengOnlineConfig() {}
-  static void httpUrl(const std::string&) {}
+  // A server request text for the Java side to carry; the desktop host logs it.
+  static void httpUrl(const std::string& requestText);
   static void deepLink(const std::string&) {}
   static void getGoodsPrice(std::map<int, std::string>&, int) {}
   // The price of a goods id is the id itself here.

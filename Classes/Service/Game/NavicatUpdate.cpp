@@ -1,13 +1,14 @@
 #include "Service/Game/NavicatUpdate.h"
 
-#include <sqlite3.h>
-
 #include <set>
+#include <string>
 #include <vector>
 
 #include "Model/Data/DataBase.h"
+#include "Service/DataBase/DataBaseCache.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/Finders/DataBaseFinder.h"
+#include "Service/DataBase/GuardedSql.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Util/StringUtil.h"
 #include "engine/base/Log.h"
@@ -16,87 +17,15 @@ namespace {
 
 constexpr int kVersionRow = 0;
 
-// The save file's own tables, read before the update runs.
-std::set<std::string> saveTables(sqlite3* db) {
-  std::set<std::string> tables;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db,
-                         "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT "
-                         "LIKE 'sqlite\\_%' ESCAPE '\\'",
-                         -1, &statement, nullptr) != SQLITE_OK) {
-    sqlite3_finalize(statement);
-    return tables;
-  }
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    const unsigned char* name = sqlite3_column_text(statement, 0);
-    if (name)
-      tables.insert(reinterpret_cast<const char*>(name));
-  }
-  sqlite3_finalize(statement);
-  return tables;
+// Drops the cached records of the tables the update wrote: neither a cached copy hiding the
+// change nor one written back later may undo it.
+void dropCached(const std::set<std::string>& tables) {
+  for (const std::string& table : tables) DataBaseCache::getInstance()->dropTable(table);
 }
 
-[[nodiscard]] bool isSaveTable(const std::set<std::string>& tables, const char* table,
-                               const char* database) {
-  return table && database && std::string(database) == "main" && tables.count(table) > 0;
-}
-
-// Row changes and the reads they need on the save file's tables; everything else is denied.
-int authorizeRowChange(void* context, int action, const char* first, const char* second,
-                       const char* database, const char* /*trigger*/) {
-  const auto& tables = *static_cast<const std::set<std::string>*>(context);
-  switch (action) {
-    case SQLITE_INSERT:
-    case SQLITE_UPDATE:
-    case SQLITE_DELETE:
-      return isSaveTable(tables, first, database) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_READ:
-      return isSaveTable(tables, first, database) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_SELECT:
-      return SQLITE_OK;
-    case SQLITE_FUNCTION:
-      return second && sqlite3_stricmp(second, "load_extension") != 0 ? SQLITE_OK : SQLITE_DENY;
-    default:
-      return SQLITE_DENY;
-  }
-}
-
-// The authorizer for the scope's life.
-class AuthorizerScope {
- public:
-  AuthorizerScope(sqlite3* db, const std::set<std::string>& tables) : db_(db) {
-    sqlite3_set_authorizer(db_, authorizeRowChange, const_cast<std::set<std::string>*>(&tables));
-  }
-  ~AuthorizerScope() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
-  AuthorizerScope(const AuthorizerScope&) = delete;
-  AuthorizerScope& operator=(const AuthorizerScope&) = delete;
-
- private:
-  sqlite3* db_;
-};
-
-[[nodiscard]] bool runStatement(sqlite3* db, const std::string& statement) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &message) == SQLITE_OK)
-    return true;
-  LOG_WARNING("SQL update refused or failed (%s): %s", message ? message : sqlite3_errmsg(db),
-              statement.c_str());
-  sqlite3_free(message);
-  return false;
-}
-
-[[nodiscard]] bool runStatements(sqlite3* db, const std::vector<std::string>& statements) {
-  const std::set<std::string> tables = saveTables(db);
-  AuthorizerScope authorizer(db, tables);
-  for (const std::string& statement : statements) {
-    if (!runStatement(db, statement))
-      return false;
-  }
-  return true;
-}
-
+// Read past the record cache: the row may have changed in the file (an update, a migration).
 Lookup<DataBase> versionRow() {
-  return DataBaseFinder::byId(kVersionRow);
+  return DataBaseFinder::byId(kVersionRow, Cache::kSkip);
 }
 
 [[nodiscard]] bool storeVersion(int version) {
@@ -133,9 +62,13 @@ bool NavicatUpdate::apply(const std::string& sql, int version) {
     LOG_WARNING("SQL update %d not run: no transaction on the save file", version);
     return false;
   }
-  if (!runStatements(db, statements))
+  std::set<std::string> changed;
+  const bool ran = GuardedSql::run(db, statements, changed);
+  const bool committed = ran && transaction.commit();
+  dropCached(changed);
+  if (!ran)
     return false;  // the transaction rolls back
-  if (!transaction.commit()) {
+  if (!committed) {
     LOG_WARNING("SQL update %d rolled back: the commit failed", version);
     return false;
   }

@@ -6,7 +6,9 @@
 // only row changes (INSERT, UPDATE, DELETE, and the reads they need) on the tables the save
 // file already has: no ATTACH, PRAGMA, schema change or transaction control. Any refused or
 // failing statement rolls the whole update back and keeps the old version; the version row is
-// written only once the statements are committed.
+// written only once the statements are committed. The record cache of every table the
+// statements wrote is dropped afterwards, so no cached copy hides the change or writes old
+// values back.
 //
 // Stateless. GL thread only; the save file must be open.
 #pragma once

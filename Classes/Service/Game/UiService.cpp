@@ -145,7 +145,10 @@ void UiService::releasePushDownOutside(engine::EventCustom* event) {
 }
 
 void UiService::setTimeNetSuccess() {
-  const int64_t now = GameClock::currentSeconds();
+  takeNetTime(GameClock::currentSeconds(), true);
+}
+
+void UiService::takeNetTime(int64_t now, bool endlessUpdate) {
   const bool firstOfRun = netTime_ == 0;
   netTime_ = now;
   std::tm date = TimeUtil::currentNetTime(netTime_);
@@ -161,7 +164,8 @@ void UiService::setTimeNetSuccess() {
     storeTime(kLastLoginTimeKey, now);
   }
   storeTime(kReturnTimeKey, now);
-  RankDao::getInstance()->UpdateEndLessRankList(true);
+  if (endlessUpdate)
+    RankDao::getInstance()->UpdateEndLessRankList(true);
   if (!transaction.commit())
     LOG_ERROR("the network time %lld is not saved", static_cast<long long>(now));
 }

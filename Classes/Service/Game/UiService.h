@@ -37,6 +37,8 @@ class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 
+class ModelBase;
+
 class UiService {
  public:
   [[nodiscard]] static UiService* getInstance();
@@ -64,6 +66,27 @@ class UiService {
   // "last_login_time"; every time stores it under "return_time" and runs the weekly reset of
   // the endless leaderboard. The save keys of one call are written in one transaction.
   void setTimeNetSuccess();
+
+  // Network time (the server's "timeAction"). `getNetTime` asks for it, not queued, while the
+  // time is unknown or the game date is not the local date: the reply goes to
+  // `getTimeNetSuccess` and then to `success`, a failure to `failure`; `async` spares the
+  // network wait and the error message. `getTimeNetSuccess` takes the reply's minutes (an
+  // `IntBaseNet` value above 0; anything else is no reply and shows "NETERROR") as the network
+  // time and its date as the game date, with the steps of `setTimeNetSuccess`; a game date that
+  // is not the local date shows "NET_TIME_ERROR" instead of the weekly endless reset.
+  void getNetTime(std::function<void(ModelBase*)> success, std::function<void()> failure,
+                  bool async);
+  void getTimeNetSuccess(ModelBase* reply);
+  void setNetMillis(int64_t seconds) { netTime_ = seconds; }
+  // The game date against the clock: nothing to compare on this platform, so always true.
+  [[nodiscard]] bool timeComparison() const { return true; }
+  // Whether the endless mode's weekly update is due: between the date stored under
+  // "endLessYear", "endLessMonth", "endLessDay" and today (the game date) more than six days
+  // passed, or a Friday lies there (both ends included) whose day of the month is not the one
+  // stored under "endLessUpdate".
+  [[nodiscard]] bool endlessIsDoUpdate();
+  // The gift the Java side pushed (`setPushGift`); nothing reads it. 0 until one is pushed.
+  static int needShowGiftId;
 
   // The PVP ladder's reshuffles, once a day at each of 9, 12, 15, 18 and 21 o'clock (local
   // time): the first of those hours passed today whose once-a-day key ("PVPUpdate_1" to
@@ -239,6 +262,12 @@ class UiService {
   // and null, when `show` is not set. Null without a presenter.
   [[nodiscard]] engine::Node* detailsToShow(bool show);
   static void placeDetails(engine::Node* panel, engine::Node* anchor);
+
+  // Takes the seconds as the network time and their date as the game date, with the steps of
+  // `setTimeNetSuccess`; the weekly endless reset only with `endlessUpdate`.
+  void takeNetTime(int64_t seconds, bool endlessUpdate);
+  // Whether the game date is the local date.
+  [[nodiscard]] bool isLocalDate() const;
 
   // Writes the seconds under the save key at once (logged when refused).
   static void storeTime(const char* key, int64_t seconds);

@@ -1,22 +1,64 @@
 #include "Service/Net/HttpData.h"
 
+#include <rapidjson/document.h>
+
 #include <utility>
 
-HttpData::HttpData(std::string command, ModelBase* request, Callback success, Callback failure,
-                   bool queued, bool asynchronous)
-    : command_(std::move(command)),
-      request_(request),
+#include "Model/Base/ClassFactory.h"
+#include "Service/Net/ReplyText.h"
+#include "Util/TimeUtil.h"
+#include "engine/base/Log.h"
+
+HttpData::HttpData(std::string command, ModelBase* request, SuccessCallback success,
+                   FailCallback failure, bool queue, bool asyn)
+    : request_(request),
+      command_(std::move(command)),
+      time_(TimeUtil::currentTimeMillis()),
       success_(std::move(success)),
       failure_(std::move(failure)),
-      queued_(queued),
-      asynchronous_(asynchronous) {}
+      asyn_(asyn),
+      queue_(queue) {}
 
-void HttpData::succeed(ModelBase* reply) const {
-  if (success_)
-    success_(reply);
+std::string HttpData::serialize() {
+  time_ = TimeUtil::currentTimeMillis();
+  if (queue_)
+    return request_ ? std::string() : command_;
+  const std::string action = command_ + ".action";
+  return request_ ? action + "#" + request_->serialize() : action;
 }
 
-void HttpData::fail(ModelBase* reply) const {
+bool HttpData::deSerialize(const rapidjson::Value& reply, const std::string& className) {
+  auto* record = ClassFactory::getInstance()->getClassByName<ModelBase>(className);
+  if (!record) {
+    LOG_WARNING("reply to %s: no record class %s", command_.c_str(), className.c_str());
+    return false;
+  }
+  if (!reply.IsObject() || !reply.HasMember("data") || !record->deSerialize(reply["data"])) {
+    LOG_WARNING("reply to %s: its data is not a %s", command_.c_str(), className.c_str());
+    return false;
+  }
+  response_ = record;
+  return true;
+}
+
+engine::RefPtr<HttpData> HttpData::deSerializeCommand(const std::string& replyText) {
+  ReplyText text;
+  if (!text.parse(replyText) || text.replies().empty()) {
+    LOG_WARNING("no reply in the text to make a message of");
+    return nullptr;
+  }
+  auto message = engine::makeRef<HttpData>(ReplyText::commandOf(*text.replies().front()), nullptr,
+                                           nullptr, nullptr, false, false);
+  message->setResponseStr(replyText);
+  return message;
+}
+
+void HttpData::succeed() const {
+  if (success_)
+    success_(response_.get());
+}
+
+void HttpData::fail() const {
   if (failure_)
-    failure_(reply);
+    failure_();
 }

@@ -127,7 +127,7 @@ TEST_F(DataBaseCacheTest, KeyedRecordsOutliveDelCacheAndDelAllCache) {
   ModelArray table;
   table.pushBack(hello);
   cache->cacheAll("TestWordInfo", table);
-  cache->cachePropetries("SELECT * FROM TestWordInfo", table);
+  cache->cachePropetries("TestWordInfo", "SELECT * FROM TestWordInfo", table);
 
   cache->delAllCache();
   EXPECT_EQ(cache->findUniqueByProperty("TestWordInfo", "id", "1"), nullptr);
@@ -140,6 +140,25 @@ TEST_F(DataBaseCacheTest, KeyedRecordsOutliveDelCacheAndDelAllCache) {
   EXPECT_EQ(cache->findByPropetries("TestWordInfo", "SELECT * FROM TestWordInfo")->size(), 1);
 }
 
+TEST_F(DataBaseCacheTest, ADroppedTableLeavesEveryStoreAndOtherTablesStay) {
+  TestWordInfo* hello = word(1, "hello");
+  ModelArray table;
+  table.pushBack(hello);
+  cache->cacheAll("TestWordInfo", table);
+  cache->cachePropetries("TestWordInfo", "q", table);
+  cache->cachePropetries("TestWordInfo", "empty", ModelArray());
+  cache->cachePropetries("TestOtherInfo", "other", ModelArray());
+
+  cache->dropTable("TestWordInfo");
+
+  EXPECT_EQ(cache->findUniqueByProperty("TestWordInfo", "id", "1"), nullptr);
+  EXPECT_EQ(cache->findUniqueByProperty("TestWordInfo", "key", "hello"), nullptr);
+  EXPECT_EQ(cache->findAll("TestWordInfo"), nullptr);
+  EXPECT_EQ(cache->findByPropetries("TestWordInfo", "q"), nullptr);
+  EXPECT_EQ(cache->findByPropetries("TestWordInfo", "empty"), nullptr);
+  EXPECT_NE(cache->findByPropetries("TestOtherInfo", "other"), nullptr);
+}
+
 TEST_F(DataBaseCacheTest, RemovedRowLeavesEveryStore) {
   TestWordInfo* hello = word(1, "hello");
   TestWordInfo* other = word(2, "other");
@@ -147,7 +166,7 @@ TEST_F(DataBaseCacheTest, RemovedRowLeavesEveryStore) {
   table.pushBack(hello);
   table.pushBack(other);
   cache->cacheAll("TestWordInfo", table);
-  cache->cachePropetries("q", table);
+  cache->cachePropetries("TestWordInfo", "q", table);
   TestWordInfo* sameRow = word(1, "hello");  // another object for the same row
 
   cache->removeRecord(sameRow);

@@ -25,8 +25,6 @@
 #include "Service/Game/GiftDialogPresenter.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/UiService.h"
-#include "Service/Net/CommandService.h"
-#include "Service/Net/HttpData.h"
 #include "Util/GameClock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
@@ -38,6 +36,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteFrame.h"
 #include "engine/ui/SpriteFrameCache.h"
+#include "support/RecordingTransport.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -396,7 +395,7 @@ TEST_F(GameServiceSectionsTest, LoadingAsksForTheSwitchesOutsidePVP) {
   // PVP first: a check made would hold back the next one for ten minutes.
   const Case cases[] = {{CROSS_TYPE_PVP, 0}, {CROSS_TYPE_STORY, 1}};
   ASSERT_TRUE(GameClock::setFixedFromText("2026-12-27 12:00:00"));
-  CommandService::getInstance()->takeRequests();
+  testing_support::RecordingTransport transport;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.crossType);
     cross->setCrossType(c.crossType);
@@ -404,8 +403,9 @@ TEST_F(GameServiceSectionsTest, LoadingAsksForTheSwitchesOutsidePVP) {
     game()->startGame(false);
     frame();  // the loads are queued
     std::size_t switchRequests = 0;
-    for (const auto& request : CommandService::getInstance()->takeRequests())
-      switchRequests += request->getCommand() == "findSwitchs" ? 1 : 0;
+    for (const std::string& text : transport.sent())
+      switchRequests += text == "findSwitchs.action" ? 1 : 0;
+    transport.clear();
     EXPECT_EQ(switchRequests, c.switchRequests);
     game()->destroy(true);
     game()->setCrossInfo(cross.get());

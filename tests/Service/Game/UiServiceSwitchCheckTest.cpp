@@ -9,13 +9,15 @@
 #include "Service/Net/HttpData.h"
 #include "Util/GameClock.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/RecordingTransport.h"
 
 namespace {
 
 class UiServiceSwitchCheckTest : public ::testing::Test {
  protected:
+  testing_support::RecordingTransport transport;
+
   void TearDown() override {
-    CommandService::getInstance()->takeRequests();
     engine::AutoreleasePool::getInstance()->clear();
     GameClock::useSystemClock();
   }
@@ -36,15 +38,15 @@ TEST_F(UiServiceSwitchCheckTest, AsksForTheSwitchesOnlyMoreThanTenMinutesAfterTh
     SCOPED_TRACE(c.time);
     ASSERT_TRUE(GameClock::setFixedFromText(c.time));
     UiService::getInstance()->checkSwitch();
-    const auto requests = CommandService::getInstance()->takeRequests();
-    ASSERT_EQ(requests.size(), c.asks ? 1u : 0u);
+    ASSERT_EQ(transport.sent().size(), c.asks ? 1u : 0u);
+    transport.clear();
     if (!c.asks)
       continue;
-    const HttpData& request = *requests.front();
-    EXPECT_EQ(request.getCommand(), "findSwitchs");
-    EXPECT_EQ(request.getRequest(), nullptr);
-    EXPECT_FALSE(request.isQueued());
-    EXPECT_TRUE(request.isAsynchronous());
+    const HttpData* request = CommandService::getInstance()->getPending("findSwitchs");
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->getRequestData(), nullptr);
+    EXPECT_FALSE(request->getQueue());
+    EXPECT_TRUE(request->getAsyn());
   }
 }
 

@@ -10,11 +10,13 @@
 #include "Dao/VipDao.h"
 #include "GameUI/Layer/Main/LobbyTips.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
+#include "Service/Net/CommandHandler.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -105,6 +107,10 @@ bool MainLayer::init() {
 }
 
 void MainLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
+  // Each new lobby polls the server (at most once in 15 minutes) and flushes the queued writes.
+  CommandHandler::getInstance()->netLogic(0);
+  if (!DataBaseService::getInstance()->commit())
+    LOG_ERROR("the lobby's queued writes are not saved");
   addVipLabel();
 }
 
@@ -112,6 +118,7 @@ void MainLayer::onEnter() {
   CCBLayer::onEnter();
   initWithData();
   timeComparison();
+  CommandHandler::getInstance()->requestMail();
   checkFunction();
   checkTips();
   observeWhileShown();

@@ -16,6 +16,7 @@
 #include "GameUI/Presenter/SpriteClasses.h"
 #include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Presenter/ToastPresenter.h"
+#include "GameUI/Presenter/WorldMessageLayerMaker.h"
 #include "Service/DataBase/PropertiesBuildChannel.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/ClaimServicesBridge.h"
@@ -38,6 +39,7 @@
 #include "Service/Game/UiGameDate.h"
 #include "Service/Game/UiNewWeaponsHold.h"
 #include "Service/Game/UiService.h"
+#include "Service/Game/WorldMessageManager.h"
 #include "Service/Language/LanguageService.h"
 #include "Service/Language/LanguageServiceLanguage.h"
 #include "engine/base/FileUtils.h"
@@ -67,6 +69,7 @@ void registerPresenters() {
   BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
   BattlePools::registerPresenter(SpritePools::getInstance());
   BattleSpriteClasses::registerPresenter(SpriteClasses::getInstance());
+  NewsPresenter::registerPresenter(WorldMessageManager::getInstance());
 }
 
 }  // namespace
@@ -93,6 +96,7 @@ void AppDelegate::registerLayerSeams() {
   NewWeaponsHold::registerPresenter(UiNewWeaponsHold::getInstance());
   BattleWeapons::registerPresenter(RoleWeapons::getInstance());
   WeaponFactors::registerPresenter(WeaponCoefficients::getInstance());
+  NewsBannerMaker::registerPresenter(WorldMessageLayerMaker::getInstance());
   StartupClasses::registerPresenter(ActionStartupClasses::getInstance());
 }
 

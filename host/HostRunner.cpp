@@ -13,6 +13,7 @@
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "GunEquipper.h"
 #include "PropDropper.h"
+#include "RedeemCodeStep.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattleStateHash.h"
 #include "Service/Game/GameService.h"
@@ -327,7 +328,15 @@ void HostRunner::logBattleHash() {
 
 void HostRunner::deliverNative(const std::vector<std::string>& arguments) {
   const std::vector<std::string> values(arguments.begin() + 1, arguments.end());
-  engine::jni::NativeRegistry::getInstance()->deliverNativeText(arguments.front(), values);
+  engine::jni::NativeRegistry* natives = engine::jni::NativeRegistry::getInstance();
+  if (!natives->answersCaller(arguments.front())) {
+    natives->deliverNativeText(arguments.front(), values);
+    return;
+  }
+  const std::optional<engine::jni::JniValue> answer =
+      natives->callNativeText(arguments.front(), values);
+  if (answer)
+    engine::log("host: %s answered %s", arguments.front().c_str(), answer->toText().c_str());
 }
 
 void HostRunner::request(const std::vector<std::string>& arguments) {
@@ -348,6 +357,8 @@ void HostRunner::request(const std::vector<std::string>& arguments) {
       log_.write("host: no resource pack is due");
   } else if (kind == "news") {
     NewsPresenter::announce(std::stoi(arguments[1]), std::stoi(arguments[2]));
+  } else if (kind == "cdkey") {
+    RedeemCodeStep::request(arguments[1], [this](const std::string& line) { log_.write(line); });
   } else if (kind == "banner") {
     WorldMessageManager::getInstance()->checkMessage(WorldMessageManager::kForcedLineAfter);
   } else {

@@ -47,10 +47,14 @@ const CommandForm kCommands[] = {
 struct RequestForm {
   const char* kind;
   std::size_t arguments;
+  bool text = false;  // the argument is a text (a redeem code), not whole numbers
 };
 
-const RequestForm kRequests[] = {{"pay", 2},      {"video", 0}, {"share", 0}, {"ammo", 0},
-                                 {"download", 0}, {"news", 2},  {"banner", 0}};
+// The redeem-code dialog's longest code.
+constexpr std::size_t kMaxCodeLength = 13;
+
+const RequestForm kRequests[] = {{"pay", 2},      {"video", 0}, {"share", 0},  {"ammo", 0},
+                                 {"download", 0}, {"news", 2},  {"banner", 0}, {"cdkey", 1, true}};
 
 // Why a request's arguments are not a button's request, or "" when they are.
 std::string requestProblem(const std::vector<std::string>& arguments) {
@@ -60,6 +64,12 @@ std::string requestProblem(const std::vector<std::string>& arguments) {
     if (arguments.size() != form.arguments + 1)
       return std::string("request ") + form.kind + " takes " + std::to_string(form.arguments) +
              " argument(s)";
+    if (form.text) {
+      return arguments[1].empty() || arguments[1].size() > kMaxCodeLength
+                 ? std::string("request ") + form.kind + " takes a code of 1 to " +
+                       std::to_string(kMaxCodeLength) + " characters"
+                 : "";
+    }
     for (std::size_t i = 1; i < arguments.size(); ++i) {
       if (arguments[i].empty() ||
           arguments[i].find_first_not_of("0123456789") != std::string::npos ||
@@ -69,8 +79,8 @@ std::string requestProblem(const std::vector<std::string>& arguments) {
     }
     return "";
   }
-  return "request takes pay SDK_ID PAY_TYPE, video, share, ammo, download, news KIND VALUE or "
-         "banner";
+  return "request takes pay SDK_ID PAY_TYPE, video, share, ammo, download, news KIND VALUE, "
+         "banner or cdkey CODE";
 }
 
 // Why a stage's or a section's argument is not a record id (a whole number of at most 9

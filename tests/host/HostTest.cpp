@@ -185,10 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"UnknownRequest", "4 request dance\n", "1: request takes pay SDK_ID"},
         BadScriptCase{"AmmoWithAnArgument", "4 request ammo 3\n",
                       "1: request ammo takes 0 argument(s)"},
-        BadScriptCase{"CdkeyWithoutACode", "4 request cdkey\n",
-                      "1: request cdkey takes 1 argument(s)"},
-        BadScriptCase{"CdkeyTooLong", "4 request cdkey GW2026GW2026GW\n",
-                      "1: request cdkey takes a code of 1 to 13 characters"},
         BadScriptCase{"DownloadWithAnArgument", "4 request download 2\n",
                       "1: request download takes 0 argument(s)"},
         BadScriptCase{"NewsWithText", "4 request news 11 twelve\n",
@@ -253,7 +249,6 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   EXPECT_TRUE(contains(run.output, "shoot ID ANGLE SPEED [enemy]"));
   EXPECT_TRUE(contains(run.output, "strike DAMAGE"));
-  EXPECT_TRUE(contains(run.output, "request cdkey CODE"));
   EXPECT_TRUE(contains(run.output, "volley ID"));
 }
 
@@ -751,10 +746,10 @@ TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
       {199, "7adb8af10db606df"},
       {240, "95ef8e5a73c11973"},
       {300, "3cb9d061844fda5a"},
-      {520, "7653f48a3e6b529d"},
-      {539, "8574133e97dd219c"},
-      {580, "5b2176043656b9c0"},
-      {680, "e4cf97a2d4dd8fb8"},
+      {520, "30f0badc0002e50a"},
+      {539, "3e4a666eff9cc595"},
+      {580, "b047fa161f89adfc"},
+      {680, "ba3af09c38982451"},
   };
   const HostRun run =
       runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),

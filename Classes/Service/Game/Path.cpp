@@ -15,13 +15,24 @@ Path* Path::create(PathInfo* info) {
 }
 
 Path* Path::create(int landId, int x1, int x2) {
-  engine::RefPtr<PathInfo> info = engine::makeRef<PathInfo>();
-  info->setPathType(kWalk);
-  info->setLand1Id(landId);
-  info->setLand1X(x1);
-  info->setLand2Id(landId);
-  info->setLand2X(x2);
-  return create(info.get());
+  Path* walk = create(engine::makeRef<PathInfo>().get());
+  walk->resetWalk(landId, x1, x2);
+  return walk;
+}
+
+void Path::resetWalk(int landId, int x1, int x2) {
+  pathInfo_->setPathType(kWalk);
+  pathInfo_->setLand1Id(landId);
+  pathInfo_->setLand1X(x1);
+  pathInfo_->setLand2Id(landId);
+  pathInfo_->setLand2X(x2);
+  takeOffShape_ = nullptr;
+  landingShape_ = nullptr;
+  lastPath_ = nullptr;
+  f_ = 0;
+  g_ = 0;
+  h_ = 0;
+  searchMark_ = SearchMark::NONE;
 }
 
 Path::Path(PathInfo* info) : pathInfo_(info), serial_(nextSerial++) {}

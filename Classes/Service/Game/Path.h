@@ -35,6 +35,9 @@ class Path : public engine::Ref {
   [[nodiscard]] static Path* create(PathInfo* info);
   // A walk on one land from x1 to x2, autoreleased.
   [[nodiscard]] static Path* create(int landId, int x1, int x2);
+  // Makes this step a walk on one land from x1 to x2 again, out of any search, without shapes;
+  // for a step a caller reuses instead of making a new one.
+  void resetWalk(int landId, int x1, int x2);
 
   [[nodiscard]] PathInfo* getPathInfo() const { return pathInfo_.get(); }
   void setPathInfo(PathInfo* info) { pathInfo_ = info; }

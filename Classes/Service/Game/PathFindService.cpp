@@ -103,10 +103,11 @@ void PathFindService::readMap(const PathWalker& walker, const Terrain& terrain) 
 }
 
 engine::RefPtr<Path> PathFindService::pathFind(const PathWalker& walker, const Terrain& terrain,
-                                               int startLand, int startX, int goalLand, int goalX) {
+                                               int startLand, int startX, int goalLand, int goalX,
+                                               engine::RefPtr<Path>* walk) {
   readMap(walker, terrain);
   engine::RefPtr<Path> answer =
-      search(walker, graphs_[walker.kind], startLand, startX, goalLand, goalX);
+      search(walker, graphs_[walker.kind], startLand, startX, goalLand, goalX, walk);
   if (!answer && rebuildDue()) {
     deletePath(walker.kind, nullptr);
     readMap(walker, terrain);
@@ -121,12 +122,13 @@ bool PathFindService::rebuildDue() const {
 }
 
 engine::RefPtr<Path> PathFindService::search(const PathWalker& walker, Graph& graph, int startLand,
-                                             int startX, int goalLand, int goalX) {
+                                             int startX, int goalLand, int goalX,
+                                             engine::RefPtr<Path>* walk) {
   const Land* goalLandOf = getLandById(goalLand);
   if (!getLandById(startLand) || !goalLandOf)
     return nullptr;
-  engine::RefPtr<Path> start = walkNode(startLand, startX, startX);
-  engine::RefPtr<Path> goal = walkNode(goalLand, goalX, goalX);
+  const engine::RefPtr<Path> start(&refillWalk(searchStart_, startLand, startX, startX));
+  const engine::RefPtr<Path> goal(&refillWalk(searchGoal_, goalLand, goalX, goalX));
   bands_.start(lands_, walker.bodyHeight);
   open_.clear();
   openNode(start.get());
@@ -157,6 +159,8 @@ engine::RefPtr<Path> PathFindService::search(const PathWalker& walker, Graph& gr
   const int takeOff = first->getPathInfo()->getLand1X();
   if (std::abs(static_cast<long long>(startX) - takeOff) < kTakeOffReach)
     return first;
+  if (walk)
+    return engine::RefPtr<Path>(&refillWalk(*walk, startLand, startX, takeOff));
   return walkNode(startLand, startX, takeOff);
 }
 
@@ -202,6 +206,15 @@ engine::RefPtr<Path> PathFindService::walkNode(int landId, int x1, int x2) const
   if (const Land* land = getLandById(landId))
     walk->setShapes(land->getShape(), land->getShape());
   return walk;
+}
+
+Path& PathFindService::refillWalk(engine::RefPtr<Path>& node, int landId, int x1, int x2) const {
+  if (!node)
+    node = Path::create(landId, x1, x2);
+  node->resetWalk(landId, x1, x2);
+  if (const Land* land = getLandById(landId))
+    node->setShapes(land->getShape(), land->getShape());
+  return *node;
 }
 
 const CollisionShape* PathFindService::takeOffShape(const Path& path) const {
@@ -296,4 +309,7 @@ void PathFindService::deletePath(int kind, Path* path) {
 void PathFindService::destroy() {
   graphs_.clear();
   lands_.clear();
+  // They hold lands' shapes of the battle that ends.
+  searchStart_ = nullptr;
+  searchGoal_ = nullptr;
 }

@@ -63,9 +63,12 @@ class PathFindService : public engine::Ref {
   void readMap(const PathWalker& walker, const Terrain& terrain);
   // The first step from startX on land startLand to goalX on land goalLand (x from each land's
   // left side), or null when there is no route or a land is unknown. Builds the graph first
-  // when the kind has none.
+  // when the kind has none. An answer that is a walk to the first take-off is written into
+  // `walk` when given (made there when null), so a caller that plans again and again reuses one
+  // step instead of making a new one each time.
   engine::RefPtr<Path> pathFind(const PathWalker& walker, const Terrain& terrain, int startLand,
-                                int startX, int goalLand, int goalX);
+                                int startX, int goalLand, int goalX,
+                                engine::RefPtr<Path>* walk = nullptr);
   // Whether the walker can walk along the shape's top between x1 and x2 (from its left side).
   [[nodiscard]] bool canPass(const PathWalker& walker, const CollisionShape& shape, int x1,
                              int x2) const;
@@ -87,7 +90,7 @@ class PathFindService : public engine::Ref {
 
   PathFindService() = default;
   engine::RefPtr<Path> search(const PathWalker& walker, Graph& graph, int startLand, int startX,
-                              int goalLand, int goalX);
+                              int goalLand, int goalX, engine::RefPtr<Path>* walk);
   // A node of the open set as it was opened: a node opened again with a lower F leaves its
   // older entry behind, which is skipped when it comes up.
   struct OpenEntry {
@@ -117,6 +120,8 @@ class PathFindService : public engine::Ref {
   static void clearSearch(Graph& graph);
   // A walk on the land from x1 to x2, holding the land's shape.
   engine::RefPtr<Path> walkNode(int landId, int x1, int x2) const;
+  // The same written into the node (made first when null), which the searches reuse.
+  Path& refillWalk(engine::RefPtr<Path>& node, int landId, int x1, int x2) const;
   // The shapes of a step's lands: its own, else the lands' of its ids; null when unknown.
   [[nodiscard]] const CollisionShape* takeOffShape(const Path& path) const;
   [[nodiscard]] const CollisionShape* landingShape(const Path& path) const;
@@ -130,4 +135,8 @@ class PathFindService : public engine::Ref {
   WalkingBands bands_;
   // The open set of the running search, as a heap of the best entry first.
   std::vector<OpenEntry> open_;
+  // The start and goal nodes of the searches: made once and refilled by each, so that a steady
+  // round of planning allocates nothing.
+  engine::RefPtr<Path> searchStart_;
+  engine::RefPtr<Path> searchGoal_;
 };

@@ -5,6 +5,12 @@
 
 #include "Service/Game/CollisionShape.h"
 
+namespace {
+
+constexpr std::size_t kSpareEntries = 16;
+
+}  // namespace
+
 engine::Rect WalkingBands::band(const CollisionShape& shape, int x1, int x2, float height) {
   return engine::Rect(shape.getX() + static_cast<float>(std::min(x1, x2)),
                       shape.getY() + shape.getHeight(),
@@ -15,7 +21,10 @@ void WalkingBands::start(const std::map<int, engine::RefPtr<Land>>& lands, float
   shapes_.clear();
   for (const auto& [id, land] : lands) shapes_.push_back(land->getShape());
   height_ = height;
-  blockers_.clear();
+  ++search_;
+  // Shapes of earlier battles leave entries behind; a map grown well past the lands starts anew.
+  if (blockers_.size() > 2 * shapes_.size() + kSpareEntries)
+    blockers_.clear();
 }
 
 WalkingBands::Platform WalkingBands::platform(const CollisionShape& shape) {
@@ -35,10 +44,12 @@ bool WalkingBands::Platform::canPass(int x1, int x2) const {
 }
 
 const std::vector<engine::Rect>& WalkingBands::blockersOf(const CollisionShape& shape) {
-  const auto known = blockers_.find(&shape);
-  if (known != blockers_.end())
-    return known->second;
-  std::vector<engine::Rect>& blockers = blockers_[&shape];
+  Blockers& entry = blockers_[&shape];
+  std::vector<engine::Rect>& blockers = entry.boxes;
+  if (entry.search == search_)
+    return blockers;
+  entry.search = search_;
+  blockers.clear();
   const float bottom = shape.getY() + shape.getHeight();
   const float top = bottom + height_;
   for (const CollisionShape* other : shapes_) {

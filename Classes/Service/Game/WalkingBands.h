@@ -4,6 +4,8 @@
 // the search asks about the platform, so each walk test looks at those few shapes only.
 //
 // Valid for one search: shapes must not move or change between `start` and the last test.
+// Each search works its blockers out anew (platforms move between searches), in the lists the
+// earlier searches left, so that a steady round of searches allocates nothing.
 // GL thread only.
 #pragma once
 
@@ -52,5 +54,12 @@ class WalkingBands {
   // The lands' shapes of the search, in order of land id.
   std::vector<const CollisionShape*> shapes_;
   float height_ = 0.0f;
-  std::unordered_map<const CollisionShape*, std::vector<engine::Rect>> blockers_;
+  // A platform's blockers and the search they were worked out for.
+  struct Blockers {
+    unsigned search = 0;
+    std::vector<engine::Rect> boxes;
+  };
+  std::unordered_map<const CollisionShape*, Blockers> blockers_;
+  // The running search's number; an entry of another search is worked out again.
+  unsigned search_ = 0;
 };

@@ -213,6 +213,11 @@ void Enemy::destroy(engine::Node* node) {
   // The next life must not find this life's gun or target.
   enemy->setGun(nullptr);
   enemy->attTarget_ = nullptr;
+  // Its behaviours end with this life, and their pieces (a turret, a wheel, an extra armature,
+  // particles in flight) leave the scene with them: none stays behind or calls back.
+  enemy->stateHook_ = nullptr;
+  enemy->currentAction_ = nullptr;
+  enemy->actions_.clear();
   enemy->returnToPool();
 }
 

@@ -122,8 +122,12 @@ bool EnemyActionPathFind::computeTarget() {
     return false;
   const int x = static_cast<int>(owner->getRoleX() - under->getX());
   if (goal != under || std::abs(x - goalX) > kGoalReach) {
+    // A walk answer is written into this behaviour's own step (target_ no longer holds it
+    // here), unless another holder still has it: then it is left to them and a new one made.
+    if (walk_ && walk_->getReferenceCount() > 1)
+      walk_ = nullptr;
     engine::RefPtr<Path> step = PathFindService::getInstance()->pathFind(
-        walkerOf(*owner), *terrain, under->getId(), x, goal->getId(), goalX);
+        walkerOf(*owner), *terrain, under->getId(), x, goal->getId(), goalX, &walk_);
     // A step this enemy fell off a moment ago is not taken again yet.
     if (step && !isSetAside(*step))
       target_ = step;

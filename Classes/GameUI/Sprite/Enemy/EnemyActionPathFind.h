@@ -70,6 +70,8 @@ class EnemyActionPathFind : public EnemyAction {
 
   engine::RefPtr<EnemyPathFindInfo> pathFindInfo_;
   engine::RefPtr<Path> target_;
+  // The walk to a take-off the planning writes its answer into, made once.
+  engine::RefPtr<Path> walk_;
   float planTime_ = 0.0f;
   // Held, so that a platform taken out of the terrain is never read after it is freed.
   engine::RefPtr<CollisionShape> randShape_;

@@ -21,18 +21,14 @@ bool EnemyActionPatrolChuan::init(int actionId) {
 }
 
 void EnemyActionPatrolChuan::mountWheel(Enemy& owner) {
-  engine::Armature* body = owner.getArmature();
-  engine::Bone* bone = body ? body->getBone(kWheelName) : nullptr;
-  wheel_ = ActorDisplay::createArmature(kWheelFolder, kWheelName, "");
-  if (!bone || !wheel_) {
+  engine::RefPtr<engine::Armature> wheel(
+      ActorDisplay::createArmature(kWheelFolder, kWheelName, ""));
+  if (!wheel_.mount(owner.getArmature(), kWheelName, wheel.get())) {
     LOG_WARNING("the vehicle's wheel %s does not load; it drives without one", kWheelName);
-    wheel_ = nullptr;
     return;
   }
-  bone->addDisplay(wheel_.get(), 1);
-  bone->changeDisplayWithIndex(1, true);
   // The hook holds the wheel, not the behaviour; the owner clears it at its next life.
-  owner.setStateHook([wheel = wheel_](EnemyStateEvent event) {
+  owner.setStateHook([wheel](EnemyStateEvent event) {
     if (event == EnemyStateEvent::STOOD)
       wheel->getAnimation()->play("wait_1_1");
     else if (event == EnemyStateEvent::MOVED)

@@ -2,12 +2,14 @@
 // target side it started on and stops (or, when stopping is refused, turns) once the target
 // is more than 350 behind it or it is blocked. Its wheel, armature "401010_chelun" on the
 // owner's bone of that name, turns while it drives, stands while it stops and breaks when it
-// dies. The value stays 10; its thinking drives the walk and counts no cooldown.
+// dies. The value stays 10; its thinking drives the walk and counts no cooldown. The wheel goes
+// with the behaviour: it leaves the bone at the owner's next life, transform or destroy.
 // Parameters: an `EnemyPatrolChuanInfo` record (the driving loop).
 #pragma once
 
 #include <string>
 
+#include "GameUI/Sprite/Enemy/BoneDisplayMount.h"
 #include "GameUI/Sprite/Enemy/EnemyAction.h"
 #include "Model/Base/ClassRegistration.h"
 #include "Model/Config/EnemyPatrolChuanInfo.h"
@@ -25,7 +27,7 @@ class EnemyActionPatrolChuan : public EnemyAction {
   [[nodiscard]] bool init(int actionId) override;
   void AI(float dt) override;
   [[nodiscard]] bool actionStart() override;
-  [[nodiscard]] engine::Armature* getWheel() const { return wheel_.get(); }
+  [[nodiscard]] engine::Armature* getWheel() const { return wheel_.piece(); }
 
  private:
   // Puts the wheel on the owner's bone and lets the owner's stops, moves and death play it;
@@ -33,6 +35,6 @@ class EnemyActionPatrolChuan : public EnemyAction {
   void mountWheel(Enemy& owner);
 
   engine::RefPtr<EnemyPatrolChuanInfo> chuanInfo_;
-  engine::RefPtr<engine::Armature> wheel_;
+  BoneDisplayMount wheel_;
   float lastX_ = 0.0f;
 };

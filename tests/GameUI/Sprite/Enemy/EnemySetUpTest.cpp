@@ -167,9 +167,9 @@ TEST_F(EnemySetUpTest, WithoutAStageTheRowStandsAndTheLevelStaysOne) {
   EXPECT_EQ(enemy->getBaseHp(), 160);
   EXPECT_EQ(enemy->getAtt(), 15);
   EXPECT_EQ(enemy->getLevel(), 1);
-  // The gunner's behaviour rows of level 0 only: patrol and aimed gun, no melee (level 2) nor
-  // healing (level 1); the rows' classes that are not built yet make nothing.
-  EXPECT_LE(enemy->getActions().size(), 2u);
+  // The gunner's behaviour rows up to level 1: patrol, aimed gun and healing (level 1), no
+  // melee (level 2).
+  EXPECT_EQ(enemy->getActions().size(), 3u);
 }
 
 TEST_F(EnemySetUpTest, ElitesComeEveryTenthWalkingLifeOnPoisonAndEveryFifteenthOnGust) {

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
 #include "GameUI/Sprite/Enemy/Attack/EnemyVolley.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Enemy/EnemyActionSteps.h"
 #include "Service/DataBase/Finders/EnemyBulletAttackInfoFinder.h"
 #include "Service/Game/SoundService.h"
 #include "Util/GameRandom.h"
-#include "engine/base/Log.h"
 
 IMPLEMENT_CLASS(EnemyActionBulletAttack)
 
@@ -85,7 +83,6 @@ void EnemyActionBulletAttack::animationEvent(engine::Armature* /*armature*/,
 }
 
 void EnemyActionBulletAttack::loadTex() {
-  FiredBulletsInfo* volley = bulletAttackInfo_ ? bulletAttackInfo_->getFiredBulletsInfo() : nullptr;
-  if (volley && !BulletBaseSprite::loadById(volley->getBulletId()))
-    LOG_WARNING("EnemyActionBulletAttack: bullet %d cannot be preloaded", volley->getBulletId());
+  enemy_volley::preload(bulletAttackInfo_ ? bulletAttackInfo_->getFiredBulletsInfo() : nullptr,
+                        CLAZZ.c_str());
 }

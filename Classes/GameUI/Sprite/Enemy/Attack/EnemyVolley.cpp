@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "Service/DataBase/Finders/FiredBulletsInfoFinder.h"
 #include "Service/Trigger/GameEvent.h"
@@ -26,6 +27,11 @@ FiredBulletsInfo* volleyOf(const std::string& event, FiredBulletsInfo* own) {
   if (!named)
     LOG_WARNING("frame event %s names volley %d, which does not load", event.c_str(), id);
   return named;
+}
+
+void preload(const FiredBulletsInfo* volley, const char* behaviour) {
+  if (volley && !BulletBaseSprite::loadById(volley->getBulletId()))
+    LOG_WARNING("%s: bullet %d cannot be preloaded", behaviour, volley->getBulletId());
 }
 
 void raise(Enemy& shooter, FiredBulletsInfo* volley) {

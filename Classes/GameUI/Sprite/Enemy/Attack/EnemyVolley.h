@@ -18,6 +18,10 @@ constexpr const char* kVolleyEvent = "attBullet";
 // ("attBullet_1201"); null (logged) when that record does not load.
 [[nodiscard]] FiredBulletsInfo* volleyOf(const std::string& event, FiredBulletsInfo* own);
 
+// Preloads the volley's bullet; a bullet that cannot be loaded is logged with the behaviour's
+// name. Nothing without a volley.
+void preload(const FiredBulletsInfo* volley, const char* behaviour);
+
 // Raises game event 302 on the shooter with "FiredBulletsInfo" = the volley and
 // "triggerRole" = the shooter; nothing without a volley.
 void raise(Enemy& shooter, FiredBulletsInfo* volley);

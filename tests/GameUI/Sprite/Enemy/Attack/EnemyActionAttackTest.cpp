@@ -1,6 +1,8 @@
 // The melee strike's frame events: runs and leaps through the run speed buff, which always
-// returns to where it started, short buffs named in the event, and combo chaining.
+// returns to where it started, short buffs named in the event, and combo chaining; and the
+// charging strike's runs, repeated its count of times.
 #include "GameUI/Sprite/Enemy/Attack/EnemyActionAttack.h"
+#include "GameUI/Sprite/Enemy/Attack/EnemyActionMoveAttack.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,11 @@ class EnemyActionAttackTest : public debris_testing::DebrisFixture {
         "\"yRange\", "
         "\"attPercentage\", \"animationName\", \"sound\") VALUES (?1, 100, 0, 50, 100, "
         "'shoot', '')",
+        {SqlValue{std::int64_t{kStrikeId}}}, true, false));
+    ASSERT_TRUE(DataBaseService::getInstance()->execSql(
+        "INSERT OR REPLACE INTO \"EnemyMoveAttackInfo\" (\"id\", \"moveSpeed\", "
+        "\"startAnmName\", \"loopAnmName\", \"loopTime\", \"endAnmName\", \"count\") "
+        "VALUES (?1, 20, 'shoot', 'walk', 0.5, '', 3)",
         {SqlValue{std::int64_t{kStrikeId}}}, true, false));
     owner = enemy_testing::soldierAt(400.0f, 200.0f);
     ASSERT_TRUE(owner);
@@ -154,6 +161,54 @@ TEST_F(EnemyActionAttackTest, WantsToStrikeByClosenessAndLosesATargetOutOfReach)
     EXPECT_EQ(owner->getLostTime() > 0.0f, c.lost);
   }
   owner->setAttTarget(nullptr);
+}
+
+TEST_F(EnemyActionAttackTest, AChargeRunsItsCountOfTimesInARow) {
+  auto* row = enemy_testing::behaviourRow(EnemyActionMoveAttack::CLAZZ, kStrikeId);
+  const RefPtr<EnemyActionMoveAttack> charge(
+      dynamic_cast<EnemyActionMoveAttack*>(EnemyAction::create(row, owner.get())));
+  ASSERT_TRUE(charge);
+  const int start = runSpeed();
+  ASSERT_TRUE(charge->actionStart());
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(charge->getCount(), run);
+    EXPECT_TRUE(charge->getActioning());
+    // The start movement ends: the run's loop follows it.
+    charge->animationEvent(owner->getMain(), MovementEventType::COMPLETE, "shoot");
+    EXPECT_EQ(owner->getMain()->getAnimation()->getCurrentMovementID(), "walk");
+    EXPECT_EQ(runSpeed(), start + 20);
+    charge->move(1.0f / 60.0f);  // the owner did not move: blocked, the loop ends
+    EXPECT_EQ(runSpeed(), start);
+  }
+  EXPECT_EQ(charge->getCount(), 0);
+  EXPECT_FALSE(charge->getActioning());
+}
+
+TEST_F(EnemyActionAttackTest, AChargesLoopEndsWhenBlockedOrAfterItsTime) {
+  const struct {
+    const char* what;
+    float stepX;
+    int framesRun;
+  } cases[] = {{"blocked by a wall", 0.0f, 1}, {"running free for 0.5 s", 3.0f, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    owner->setAnimationPriority(0);  // the earlier case's run goes on; this one starts afresh
+    auto* row = enemy_testing::behaviourRow(EnemyActionMoveAttack::CLAZZ, kStrikeId);
+    const RefPtr<EnemyActionMoveAttack> charge(
+        dynamic_cast<EnemyActionMoveAttack*>(EnemyAction::create(row, owner.get())));
+    ASSERT_TRUE(charge);
+    ASSERT_TRUE(charge->actionStart());
+    charge->animationEvent(owner->getMain(), MovementEventType::COMPLETE, "shoot");
+    int frames = 0;
+    while (charge->isMoving() && frames < 100) {
+      owner->setX(owner->getX() + c.stepX);
+      charge->move(1.0f / 60.0f);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.framesRun);
+    EXPECT_EQ(charge->getCount(), 2);  // the next run started at once
+  }
 }
 
 }  // namespace

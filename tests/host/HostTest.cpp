@@ -185,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"UnknownRequest", "4 request dance\n", "1: request takes pay SDK_ID"},
         BadScriptCase{"AmmoWithAnArgument", "4 request ammo 3\n",
                       "1: request ammo takes 0 argument(s)"},
+        BadScriptCase{"CdkeyWithoutACode", "4 request cdkey\n",
+                      "1: request cdkey takes 1 argument(s)"},
+        BadScriptCase{"CdkeyTooLong", "4 request cdkey GW2026GW2026GW\n",
+                      "1: request cdkey takes a code of 1 to 13 characters"},
         BadScriptCase{"DownloadWithAnArgument", "4 request download 2\n",
                       "1: request download takes 0 argument(s)"},
         BadScriptCase{"NewsWithText", "4 request news 11 twelve\n",
@@ -249,6 +253,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   EXPECT_TRUE(contains(run.output, "shoot ID ANGLE SPEED [enemy]"));
   EXPECT_TRUE(contains(run.output, "strike DAMAGE"));
+  EXPECT_TRUE(contains(run.output, "request cdkey CODE"));
   EXPECT_TRUE(contains(run.output, "volley ID"));
 }
 

@@ -115,11 +115,14 @@ void FiredBullets::fireVolley(OwnerSpriteBase& shooter, const FiredBulletsInfo& 
     } else {
       angle += static_cast<float>(attackAngle);
     }
+    // Made at 0 degrees and turned after: an angle of exactly -1 would be taken for the
+    // shooter's facing.
     engine::RefPtr<BulletVO> bullet =
-        BulletVO::create(&shooter, angle, volley.getFlightSpeed(), 0.0f, 0.0f, volley.getBulletId(),
+        BulletVO::create(&shooter, 0.0f, volley.getFlightSpeed(), 0.0f, 0.0f, volley.getBulletId(),
                          0, 0, kLaunchRange, 1.0f);
     if (!bullet)
       return;
+    bullet->setAngle(angle);
     bullet->setStartX(start.x);
     bullet->setStartY(start.y);
     bullet->setRange(volley.getFlightRange());

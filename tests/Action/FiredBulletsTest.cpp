@@ -116,6 +116,14 @@ TEST_F(FiredBulletsTest, TheFanSpreadsAroundItsAngleAndMirrorsWithTheShootersFac
   }
 }
 
+TEST_F(FiredBulletsTest, ABulletAtMinusOneDegreeKeepsItsAngle) {
+  // -1 is the descriptor's word for the shooter's facing; a fan may land on it all the same.
+  role->setScaleX(-1.0f);
+  fireFrom(role.get(), volley(1, 181, 0).get());
+  ASSERT_EQ(action->getPending().size(), 1u);
+  EXPECT_FLOAT_EQ(action->getPending().getWaiting()[0].bullet->getAngle(), -1.0f);
+}
+
 TEST_F(FiredBulletsTest, AnAimedVolleyPointsEveryBulletAtTheMiddleOfTheCharacter) {
   const engine::Rect body = role->getBoundingBox();
   for (float facing : {1.0f, -1.0f}) {

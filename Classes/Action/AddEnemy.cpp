@@ -6,7 +6,6 @@
 #include "GameUI/Sprite/SpriteBase.h"
 #include "Model/Config/EnemyMapInfo.h"
 #include "Service/Game/GameService.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 
 void AddEnemy::exec(GameEvent* event) {
@@ -17,16 +16,17 @@ void AddEnemy::exec(GameEvent* event) {
   preload(row);
   const float side = target->getScaleX();
   const float baseX = row->getX() * side + target->getX();
-  const engine::RefPtr<EnemyMapInfo> placement(
-      placementOf(*row, baseX, row->getY() + target->getY()));
+  const float y = row->getY() + target->getY();
   GameService* game = GameService::getInstance();
+  float x = baseX;
   for (int i = 0; i < row->getCount(); ++i) {
-    Enemy* enemy = Enemy::create(placement.get());
+    // A placement of its own: the enemy keeps it for its life.
+    Enemy* enemy = Enemy::create(placementOf(*row, x, y));
     if (!enemy)
       return;
     game->addChildTobg(enemy);
     const float width = static_cast<float>(static_cast<int>(enemy->getContentSize().width));
-    placement->setX(baseX + static_cast<float>(i + 1) * width * side);
+    x = baseX + static_cast<float>(i + 1) * width * side;
   }
 }
 

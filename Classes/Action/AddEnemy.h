@@ -24,7 +24,7 @@ class AddEnemy : public SpriteAction {
   void loadTex(int id, const engine::ValueMap& valueMap) override;
 
  private:
-  // The placement of the first enemy at the point, with the row's non-zero overrides.
+  // The placement of one enemy at the point, with the row's non-zero overrides (autoreleased).
   [[nodiscard]] static EnemyMapInfo* placementOf(const AddEnemyInfo& row, float x, float y);
   static void preload(AddEnemyInfo* row);
 };

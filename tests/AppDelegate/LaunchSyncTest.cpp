@@ -62,11 +62,11 @@ class LaunchSyncTest : public ::testing::Test {
 
 // The first launch: three files installed from the package, each flushed before its rename (a
 // renamed torn file would stop the start-up), with its switch to the write-ahead log inside that
-// one flush; then the save file's and the leaderboard's commits (the start-up steps and the
-// migration, the first network time, the lobby's daily checks; the player's own row, whose power
-// the lobby raises; the first day's ladder work waits for the frame after the lobby's first),
-// which start one new log each. The first new log's folder flush also makes the three installs'
-// renames durable.
+// one flush, the three flushes made together; then the save file's and the leaderboard's commits
+// (the start-up steps and the migration, the first network time, the lobby's daily checks; the
+// player's own row, whose power the lobby raises; the first day's ladder work waits for the frame
+// after the lobby's first), which start one new log each. The first new log's folder flush also
+// makes the three installs' renames durable.
 TEST_F(LaunchSyncTest, AFreshSaveSyncsAtMostSevenTimes) {
   launchCounted(kFirstDay);
 

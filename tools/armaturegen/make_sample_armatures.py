@@ -841,9 +841,10 @@ def write_picture(path, size, colour):
 
 # ---------------------------------------------------------------------------------------------
 # Wingmen: one small flyer per resource name of the wingman rows, "armature/wingman/<name>". The
-# screens alternate "wait_1" and "wait_4"; in battle a finished movement falls back to movement 1,
-# the battle idle. The body's collider is the strike's and the orbit's box; every action raises
-# its frame event on the body. Played at speed 0.2, so the movements are short.
+# screens alternate "wait_1" and "wait_4" ("wait_3" is the figure of reward cells and reveals);
+# in battle a finished movement falls back to movement 1, the battle idle. The body's collider is
+# the strike's and the orbit's box; every action raises its frame event on the body. Played at
+# speed 0.2, so the movements are short.
 
 WINGMAN_COLOURS = {"wingman_301": (90, 200, 240), "wingman_330": (200, 200, 200),
                    "wingman_331": (120, 230, 140), "wingman_321": (160, 180, 255),
@@ -866,6 +867,7 @@ def wingman(name):
     moves = [movement("wait_1", 8, True, [bob("body", 8, 2)]),
              movement("battle_wait", 6, True, [bob("body", 6, 2), swing("wing", 6, -20)]),
              movement("wait_4", 8, False, [swing("body", 8, 20)]),
+             movement("wait_3", 10, True, [bob("body", 10, 3), swing("wing", 10, -30)]),
              movement("idle", 8, True, [bob("body", 8, 1)]),
              movement("fly", 4, True, [swing("wing", 4, -40), bob("body", 4, 1)]),
              movement("dance", 10, False, [swing("body", 10, 360)]),

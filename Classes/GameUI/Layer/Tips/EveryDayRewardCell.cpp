@@ -24,8 +24,9 @@ namespace {
 constexpr int kFirstBoxId = 810;
 constexpr int kLastBoxId = 813;
 constexpr float kBoxScale = 0.45f;
-// A wingman's figure at this share of its configured scale (in hundredths).
+// A wingman's figure at this share of its configured scale (in hundredths), in its idle.
 constexpr float kWingmanShare = 0.8f;
+constexpr const char* kWingmanIdle = "wait_3";
 // The goods types of stones and pieces, which sparkle as sign-in rewards.
 constexpr int kStoneType = 3;
 constexpr int kPieceType = 4;
@@ -119,9 +120,7 @@ EveryDayRewardCell::Kind EveryDayRewardCell::kindOf(const std::string& picture) 
 
 void EveryDayRewardCell::initCell(const std::string& picture, const std::string& nameKey,
                                   const std::string& descKey, int quality, int count, int goodsId) {
-  engine::Node* back = background();
-  if (engine::Node* figure = back ? back->getChildByName(kWingmanName) : nullptr)
-    figure->removeFromParent();
+  dropWingman();
   setItemId(goodsId);
   const bool sparkles = showPicture(kindOf(picture), picture, goodsId);
   picture_ = picture;
@@ -153,9 +152,8 @@ void EveryDayRewardCell::showGoods(const GoodsInfo* goods, int count) {
 }
 
 void EveryDayRewardCell::showNothing() {
+  dropWingman();
   engine::Node* back = background();
-  if (engine::Node* figure = back ? back->getChildByName(kWingmanName) : nullptr)
-    figure->removeFromParent();
   setShown(back ? back->getChildByName(kIconName) : nullptr, false);
   for (engine::Node* place : {weaponNode1_.get(), weaponNode2_.get(), weaponNode3_.get()})
     setShown(place, false);
@@ -236,13 +234,29 @@ void EveryDayRewardCell::showWingman(const std::string& picture, int goodsId) {
                 goodsId);
     return;
   }
-  engine::Sprite* figure = engine::Sprite::create(picture);
+  wingman_ = WingmanBase::create(goodsId, 0, nullptr);
+  engine::Node* figure = wingman_ ? wingman_->getWingman() : nullptr;
+  if (figure) {
+    static_cast<void>(wingman_->getWingman()->playAnimation(kWingmanIdle, 0, 0));
+  } else {
+    LOG_WARNING("%s: wingman %d cannot be made; its goods picture stands for it", kScreenName,
+                goodsId);
+    wingman_.reset();
+    figure = engine::Sprite::create(picture);
+  }
   if (!figure)
     return;
   figure->setName(kWingmanName);
   figure->setPosition(centre());
   figure->setScale(static_cast<float>(wingman->getScale()) / 100.0f * kWingmanShare);
   back->addChild(figure);
+}
+
+void EveryDayRewardCell::dropWingman() {
+  engine::Node* back = background();
+  if (engine::Node* figure = back ? back->getChildByName(kWingmanName) : nullptr)
+    figure->removeFromParent();
+  wingman_.reset();
 }
 
 void EveryDayRewardCell::showWeapon(engine::Node* place, int weaponId) {

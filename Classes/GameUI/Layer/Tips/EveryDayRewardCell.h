@@ -7,8 +7,10 @@
 // the cell's child with tag 101) and its received stamp.
 //
 // Pictures by kind (the first rule that the picture name matches):
-//   "lj_" a wingman: its picture as its figure (named "WingmanBase", at 0.8 of the wingman's
-//   configured scale) on the background;
+//   "lj_" a wingman: the wingman itself (`WingmanBase` without a character) as its figure,
+//   named "WingmanBase", at 0.8 of its configured scale and playing "wait_3", on the
+//   background; the cell keeps the wingman until it is refilled or goes. A wingman that
+//   cannot be made is stood for by its goods picture (logged);
 //   "qiang_" a gun, "jinzhan_251" / "jinzhan_252" the two special knives, "jinzhan_" any other
 //   knife: the weapon's own picture (`GoodsSprite::getGunsImage` at its level) in the gun,
 //   special-knife or knife node, the sparkle on;
@@ -34,6 +36,7 @@
 #include <string>
 
 #include "GameUI/Layer/Screen.h"
+#include "GameUI/Sprite/Wingman/WingmanBase.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ControlButton.h"
@@ -132,6 +135,8 @@ class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
   // sparkles.
   [[nodiscard]] bool showPicture(Kind kind, const std::string& picture, int goodsId);
   void showWingman(const std::string& picture, int goodsId);
+  // Takes the wingman figure off the background and lets the wingman go.
+  void dropWingman();
   // The weapon's own picture (`GoodsSprite::getGunsImage`, its sheets loaded) in the place.
   void showWeapon(engine::Node* place, int weaponId);
   void showIcon(const std::string& picture, int goodsId);
@@ -147,6 +152,8 @@ class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
   engine::RefPtr<engine::Node> weaponNode3_;
   engine::RefPtr<engine::ControlButton> clickControl_;
   engine::RefPtr<engine::ParticleSystemQuad> particleFX_;
+  // The wingman shown, outermost of its chain; its figure is on the background.
+  engine::RefPtr<WingmanBase> wingman_;
   int vipLevel_ = 0;
   int itemId_ = 0;
   std::string picture_;

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kKnifeType = 3;
+constexpr const char* kWingmanIdle = "wait_3";
 
 }  // namespace
 
@@ -35,14 +36,27 @@ void GetWeaponsDialog::showWingman(int wingmanId) {
     LOG_NOTE("the reveal has no wingman %d to show", wingmanId);
     return;
   }
-  // The wingman's picture (its goods picture) stands for its armature.
-  const GoodsInfo* goods = CatalogueGoods::find(wingmanId, "the reveal");
-  engine::Sprite* display = goods ? engine::Sprite::create() : nullptr;
+  wingman_ = WingmanBase::create(wingmanId, 0, nullptr);
+  engine::Node* display = wingman_ ? wingman_->getWingman() : nullptr;
+  if (display) {
+    static_cast<void>(wingman_->getWingman()->playAnimation(kWingmanIdle, 0, 0));
+  } else {
+    LOG_WARNING("the reveal cannot make wingman %d; its goods picture stands for it", wingmanId);
+    wingman_.reset();
+    display = goodsPictureOf(wingmanId);
+  }
   if (!display)
     return;
-  display->setTexture(goods->getGoodPath());
   display->setScale(static_cast<float>(info->getScale()) / 100.0f * kWingmanDisplayFactor);
   gunNode_->addChild(display);
+}
+
+engine::Node* GetWeaponsDialog::goodsPictureOf(int goodsId) {
+  const GoodsInfo* goods = CatalogueGoods::find(goodsId, "the reveal");
+  engine::Sprite* picture = goods ? engine::Sprite::create() : nullptr;
+  if (picture)
+    picture->setTexture(goods->getGoodPath());
+  return picture;
 }
 
 void GetWeaponsDialog::completedAnimationSequenceNamed(const char* name) {
@@ -68,6 +82,7 @@ void GetWeaponsDialog::onEnter() {
 
 void GetWeaponsDialog::onExit() {
   DialogLayer::onExit();
+  wingman_.reset();
   if (engine::CCBAnimationManager* manager = getCCBAnimationManager())
     manager->setDelegate(nullptr);
 }

@@ -7,8 +7,10 @@
 // Without queued goods nothing else happens. The particle system "particle" restarts once the
 // file is read.
 //
-// A wingman is shown as its goods picture at its configured scale / 100 x 2.5; a wingman
-// without its `WingmanInfo` or goods row shows nothing (logged).
+// A wingman is shown as itself (`WingmanBase` without a character) at its configured scale /
+// 100 x 2.5, playing "wait_3"; the reveal keeps it until it closes. A wingman that cannot be
+// made is stood for by its goods picture (logged); one without its `WingmanInfo` row, or then
+// without its goods row, shows nothing (logged).
 //
 // Owned through reference counting; the running scene holds it while it is shown. It is its
 // animation manager's delegate only while it is in a scene. GL thread only.
@@ -18,6 +20,7 @@
 
 #include "GameUI/Layer/DialogLayer.h"
 #include "GameUI/Layer/Screen.h"
+#include "GameUI/Sprite/Wingman/WingmanBase.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/screenfile/CCBAnimationManagerDelegate.h"
@@ -58,4 +61,9 @@ class GetWeaponsDialog : public Screen<GetWeaponsDialog, DialogLayer>,
   engine::RefPtr<engine::ParticleSystemQuad> particle_;
   engine::RefPtr<engine::Node> gunNode_;
   std::map<int, int> afterShowItems_;
+  // The wingman shown, outermost of its chain; its figure is on "gunNode".
+  engine::RefPtr<WingmanBase> wingman_;
+
+  // A sprite of the goods picture, or null (logged) without a catalogue row.
+  [[nodiscard]] static engine::Node* goodsPictureOf(int goodsId);
 };

@@ -9,12 +9,14 @@
 #include <functional>
 #include <string>
 
+#include "Dao/EconomyTestSupport.h"
 #include "GameUI/Layer/Tips/ItemDetails.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
 #include "Model/Config/LoginRewordsInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
+#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/screenfile/ScreenFileFixture.h"
@@ -98,7 +100,6 @@ TEST_F(EveryDayRewardCellTest, EachKindOfGoodsShowsOnItsOwnPlace) {
        "wuqi_jinzhan_251.png"},
       {"a knife", "ui/weapon/jinzhan_210.png", 210, "weaponNode3", true, 1.0f,
        "wuqi_jinzhan_210.png"},
-      {"a wingman", "ui/wingman/lj_331.png", 331, "figure", false, 0.72f, "ui/wingman/lj_331.png"},
   };
   for (const PictureCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,6 +116,44 @@ TEST_F(EveryDayRewardCellTest, EachKindOfGoodsShowsOnItsOwnPlace) {
     EXPECT_FLOAT_EQ(place->getScaleX(), c.scale);
     EXPECT_EQ(dynamic_cast<engine::Sprite*>(place)->getResourceName(), c.shows);
   }
+}
+
+// Wingman 331 is configured at scale 90: its figure at 0.8 of it.
+TEST_F(EveryDayRewardCellTest, AWingmanShowsAsItselfIdlingUntilTheCellIsRefilled) {
+  cell->initCell("ui/wingman/lj_331.png", "WINGMAN_331", "WINGMAN_331_DESC", 3, 1, 331);
+
+  auto* wingman = dynamic_cast<WingmanBase*>(figure());
+  ASSERT_NE(wingman, nullptr);
+  EXPECT_FLOAT_EQ(wingman->getScaleX(), 0.72f);
+  EXPECT_EQ(wingman->getPosition(),
+            engine::Vec2(cell->getContentSize().width / 2, cell->getContentSize().height / 2));
+  ASSERT_NE(wingman->getMain(), nullptr);
+  EXPECT_EQ(wingman->getMain()->getAnimation()->getCurrentMovementID(), "wait_3");
+  EXPECT_FALSE(icon() && icon()->isVisible());
+  for (const char* node : {"weaponNode1", "weaponNode2", "weaponNode3"})
+    EXPECT_FALSE(shown(node)) << node;
+  EXPECT_FALSE(sparkles());
+
+  // Refilled, the cell lets the wingman go: only this test still holds it.
+  const engine::RefPtr<WingmanBase> held(wingman);
+  cell->initCell("ui/props/stone_0.png", "GOODS_STONE_1", "GOODS_STONE_1", 3, 1, 501);
+  frame();
+  EXPECT_EQ(figure(), nullptr);
+  EXPECT_EQ(held->getReferenceCount(), 1u);
+}
+
+TEST_F(EveryDayRewardCellTest, AWingmanThatCannotBeMadeShowsItsGoodsPicture) {
+  economy_test::runConfig("UPDATE WingmanInfo SET resourceName = 'no_such_wingman' WHERE id = 331");
+  testing_support::expectErrorLog("armature/wingman/no_such_wingman.ExportJson not found");
+  testing_support::LogCapture log;
+
+  cell->initCell("ui/wingman/lj_331.png", "WINGMAN_331", "WINGMAN_331_DESC", 3, 1, 331);
+
+  auto* picture = dynamic_cast<engine::Sprite*>(figure());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->getResourceName(), "ui/wingman/lj_331.png");
+  EXPECT_FLOAT_EQ(picture->getScaleX(), 0.72f);
+  EXPECT_TRUE(log.contains("wingman 331 cannot be made"));
 }
 
 TEST_F(EveryDayRewardCellTest, ARefillLeavesNothingOfTheKindBefore) {

@@ -14,8 +14,10 @@
 #include "Service/Game/UiService.h"
 #include "Util/SceneManager.h"
 #include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/RefPtr.h"
 #include "engine/support/RunningScene.h"
+#include "engine/ui/Sprite.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -98,7 +100,7 @@ TEST_F(GetWeaponsDialogTest, TheQueueGivenLastIsTheOneShown) {
   EXPECT_EQ(goods->getGoods(), (std::map<int, int>{{501, 2}}));
 }
 
-TEST_F(GetWeaponsDialogTest, AWingmanIsShownAtItsScaleOverAHundredTimesTwoAndAHalf) {
+TEST_F(GetWeaponsDialogTest, AWingmanIsShownIdlingAtItsScaleOverAHundredTimesTwoAndAHalf) {
   const struct {
     int wingmanId;
     float scale;
@@ -109,9 +111,12 @@ TEST_F(GetWeaponsDialogTest, AWingmanIsShownAtItsScaleOverAHundredTimesTwoAndAHa
     ASSERT_NE(reveal, nullptr);
     reveal->showWingman(c.wingmanId);
     ASSERT_EQ(reveal->getGunNode()->getChildrenCount(), 1u);
-    engine::Node* display = reveal->getGunNode()->getChildren().front();
-    EXPECT_FLOAT_EQ(display->getScaleX(), c.scale);
-    EXPECT_FLOAT_EQ(display->getScaleY(), c.scale);
+    auto* wingman = dynamic_cast<WingmanBase*>(reveal->getGunNode()->getChildren().front());
+    ASSERT_NE(wingman, nullptr);
+    EXPECT_FLOAT_EQ(wingman->getScaleX(), c.scale);
+    EXPECT_FLOAT_EQ(wingman->getScaleY(), c.scale);
+    ASSERT_NE(wingman->getMain(), nullptr);
+    EXPECT_EQ(wingman->getMain()->getAnimation()->getCurrentMovementID(), "wait_3");
   }
   GetWeaponsDialog* unknown = addReveal({});
   ASSERT_NE(unknown, nullptr);
@@ -119,7 +124,41 @@ TEST_F(GetWeaponsDialogTest, AWingmanIsShownAtItsScaleOverAHundredTimesTwoAndAHa
   EXPECT_EQ(unknown->getGunNode()->getChildrenCount(), 0u) << "no row, nothing shown";
 }
 
-TEST_F(GetWeaponsDialogTest, AWingmanWithoutItsGoodsRowShowsNothing) {
+TEST_F(GetWeaponsDialogTest, TheWingmanGoesWithTheClosedReveal) {
+  GetWeaponsDialog* reveal = addReveal({});
+  ASSERT_NE(reveal, nullptr);
+  reveal->showWingman(331);
+  ASSERT_EQ(reveal->getGunNode()->getChildrenCount(), 1u);
+  const engine::RefPtr<engine::Node> held(reveal->getGunNode()->getChildren().front());
+
+  reveal->removeFromParent();
+  frame();
+
+  EXPECT_EQ(held->getReferenceCount(), 1u) << "only this test still holds the wingman";
+}
+
+// Wingman 331's armature made missing: its figure cannot be made.
+class GetWeaponsDialogUnmadeWingmanTest : public GetWeaponsDialogTest {
+ protected:
+  void SetUp() override {
+    GetWeaponsDialogTest::SetUp();
+    economy_test::runConfig(
+        "UPDATE WingmanInfo SET resourceName = 'no_such_wingman' WHERE id = 331");
+    testing_support::expectErrorLog("armature/wingman/no_such_wingman.ExportJson not found");
+  }
+};
+
+TEST_F(GetWeaponsDialogUnmadeWingmanTest, ItsGoodsPictureStandsForIt) {
+  GetWeaponsDialog* reveal = addReveal({});
+  ASSERT_NE(reveal, nullptr);
+  reveal->showWingman(331);
+  ASSERT_EQ(reveal->getGunNode()->getChildrenCount(), 1u);
+  auto* picture = dynamic_cast<engine::Sprite*>(reveal->getGunNode()->getChildren().front());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_FLOAT_EQ(picture->getScaleX(), 2.25f);
+}
+
+TEST_F(GetWeaponsDialogUnmadeWingmanTest, WithoutItsGoodsRowNothingIsShown) {
   economy_test::runConfig("DELETE FROM GoodsInfo WHERE id = 331");
   GetWeaponsDialog* reveal = addReveal({});
   ASSERT_NE(reveal, nullptr);

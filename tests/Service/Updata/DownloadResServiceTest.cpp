@@ -1,6 +1,6 @@
 // The walk over the sample's two resource packs ("packs/chapter2.zip", then
-// "packs/chapter3.zip"), driven by the host's reports: what the host is asked to download,
-// what the save records and when the next pack starts.
+// "packs/chapter3.zip"), driven by the host's reports as the native delivers them: what the
+// host is asked to download, what the save records and when the next pack starts.
 #include "Service/Updata/DownloadResService.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "Dao/EconomyTestSupport.h"
+#include "Service/Game/JniService.h"
 #include "engine/jni/JniHelper.h"
+#include "engine/jni/NativeRegistry.h"
 #include "engine/support/RunningScene.h"
 
 namespace {
@@ -24,6 +26,7 @@ class DownloadResServiceTest : public engine_testing::RunningScene {
  protected:
   void SetUp() override {
     RunningScene::SetUp();
+    JniService::registerNatives();
     host()->clearCalls();
   }
   void TearDown() override { DownloadResService::purgeSharedUpdataService(); }
@@ -43,9 +46,10 @@ class DownloadResServiceTest : public engine_testing::RunningScene {
     host()->clearCalls();
     return urls;
   }
-  // The host's report, and the frame after it.
+  // The host's report, delivered as the Java side delivers it, and the frame that runs it.
   void report(int result) {
-    service->downloadFinished(result);
+    ASSERT_TRUE(engine::jni::NativeRegistry::getInstance()->deliverNativeText(
+        "downloadFinished", {std::to_string(result)}));
     frame();
   }
   static int markedRows(int packId) {

@@ -56,26 +56,25 @@ const std::vector<NameGroup>& builtGroups() {
        {"EnemyActionOneWayPatrol", "EnemyActionParachute", "EnemyActionPathFind",
         "EnemyActionPatrol", "EnemyActionPatrolChuan", "EnemyActionWalk", "NpcActionWalk"}},
       {"enemy attack behaviours",
-       {"EnemyActionAttack", "EnemyActionBulletAttack", "EnemyActionBulletAttackChuan",
-        "EnemyActionGunAttack"}},
+       {"EnemyActionAimGun", "EnemyActionAttack", "EnemyActionBulletAttack",
+        "EnemyActionBulletAttackChuan", "EnemyActionGunAttack", "EnemyActionMoveAttack"}},
       {"enemy support behaviours",
-       {"EnemyActionAddBuff", "EnemyActionTransform", "EnemyActionWait"}},
+       {"EnemyActionAddArmature", "EnemyActionAddBuff", "EnemyActionCure", "EnemyActionTransform",
+        "EnemyActionWait"}},
+      {"boss and special enemy behaviours",
+       {"EnemyAction100", "EnemyAction1020", "EnemyAction1040_1", "EnemyAction1040_2",
+        "EnemyAction2002", "EnemyAction30", "EnemyAction70", "EnemyAction90"}},
+      {"wingmen", {"WingmanBase", "WingmanMove", "WingmanParticle", "WingmanSpecialWait"}},
+      {"wingman attack and support decorators",
+       {"WingmanAttack", "WingmanBulletAttack", "WingmanCure", "WingmanDeceleration",
+        "WingmanFloating", "WingmanImmuneDeceleration", "WingmanImmunePoison", "WingmanPickup",
+        "WingmanShield", "WingmanStrengthenUserRole", "WingmanSurround"}},
   };
   return groups;
 }
 
 const std::vector<NameGroup>& laterGroups() {
-  static const std::vector<NameGroup> groups = {
-      {"enemy behaviours",
-       {"EnemyAction100", "EnemyAction1020", "EnemyAction1040_1", "EnemyAction1040_2",
-        "EnemyAction2002", "EnemyAction30", "EnemyAction70", "EnemyAction90",
-        "EnemyActionAddArmature", "EnemyActionAimGun", "EnemyActionCure", "EnemyActionMoveAttack"}},
-      {"wingmen",
-       {"WingmanBase", "WingmanAttack", "WingmanBulletAttack", "WingmanCure", "WingmanDeceleration",
-        "WingmanFloating", "WingmanImmuneDeceleration", "WingmanImmunePoison", "WingmanMove",
-        "WingmanParticle", "WingmanPickup", "WingmanShield", "WingmanSpecialWait",
-        "WingmanStrengthenUserRole", "WingmanSurround"}},
-  };
+  static const std::vector<NameGroup> groups = {};
   return groups;
 }
 

@@ -23,6 +23,7 @@ INSERT INTO "EnemyHaveActionInfo" ("id", "enemyId", "needLevel", "enemyActionNam
 INSERT INTO "EnemyHaveActionInfo" ("id", "enemyId", "needLevel", "enemyActionName", "actionId", "needAnger", "consumeAnger", "cdTime") VALUES (13, 2002, 0, 'EnemyActionOneWayPatrol', 1, 0, 0, 0);
 INSERT INTO "EnemyHaveActionInfo" ("id", "enemyId", "needLevel", "enemyActionName", "actionId", "needAnger", "consumeAnger", "cdTime") VALUES (14, 1001, 5, 'EnemyActionBulletAttackChuan', 1, 0, 0, 3.0);
 INSERT INTO "EnemyHaveActionInfo" ("id", "enemyId", "needLevel", "enemyActionName", "actionId", "needAnger", "consumeAnger", "cdTime") VALUES (15, 1003, 0, 'EnemyActionPatrolChuan', 1, 0, 0, 0);
+INSERT INTO "EnemyHaveActionInfo" ("id", "enemyId", "needLevel", "enemyActionName", "actionId", "needAnger", "consumeAnger", "cdTime") VALUES (16, 1501, 0, 'EnemyActionAddArmature', 1, 0, 0, 0);
 
 INSERT INTO "EnemyAddArmatureInfo" ("id", "resName", "offsetZOrder") VALUES (1, 'boss_tank_smoke', 1);
 INSERT INTO "EnemyAddBuffInfo" ("id", "hpLimit", "buffId", "buffValue", "buffDuration") VALUES (1, 50, 3, 20, 10.5);

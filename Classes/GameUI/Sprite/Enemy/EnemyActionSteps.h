@@ -1,5 +1,5 @@
 // Steps the attack and support behaviours share: reading their parameter record, whether the
-// owner is on screen, and turning it to its target.
+// owner is on screen and may act, and turning it to its target.
 #pragma once
 
 #include "GameUI/Sprite/Enemy/Enemy.h"
@@ -21,6 +21,12 @@ template <class Finder>
 // Whether the owner's box is inside the view (not widened).
 [[nodiscard]] inline bool isOnScreen(const Enemy& owner) {
   return GameService::getInstance()->isInVisibleRange(owner.getBoundingBox(), false);
+}
+
+// Whether the behaviour may act now: ready, its owner alert (the first notice plays the
+// surprise) and on screen, tested in that order.
+[[nodiscard]] inline bool mayAct(EnemyAction& action, Enemy& owner) {
+  return action.isReady() && owner.isAlert() && isOnScreen(owner);
 }
 
 // Mirrored when the target is to its left, else facing right.

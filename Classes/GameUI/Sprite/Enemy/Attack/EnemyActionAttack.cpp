@@ -42,7 +42,7 @@ bool EnemyActionAttack::init(int actionId) {
 
 int EnemyActionAttack::strikeValue(float dt) {
   Enemy* owner = getOwner();
-  if (!isReady() || !owner->isAlert() || !enemy_action_steps::isOnScreen(*owner))
+  if (!enemy_action_steps::mayAct(*this, *owner))
     return kNotNow;
   const float p = static_cast<float>(attackInfo_->getAttPercentage()) / 100.0f;
   const engine::Vec2 d = owner->getUserDist();

@@ -47,7 +47,7 @@ void EnemyActionBulletAttack::AI(float dt) {
   Enemy* owner = getOwner();
   if (!owner)
     return;
-  if (!isReady() || !owner->isAlert() || !enemy_action_steps::isOnScreen(*owner))
+  if (!enemy_action_steps::mayAct(*this, *owner))
     setActionValue(kNotNow);
   else
     setActionValue(volleyValue());

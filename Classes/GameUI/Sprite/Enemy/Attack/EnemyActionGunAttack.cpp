@@ -26,7 +26,7 @@ void EnemyActionGunAttack::AI(float dt) {
   Enemy* owner = getOwner();
   if (!owner)
     return;
-  if (!isReady() || !owner->isAlert() || !enemy_action_steps::isOnScreen(*owner)) {
+  if (!enemy_action_steps::mayAct(*this, *owner)) {
     setActionValue(kNotNow);
     return;
   }

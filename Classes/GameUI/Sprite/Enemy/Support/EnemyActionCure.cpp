@@ -76,7 +76,7 @@ void EnemyActionCure::AI(float dt) {
   Enemy* owner = getOwner();
   if (!owner)
     return;
-  if (!isReady() || !owner->isAlert() || !enemy_action_steps::isOnScreen(*owner)) {
+  if (!enemy_action_steps::mayAct(*this, *owner)) {
     setActionValue(kNotNow);
     return;
   }

@@ -82,6 +82,12 @@ option_value --script "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null |
   else
     defaults+=(--script ./host/scripts/tour.txt)
   fi
+# The lobby tour runs on a fixed clock, so that its server requests wait and time out on the
+# game's clock, the same in every run.
+if [[ "$battle" != true ]] &&
+  ! option_value --clock "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null; then
+  defaults+=(--clock "2026-01-09 10:00:00")
+fi
 if ! snapshots=$(option_value --snapshot "${host_arguments[@]+"${host_arguments[@]}"}"); then
   snapshots=$writable/snapshots
   defaults+=(--snapshot "$snapshots")

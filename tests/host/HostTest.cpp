@@ -562,13 +562,17 @@ void prepareAsThePlayScriptDoes() {
   writeFile("data/Resources/property.properties", "debug_closeGuide=1\n" + packaged);
 }
 
+// The clock scripts/play.sh gives the sample tour: the server requests' 10 s time-out runs on
+// the game clock.
+constexpr const char* kTourClock = "2026-01-09 10:00:00";
+
 // The sample tour that scripts/play.sh runs, on a writable folder prepared as it prepares one.
 TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogThenQuits) {
   prepareAsThePlayScriptDoes();
   const std::string snapshots = writable("data/snapshots");
   const HostRun run =
       runHost(runArguments({"--script", testing_support::sourceDir() + "/host/scripts/tour.txt",
-                            "--snapshot", snapshots}));
+                            "--snapshot", snapshots, "--clock", kTourClock}));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(inOrder(run.output, {"host: scene LogoLayer",
                                    "start: the start screen is shown",
@@ -576,6 +580,8 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "start: loading is done",
                                    "host: snapshot " + snapshots + "/mark-000330.png",
                                    "host: tap",
+                                   "server request findInfos.action#{\"value\":\"findNoticeInfo,"
+                                   "findNoticeItemInfo,findSwitchs,findRoulettes\"}",
                                    "start: the lobby opens",
                                    "lobby: the lobby is shown",
                                    "host: scene MainLayer",
@@ -592,6 +598,26 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "host: screen ItemDetails",
                                    "host: screen TestLayer",
                                    "host: screen none",
+                                   "host: native httpResponseMsg",
+                                   "server reply: NoticeInfo written",
+                                   "server reply: SwitchsInfo written",
+                                   "host: request cdkey GW2026",
+                                   "server request checkCDkey.action#{\"value\":\"GW2026\"}",
+                                   "host: the cdkey request succeeded: gift 0, items 1 x 5000, "
+                                   "2 x 50, 810 x 1",
+                                   "host: request cdkey NOREPLY",
+                                   "host: request banner",
+                                   "host: request banner",
+                                   "host: request news 11 12",
+                                   "host: request download",
+                                   "downloadFile(Ljava/lang/String;Ljava/lang/String;)V "
+                                   "\"packs/chapter2.zip\"",
+                                   "host: native downloadFinished 1",
+                                   "resource pack 1 downloaded",
+                                   "\"packs/chapter3.zip\"",
+                                   "host: native downloadFinished 0",
+                                   "resource pack 2 failed to download",
+                                   "host: the cdkey request failed",
                                    "host: back",
                                    "exit: the quit dialog is shown",
                                    "host: tap",
@@ -608,8 +634,9 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
        {"mark-000330.png", "mark-000360.png", "mark-000380.png", "mark-000530.png",
         "mark-000540.png", "mark-000546.png", "mark-000570.png", "mark-000579.png",
         "mark-000610.png", "mark-000630.png", "mark-000660.png", "mark-000680.png",
-        "mark-000700.png", "mark-000714.png", "mark-000740.png", "mark-000770.png",
-        "mark-000800.png"}) {
+        "mark-000700.png", "mark-000714.png", "mark-000930.png", "mark-000950.png",
+        "mark-000990.png", "mark-001580.png", "mark-001099.png", "mark-001800.png",
+        "mark-001840.png", "mark-001870.png", "mark-001900.png"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(snapshots + "/" + mark)) << mark;
   }
 }
@@ -722,7 +749,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 85u) << "fifty marks and thirty-five pictures every 60 frames";
+  EXPECT_EQ(pictures, 81u) << "forty-six marks and thirty-five pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.

@@ -106,13 +106,18 @@ TEST_F(LoadTimeRegistryTest, ARecordMadeByNameAnswersThatNameAsItsClass) {
 TEST_F(LoadTimeRegistryTest, NoNameOutsideTheKnownClassesIsRegistered) {
   std::set<std::string> known = {SampleNested::CLAZZ, SampleConfigInfo::CLAZZ, SampleRecord::CLAZZ,
                                  SampleTree::CLAZZ, SampleOther::CLAZZ};
-  for (const auto* groups : {&registry_test::builtGroups(), &registry_test::laterGroups()}) {
-    for (const registry_test::NameGroup& group : *groups)
-      known.insert(group.names.begin(), group.names.end());
-  }
+  for (const registry_test::NameGroup& group : registry_test::builtGroups())
+    known.insert(group.names.begin(), group.names.end());
   for (const auto& entry : factory_->getRegistry()) {
     EXPECT_EQ(known.count(entry.first), 1u) << "unexpected name \"" << entry.first << "\"";
   }
+}
+
+TEST_F(LoadTimeRegistryTest, TheLibraryRegistersTwoHundredAndFortyNames) {
+  std::set<std::string> names;
+  for (const registry_test::NameGroup& group : registry_test::builtGroups())
+    names.insert(group.names.begin(), group.names.end());
+  EXPECT_EQ(names.size(), 240u);
 }
 
 TEST_F(LoadTimeRegistryTest, ThePrefixesOfPerRowNamesAreNotRegistered) {

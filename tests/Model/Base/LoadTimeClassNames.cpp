@@ -73,11 +73,6 @@ const std::vector<NameGroup>& builtGroups() {
   return groups;
 }
 
-const std::vector<NameGroup>& laterGroups() {
-  static const std::vector<NameGroup> groups = {};
-  return groups;
-}
-
 const std::vector<std::string>& baseKeys() {
   static const std::vector<std::string> keys = {"Bullet_", "ElementBloodSprite_",
                                                 "ElementBodySprite_", "Prop_", "Enemy_"};

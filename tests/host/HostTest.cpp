@@ -749,7 +749,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 92u) << "fifty-seven marks and thirty-five pictures every 60 frames";
+  EXPECT_EQ(pictures, 98u) << "sixty-three marks and thirty-five pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.

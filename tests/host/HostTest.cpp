@@ -733,6 +733,11 @@ TEST(HostStartUpTest,
                                 "host: snapshot WRITABLE/snapshots/mark-001523.png",
                                 "[frame 1535] host: enemy 1001 is struck for 400 and dies",
                                 "host: snapshot WRITABLE/snapshots/mark-001596.png",
+                                "[frame 1750] host: stage 15",
+                                "host: snapshot WRITABLE/snapshots/mark-001758.png",
+                                "engine: obstacle boss_rock #0: event 200",
+                                "host: snapshot WRITABLE/snapshots/mark-001780.png",
+                                "host: snapshot WRITABLE/snapshots/mark-001796.png",
                                 "[frame 2000] host: stage 11",
                                 "[frame 2100] host: enemy 1002 is struck for 900 and dies",
                                 "[frame 2110] host: enemy 1001 fires volley 7",
@@ -749,7 +754,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 98u) << "sixty-three marks and thirty-five pictures every 60 frames";
+  EXPECT_EQ(pictures, 102u) << "sixty-seven marks and thirty-five pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.

@@ -733,6 +733,10 @@ TEST(HostStartUpTest,
                                 "host: snapshot WRITABLE/snapshots/mark-001523.png",
                                 "[frame 1535] host: enemy 1001 is struck for 400 and dies",
                                 "host: snapshot WRITABLE/snapshots/mark-001596.png",
+                                "[frame 1600] host: stage 11",
+                                "host: snapshot WRITABLE/snapshots/mark-001612.png",
+                                "[frame 1630] host: hold 230 165 60",
+                                "host: snapshot WRITABLE/snapshots/mark-001699.png",
                                 "[frame 1750] host: stage 15",
                                 "host: snapshot WRITABLE/snapshots/mark-001758.png",
                                 "engine: obstacle boss_rock #0: event 200",
@@ -754,7 +758,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 102u) << "sixty-seven marks and thirty-five pictures every 60 frames";
+  EXPECT_EQ(pictures, 106u) << "seventy-one marks and thirty-five pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -781,12 +785,13 @@ TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
       {60, "none"},
       {150, "02b8d4028881fc90"},
       {199, "7adb8af10db606df"},
-      {240, "95ef8e5a73c11973"},
-      {300, "3cb9d061844fda5a"},
-      {520, "30f0badc0002e50a"},
-      {539, "3e4a666eff9cc595"},
-      {580, "b047fa161f89adfc"},
+      {240, "03412ac30202cc88"},
+      {300, "bd1481a7590df007"},
+      {520, "b50599275cac9b96"},
+      {539, "8cfbd44b31341c51"},
+      {580, "243a75244b8dbe92"},
       {680, "ba3af09c38982451"},
+      {1690, "0b5511c79eb7ba24"},
   };
   const HostRun run =
       runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),

@@ -7,11 +7,12 @@
 //   PickupList    the dropped props: their taking (`BattlePickup`), their movement;
 //   ActorNodeList the debris and the floating texts (`BattleActor`);
 //   PlayerCharacter the player's character (`BattleRole`, `TerrainContactHolder`);
-//   FriendlyCharacter the friendly character (`BattleActor`).
+//   FriendlyCharacter the friendly character (`BattleActor`, `BattleAlly`).
 #pragma once
 
 #include "Service/Game/ActorList.h"
 #include "Service/Game/BattleActor.h"
+#include "Service/Game/BattleAlly.h"
 #include "Service/Game/BattleBullet.h"
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
@@ -25,4 +26,4 @@ using ObstacleList = ActorList<BattleObstacle, BattleActor>;
 using PickupList = ActorList<BattlePickup, BattleActor>;
 using ActorNodeList = ActorList<BattleActor>;
 using PlayerCharacter = FacedNode<BattleRole, TerrainContactHolder>;
-using FriendlyCharacter = FacedNode<BattleActor>;
+using FriendlyCharacter = FacedNode<BattleActor, BattleAlly>;

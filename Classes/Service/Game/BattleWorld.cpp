@@ -64,6 +64,11 @@ void BattleWorld::moveNpc(float dt) {
     npc->move(dt);
 }
 
+void BattleWorld::reliveNpc() {
+  if (BattleAlly* npc = npc_.face<BattleAlly>())
+    npc->relive();
+}
+
 // ---- the lists ----
 
 void BattleWorld::flush() {
@@ -180,6 +185,9 @@ void BattleWorld::pauseSoftly() {
 
 void BattleWorld::runAI(float dt) {
   const auto ai = [dt](engine::Node&, BattleActor& actor) { actor.AI(dt); };
+  // The friendly character's behaviours choose what it does, as the enemies' do.
+  if (BattleActor* npc = npc_.face<BattleActor>())
+    npc->AI(dt);
   enemys_.forEach<BattleActor>(ai);
   obstacles_.forEach<BattleActor>(ai);
   gainFonts_.forEach<BattleActor>(ai);

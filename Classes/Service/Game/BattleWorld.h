@@ -70,6 +70,8 @@ class BattleWorld {
   void replaceNpc(std::nullptr_t) { replaceNpc(static_cast<engine::Node*>(nullptr)); }
   // One movement step of the friendly character; nothing without one.
   void moveNpc(float dt);
+  // The friendly character starts again with the player's character; nothing without one.
+  void reliveNpc();
 
   // ---- the lists ----
   BulletList& getMoves() { return moves_; }
@@ -124,7 +126,7 @@ class BattleWorld {
   // The soft pause: the character stands by, the enemies go back to their pause state
   // (`BattleActor::onSoftPause`) and only the conveyors stop in the engine.
   void pauseSoftly();
-  // The behaviour of the enemies, the obstacles and the floating texts.
+  // The behaviour of the friendly character, the enemies, the obstacles and the floating texts.
   void runAI(float dt);
   void moveRole(float dt);
   // The movement of the enemies, the debris and the props, then the terrain's.

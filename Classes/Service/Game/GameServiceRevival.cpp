@@ -55,6 +55,7 @@ void GameService::reLive(int /*unused*/) {
     setTargetNowSize(cross->getTargetNum() - kTargetGivenBack);
     setCrossTime(std::max(getCrossTime() - kTargetGivenBack, 0));
   }
+  battle_->world.reliveNpc();
   role->relive();
   addProp(kBloodBagCounter);
   addProp(kGrenadeCounter);

@@ -280,7 +280,9 @@ TEST_F(GameServicePoolsTest, TheFriendlyCharacterIsMadeForEverySectionThatPlaces
     const RefPtr<engine::Node> first(game()->getNpc());
     if (first) {
       EXPECT_EQ(first->getParent(), screens.mapLayer.get());
-      EXPECT_EQ(first->getPosition(), engine::Vec2(200, 64));
+      // Placed at (200, 64), it has walked ahead on the ground since.
+      EXPECT_GE(first->getPositionX(), 200.0f);
+      EXPECT_NEAR(first->getPositionY(), 64.0f, 1.0f);
     }
 
     game()->nextLCross(-1);

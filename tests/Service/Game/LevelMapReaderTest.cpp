@@ -82,7 +82,7 @@ TEST_F(LevelMapReaderTest, StageElevenGivesItsTerrainPlacementsObstaclesAndRole)
   EXPECT_EQ(content.obstacles.size(), 8u);
   EXPECT_EQ(content.startPoint, engine::Vec2(120, 64));
   ASSERT_TRUE(content.npcPlacement);
-  EXPECT_EQ(content.npcPlacement->getId(), 1003);
+  EXPECT_EQ(content.npcPlacement->getId(), 2001);
   EXPECT_FLOAT_EQ(content.npcPlacement->getX(), 260.0f);
 
   // Properties travel with the placement; the respawn kind, overrides and the stop are read.

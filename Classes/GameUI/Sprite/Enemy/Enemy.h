@@ -304,6 +304,9 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   virtual void resetState();
   // Tells the hook its behaviours installed, when there is one.
   void tellStateHook(EnemyStateEvent event) const;
+  // The target of a life, and of a thinking step whose target is gone or dead: the allied
+  // character when there is one, else the player's character; null without both.
+  [[nodiscard]] virtual RoleBaseSprite* findTarget() const;
 
  private:
   // ---- set-up (Enemy.cpp, EnemySetUp.cpp, EnemyLoad.cpp) ----
@@ -311,8 +314,6 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   static std::set<int>& loadedEnemys();
   // The kind's row as stored, or null.
   [[nodiscard]] static EnemyInfo* findKind(int enemyId);
-  // The allied character when there is one, else the player's character; null without both.
-  [[nodiscard]] static RoleBaseSprite* findTarget();
   // The kind's armature, or a labelled box when the package has none; false when the armature
   // is there but cannot be built.
   [[nodiscard]] bool showKind();

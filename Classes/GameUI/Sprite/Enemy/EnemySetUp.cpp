@@ -158,7 +158,7 @@ void Enemy::resetState() {
   showDebugLabel();
 }
 
-RoleBaseSprite* Enemy::findTarget() {
+RoleBaseSprite* Enemy::findTarget() const {
   GameService* battle = GameService::getInstance();
   if (auto* ally = dynamic_cast<RoleBaseSprite*>(battle->getNpc()))
     return ally;

@@ -26,3 +26,5 @@ INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "c
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800011, 'stop >= 3 && score - 100 > 0', 'SetTargetValue', 1, 1, 0, 10005, -1, '', 0);
 -- A barrel bursts into pieces.
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800012, 'hp <= 0', 'ObstUnderAttack_break', 2, 1, 0, 203, -1, '', 0);
+-- The allied character's death sounds the alarm.
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800013, 'hp <= 0', 'PlaySoundAction', 1, 1, 0, 1000, -1, '', 0);

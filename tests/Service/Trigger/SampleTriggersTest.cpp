@@ -159,6 +159,7 @@ TEST_F(SampleTriggersTest, EachSampleConditionPassesTheEventItIsWrittenFor) {
          v.stop = 3;
          v.score = 50;
        }},
+      {800013, 1000, fallen, [](EventValues&) {}, nullptr},
       {310101, 800, nullptr,
        [](EventValues& v) { static_cast<GoodsDropInfo*>(v.dropInfo)->setCount(2); },
        [](EventValues& v) { static_cast<GoodsDropInfo*>(v.dropInfo)->setCount(0); }},
@@ -176,6 +177,7 @@ TEST_F(SampleTriggersTest, EachSampleConditionPassesTheEventItIsWrittenFor) {
   }
   enemy->hp = 5;
   EXPECT_FALSE(service_->getTrigger(row(100002))->check(event(401, enemy)));
+  EXPECT_FALSE(service_->getTrigger(row(800013))->check(event(1000, enemy)));
   EXPECT_FALSE(service_->getTrigger(row(800003))->check(event(300, ProbeSprite::create(1001, 0))));
 }
 

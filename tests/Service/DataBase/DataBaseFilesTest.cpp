@@ -93,8 +93,8 @@ TEST(DataBaseFilesTest, FilesInstalledTogetherEachEndAsAloneAndAFailureStaysItsO
   for (const DataBaseFiles::PackagedInstall& install : {installs[0], installs[2]}) {
     EXPECT_EQ(install.copied, static_cast<long>(readBytes(packaged(install.fileName)).size()));
     EXPECT_EQ(install.problem, "");
-    EXPECT_TRUE(DataBaseFiles::sameDataBaseContent(install.destination,
-                                                   packaged(install.fileName)));
+    EXPECT_TRUE(
+        DataBaseFiles::sameDataBaseContent(install.destination, packaged(install.fileName)));
     // Switched to the write-ahead log before it was flushed, like a file installed alone.
     EXPECT_EQ(readBytes(install.destination).substr(18, 2), std::string("\x02\x02", 2));
     EXPECT_FALSE(exists(install.destination + ".part"));

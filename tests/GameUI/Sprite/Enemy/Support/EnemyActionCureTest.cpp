@@ -46,9 +46,9 @@ class EnemyActionCureTest : public EnemyFixture {
                                                 {{EnemyActionCure::CLAZZ.c_str(), 0, 0, 0.0}}));
     ASSERT_TRUE(enemy_testing::addTestEnemyKind(
         kShadowedKind, {{EnemyActionAddArmature::CLAZZ.c_str(), 0, 0, 0.0}}));
-    ASSERT_TRUE(database->execSql(
-        "UPDATE \"EnemyInfo\" SET \"gunDeadAnm\" = 'dead_gun' WHERE \"id\" = ?1",
-        {SqlValue{std::int64_t{kShadowedKind}}}, true, false));
+    ASSERT_TRUE(
+        database->execSql("UPDATE \"EnemyInfo\" SET \"gunDeadAnm\" = 'dead_gun' WHERE \"id\" = ?1",
+                          {SqlValue{std::int64_t{kShadowedKind}}}, true, false));
   }
 
   template <class Action>

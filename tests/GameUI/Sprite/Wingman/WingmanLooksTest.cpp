@@ -6,7 +6,7 @@
 
 #include "GameUI/Sprite/Wingman/WingmanBattle.h"
 #include "GameUI/Sprite/Wingman/WingmanDecorator/WingmanParticle.h"
-#include "GameUI/Sprite/Wingman/WingmanDecorator/WingmanSpecialWait.h"
+#include "GameUI/Sprite/Wingman/WingmanDecorator/WingmanRareIdle.h"
 #include "Util/UtilMath.h"
 
 namespace {

@@ -1,7 +1,7 @@
-// A behaviour's pieces go with it: when its enemy is destroyed, turns into another enemy or is
-// taken from the pool for a new life, the turret leaves the bone, the second armature's
-// container leaves the scene and the cure particles in flight stop; nothing they play later
-// calls into the behaviours that are gone (the sanitizer build checks that no freed behaviour
+// What a behaviour hangs on its enemy goes with it: when its enemy is destroyed, turns into
+// another enemy or is taken from the pool for a new life, the turret leaves the bone, the second
+// armature's container leaves the scene and the cure particles in flight stop; nothing they play
+// later calls into the behaviours that are gone (the sanitizer build checks that no freed behaviour
 // is reached).
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ constexpr int kArmedKind = 9601;
 constexpr int kRecordId = 0;
 constexpr const char* kTurretBone = "hand";
 
-class EnemyActionPiecesTest : public EnemyFixture {
+class EnemyActionBelongingsTest : public EnemyFixture {
  protected:
   void SetUp() override {
     EnemyFixture::SetUp();
@@ -62,7 +62,7 @@ class EnemyActionPiecesTest : public EnemyFixture {
 };
 
 // What the armed enemy's behaviours put into the scene, held past their behaviours.
-struct Pieces {
+struct Belongings {
   RefPtr<engine::Bone> bone;
   RefPtr<engine::Armature> turret;
   RefPtr<engine::Node> container;
@@ -70,7 +70,7 @@ struct Pieces {
   RefPtr<engine::ParticleSystemQuad> particle;
 };
 
-TEST_F(EnemyActionPiecesTest, ABehavioursPiecesLeaveWithItAndNeverCallBack) {
+TEST_F(EnemyActionBelongingsTest, ABehavioursBelongingsLeaveWithItAndNeverCallBack) {
   const struct {
     const char* what;
     std::function<void(Enemy&)> end;
@@ -86,18 +86,19 @@ TEST_F(EnemyActionPiecesTest, ABehavioursPiecesLeaveWithItAndNeverCallBack) {
     ally->setMaxHp(1000);
     ally->setHp(500);
     run(0.05f);  // joined the battle; the container stands beside its owner
-    Pieces pieces;
-    pieces.bone = owner->getArmature()->getBone(kTurretBone);
-    pieces.turret = actionOf<EnemyActionAimGun>(*owner)->getGunArmature();
-    pieces.container = actionOf<EnemyActionAddArmature>(*owner)->getExtraContainer();
-    pieces.extra = actionOf<EnemyActionAddArmature>(*owner)->getExtraArmature();
+    Belongings belongings;
+    belongings.bone = owner->getArmature()->getBone(kTurretBone);
+    belongings.turret = actionOf<EnemyActionAimGun>(*owner)->getGunArmature();
+    belongings.container = actionOf<EnemyActionAddArmature>(*owner)->getExtraContainer();
+    belongings.extra = actionOf<EnemyActionAddArmature>(*owner)->getExtraArmature();
     EnemyActionCure* cure = actionOf<EnemyActionCure>(*owner);
     cure->onFrameEvent(nullptr, "cure", 0, 0);
     ASSERT_EQ(cure->getFlights().size(), 1u);
-    pieces.particle = cure->getFlights().front();
-    ASSERT_TRUE(pieces.bone && pieces.turret && pieces.container && pieces.particle);
-    ASSERT_EQ(pieces.bone->getDisplayRenderNode(), pieces.turret.get());
-    ASSERT_TRUE(pieces.container->getParent());
+    belongings.particle = cure->getFlights().front();
+    ASSERT_TRUE(belongings.bone && belongings.turret && belongings.container &&
+                belongings.particle);
+    ASSERT_EQ(belongings.bone->getDisplayRenderNode(), belongings.turret.get());
+    ASSERT_TRUE(belongings.container->getParent());
 
     {
       testing_support::LogCapture quiet;
@@ -105,18 +106,18 @@ TEST_F(EnemyActionPiecesTest, ABehavioursPiecesLeaveWithItAndNeverCallBack) {
     }
     engine::AutoreleasePool::getInstance()->clear();
     EXPECT_TRUE(owner->getActions().empty());
-    EXPECT_NE(pieces.bone->getDisplayRenderNode(), pieces.turret.get());
-    EXPECT_EQ(pieces.turret->getParent(), nullptr);
-    EXPECT_EQ(pieces.container->getParent(), nullptr);
-    EXPECT_EQ(pieces.particle->getParent(), nullptr);
+    EXPECT_NE(belongings.bone->getDisplayRenderNode(), belongings.turret.get());
+    EXPECT_EQ(belongings.turret->getParent(), nullptr);
+    EXPECT_EQ(belongings.container->getParent(), nullptr);
+    EXPECT_EQ(belongings.particle->getParent(), nullptr);
 
     // The pieces play on by themselves: no event of theirs reaches a behaviour that is gone,
     // and no particle heals.
-    pieces.turret->getAnimation()->play("gun_attack");
-    pieces.extra->getAnimation()->play("dead");
+    belongings.turret->getAnimation()->play("gun_attack");
+    belongings.extra->getAnimation()->play("dead");
     for (int frame = 0; frame < 40; ++frame) {
-      pieces.turret->advance(1.0f / 60.0f);
-      pieces.extra->advance(1.0f / 60.0f);
+      belongings.turret->advance(1.0f / 60.0f);
+      belongings.extra->advance(1.0f / 60.0f);
     }
     run(1.0f);
     EXPECT_EQ(ally->getHp(), 500);
@@ -126,7 +127,7 @@ TEST_F(EnemyActionPiecesTest, ABehavioursPiecesLeaveWithItAndNeverCallBack) {
   }
 }
 
-TEST_F(EnemyActionPiecesTest, ANewLifeFromThePoolCarriesOnlyItsOwnTurret) {
+TEST_F(EnemyActionBelongingsTest, ANewLifeFromThePoolCarriesOnlyItsOwnTurret) {
   RefPtr<Enemy> first = spawn(kArmedKind, 300.0f);
   ASSERT_TRUE(first);
   run(0.05f);

@@ -1,7 +1,7 @@
-// Now and then, while no enemy is near its character (800 x 240), the wingman plays a special
-// idle: every `testingInterval` ms a roll of 0 to 99 above `waitChance` plays `animationName`
-// (priority 1 over idles, refused by actions). An enemy near starts the wait again.
-// Parameters: a `WingmanSpecialWaitInfo` row. GL thread only.
+// The rare-idle decorator `WingmanSpecialWait`: now and then, while no enemy is near its
+// character (800 x 240), the wingman plays a rarer idle: every `testingInterval` ms a roll of 0 to
+// 99 above `waitChance` plays `animationName` (priority 1 over idles, refused by actions). An enemy
+// near starts the wait again. Parameters: a `WingmanSpecialWaitInfo` row. GL thread only.
 #pragma once
 
 #include "GameUI/Sprite/Wingman/WingmanDecorator.h"
@@ -16,7 +16,7 @@ class WingmanSpecialWait : public WingmanDecorator {
 
   std::string getClassName() const override { return CLAZZ; }
   void move(float dt) override;
-  // The roll, and the special idle when it comes up.
+  // The roll, and the rarer idle when it comes up.
   void playSpecialWait();
   float getWaitTimer() const { return waitTimer_; }
 

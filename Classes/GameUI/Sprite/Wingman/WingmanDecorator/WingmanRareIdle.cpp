@@ -1,4 +1,4 @@
-#include "GameUI/Sprite/Wingman/WingmanDecorator/WingmanSpecialWait.h"
+#include "GameUI/Sprite/Wingman/WingmanDecorator/WingmanRareIdle.h"
 
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Service/DataBase/Finders/WingmanSpecialWaitInfoFinder.h"

@@ -1,4 +1,4 @@
--- Stage 11's scripted showpieces, rows 810001 to 810099. Every hit knocks splinters out of the
+-- Stage 11's scripted scenes, rows 810001 to 810099. Every hit knocks splinters out of the
 -- crate (obstacle kind 1; row 200010); when it breaks it bursts (row 800012), leaves the battle
 -- with its shapes and names, and a wave of three riflemen stands where it was. Enemy volleys
 -- (event 302) are fired by row 200002; volley row 7 is the fan of five the developer's

@@ -5,6 +5,7 @@
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Tips/CatalogueGoods.h"
 #include "GameUI/Sprite/GoodsSprite.h"
+#include "GameUI/Sprite/Wingman/WingmanFigure.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Config/LoginRewordsInfo.h"
 #include "Model/Config/RouletteInfo.h"
@@ -24,9 +25,8 @@ namespace {
 constexpr int kFirstBoxId = 810;
 constexpr int kLastBoxId = 813;
 constexpr float kBoxScale = 0.45f;
-// A wingman's figure at this share of its configured scale (in hundredths), in its idle.
+// A wingman's figure at this share of its configured scale (in hundredths).
 constexpr float kWingmanShare = 0.8f;
-constexpr const char* kWingmanIdle = "wait_3";
 // The goods types of stones and pieces, which sparkle as sign-in rewards.
 constexpr int kStoneType = 3;
 constexpr int kPieceType = 4;
@@ -234,16 +234,9 @@ void EveryDayRewardCell::showWingman(const std::string& picture, int goodsId) {
                 goodsId);
     return;
   }
-  wingman_ = WingmanBase::create(goodsId, 0, nullptr);
-  engine::Node* figure = wingman_ ? wingman_->getWingman() : nullptr;
-  if (figure) {
-    static_cast<void>(wingman_->getWingman()->playAnimation(kWingmanIdle, 0, 0));
-  } else {
-    LOG_WARNING("%s: wingman %d cannot be made; its goods picture stands for it", kScreenName,
-                goodsId);
-    wingman_.reset();
-    figure = engine::Sprite::create(picture);
-  }
+  wingman_ = wingman_figure::make(goodsId, wingman_figure::kPrizeIdle, kScreenName);
+  engine::Node* figure = wingman_ ? static_cast<engine::Node*>(wingman_->getWingman())
+                                  : engine::Sprite::create(picture);
   if (!figure)
     return;
   figure->setName(kWingmanName);

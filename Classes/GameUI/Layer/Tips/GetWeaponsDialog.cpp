@@ -5,6 +5,7 @@
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Tips/CatalogueGoods.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
+#include "GameUI/Sprite/Wingman/WingmanFigure.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Config/WingmanInfo.h"
 #include "Service/Game/UiService.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kKnifeType = 3;
-constexpr const char* kWingmanIdle = "wait_3";
 
 }  // namespace
 
@@ -36,15 +36,9 @@ void GetWeaponsDialog::showWingman(int wingmanId) {
     LOG_NOTE("the reveal has no wingman %d to show", wingmanId);
     return;
   }
-  wingman_ = WingmanBase::create(wingmanId, 0, nullptr);
-  engine::Node* display = wingman_ ? wingman_->getWingman() : nullptr;
-  if (display) {
-    static_cast<void>(wingman_->getWingman()->playAnimation(kWingmanIdle, 0, 0));
-  } else {
-    LOG_WARNING("the reveal cannot make wingman %d; its goods picture stands for it", wingmanId);
-    wingman_.reset();
-    display = goodsPictureOf(wingmanId);
-  }
+  wingman_ = wingman_figure::make(wingmanId, wingman_figure::kPrizeIdle, "the reveal");
+  engine::Node* display =
+      wingman_ ? static_cast<engine::Node*>(wingman_->getWingman()) : goodsPictureOf(wingmanId);
   if (!display)
     return;
   display->setScale(static_cast<float>(info->getScale()) / 100.0f * kWingmanDisplayFactor);

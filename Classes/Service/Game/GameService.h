@@ -533,11 +533,18 @@ class GameService : public engine::Ref, public LevelStopListener {
   // the shake of its view (level 0: 0.3 s of strength 2).
   void runHitAction(int level);
   void runShakeAction(int level);
-  // Shows the win the level scripts left pending, once a battle: the win is recorded, the
-  // battle pauses softly and the target count shows its end; nothing without a character.
-  void showWin();
   // The big skill's layer of the section in play, or null.
   [[nodiscard]] engine::Node* getBigSkill() const { return battle_->screenLinks.getBigSkill(); }
+
+  // ---- the outcome: win, loss and revival ----
+  // The win the level scripts ask for (also the frame's pending win once the character is
+  // neither jumping nor using a skill): once a battle, the win is recorded, the battle pauses
+  // softly and the target count shows its end; a second call changes nothing, and nothing
+  // happens without a character.
+  void showWin();
+  // The death of the character (the lose trigger's action): the battle stops fully and the
+  // revival offer opens when the stage allows one, otherwise the stage is lost at once.
+  void showResurrectionDialog();
 
  private:
   GameService();

@@ -69,6 +69,7 @@ int HostRunner::run() {
     log_.setFrame(frame);
     moveClockTo(frame);
     liftHeldTouches(frame);
+    scriptedTouches_.advance(frame);
     if (!playEventsOf(frame, nextEvent))
       break;
     director->mainLoop(kFrameStep);
@@ -238,6 +239,13 @@ void HostRunner::playEvent(const InputScript::Event& event) {
       break;
     case InputScript::Command::kVolley:
       volley(std::stoi(event.arguments.front()));
+      break;
+    case InputScript::Command::kDown:
+    case InputScript::Command::kMove:
+    case InputScript::Command::kUp:
+    case InputScript::Command::kCancel:
+    case InputScript::Command::kDrag:
+      scriptedTouches_.play(event);
       break;
   }
 }

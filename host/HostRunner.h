@@ -25,6 +25,7 @@
 #include "InputScript.h"
 #include "SceneSnapshots.h"
 #include "ScreenGallery.h"
+#include "ScriptedTouches.h"
 #include "SoundLog.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
@@ -126,4 +127,5 @@ class HostRunner {
   };
   std::vector<HeldTouch> heldTouches_;
   int nextHoldTouchId_ = kFirstHoldTouchId;
+  ScriptedTouches scriptedTouches_;
 };

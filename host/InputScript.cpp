@@ -6,6 +6,7 @@
 
 #include "HostOptions.h"
 #include "ScreenGallery.h"
+#include "TouchSteps.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 
@@ -40,6 +41,11 @@ const CommandForm kCommands[] = {
     {"strike", InputScript::Command::kStrike, 1},
     {"sp", InputScript::Command::kSp, 1, true},
     {"volley", InputScript::Command::kVolley, 1},
+    {"down", InputScript::Command::kDown, 3},
+    {"move", InputScript::Command::kMove, 3},
+    {"up", InputScript::Command::kUp, 1},
+    {"cancel", InputScript::Command::kCancel, 1},
+    {"drag", InputScript::Command::kDrag, 6},
 };
 
 // The requests a buy, video or share button makes, the battle's ammunition offer, the walk
@@ -119,30 +125,11 @@ std::string screenProblem(const std::string& name) {
   return "screen takes one of " + known;
 }
 
-// A decimal number such as "400", "-3" or "12.5", nothing else: no exponent, no hexadecimal,
-// no "inf" or "nan", at most 16 characters.
-bool isNumber(const std::string& text) {
-  if (text.empty() || text.size() > 16)
-    return false;
-  const std::size_t digits = text[0] == '-' ? 1 : 0;
-  const std::size_t point = text.find('.');
-  const std::string whole =
-      text.substr(digits, point == std::string::npos ? point : point - digits);
-  const std::string fraction = point == std::string::npos ? "1" : text.substr(point + 1);
-  const auto allDigits = [](const std::string& part) {
-    return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
-  };
-  return allDigits(whole) && allDigits(fraction);
-}
-
 // Why a hold's arguments are not a point and a number of frames (X and Y decimal numbers,
 // FRAMES a whole number from 1 to the host's most frames), or "" when they are.
 std::string holdProblem(const std::vector<std::string>& arguments) {
-  const std::string& frames = arguments[2];
-  const bool wholeFrames = !frames.empty() && frames.size() <= 9 &&
-                           frames.find_first_not_of("0123456789") == std::string::npos &&
-                           std::stol(frames) >= 1 && std::stol(frames) <= HostOptions::kMaxFrames;
-  if (!isNumber(arguments[0]) || !isNumber(arguments[1]) || !wholeFrames) {
+  if (!InputScript::isNumber(arguments[0]) || !InputScript::isNumber(arguments[1]) ||
+      !InputScript::isFrameCount(arguments[2])) {
     return "hold takes X Y FRAMES: decimal numbers such as 400 or 12.5, then a whole number of "
            "frames from 1 to " +
            std::to_string(HostOptions::kMaxFrames);
@@ -159,8 +146,8 @@ std::string shootProblem(const std::vector<std::string>& arguments) {
       "as 45 or 12.5";
   if (arguments.size() > 4 || (arguments.size() == 4 && arguments[3] != "enemy"))
     return usage;
-  if (!idProblem(arguments[0], "shoot", "1").empty() || !isNumber(arguments[1]) ||
-      !isNumber(arguments[2]))
+  if (!idProblem(arguments[0], "shoot", "1").empty() || !InputScript::isNumber(arguments[1]) ||
+      !InputScript::isNumber(arguments[2]))
     return usage;
   return "";
 }
@@ -268,6 +255,26 @@ bool splitFields(const std::string& line, std::vector<std::string>& fields) {
 
 }  // namespace
 
+bool InputScript::isNumber(const std::string& text) {
+  if (text.empty() || text.size() > 16)
+    return false;
+  const std::size_t digits = text[0] == '-' ? 1 : 0;
+  const std::size_t point = text.find('.');
+  const std::string whole =
+      text.substr(digits, point == std::string::npos ? point : point - digits);
+  const std::string fraction = point == std::string::npos ? "1" : text.substr(point + 1);
+  const auto allDigits = [](const std::string& part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return allDigits(whole) && allDigits(fraction);
+}
+
+bool InputScript::isFrameCount(const std::string& text) {
+  return !text.empty() && text.size() <= 9 &&
+         text.find_first_not_of("0123456789") == std::string::npos && std::stol(text) >= 1 &&
+         std::stol(text) <= HostOptions::kMaxFrames;
+}
+
 const char* InputScript::commandName(Command command) {
   for (const CommandForm& form : kCommands) {
     if (form.command == command)
@@ -328,7 +335,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
       return false;
     }
     if (form->numberArguments &&
-        !std::all_of(event.arguments.begin(), event.arguments.end(), isNumber)) {
+        !std::all_of(event.arguments.begin(), event.arguments.end(), &InputScript::isNumber)) {
       error = where + form->name + " takes decimal numbers such as 400 or 12.5";
       return false;
     }
@@ -343,7 +350,9 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kHold    ? holdProblem(event.arguments)
         : form->command == Command::kEquip   ? equipProblem(event.arguments)
         : form->command == Command::kShoot   ? shootProblem(event.arguments)
-                                             : std::string();
+        : TouchSteps::isTouchStep(form->command)
+            ? TouchSteps::argumentProblem(form->command, event.arguments)
+            : std::string();
     if (!problem.empty()) {
       error = where + problem;
       return false;
@@ -352,6 +361,11 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
   }
   std::stable_sort(events_.begin(), events_.end(),
                    [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  const std::string touchProblem = TouchSteps::orderProblem(events_);
+  if (!touchProblem.empty()) {
+    error = name + ":" + touchProblem;
+    return false;
+  }
   return true;
 }
 
@@ -370,6 +384,8 @@ long InputScript::framesNeeded() const {
   for (const Event& event : events_) {
     if (event.command == Command::kHold)
       needed = std::max(needed, holdEndFrame(event) + 1);
+    if (event.command == Command::kDrag)
+      needed = std::max(needed, TouchSteps::dragEndFrame(event) + 1);
   }
   return needed;
 }

@@ -35,7 +35,12 @@ class InputScript {
     kShoot,
     kStrike,
     kSp,
-    kVolley
+    kVolley,
+    kDown,
+    kMove,
+    kUp,
+    kCancel,
+    kDrag
   };
 
   struct Event {
@@ -53,12 +58,17 @@ class InputScript {
   // The events ordered by frame, then by line.
   const std::vector<Event>& events() const { return events_; }
   // The frames a run needs to play every event: the last event's frame plus one, or past the
-  // frame that lifts the last held touch (0 when empty).
+  // frame that lifts the last held touch or ends the last drag (0 when empty).
   long framesNeeded() const;
   // The frame before which a `hold` event's touch is lifted: its frame plus its FRAMES.
   static long holdEndFrame(const Event& hold);
 
   static const char* commandName(Command command);
+  // A decimal number such as "400", "-3" or "12.5", nothing else: no exponent, no hexadecimal,
+  // no "inf" or "nan", at most 16 characters.
+  static bool isNumber(const std::string& text);
+  // A whole number of frames from 1 to the host's most frames.
+  static bool isFrameCount(const std::string& text);
   // Whether the command is a developer's step: one that reaches the game's state directly,
   // as no input of a phone or its Java side can (`request`, `screen`, `stage`, `section`,
   // `press`, `drop`, `shoot`).

@@ -216,6 +216,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"HoldPastTheMostFrames", "1 hold 230 165 999999999\n",
                       "1: hold takes X Y FRAMES"},
         BadScriptCase{"HoldOffTheNumbers", "1 hold left 165 10\n", "1: hold takes X Y FRAMES"},
+        BadScriptCase{"TouchNumberZero", "1 down 0 10 10\n", "1: down takes ID X Y"},
+        BadScriptCase{"TouchNumberTen", "1 down 10 10 10\n", "1: down takes ID X Y"},
+        BadScriptCase{"TouchNumberAsText", "1 up one\n", "1: up takes ID"},
+        BadScriptCase{"MoveOffTheNumbers", "1 move 1 left 10\n", "1: move takes ID X Y"},
+        BadScriptCase{"CancelWithAPoint", "1 cancel 1 10 10\n", "1: cancel takes 1 argument(s)"},
+        BadScriptCase{"DragWithoutFrames", "1 drag 1 0 0 10 10\n", "1: drag takes 6 argument(s)"},
+        BadScriptCase{"DragForNoFrames", "1 drag 1 0 0 10 10 0\n",
+                      "1: drag takes ID X1 Y1 X2 Y2 FRAMES"},
+        BadScriptCase{"DragForPartOfAFrame", "1 drag 1 0 0 10 10 2.5\n",
+                      "1: drag takes ID X1 Y1 X2 Y2 FRAMES"},
+        BadScriptCase{"DragToAnExponent", "1 drag 1 0 0 1e3 10 5\n",
+                      "1: drag takes ID X1 Y1 X2 Y2 FRAMES"},
+        BadScriptCase{"TouchDownTwice", "1 down 1 5 5\n2 down 1 6 6\n",
+                      "2: at frame 2 touch 1 is already down"},
+        BadScriptCase{"DragOfATouchDown", "1 down 1 5 5\n2 drag 1 0 0 9 9 4\n",
+                      "2: at frame 2 touch 1 is already down"},
+        BadScriptCase{"LiftOfATouchNeverDown", "1 down 1 5 5\n3 up 2\n",
+                      "2: at frame 3 touch 2 is not down"},
+        BadScriptCase{"MoveAfterTheLift", "1 down 1 5 5\n2 up 1\n3 move 1 6 6\n",
+                      "3: at frame 3 touch 1 is not down"},
+        BadScriptCase{"LiftAfterTheCancel", "1 down 3 5 5\n2 cancel 3\n3 up 3\n",
+                      "3: at frame 3 touch 3 is not down"},
+        BadScriptCase{"LiftBeforeTheDownByFrame", "9 down 1 5 5\n4 up 1\n",
+                      "2: at frame 4 touch 1 is not down"},
+        BadScriptCase{"MoveDuringADrag", "1 drag 1 0 0 100 0 10\n5 move 1 3 3\n",
+                      "2: at frame 5 touch 1 is dragged until frame 11"},
         BadScriptCase{"PressWithoutAName", "1 press\n", "1: press takes 1 argument(s)"},
         BadScriptCase{"DropAsText", "1 drop coins\n", "1: drop takes a drop id"},
         BadScriptCase{"DropNegative", "1 drop -1\n", "1: drop takes a drop id"},
@@ -255,6 +281,9 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   EXPECT_TRUE(contains(run.output, "strike DAMAGE"));
   EXPECT_TRUE(contains(run.output, "request cdkey CODE"));
   EXPECT_TRUE(contains(run.output, "volley ID"));
+  for (const char* part :
+       {"down ID X Y", "move ID X Y", "up ID", "cancel ID", "drag ID X1 Y1 X2 Y2 FRAMES"})
+    EXPECT_TRUE(contains(run.output, part)) << part;
 }
 
 TEST(HostTest, CleanRunReachesTheLogoScene) {
@@ -396,6 +425,26 @@ bool inOrder(const std::string& text, const std::vector<std::string>& parts) {
       return false;
   }
   return true;
+}
+
+// Touch steps in any frame order are played in frame order; a touch goes down again after its
+// lift or cancel, another touch may be down meanwhile, and a drag left down keeps the run going
+// until it reaches its end point. The lift of a drag's touch while it moves ends the drag.
+TEST(HostTest, TouchStepsPlayInFrameOrderAndARunLastsUntilTheLastDragEnds) {
+  const std::string script = writeFile(
+      "touches.txt",
+      "6 up 1\n2 down 1 10 10\n3 down 2 700 100\n4 move 1 20.5 -4\n8 down 1 30 30\n"
+      "9 cancel 1\n9 cancel 2\n10 drag 4 0 0 100 0 30\n12 up 4\n14 drag 4 0 0 50 50 31\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(run.output, {"[frame 2] host: down 1 10 10", "[frame 3] host: down 2 700 100",
+                                   "[frame 4] host: move 1 20.5 -4", "[frame 6] host: up 1",
+                                   "[frame 8] host: down 1 30 30", "[frame 9] host: cancel 1",
+                                   "[frame 9] host: cancel 2",
+                                   "[frame 10] host: drag 4 0 0 100 0 30", "[frame 12] host: up 4",
+                                   "[frame 14] host: drag 4 0 0 50 50 31", "host: ran 46 frames"}))
+      << run.output;
+  EXPECT_FALSE(contains(run.output, "the step is skipped")) << run.output;
 }
 
 bool holdsTheDataBases(const std::string& folder) {
@@ -857,6 +906,33 @@ TEST(HostStartUpTest, TheFireButtonIsHeldAndAGunIsEquippedWhereAGunSlotTakesIt) 
       << run.output;
   EXPECT_FALSE(contains(run.output, "[frame 155] host: press fire is refused")) << run.output;
   EXPECT_FALSE(contains(run.output, "[frame 175] host: press gun is refused")) << run.output;
+}
+
+// A scripted drag on stage 11's joystick (its knob rests at (170, 170)) walks the character; a
+// lift or a system cancel of the touch stops it alike, where a touch left down walks it on. The
+// battle's hashes tell where the character stands.
+TEST(HostStartUpTest, AScriptedDragWalksTheCharacterAndALiftOrACancelStopsIt) {
+  const auto hashesOf = [](const std::string& name, const std::string& touches) {
+    const std::string script =
+        writeFile(name + ".txt", "200 stage 11\n" + touches + "300 hash\n360 hash\n");
+    const HostRun run =
+        runHost({"--package", testing_support::packageDir(), "--writable", writable(name),
+                 "--script", script, "--clock", "1514764800", "--seed", "7"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const auto hashes = loggedBattleHashes(run.output);
+    EXPECT_EQ(hashes.size(), 2u) << run.output;
+    return hashes;
+  };
+  const auto still = hashesOf("still", "");
+  const auto lifted = hashesOf("lifted", "250 drag 1 170 170 230 165 10\n300 up 1\n");
+  const auto cancelled = hashesOf("cancelled", "250 drag 1 170 170 230 165 10\n300 cancel 1\n");
+  const auto held = hashesOf("held", "250 drag 1 170 170 230 165 10\n");
+  ASSERT_EQ(lifted.size(), 2u);
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_NE(lifted, still) << "the drag walked the character";
+  EXPECT_EQ(cancelled, lifted) << "a cancel stops it as a lift does";
+  EXPECT_EQ(held[0], lifted[0]);
+  EXPECT_NE(held[1], lifted[1]) << "a touch left down walks it on";
 }
 
 // `sp` needs a running battle: outside one it is refused; in stage 11 it fills the character's

@@ -241,11 +241,29 @@ AffineTransform Node::getNodeToParentTransform() const {
   transform.b = sine * scaleX_;
   transform.c = -sine * scaleY_;
   transform.d = cosine * scaleY_;
+  if (cameraAngleZ_ != 0.0f)
+    foreshortenByCamera(transform);
   Vec2 anchor = getAnchorPointInPoints();
   Vec2 origin = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
   transform.tx = origin.x - (transform.a * anchor.x + transform.c * anchor.y);
   transform.ty = origin.y - (transform.b * anchor.x + transform.d * anchor.y);
   return transform;
+}
+
+void Node::foreshortenByCamera(AffineTransform& transform) const {
+  // F = I + (cos z - 1) u u^T squeezes the direction u = (cos x, sin x); F is applied after
+  // the node's own rotation and scale, so the squeeze lies in the parent's space.
+  const float squeeze = std::cos(cameraAngleZ_ * kRadiansPerDegree) - 1.0f;
+  const float ux = std::cos(cameraAngleX_ * kRadiansPerDegree);
+  const float uy = std::sin(cameraAngleX_ * kRadiansPerDegree);
+  const float f11 = 1.0f + squeeze * ux * ux;
+  const float f12 = squeeze * ux * uy;
+  const float f22 = 1.0f + squeeze * uy * uy;
+  const AffineTransform own = transform;
+  transform.a = f11 * own.a + f12 * own.b;
+  transform.b = f12 * own.a + f22 * own.b;
+  transform.c = f11 * own.c + f12 * own.d;
+  transform.d = f12 * own.c + f22 * own.d;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {

@@ -123,6 +123,16 @@ class Node : public Ref {
   // Degrees, clockwise.
   void setRotation(float degrees) { rotation_ = degrees; }
   float getRotation() const { return rotation_; }
+  // The camera's orbit around the node (`OrbitCamera`): seen from `angleZ` degrees off its
+  // front, the node is foreshortened by cos(angleZ) across the direction `angleX` degrees
+  // from its x axis (0: horizontally), about its anchor point; past 90 degrees it is seen from
+  // behind, mirrored. (0, 0) is the plain front view.
+  void setCameraOrbit(float angleZ, float angleX) {
+    cameraAngleZ_ = angleZ;
+    cameraAngleX_ = angleX;
+  }
+  float getCameraAngleZ() const { return cameraAngleZ_; }
+  float getCameraAngleX() const { return cameraAngleX_; }
 
   // Transforms and conversions (the world is the space of the scene's root).
   AffineTransform getNodeToParentTransform() const;
@@ -214,6 +224,8 @@ class Node : public Ref {
     std::uint32_t count = 0;
   };
 
+  // The camera orbit's squeeze laid over the node's rotation and scale.
+  void foreshortenByCamera(AffineTransform& transform) const;
   void insertChild(Node* child, int localZOrder);
   void detachChild(Node* child, bool cleanup);
   bool canAdopt(const Node* child) const;
@@ -243,6 +255,8 @@ class Node : public Ref {
   float scaleX_ = 1.0f;
   float scaleY_ = 1.0f;
   float rotation_ = 0.0f;
+  float cameraAngleZ_ = 0.0f;
+  float cameraAngleX_ = 0.0f;
 
   bool visible_ = true;
   std::uint8_t realOpacity_ = 255;

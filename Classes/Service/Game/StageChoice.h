@@ -1,6 +1,7 @@
 // The stage chosen for the battle before it starts: its `CrossInfo`, its map section in play
 // (`CrossmapInfo`; the first section's id is the stage id x 10), the player's `PlayerCross` row,
-// the difficulty, the endless level, the free-refill flag and the map scale. It is what a
+// the difficulty, the endless level, the free-refill flag, the map scale and the PVP fight's
+// opponent record (`PVPDataObj`, set by the arena before a PVP fight). It is what a
 // finished battle hands to the next (the battle controller keeps it when it replaces every
 // other part of the battle), so it holds nothing a battle produces.
 //
@@ -9,6 +10,7 @@
 
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
+#include "Model/Data/PVPDataObj.h"
 #include "Model/Data/PlayerCross.h"
 #include "engine/base/RefPtr.h"
 
@@ -31,11 +33,14 @@ class StageChoice {
   void setIsMianFei(bool isMianFei) { isMianFei_ = isMianFei; }
   float getMapScale() const { return mapScale_; }
   void setMapScale(float mapScale) { mapScale_ = mapScale; }
+  [[nodiscard]] PVPDataObj* getPvpData() const { return pvpData_.get(); }
+  void setPvpData(PVPDataObj* pvpData) { pvpData_ = pvpData; }
 
  private:
   engine::RefPtr<CrossInfo> crossInfo_;
   engine::RefPtr<CrossmapInfo> crossmapInfo_;
   engine::RefPtr<PlayerCross> playerCrossInfo_;
+  engine::RefPtr<PVPDataObj> pvpData_;
   int gameModel_ = 0;
   int endlessNum_ = 0;
   bool isMianFei_ = false;

@@ -206,6 +206,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   void setIsMianFei(bool isMianFei) { battle_->stage.setIsMianFei(isMianFei); }
   float getMapScale() const { return battle_->stage.getMapScale(); }
   void setMapScale(float mapScale) { battle_->stage.setMapScale(mapScale); }
+  // ---- the PVP opponent ----
+  // The opponent record of the PVP fight (set by the arena before the fight, kept with the
+  // stage chosen), or null: the result dialogs settle the fight against it.
+  [[nodiscard]] PVPDataObj* getPvpData() const { return battle_->stage.getPvpData(); }
+  void setPvpData(PVPDataObj* pvpData) { battle_->stage.setPvpData(pvpData); }
 
   // ---- the battle's character ----
   // The battle's player character as the battle drives it, or null.

@@ -980,6 +980,30 @@ def test_figure_part(part):
 SAMPLES += [test_figure_body] + [lambda part=part: test_figure_part(part)
                                  for part in TEST_FIGURE_PARTS]
 
+# The hero figures of the battle result dialogs, one per skin (1110 to 1160 are 1 to 6): a
+# standing character of four boxes in the skin's colours, breathing in its first movement.
+SKIN_FIGURE_COLOURS = [(200, 80, 60), (60, 140, 200), (90, 180, 90), (180, 90, 200),
+                       (220, 180, 60), (120, 120, 120)]
+
+
+def skin_figure(number):
+    name = f"skinArmature_{number}"
+    colour = SKIN_FIGURE_COLOURS[number - 1]
+    pictures = [picture(f"{name}_tui.png", 44, 60, (50, 50, 70)),
+                picture(f"{name}_shenti.png", 56, 70, colour),
+                picture(f"{name}_tou.png", 40, 40, (240, 200, 160)),
+                picture(f"{name}_shou.png", 18, 60, tuple(max(0, c - 40) for c in colour))]
+    bones = [bone("tui", y=30, pictures=[pictures[0]]),
+             bone("shenti", y=95, z=1, pictures=[pictures[1]]),
+             bone("tou", parent="shenti", y=55, z=2, pictures=[pictures[2]]),
+             bone("shou", parent="shenti", x=36, y=5, z=3, pictures=[pictures[3]])]
+    moves = [movement("stand", 40, True, [bob("shenti", 40, 2), swing("shou", 40, 6)]),
+             movement("win", 30, False, [swing("shou", 30, -80)])]
+    return f"UiRole/{name}", [{"name": name, "bones": bones, "movements": moves}], pictures
+
+
+SAMPLES += [lambda number=number: skin_figure(number) for number in range(1, 7)]
+
 # Sheets named otherwise than their armature file: the lobby loads the knife reveal's sheet by
 # the knife id followed by 0.
 SHEET_STEMS = {

@@ -9,6 +9,8 @@ namespace engine {
 
 namespace {
 constexpr float kHalfPi = 1.57079632679f;
+constexpr float kTwoPi = 6.28318530718f;
+constexpr float kDefaultElasticPeriod = 0.3f;
 }  // namespace
 
 ActionEase* ActionEase::createSineIn(ActionInterval* action) {
@@ -25,6 +27,10 @@ ActionEase* ActionEase::createIn(ActionInterval* action, float rate) {
 
 ActionEase* ActionEase::createOut(ActionInterval* action, float rate) {
   return create(action, Curve::OUT, rate);
+}
+
+ActionEase* ActionEase::createElasticOut(ActionInterval* action, float period) {
+  return create(action, Curve::ELASTIC_OUT, period > 0.0f ? period : kDefaultElasticPeriod);
 }
 
 ActionEase* ActionEase::create(ActionInterval* action, Curve curve, float rate) {
@@ -65,6 +71,8 @@ float ActionEase::ease(Curve curve, float rate, float t) {
       return std::pow(t, rate);
     case Curve::OUT:
       return rate > 0.0f ? std::pow(t, 1.0f / rate) : t;
+    case Curve::ELASTIC_OUT:
+      return std::pow(2.0f, -10.0f * t) * std::sin((t - rate / 4.0f) * kTwoPi / rate) + 1.0f;
   }
   return t;
 }

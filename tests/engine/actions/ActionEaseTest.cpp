@@ -44,6 +44,26 @@ TEST_F(ActionEaseTest, EasedMoveEndsWhereThePlainMoveEnds) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST(ActionEaseCurve, ElasticOutOvershootsTheEndAndSettlesOnIt) {
+  const float period = 0.3f;
+  // Past the end a quarter period in, back under it half a period later.
+  EXPECT_GT(ActionEase::ease(Curve::ELASTIC_OUT, period, 0.15f), 1.0f);
+  EXPECT_LT(ActionEase::ease(Curve::ELASTIC_OUT, period, 0.3f), 1.0f);
+  EXPECT_NEAR(ActionEase::ease(Curve::ELASTIC_OUT, period, 0.9f), 1.0f, 0.01f);
+  EXPECT_EQ(ActionEase::ease(Curve::ELASTIC_OUT, period, 1.0f), 1.0f);
+}
+
+TEST_F(ActionEaseTest, AnElasticMoveOvershootsAndEndsOnItsPoint) {
+  engine::Node* node = show(engine::Node::create());
+  node->runAction(
+      ActionEase::createElasticOut(engine::MoveBy::create(1.0f, engine::Vec2(100, 0)), 0.3f));
+  frame(0.15f);
+  EXPECT_GT(node->getPositionX(), 100.0f);
+  frame(0.85f);
+  EXPECT_FLOAT_EQ(node->getPositionX(), 100.0f);
+  EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST(ActionEaseCreate, NullActionAnswersNull) {
   EXPECT_EQ(ActionEase::createSineOut(nullptr), nullptr);
 }

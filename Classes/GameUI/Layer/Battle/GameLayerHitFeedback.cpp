@@ -1,13 +1,12 @@
 // The battle screen's feedback of hits on the character: the red overlay and the shake (see
 // GameLayer.h).
 #include <cstdint>
-#include <vector>
 
 #include "GameUI/Layer/Battle/GameLayer.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Shake.h"
 #include "engine/scene/LayerColor.h"
 
 namespace {
@@ -23,10 +22,23 @@ constexpr std::uint8_t kPulseLow = 20;
 constexpr float kPulseSeconds = 0.5f;
 constexpr int kHitLevel = 0;
 constexpr int kLowHealthLevel = 1;
-constexpr int kShakeLevel = 0;
 constexpr int kShakeTag = 7130;
-// The shake's moves: there, back past the start, and home again, twice.
-constexpr int kShakeRounds = 2;
+
+// How long and how far the view shakes at a level: 0 the lightest, 1 a longer one, any other
+// level the longest and strongest.
+struct ShakeStrength {
+  float seconds;
+  float strength;
+};
+constexpr ShakeStrength kLightShake{GameLayer::kShakeSeconds, GameLayer::kShakeStrength};
+constexpr ShakeStrength kMiddleShake{0.5f, 4.0f};
+constexpr ShakeStrength kStrongShake{1.0f, 8.0f};
+
+const ShakeStrength& shakeOfLevel(int level) {
+  if (level == 0)
+    return kLightShake;
+  return level == 1 ? kMiddleShake : kStrongShake;
+}
 
 }  // namespace
 
@@ -50,17 +62,10 @@ void GameLayer::runHitAction(int level) {
 }
 
 void GameLayer::runShakeAction(int level) {
-  if (level != kShakeLevel || !worldNode_ || worldNode_->getActionByTag(kShakeTag))
+  if (!worldNode_ || worldNode_->getActionByTag(kShakeTag))
     return;
-  const float step = kShakeSeconds / (kShakeRounds * 3);
-  const engine::Vec2 there(kShakeStrength, kShakeStrength);
-  std::vector<engine::FiniteTimeAction*> moves;
-  for (int round = 0; round < kShakeRounds; ++round) {
-    moves.push_back(engine::MoveBy::create(step, there));
-    moves.push_back(engine::MoveBy::create(step, there * -2.0f));
-    moves.push_back(engine::MoveBy::create(step, there));
-  }
-  engine::Action* shake = engine::Sequence::createWithVector(moves);
-  shake->setTag(kShakeTag);
-  worldNode_->runAction(shake);
+  const ShakeStrength& shake = shakeOfLevel(level);
+  engine::Action* action = engine::Shake::create(shake.seconds, shake.strength);
+  action->setTag(kShakeTag);
+  worldNode_->runAction(action);
 }

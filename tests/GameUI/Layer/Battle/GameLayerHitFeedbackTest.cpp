@@ -2,6 +2,9 @@
 // pulses at low health and hides, and the shake moves the world and leaves it where it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "GameUI/Layer/Battle/GameLayer.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossmapInfo.h"
@@ -79,6 +82,32 @@ TEST_F(GameLayerHitFeedbackTest, TheShakeMovesTheWorldAndPutsItBack) {
   frames(static_cast<int>(GameLayer::kShakeSeconds / kFrame) + 2);
   EXPECT_FLOAT_EQ(world->getPosition().x, start.x);
   EXPECT_FLOAT_EQ(world->getPosition().y, start.y);
+}
+
+TEST_F(GameLayerHitFeedbackTest, EachShakeLevelLastsItsOwnTimeWithinItsStrength) {
+  engine::Node* world = screen->getFrontLayer()->getParent();
+  ASSERT_NE(world, nullptr);
+  const engine::Vec2 start = world->getPosition();
+  struct Case {
+    int level;
+    float seconds;
+    float strength;
+  };
+  for (const Case& c :
+       {Case{0, 0.3f, 2.0f}, Case{1, 0.5f, 4.0f}, Case{2, 1.0f, 8.0f}, Case{7, 1.0f, 8.0f}}) {
+    SCOPED_TRACE(c.level);
+    screen->runShakeAction(c.level);
+    float widest = 0.0f;
+    const int during = static_cast<int>(c.seconds / kFrame) - 2;
+    for (int i = 0; i < during; ++i) {
+      frames(1);
+      widest = std::max(widest, std::fabs(world->getPosition().x - start.x));
+    }
+    EXPECT_LE(widest, c.strength + 1e-3f);
+    EXPECT_GT(widest, c.strength / 2.0f) << "it shakes as far as its level";
+    frames(4);
+    EXPECT_EQ(world->getPosition(), start) << "and ends where it began";
+  }
 }
 
 }  // namespace

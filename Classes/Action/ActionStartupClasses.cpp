@@ -3,10 +3,20 @@
 #include "Action/AddCollisionShape.h"
 #include "Action/AddEnemy.h"
 #include "Action/AddObstacles.h"
+#include "Action/AddWarning.h"
+#include "Action/AnimationPlay.h"
+#include "Action/Conveyer.h"
 #include "Action/DropProp.h"
 #include "Action/FiredBullets.h"
+#include "Action/HideMapTransparent.h"
 #include "Action/ObstDestroy.h"
 #include "Action/ObstUnderAttack_break.h"
+#include "Action/PlaySoundAction.h"
+#include "Action/ScaleMapNode.h"
+#include "Action/SetGoalTip.h"
+#include "Action/ShakeAction.h"
+#include "Action/SpriteMove.h"
+#include "Action/Transparent.h"
 #include "GameUI/Sprite/Bullet/BulletAsphaltBombAction.h"
 #include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
 #include "GameUI/Sprite/Bullet/BulletBombAction.h"
@@ -68,12 +78,22 @@ ActionStartupClasses::ActionStartupClasses() {
   creators_.blood = &createHeld<ElementBloodSprite>;
   // In the order of the registration; the actions not built yet have no entry.
   creators_.actions = {action<ObstUnderAttack_break>(),
+                       action<AnimationPlay>(),
                        action<AddCollisionShape>(),
+                       action<Transparent>(),
+                       action<Conveyer>(),
+                       action<ShakeAction>(),
                        action<ObstDestroy>(),
                        action<FiredBullets>(),
+                       action<SpriteMove>(),
                        action<AddObstacles>(),
                        action<AddEnemy>(),
-                       action<DropProp>()};
+                       action<HideMapTransparent>(),
+                       action<DropProp>(),
+                       action<SetGoalTip>(),
+                       action<AddWarning>(),
+                       action<PlaySoundAction>(),
+                       action<ScaleMapNode>()};
   creators_.enemyBehaviours = {
       byOwnName<EnemyActionAddBuff>(),      byOwnName<EnemyActionAttack>(),
       byOwnName<EnemyActionBulletAttack>(), byOwnName<EnemyActionBulletAttackChuan>(),

@@ -1004,6 +1004,56 @@ def skin_figure(number):
 
 SAMPLES += [lambda number=number: skin_figure(number) for number in range(1, 7)]
 
+# The level scripts' presentation and platforms (stage 11's section 119): the warning sign
+# flashed at the screen's right edge, a lift whose run raises the frame event "step" on every
+# frame (the script steps the platform on it), an alarm post that sees the character coming
+# and plays "alarm", and a veil the character walks through (no bone of either is ever hit).
+
+
+def warning_sign():
+    sign = picture("warning_sign.png", 64, 56, (230, 50, 30))
+    mark = picture("warning_mark.png", 10, 34, (255, 240, 200))
+    bones = [bone("warning_gx", pictures=[sign]),
+             bone("warning_mark", parent="warning_gx", y=4, z=1, pictures=[mark])]
+    moves = [movement("play", 20, True, [("warning_gx", [key(0), key(10, scaleX=1.2, scaleY=1.2),
+                                                         key(20)])])]
+    return "ui/warning", [{"name": "warning", "bones": bones, "movements": moves}], [sign, mark]
+
+
+def stepping_lift():
+    pictures = [picture("lift_step.png", 120, 16, (70, 150, 170))]
+    bones = [bone("pingtai_attack_no", x=60, y=8, pictures=pictures),
+             bone("pingtai_collisionShape_attack_no", x=60, y=15,
+                  colliders=[(-60, -1, 120, 2)])]
+    moves = [movement("run", 2, True, [("pingtai_attack_no", [key(0, event="step"),
+                                                              key(1, event="step"), key(2)])])]
+    return "Obstacles/lift_step/lift_step", [{"name": "lift_step", "bones": bones,
+                                              "movements": moves}], pictures
+
+
+def alarm_post():
+    pole = picture("alarm_pole.png", 8, 90, (110, 110, 120))
+    lamp = picture("alarm_lamp.png", 24, 18, (255, 170, 30))
+    bones = [bone("gan_attack_no", x=4, y=45, pictures=[pole]),
+             bone("deng_attack_no", x=4, y=99, z=1, pictures=[lamp])]
+    moves = [movement("wait", 30, True),
+             movement("alarm", 20, True, [swing("deng_attack_no", 20, 30)])]
+    return "Obstacles/alarm_post/alarm_post", [{"name": "alarm_post", "bones": bones,
+                                                "movements": moves}], [pole, lamp]
+
+
+def veil():
+    panel = picture("veil.png", 60, 150, (120, 170, 230))
+    bones = [bone("mu_attack_no", x=30, y=75, pictures=[panel])]
+    return "Obstacles/veil/veil", [{"name": "veil", "bones": bones,
+                                    "movements": [movement("wait", 30, True)]}], [panel]
+
+
+SAMPLES += [warning_sign, stepping_lift, alarm_post, veil]
+# The minimap pins the level scripts put up by number.
+PICTURES.update({f"ui/ditu/map_small{n}.png": ((8, 8), colour) for n, colour in
+                 [(1, (255, 220, 60)), (3, (255, 90, 40)), (4, (90, 200, 255))]})
+
 # Sheets named otherwise than their armature file: the lobby loads the knife reveal's sheet by
 # the knife id followed by 0.
 SHEET_STEMS = {

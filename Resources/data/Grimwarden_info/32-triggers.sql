@@ -22,7 +22,7 @@ INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "c
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200006, 'stop = 6', 'AddWarning', 1, 1, 0, 10004, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200007, 'id > 0', 'AnimationPlay', 1, 1, 0, 200, -1, 'door', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200008, 'hp > 0', 'ChangeBone', 1, 1, 0, 307, 1501, '', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200009, 'speedRatio > 0', 'Conveyer', 1, 1, 0, 201, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200009, 'speedRatio > 0', 'Conveyer', 1, 1, 0, 201, 3, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200010, 'weaponType >= 0', 'ObstUnderAttack_break', 1, 1, 0, 202, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200011, 'hp > 0', 'EquipGun', 1, 1, 0, 307, 2001, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200012, 'hp > 0', 'EquipKnife', 1, 1, 0, 307, 2001, '', 0);
@@ -40,7 +40,7 @@ INSERT INTO "AddEnemyInfo" ("id", "enemyId", "x", "y", "count", "hp", "att", "en
 INSERT INTO "AddEnemyInfo" ("id", "enemyId", "x", "y", "count", "hp", "att", "end", "wave", "move", "warnRep", "moveRep", "appear", "nature", "type") VALUES (2, 1002, -200, 50, 1, 300, 20, 2, 1, 1, 500, 200, 2, 1, 10);
 INSERT INTO "AddObstaclesInfo" ("id", "obstaclesId", "x", "y") VALUES (1, 1, -1, -1);
 INSERT INTO "AddObstaclesInfo" ("id", "obstaclesId", "x", "y") VALUES (2, 2, 640.5, 120.25);
-INSERT INTO "AddWarningInfo" ("id", "resName", "x", "y", "time") VALUES (1, 'ui/battle/warning.png', -120.5, 0, 1.5);
+INSERT INTO "AddWarningInfo" ("id", "resName", "x", "y", "time") VALUES (1, 'warning', -120.5, 0, 1.5);
 INSERT INTO "AnimationPlayInfo" ("id", "name") VALUES (1, 'open');
 INSERT INTO "ChangeBoneInfo" ("id", "boneType", "boneName", "resName") VALUES (1, 1, 'turret', 'boss_turret_broken');
 INSERT INTO "ConveyerInfo" ("id", "dir", "range", "loop", "speed") VALUES (1, 2, 300, 1, 2);

@@ -12,8 +12,8 @@ INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "c
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800004, 'time / 60 * 60 = time && time > 0', 'PlaySoundAction', 1, 1, 0, 10003, -1, '', 0);
 -- The warning sign from 110 s to 125 s.
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800005, 'time + 10 !< 120 && time !> 125', 'AddWarning', 1, 1, 0, 10003, -1, '', 0);
--- A lift that carries a role at a steady frame rate.
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800006, 'speedRatio ^ 2 < 4', 'Conveyer', 2, 1, 0, 204, -1, '', 0);
+-- A lift that carries a role at a steady frame rate (lifts only: obstacle kind 3).
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800006, 'speedRatio ^ 2 < 4', 'Conveyer', 2, 1, 0, 204, 3, '', 0);
 -- The door plays on once it has opened.
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800007, 'movementId == "open"', 'AnimationPlay', 1, 1, 0, 208, -1, 'door', 0);
 -- A trap hurts the player it touches.

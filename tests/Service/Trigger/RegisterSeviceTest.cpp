@@ -35,9 +35,23 @@ void* makeKept(const std::string&) {
 
 // The actions built so far, in the order the registration enters them.
 const std::vector<std::string>& actionNames() {
-  static const std::vector<std::string> names = {
-      "ObstUnderAttack_break", "AddCollisionShape", "ObstDestroy", "FiredBullets",
-      "AddObstacles",          "AddEnemy",          "DropProp"};
+  static const std::vector<std::string> names = {"ObstUnderAttack_break",
+                                                 "AnimationPlay",
+                                                 "AddCollisionShape",
+                                                 "Transparent",
+                                                 "Conveyer",
+                                                 "ShakeAction",
+                                                 "ObstDestroy",
+                                                 "FiredBullets",
+                                                 "SpriteMove",
+                                                 "AddObstacles",
+                                                 "AddEnemy",
+                                                 "HideMapTransparent",
+                                                 "DropProp",
+                                                 "SetGoalTip",
+                                                 "AddWarning",
+                                                 "PlaySoundAction",
+                                                 "ScaleMapNode"};
   return names;
 }
 

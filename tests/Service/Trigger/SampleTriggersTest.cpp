@@ -102,6 +102,7 @@ TEST_F(SampleTriggersTest, EachSampleConditionPassesTheEventItIsWrittenFor) {
   ProbeSprite* enemy = ProbeSprite::create(1002, 0);
   ProbeSprite* role = ProbeSprite::create(1, 100);
   ProbeSprite* fallen = ProbeSprite::create(3, 0);
+  ProbeSprite* lift = ProbeSprite::create(3, 0);  // the lifts' kind
   auto* drop = ClassFactory::getInstance()->getClassByName<GoodsDropInfo>(GoodsDropInfo::CLAZZ);
   values_.userRole = role;
   values_.dropInfo = drop;
@@ -133,7 +134,7 @@ TEST_F(SampleTriggersTest, EachSampleConditionPassesTheEventItIsWrittenFor) {
        [](EventValues& v) { v.time = 121; }},
       {800005, 10003, nullptr, [](EventValues& v) { v.time = 112; },
        [](EventValues& v) { v.time = 130; }},
-      {800006, 204, enemy, [](EventValues& v) { v.speedRatio = 1.0f; },
+      {800006, 204, lift, [](EventValues& v) { v.speedRatio = 1.0f; },
        [](EventValues& v) { v.speedRatio = 2.5f; }},
       {800007, 208, enemy, [](EventValues& v) { v.movementId = "open"; },
        [](EventValues& v) { v.movementId = "close"; }},

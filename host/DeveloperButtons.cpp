@@ -1,7 +1,6 @@
 #include "DeveloperButtons.h"
 
 #include "Service/Game/GameService.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -12,20 +11,13 @@ struct Button {
 };
 
 void pressFire(GameService& battle) {
-  battle.setAttButtonClicked(true);
-  engine::Director::getInstance()->getScheduler()->schedule(
-      [](float dt) { GameService::getInstance()->userAtt(dt); }, &battle, 0.0f, false,
-      GameService::kHeldFireKey);
-}
-
-void releaseFire(GameService& battle) {
-  battle.setAttButtonClicked(false);
-  engine::Director::getInstance()->getScheduler()->unschedule(GameService::kHeldFireKey, &battle);
+  // As the screen's fire button: a paused battle refuses the hold and nothing fires.
+  static_cast<void>(battle.holdFire(&GameService::userAtt));
 }
 
 const Button kButtons[] = {
     {"jump", [](GameService& battle) { battle.userJump(nullptr); }, nullptr},
-    {"fire", pressFire, releaseFire},
+    {"fire", pressFire, [](GameService& battle) { battle.releaseFire(); }},
     {"gun", [](GameService& battle) { battle.changeGun(nullptr, 0); }, nullptr},
     {"knife", [](GameService& battle) { battle.userMelee(nullptr); }, nullptr},
     {"grenade", [](GameService& battle) { battle.throwGrenade(nullptr); },

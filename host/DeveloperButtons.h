@@ -2,10 +2,10 @@
 // runs what its button would run on the battle's controller (`jump`: `GameService::userJump`;
 // `gun`, the weapon button: `GameService::changeGun` without a sender; `knife`:
 // `GameService::userMelee`; `skill`: `GameService::showBigSkill`). The fire button (`fire`)
-// is held from its press to its release: the press sets `GameService::setAttButtonClicked` and
-// schedules `GameService::userAtt` every frame, as the battle screen's fire button does, and
-// the release undoes both. The grenade button (`grenade`) is held too: its press takes up a
-// grenade (`GameService::throwGrenade`) and its release throws it
+// is held from its press to its release, as the battle screen's fire button is
+// (`GameService::holdFire` with `GameService::userAtt`, then `GameService::releaseFire`). The
+// grenade button (`grenade`) is held too: its press takes up a grenade
+// (`GameService::throwGrenade`) and its release throws it
 // (`GameService::throwGrenadeOut`). A press or release needs a running battle; a name without such
 // a button is refused. Main thread only.
 #pragma once

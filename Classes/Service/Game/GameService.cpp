@@ -330,8 +330,7 @@ void GameService::setPause(bool pause, bool fullStop) {
     else
       battle.world.pauseSoftly();
     battle.screenLinks.pauseScreen(true);
-    battle.setAttButtonClicked(false);
-    engine::Director::getInstance()->getScheduler()->unschedule(kHeldFireKey, this);
+    releaseFire();
   } else {
     battle.screenLinks.pauseScreen(false);
     battle.world.pauseActors(false);

@@ -128,7 +128,7 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The health hint shows below this share of the maximum health.
   static constexpr double kHpHintShare = 0.3;
 
-  // The schedule of `userAtt` while the fire button is held; a pause ends it.
+  // The schedule of `userAtt` while the fire button is held (`holdFire`); a pause ends it.
   static constexpr const char* kHeldFireKey = "GameService::userAtt";
 
   [[nodiscard]] static GameService* getInstance();
@@ -550,6 +550,18 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The death of the character (the lose trigger's action): the battle stops fully and the
   // revival offer opens when the stage allows one, otherwise the stage is lost at once.
   void showResurrectionDialog();
+
+  // ---- the held fire button (GameServiceHeldFire.cpp) ----
+  // The fire button held down: it counts as held and `fire` (a controller operation taking
+  // the frame's time, `userAtt` for the battle screen) runs every frame under kHeldFireKey,
+  // unpaused, until `releaseFire`. Refused (false) while no battle runs or while it is
+  // paused, so the schedule never starts without a battle; a pause, and so a section change,
+  // a win, a loss and the battle's end, stops it as `releaseFire` does.
+  [[nodiscard]] bool holdFire(void (GameService::*fire)(float));
+  // The fire button let go: it no longer counts as held and the schedule ends.
+  void releaseFire();
+  // Whether the held fire button's schedule runs.
+  [[nodiscard]] bool isFireHeld() const;
 
  private:
   GameService();

@@ -1,8 +1,8 @@
 #include "GameUI/Layer/Battle/HRocker.h"
 
-#include <cmath>
 #include <new>
 
+#include "GameUI/Layer/Battle/StickPull.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr int kFadeActionTag = 1;
 // The knob covers this share of what is left to where it is pulled, every frame.
 constexpr float kKnobFollowShare = 0.5f;
@@ -22,9 +21,9 @@ const char* const kUpdateKey = "HRocker::updatePos";
 const engine::Rect HRocker::kTouchArea(-200.0f, -200.0f, 600.0f, 600.0f);
 
 HRocker* HRocker::HRockerWithCenter(const engine::Vec2& centre, float radius, engine::Sprite* knob,
-                                    engine::Sprite* base) {
+                                    engine::Sprite* base, bool follow) {
   auto* rocker = new (std::nothrow) HRocker();
-  if (rocker && rocker->initWithCenter(centre, radius, knob, base)) {
+  if (rocker && rocker->initWithCenter(centre, radius, knob, base, follow)) {
     rocker->autorelease();
     return rocker;
   }
@@ -33,7 +32,7 @@ HRocker* HRocker::HRockerWithCenter(const engine::Vec2& centre, float radius, en
 }
 
 bool HRocker::initWithCenter(const engine::Vec2& centre, float radius, engine::Sprite* knob,
-                             engine::Sprite* base) {
+                             engine::Sprite* base, bool follow) {
   if (!knob || !base) {
     LOG_WARNING("the joystick lacks its knob or its base picture");
     return false;
@@ -41,22 +40,24 @@ bool HRocker::initWithCenter(const engine::Vec2& centre, float radius, engine::S
   if (!engine::Layer::init())
     return false;
   radius_ = radius;
-  centre_ = centre;
-  currentPoint_ = centre;
+  follow_ = follow;
+  centre_ = follow ? engine::Vec2::ZERO : centre;
+  currentPoint_ = centre_;
   knob_ = knob;
   base_ = base;
   for (engine::Sprite* picture : {base, knob}) {
-    picture->setPosition(centre);
+    picture->setPosition(centre_);
     picture->setOpacity(kRestOpacity);
   }
   base->setTag(kBaseTag);
   addChild(base);
   addChild(knob);
+  showFloating(false);
   Active();
   arrow_ = engine::Sprite::create(kArrowFile);
   if (arrow_) {
     arrow_->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    arrow_->setPosition(centre);
+    arrow_->setPosition(centre_);
     arrow_->setVisible(false);
     addChild(arrow_.get());
   }
@@ -64,6 +65,8 @@ bool HRocker::initWithCenter(const engine::Vec2& centre, float radius, engine::S
 }
 
 void HRocker::Active() {
+  if (isActive())
+    return;
   engine::EventListenerTouchAllAtOnce* listener = engine::EventListenerTouchAllAtOnce::create();
   listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches, engine::Event*) {
     onTouchesBegan(touches);
@@ -80,16 +83,30 @@ void HRocker::Active() {
   listener->onTouchesCancelled = ended;
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
       listener, this);
+  listener_ = listener;
   schedule([this](float dt) { updatePos(dt); }, kUpdateKey);
 }
 
+void HRocker::Inactive() {
+  if (!isActive())
+    return;
+  cleanTouchs();
+  engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+  listener_ = nullptr;
+  unschedule(kUpdateKey);
+}
+
+void HRocker::cleanTouchs() {
+  if (touchId_ != kNoTouch)
+    letGo();
+}
+
+float HRocker::getVelocity() const {
+  return (currentPoint_ - centre_).length();
+}
+
 float HRocker::getDirection() const {
-  const engine::Vec2 toCentre = (centre_ - currentPoint_).getNormalized();
-  if (toCentre == engine::Vec2::ZERO)
-    return kAtRest;
-  const float degrees = std::atan2(-toCentre.x, toCentre.y) / kPi * 180.0f;
-  const int whole = static_cast<int>(degrees);
-  return static_cast<float>((whole + 270) % 360) + (degrees - static_cast<float>(whole));
+  return StickPull::direction(centre_, currentPoint_, kAtRest);
 }
 
 void HRocker::show() {
@@ -114,7 +131,7 @@ void HRocker::fadeTo(engine::Node* node, std::uint8_t opacity) {
 }
 
 void HRocker::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-  if (touchId_ != -1)
+  if (touchId_ != kNoTouch)
     return;
   for (engine::Touch* touch : touches) {
     const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
@@ -122,6 +139,8 @@ void HRocker::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
       continue;
     touchId_ = touch->getID();
     show();
+    if (follow_)
+      comeTo(point);
     pullTo(point);
     return;
   }
@@ -133,15 +152,34 @@ void HRocker::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
 }
 
 void HRocker::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-  if (!trackedTouch(touches))
-    return;
-  touchId_ = -1;
+  if (trackedTouch(touches))
+    letGo();
+}
+
+void HRocker::letGo() {
+  touchId_ = kNoTouch;
   currentPoint_ = centre_;
   hide();
+  showFloating(false);
+}
+
+void HRocker::comeTo(const engine::Vec2& point) {
+  centre_ = point;
+  for (engine::Node* picture : {knob_.get(), base_.get()}) picture->setPosition(point);
+  if (arrow_)
+    arrow_->setPosition(point);
+  showFloating(true);
+}
+
+void HRocker::showFloating(bool shown) {
+  if (!follow_)
+    return;
+  knob_->setVisible(shown);
+  base_->setVisible(shown);
 }
 
 engine::Touch* HRocker::trackedTouch(const std::vector<engine::Touch*>& touches) const {
-  if (touchId_ == -1)
+  if (touchId_ == kNoTouch)
     return nullptr;
   for (engine::Touch* touch : touches) {
     if (touch->getID() == touchId_)
@@ -151,8 +189,7 @@ engine::Touch* HRocker::trackedTouch(const std::vector<engine::Touch*>& touches)
 }
 
 void HRocker::pullTo(const engine::Vec2& point) {
-  const engine::Vec2 offset = point - centre_;
-  currentPoint_ = offset.length() > radius_ ? centre_ + offset.getNormalized() * radius_ : point;
+  currentPoint_ = StickPull::clampedPull(centre_, point, radius_);
   if (arrow_)
     arrow_->setRotation(-getDirection());
 }

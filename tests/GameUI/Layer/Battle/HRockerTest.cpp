@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/support/RunningScene.h"
@@ -61,12 +63,14 @@ TEST_F(HRockerTest, MissingPicturesMakeNoJoystick) {
             nullptr);
 }
 
-// Each case: where the touch is pulled to, the direction it gives and the pull point.
+// Each case: where the touch is pulled to, the direction it gives, the pull point and how far
+// the knob is pulled.
 struct PullCase {
   const char* name;
   engine::Vec2 to;
   float direction;
   engine::Vec2 pulledTo;
+  float velocity;
 };
 
 class HRockerPullTest : public HRockerTest, public ::testing::WithParamInterface<PullCase> {};
@@ -79,19 +83,21 @@ TEST_P(HRockerPullTest, AnswersThePullWayInDegreesCounterClockwiseFromTheRight) 
   EXPECT_NEAR(rocker->getCurrentPoint().y, pull.pulledTo.y, 1e-3f);
   EXPECT_NEAR(rocker->getArrow()->getRotation(), -pull.direction, 1e-3f)
       << "the arrow points the pull way";
+  EXPECT_NEAR(rocker->getVelocity(), pull.velocity, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pulls, HRockerPullTest,
-    ::testing::Values(PullCase{"Right", {90, 60}, 0.0f, {90, 60}},
-                      PullCase{"Up", {60, 100}, 90.0f, {60, 100}},
-                      PullCase{"Left", {20, 60}, 180.0f, {20, 60}},
-                      PullCase{"Down", {60, 30}, 270.0f, {60, 30}},
-                      PullCase{"UpAndLeft", {40, 80}, 135.0f, {40, 80}},
+    ::testing::Values(PullCase{"Right", {90, 60}, 0.0f, {90, 60}, 30.0f},
+                      PullCase{"Up", {60, 100}, 90.0f, {60, 100}, 40.0f},
+                      PullCase{"Left", {20, 60}, 180.0f, {20, 60}, 40.0f},
+                      PullCase{"Down", {60, 30}, 270.0f, {60, 30}, 30.0f},
+                      PullCase{"UpAndLeft", {40, 80}, 135.0f, {40, 80}, 28.284f},
                       // Beyond the ring the pull stops at the radius.
-                      PullCase{"FarRightIsHeldAtTheRadius", {400, 60}, 0.0f, {120, 60}},
-                      PullCase{"FarDownAndRight", {460, -340}, 315.0f, {102.426f, 17.574f}},
-                      PullCase{"AtTheCentre", {60, 60}, BattleJoystick::kAtRest, {60, 60}}),
+                      PullCase{"FarRightIsHeldAtTheRadius", {400, 60}, 0.0f, {120, 60}, kRadius},
+                      PullCase{
+                          "FarDownAndRight", {460, -340}, 315.0f, {102.426f, 17.574f}, kRadius},
+                      PullCase{"AtTheCentre", {60, 60}, BattleJoystick::kAtRest, {60, 60}, 0.0f}),
     [](const ::testing::TestParamInfo<PullCase>& info) { return info.param.name; });
 
 TEST_F(HRockerTest, ATouchStartingInTheSquareAroundItIsTakenFarOnesAreNot) {
@@ -154,5 +160,111 @@ INSTANTIATE_TEST_SUITE_P(EndedOrCancelled, HRockerReleaseTest, ::testing::Bool()
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "Cancelled" : "Lifted";
                          });
+
+// Turned off, the joystick takes no touch and its knob stands; a touch it tracked is let go,
+// since its end would not arrive. Turned on again (twice makes no difference) it works as before.
+TEST_F(HRockerTest, InactiveItTakesNoTouchAndLetsGoOfTheOneItTracked) {
+  drag(kCentre, engine::Vec2(100.0f, 60.0f));
+  rocker->Inactive();
+  EXPECT_FALSE(rocker->isActive());
+  EXPECT_FLOAT_EQ(rocker->getDirection(), BattleJoystick::kAtRest);
+  EXPECT_EQ(rocker->getTouchId(), HRocker::kNoTouch);
+  EXPECT_FALSE(rocker->getArrow()->isVisible());
+  const float knobX = rocker->getKnob()->getPositionX();
+  drag(kCentre, engine::Vec2(60.0f, 100.0f), 2);
+  EXPECT_FLOAT_EQ(rocker->getDirection(), BattleJoystick::kAtRest) << "no touch is taken";
+  EXPECT_FLOAT_EQ(rocker->getKnob()->getPositionX(), knobX) << "the knob step is off";
+  input()->dispatchTouchEnded(2, engine::Vec2(60.0f, 100.0f));
+
+  rocker->Active();
+  rocker->Active();
+  EXPECT_TRUE(rocker->isActive());
+  drag(kCentre, engine::Vec2(60.0f, 100.0f), 3);
+  EXPECT_FLOAT_EQ(rocker->getDirection(), 90.0f);
+  const float knobY = rocker->getKnob()->getPositionY();
+  frame();
+  EXPECT_FLOAT_EQ(rocker->getKnob()->getPositionY(), knobY + (100.0f - knobY) * 0.5f)
+      << "one knob step a frame, not two";
+}
+
+TEST_F(HRockerTest, CleanTouchsForgetsTheTouchAndPutsTheKnobBackToRest) {
+  drag(kCentre, engine::Vec2(100.0f, 60.0f));
+  rocker->cleanTouchs();
+  EXPECT_FLOAT_EQ(rocker->getDirection(), BattleJoystick::kAtRest);
+  EXPECT_FLOAT_EQ(rocker->getVelocity(), 0.0f);
+  EXPECT_FALSE(rocker->getArrow()->isVisible());
+  input()->dispatchTouchMoved(1, engine::Vec2(60.0f, 30.0f));
+  EXPECT_FLOAT_EQ(rocker->getDirection(), BattleJoystick::kAtRest) << "the old touch is forgotten";
+  drag(kCentre, engine::Vec2(60.0f, 100.0f), 2);
+  EXPECT_FLOAT_EQ(rocker->getDirection(), 90.0f) << "a new touch is taken";
+}
+
+// A floating joystick: hidden at rest, it comes to the first touch inside its square and is
+// hidden again when that touch lifts, is cancelled or is forgotten.
+class HRockerFollowTest : public HRockerTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    HRockerTest::SetUp();
+    floating = HRocker::HRockerWithCenter(kCentre, kRadius, engine::Sprite::create(),
+                                          engine::Sprite::create(), true);
+    ASSERT_NE(floating, nullptr);
+    rocker->Inactive();
+    show(floating.get());
+    frame();
+  }
+  bool picturesShown() const {
+    return floating->getKnob()->isVisible() && floating->getBase()->isVisible();
+  }
+  bool picturesHidden() const {
+    return !floating->getKnob()->isVisible() && !floating->getBase()->isVisible();
+  }
+
+  engine::RefPtr<HRocker> floating;
+};
+
+TEST_P(HRockerFollowTest, ComesToTheFirstTouchAndHidesWhenItEnds) {
+  EXPECT_TRUE(floating->isFollow());
+  EXPECT_EQ(floating->getCentre(), engine::Vec2::ZERO);
+  EXPECT_TRUE(picturesHidden());
+  EXPECT_FLOAT_EQ(floating->getDirection(), BattleJoystick::kAtRest);
+
+  const engine::Vec2 down(150.0f, 120.0f);
+  input()->dispatchTouchBegan(1, down);
+  EXPECT_EQ(floating->getCentre(), down) << "the stick comes to the touch";
+  EXPECT_EQ(floating->getBase()->getPosition(), down);
+  EXPECT_EQ(floating->getKnob()->getPosition(), down);
+  EXPECT_TRUE(picturesShown());
+  EXPECT_FLOAT_EQ(floating->getDirection(), BattleJoystick::kAtRest) << "not pulled yet";
+  input()->dispatchTouchMoved(1, engine::Vec2(150.0f, 40.0f));
+  EXPECT_FLOAT_EQ(floating->getDirection(), 270.0f);
+  EXPECT_EQ(floating->getCurrentPoint(), engine::Vec2(150.0f, 60.0f)) << "held at the radius";
+
+  const std::string end = GetParam();
+  if (end == "lifted")
+    input()->dispatchTouchEnded(1, engine::Vec2(150.0f, 40.0f));
+  else if (end == "cancelled")
+    input()->dispatchTouchCancelled(1, engine::Vec2(150.0f, 40.0f));
+  else
+    floating->cleanTouchs();
+  EXPECT_TRUE(picturesHidden());
+  EXPECT_FLOAT_EQ(floating->getDirection(), BattleJoystick::kAtRest);
+  EXPECT_EQ(floating->getTouchId(), HRocker::kNoTouch);
+
+  input()->dispatchTouchBegan(2, engine::Vec2(30.0f, 20.0f));
+  EXPECT_EQ(floating->getCentre(), engine::Vec2(30.0f, 20.0f)) << "the next touch moves it again";
+  EXPECT_TRUE(picturesShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, HRockerFollowTest,
+                         ::testing::Values("lifted", "cancelled", "forgotten"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
+TEST_F(HRockerFollowTest, ATouchOutsideItsSquareDoesNotBringIt) {
+  input()->dispatchTouchBegan(1, engine::Vec2(401.0f, 100.0f));
+  EXPECT_TRUE(picturesHidden());
+  EXPECT_EQ(floating->getCentre(), engine::Vec2::ZERO);
+}
 
 }  // namespace

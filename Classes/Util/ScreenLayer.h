@@ -7,11 +7,14 @@
 // Reference counted like every node. GL thread only.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
 class CCBAnimationManager;
-}
+class Node;
+}  // namespace engine
 
 class ScreenLayer : public engine::Layer {
  public:
@@ -21,6 +24,9 @@ class ScreenLayer : public engine::Layer {
   virtual void setCCBAnimationManager(engine::CCBAnimationManager* manager) = 0;
   // Called once by the factory right after the animation manager is stored.
   virtual void setAnimationManagerAfter() {}
+  // The node bound under a member name of the screen file (where the tutorial finds its
+  // targets); null when there is none.
+  [[nodiscard]] virtual engine::Node* getNodeFromMap(const std::string& name) const = 0;
 
  protected:
   ScreenLayer() = default;

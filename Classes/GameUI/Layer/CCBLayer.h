@@ -88,7 +88,7 @@ class CCBLayer : public ScreenLayer {
   // reference: it is for nodes the layer keeps alive otherwise (a member field, a child).
   void pushNodeToMap(const std::string& name, engine::Node* node);
   // The node bound under the name; null (logged) when there is none.
-  [[nodiscard]] engine::Node* getNodeFromMap(const std::string& name) const;
+  [[nodiscard]] engine::Node* getNodeFromMap(const std::string& name) const override;
   // Lets go of every bound member and empties the map's entries (the keys stay); a second call
   // changes nothing.
   void releaseCCBNode();

@@ -195,7 +195,7 @@ TEST_P(LogoOutcomeTest, LeadsToTheTutorialOrTheStartScreen) {
 
   GameService* game = GameService::getInstance();
   EXPECT_EQ(game->getGameing(), GetParam().tutorial);
-  EXPECT_EQ(GuideService::getInstance()->isGuiding(1, 0), GetParam().tutorial);
+  EXPECT_EQ(GuideService::getInstance()->isGuiding(1, -1), GetParam().tutorial);
   if (GetParam().tutorial) {
     ASSERT_NE(game->getCrossInfo(), nullptr);
     EXPECT_EQ(game->getCrossInfo()->getBcrossId(), 0);

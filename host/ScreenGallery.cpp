@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "GameUI/Layer/BattleResult/DrawDialog.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "GameUI/Layer/Tips/LoadingNetDialog.h"
 #include "GameUI/Layer/Tips/MarketCell.h"
 #include "GameUI/Layer/Tips/TipsPoint.h"
 #include "GameUI/Layer/Tips/TopCell.h"
+#include "GameUI/Presenter/BattleResultScreens.h"
+#include "Model/Config/CrossInfo.h"
+#include "Service/Game/GameService.h"
 #include "Service/Game/UiService.h"
 #include "Util/SceneManager.h"
 #include "Util/TestLayer.h"
@@ -38,7 +42,8 @@ ScreenGallery::~ScreenGallery() = default;
 
 const std::vector<std::string>& ScreenGallery::names() {
   static const std::vector<std::string> list = {
-      "TopCell", "MarketCell", "LoadingNetDialog", "TipsPoint", "ItemDetails", "TestLayer", kNone};
+      "TopCell",   "MarketCell", "LoadingNetDialog",     "TipsPoint",  "ItemDetails",
+      "TestLayer", "WinDialog",  "SettlementFailDialog", "DrawDialog", kNone};
   return list;
 }
 
@@ -65,6 +70,15 @@ bool ScreenGallery::open(const std::string& name) {
     shown_ = overlay(TipsPoint::createInstance(), engine::Vec2(400, 240));
   } else if (name == "TestLayer") {
     shown_ = overlay(TestLayer::create(0), engine::Vec2(0, 0));
+  } else if (name == "WinDialog") {
+    // The victory of the stage in play, as its win shows it.
+    const CrossInfo* stage = GameService::getInstance()->getCrossInfo();
+    shown_ = BattleResultScreens::getInstance()->showWinDialog(
+        nullptr, WinDialog::kindOf(stage ? stage->getCrossType() : 0));
+  } else if (name == "SettlementFailDialog") {
+    shown_ = BattleResultScreens::getInstance()->showFailDialog(nullptr, true);
+  } else if (name == "DrawDialog") {
+    shown_ = overlay(DrawDialog::createInstance(), engine::Vec2(0, 0));
   } else if (EveryDayRewardCell* cell = EveryDayRewardCell::createInstance()) {
     shown_ = overlay(cell, engine::Vec2(352, 140));
     cell->initCellOfOnline(kDiamonds, kDiamondCount);

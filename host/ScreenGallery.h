@@ -8,6 +8,10 @@
 //   TipsPoint         the red dot, playing its timeline, in the middle;
 //   ItemDetails       a reward cell of diamonds in the middle, held down: the details popup
 //                     above it;
+//   WinDialog         the victory dialog of the stage in play, settling its win, on the battle
+//                     screen; its closing touch opens the card draw;
+//   SettlementFailDialog  the stage-failed dialog of a story stage, on the battle screen;
+//   DrawDialog        the card draw, over the running scene;
 //   none              no gallery screen.
 // One gallery screen at a time: opening one takes the one before away. Each lies on the
 // running scene under the name "Gallery" (the network wait under its own).

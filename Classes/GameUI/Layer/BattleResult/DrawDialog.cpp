@@ -6,16 +6,14 @@
 #include "Dao/CrossDrawDao.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
-#include "GameUI/Layer/Shop/MallDialog.h"
+#include "GameUI/Layer/BattleResult/PriceCharge.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Treasure/GetEffect.h"
 #include "Model/Config/CrossDrawInfo.h"
 #include "Model/Config/GoodsInfo.h"
-#include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
-#include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/WorldMessageManager.h"
@@ -38,8 +36,6 @@ constexpr const char* kBackNormal = "ui/Settlement/Draw_Card_1.png";
 constexpr const char* kBackSuper = "ui/Settlement/Draw_Card_4.png";
 constexpr const char* kFaceNormal = "ui/Settlement/Draw_Card_2.png";
 constexpr const char* kFaceSuper = "ui/Settlement/Draw_Card_5.png";
-constexpr int kGoldPage = 1;
-constexpr int kDiamondPage = 2;
 constexpr int kGoldEvent = 170000;
 constexpr int kDiamondEvent = 171000;
 constexpr int kDiamondSpendReason = 760000;
@@ -63,12 +59,6 @@ bool isSuper(const engine::Node* card) {
 
 engine::OrbitCamera* turn(float angleZ, float deltaZ) {
   return engine::OrbitCamera::create(DrawDialog::kTurnSeconds, 1, 0, angleZ, deltaZ, 0, 0);
-}
-
-// Whether the diamond mall may open on this build ("code_type" 3 and 6 have none).
-bool diamondMallOffered() {
-  const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
-  return codeType != 3 && codeType != 6;
 }
 
 }  // namespace
@@ -270,28 +260,7 @@ void DrawDialog::pick(engine::ControlButton* card, const Row& row) {
 }
 
 bool DrawDialog::charge(const Row& row, int price) {
-  PlayerService* player = PlayerService::getInstance();
-  if (!row.super) {
-    if (!player->isThereEnoughMoney(-price, true)) {
-      static_cast<void>(MallDialog::showMallDialog(kGoldPage, nullptr, {}, false));
-      return false;
-    }
-    if (!player->addMoney(-price, true)) {
-      LOG_WARNING("the card's %d gold were not taken; nothing is drawn", price);
-      return false;
-    }
-    return true;
-  }
-  if (!player->isMoreDiamond(-price, true)) {
-    if (diamondMallOffered())
-      static_cast<void>(MallDialog::showMallDialog(kDiamondPage, nullptr, {}, false));
-    return false;
-  }
-  if (!player->addDiamond(-price, true)) {
-    LOG_WARNING("the card's %d diamonds were not taken; nothing is drawn", price);
-    return false;
-  }
-  return true;
+  return row.super ? PriceCharge::payDiamonds(price) : PriceCharge::payGold(price);
 }
 
 void DrawDialog::reportCharge(const Row& row, int price) {

@@ -10,7 +10,7 @@
 #include "Dao/PayInfoDao.h"
 #include "Dao/ReadyInfoDao.h"
 #include "Dao/WeaponsDao.h"
-#include "GameUI/Layer/Shop/MallDialog.h"
+#include "GameUI/Layer/BattleResult/PriceCharge.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Weapon/WeaponCell.h"
@@ -46,8 +46,6 @@ constexpr const char* kCheckTips = "check_tips";
 constexpr int kGunSlots[] = {1, 2};
 constexpr int kGold = 0;
 constexpr int kDiamonds = 1;
-constexpr int kGoldPage = 1;
-constexpr int kDiamondPage = 2;
 constexpr int kItemEvent = 820000;
 constexpr int kFilledSlotLook = 1;
 // The gift packs offered at the end of the timeline: a PVP fight's skin pack, any other's
@@ -77,11 +75,6 @@ std::string formatted(const std::string& format, int value) {
 void toast(const std::string& text) {
   if (PopUpDialog* popUp = PopUpDialog::getInstance())
     popUp->showMessage(text);
-}
-
-bool diamondMallOffered() {
-  const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
-  return codeType != 3 && codeType != 6;
 }
 
 }  // namespace
@@ -309,29 +302,10 @@ void SettlementFailDialog::buyProp(int index) {
 }
 
 bool SettlementFailDialog::pay(int price, int currencyType) {
-  PlayerService* player = PlayerService::getInstance();
-  if (currencyType == kGold) {
-    if (!player->isThereEnoughMoney(-price, true)) {
-      static_cast<void>(MallDialog::showMallDialog(kGoldPage, nullptr, {}, false));
-      return false;
-    }
-    if (!player->addMoney(-price, true)) {
-      LOG_WARNING("the offer's %d gold were not taken; nothing is granted", price);
-      return false;
-    }
-    return true;
-  }
-  if (currencyType == kDiamonds) {
-    if (!player->isMoreDiamond(-price, true)) {
-      if (diamondMallOffered())
-        static_cast<void>(MallDialog::showMallDialog(kDiamondPage, nullptr, {}, false));
-      return false;
-    }
-    if (!player->addDiamond(-price, true)) {
-      LOG_WARNING("the offer's %d diamonds were not taken; nothing is granted", price);
-      return false;
-    }
-  }
+  if (currencyType == kGold)
+    return PriceCharge::payGold(price);
+  if (currencyType == kDiamonds)
+    return PriceCharge::payDiamonds(price);
   return true;
 }
 

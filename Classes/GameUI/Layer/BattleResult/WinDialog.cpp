@@ -354,7 +354,7 @@ void WinDialog::zhanliAfter() {
   DrawDialog* draw = DrawDialog::createInstance();
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (draw && scene)
-    scene->addChild(draw);
+    scene->addChild(draw, kZOrder);
   else
     LOG_WARNING("the card draw cannot be shown after the victory");
   removeSelf();

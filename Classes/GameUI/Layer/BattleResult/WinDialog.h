@@ -15,7 +15,8 @@
 // blinks.
 //
 // A touch anywhere during the gold's count-up shows the final numbers; the next closes: a story
-// stage replaces the dialog by the card draw (`DrawDialog`) on the running scene, the other
+// stage replaces the dialog by the card draw (`DrawDialog`) on the running scene (at the
+// result dialogs' z-order, over the battle screen), the other
 // kinds leave the battle (`GameService::exitWar`). The close acts once. A PVP win without the
 // fight's opponent record (a PVP stage started directly) settles no PVP result (logged).
 //

@@ -1,0 +1,49 @@
+#include "GameUI/Layer/BattleResult/PriceCharge.h"
+
+#include "GameUI/Layer/Shop/MallDialog.h"
+#include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/PlayerService.h"
+#include "engine/base/Log.h"
+
+namespace PriceCharge {
+
+namespace {
+
+constexpr int kGoldPage = 1;
+constexpr int kDiamondPage = 2;
+
+bool diamondMallOffered() {
+  const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
+  return codeType != 3 && codeType != 6;
+}
+
+}  // namespace
+
+bool payGold(int price) {
+  PlayerService* player = PlayerService::getInstance();
+  if (!player->isThereEnoughMoney(-price, true)) {
+    static_cast<void>(MallDialog::showMallDialog(kGoldPage, nullptr, {}, false));
+    return false;
+  }
+  if (!player->addMoney(-price, true)) {
+    LOG_WARNING("the price of %d gold was not taken", price);
+    return false;
+  }
+  return true;
+}
+
+bool payDiamonds(int price) {
+  PlayerService* player = PlayerService::getInstance();
+  if (!player->isMoreDiamond(-price, true)) {
+    if (diamondMallOffered())
+      static_cast<void>(MallDialog::showMallDialog(kDiamondPage, nullptr, {}, false));
+    return false;
+  }
+  if (!player->addDiamond(-price, true)) {
+    LOG_WARNING("the price of %d diamonds was not taken", price);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace PriceCharge

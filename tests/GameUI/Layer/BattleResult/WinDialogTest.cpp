@@ -172,15 +172,25 @@ TEST_F(WinDialogTest, ATouchEndsTheCountUpTheNextOpensTheCardDraw) {
   EXPECT_EQ(draws, 1);
 }
 
-TEST_F(WinDialogTest, TheCloseOfAVipWinLeavesTheBattleOnce) {
-  testing_support::LogCapture log;
-  ASSERT_NE(win({1000, 1000, 1, 200, 150, 3000, 0, 0}, 10, 10), nullptr);
-  frames(80);
-  EXPECT_FALSE(dialog->isCounting());
-  touch();
-  touch();
-  touch();
-  EXPECT_EQ(returns(log, "VipLayer"), 1);
+TEST_F(WinDialogTest, TheCloseOfAVipOrPvpWinLeavesTheBattleOnce) {
+  struct Case {
+    Stage stage;
+    const char* screen;
+  };
+  const Case cases[] = {{{1000, 1000, 1, 200, 150, 3000, 0, 0}, "VipLayer"},
+                        {{100, 100, 1, 300, 150, 3000, 0, 0}, "BattleChallengeLayer"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    testing_support::LogCapture log;
+    ASSERT_NE(win(c.stage, 10, 10), nullptr);
+    frames(80);
+    EXPECT_FALSE(dialog->isCounting());
+    touch();
+    touch();
+    touch();
+    EXPECT_EQ(returns(log, c.screen), 1);
+    dialog->removeFromParent();
+  }
 }
 
 // The news banner's lines, as the banner is given them.

@@ -356,7 +356,8 @@ void HostRunner::request(const std::vector<std::string>& arguments) {
     JniService::toPay(std::stoi(arguments[1]), std::stoi(arguments[2]), result("succeeded"),
                       result("failed"));
   } else if (kind == "video") {
-    JniService::playVideo(result("succeeded"), result("failed"));
+    if (!JniService::playVideo(result("succeeded"), result("failed")))
+      log_.write("host: the video request was refused");
   } else if (kind == "ammo") {
     openAmmoPrompt(result("succeeded"));
   } else if (kind == "download") {

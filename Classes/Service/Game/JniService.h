@@ -245,8 +245,9 @@ class JniService : public engine::Ref, public ScoreReporter {
   static void share(int kind, const std::string& a, const std::string& b, const std::string& c,
                     const Callback& success, const Callback& fail);
   // A rewarded video (Java `playVideo`); refused for an empty success callback and while
-  // today's videos are used up. Without the Java method the video counts as watched at once.
-  static void playVideo(const Callback& success, const Callback& fail);
+  // today's videos are used up: then neither callback runs and the answer is false. Without the
+  // Java method the video counts as watched at once.
+  [[nodiscard]] static bool playVideo(const Callback& success, const Callback& fail);
   // Asks for leaderboard names (Java `globaLeader`); they come back through `leader`.
   static void globaLeader(const std::string& text, int from, int count,
                           const RankListCallback& callback);

@@ -133,17 +133,18 @@ void JniService::share(int kind, const std::string& a, const std::string& b, con
   JniHelper::callStaticVoidMethod(info, kind, a, b, c);
 }
 
-void JniService::playVideo(const Callback& success, const Callback& fail) {
+bool JniService::playVideo(const Callback& success, const Callback& fail) {
   if (!success || todayVideoOver)
-    return;
+    return false;
   successVideo = success;
   failVideo = fail;
   JniMethodInfo info;
   if (!findMethod(info, "playVideo", "()V")) {
     callSuccessVideo();
-    return;
+    return true;
   }
   JniHelper::callStaticVoidMethod(info);
+  return true;
 }
 
 void JniService::globaLeader(const std::string& text, int from, int count,

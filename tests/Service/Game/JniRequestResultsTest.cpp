@@ -215,7 +215,7 @@ TEST_F(JniRequestResultsTest, ShareFailResumesTheSoundAndShareSuccessLeavesIt) {
 }
 
 TEST_F(JniRequestResultsTest, AnUnwatchedVideoKeepsTheSuccessForALaterWatchedOne) {
-  JniService::playVideo(counting(successes_), counting(failures_));
+  ASSERT_TRUE(JniService::playVideo(counting(successes_), counting(failures_)));
   deliver("videoPlayOver", {false});
   nextFrame();
   EXPECT_EQ(failures_, 1);
@@ -231,13 +231,13 @@ TEST_F(JniRequestResultsTest, AnUnwatchedVideoKeepsTheSuccessForALaterWatchedOne
 TEST_F(JniRequestResultsTest, VideosAreRefusedOnceTodaysAreUsedUpAndWatchedAtOnceWithoutTheHost) {
   deliver("sendTodayVieoOver", {true});
   nextFrame();
-  JniService::playVideo(counting(successes_), counting(failures_));
+  EXPECT_FALSE(JniService::playVideo(counting(successes_), counting(failures_)));
   EXPECT_EQ(host()->countCalls("playVideo"), 0);
   EXPECT_FALSE(JniService::successVideo);
 
   JniService::todayVideoOver = false;
   host()->removeMethod({engine::jni::kJniServiceClass, "playVideo", "()V"});
-  JniService::playVideo(counting(successes_), counting(failures_));
+  EXPECT_TRUE(JniService::playVideo(counting(successes_), counting(failures_)));
   EXPECT_EQ(successes_, 1);
   EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("playVideoNum"), 1);
   host()->addMethod({engine::jni::kJniServiceClass, "playVideo", "()V"});
@@ -269,7 +269,7 @@ TEST_P(JniVideoRewardTest, The25thVideo) {
         "INSERT INTO Wingman (wingmanInfo_id, Level) VALUES (361, 0)", false, false, false));
   }
   ASSERT_TRUE(DictionaryDao::getInstance()->setValue(24, "playVideoNum", true));
-  JniService::playVideo(counting(successes_), counting(failures_));
+  ASSERT_TRUE(JniService::playVideo(counting(successes_), counting(failures_)));
   deliver("videoPlayOver", {true});
   nextFrame();
   EXPECT_EQ(successes_, 1);

@@ -265,7 +265,7 @@ void PublicDialog::onPlay(engine::Ref* /*sender*/, engine::Control::EventType /*
   if (!beginClick())
     return;
   std::shared_ptr<PublicDialog*> target = videoTarget_;
-  JniService::playVideo(
+  const bool asked = JniService::playVideo(
       [target] {
         if (*target)
           (*target)->onVideoWatched();
@@ -274,6 +274,8 @@ void PublicDialog::onPlay(engine::Ref* /*sender*/, engine::Control::EventType /*
         if (*target)
           (*target)->onVideoFailed();
       });
+  if (!asked)
+    setClickGuarded(false);
 }
 
 void PublicDialog::onVideoWatched() {

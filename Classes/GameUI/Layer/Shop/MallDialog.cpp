@@ -1,11 +1,12 @@
 #include "GameUI/Layer/Shop/MallDialog.h"
 
+#include <string>
 #include <utility>
 
 #include "Util/SceneManager.h"
 
 MallDialog* MallDialog::createInstance() {
-  return create();
+  return make<MallDialog>("MallDialog", "");
 }
 
 const MallDialog::Selectors& MallDialog::selectors() {
@@ -20,6 +21,8 @@ MallDialog* MallDialog::showMallDialog(int page, engine::Node* parent,
     return nullptr;
   dialog->page_ = page;
   dialog->offerGift_ = offerGift;
+  dialog->showArguments("page " + std::to_string(page) +
+                        (offerGift ? ", with a gift offer" : ", no gift offer"));
   dialog->setName(kOverlayName);
   if (parent)
     parent->addChild(dialog, kZOrderOnParent);
@@ -32,10 +35,5 @@ MallDialog* MallDialog::showMallDialog(int page, engine::Node* parent,
 }
 
 void MallDialog::onClose(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
-  removeSelf();
-}
-
-void MallDialog::onEnter() {
-  DialogLayer::onEnter();
-  show();
+  close();
 }

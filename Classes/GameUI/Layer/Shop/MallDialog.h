@@ -3,16 +3,17 @@
 //
 // The dialog keeps the page it was opened on and whether a gift-pack offer was asked for, and
 // lies on its parent at z-order 100 or on the running scene as an overlay, named "ShopDialog"
-// either way, until it is closed ("onClose"). It is made in code (`createInstance` reads no
-// screen file).
+// either way, until it is closed ("onClose", its panel's "Close" button or a tap outside the
+// panel). It is made in code (`createInstance` reads no screen file) and, until the mall's pages
+// are built, shows the notice of its page and offer and "not built yet" (`UnbuiltDialog`).
 //
 // Owned through reference counting; its parent holds it while it is shown. GL thread only.
 #pragma once
 
 #include <functional>
 
-#include "GameUI/Layer/DialogLayer.h"
 #include "GameUI/Layer/Screen.h"
+#include "GameUI/Layer/Unbuilt/UnbuiltDialog.h"
 
 // The mall's pages.
 enum EM_MALLDIALOG_TYPE {
@@ -22,7 +23,7 @@ enum EM_MALLDIALOG_TYPE {
   MALL_MONTH_CARD = 4,
 };
 
-class MallDialog : public Screen<MallDialog, DialogLayer> {
+class MallDialog : public Screen<MallDialog, UnbuiltDialog> {
  public:
   static constexpr const char* kOverlayName = "ShopDialog";
   static constexpr int kZOrderOnParent = 100;
@@ -42,7 +43,6 @@ class MallDialog : public Screen<MallDialog, DialogLayer> {
 
   // The close button: takes the dialog away.
   void onClose(engine::Ref* sender, engine::Control::EventType event);
-  void onEnter() override;
 
  protected:
   MallDialog() = default;

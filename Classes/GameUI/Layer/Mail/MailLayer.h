@@ -1,0 +1,17 @@
+// The stand-in of the mail box, pushed as a scene: its title bar's back button pops it, and it
+// shows its class name, its arguments and "not built yet" (`UnbuiltPage`).
+//
+// Owned through reference counting (autoreleased by `createInstance`); its scene retains it. GL
+// thread only.
+#pragma once
+
+#include "GameUI/Layer/Unbuilt/UnbuiltPage.h"
+
+class MailLayer : public UnbuiltPage {
+ public:
+  CREATE_FUNC(MailLayer)
+  [[nodiscard]] static MailLayer* createInstance();
+
+ protected:
+  MailLayer() = default;
+};

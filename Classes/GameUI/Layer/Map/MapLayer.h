@@ -1,0 +1,18 @@
+// The stand-in of the world map and the battle preparation panel, pushed as a scene: its title
+// bar's back button pops it, and it shows its class name, its arguments and "not built yet"
+// (`UnbuiltPage`).
+//
+// Owned through reference counting (autoreleased by `createInstance`); its scene retains it. GL
+// thread only.
+#pragma once
+
+#include "GameUI/Layer/Unbuilt/UnbuiltPage.h"
+
+class MapLayer : public UnbuiltPage {
+ public:
+  CREATE_FUNC(MapLayer)
+  [[nodiscard]] static MapLayer* createInstance();
+
+ protected:
+  MapLayer() = default;
+};

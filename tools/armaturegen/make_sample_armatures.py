@@ -980,6 +980,44 @@ def test_figure_part(part):
 SAMPLES += [test_figure_body] + [lambda part=part: test_figure_part(part)
                                  for part in TEST_FIGURE_PARTS]
 
+
+# The start screen and the lobby: the title "shouye" (still, then moving once loading ends),
+# the logo "logo" (movement 0 loops until a loop completes, then movement 1), the lobby's
+# backdrop, the festival characters and the wingman of tomorrow's prize.
+def start_title():
+    pic = picture("shouye_title.png", 220, 60, (200, 60, 40))
+    moves = [movement("still", 20, True, [("shouye_gx", [key(0), key(20)])]),
+             movement("wave", 40, True, [bob("shouye_gx", 40, 6)])]
+    return "shouye/shouye", [{"name": "shouye", "bones": [bone("shouye_gx", pictures=[pic])],
+                              "movements": moves}], [pic]
+
+
+def start_logo():
+    pic = picture("logo_mark.png", 120, 40, (255, 210, 90))
+    moves = [movement("intro", 30, True, [("logo_gx", [key(0, scaleX=0.6, scaleY=0.6),
+                                                       key(30)])]),
+             movement("shine", 40, True, [swing("logo_gx", 40, 6)])]
+    return "logo/logo", [{"name": "logo", "bones": [bone("logo_gx", pictures=[pic])],
+                          "movements": moves}], [pic]
+
+
+LOBBY_SAMPLES = [
+    start_title, start_logo,
+    lambda: single("home/home_1", "home_1", (60, 120, 90), (60, 30), 40, True),
+    lambda: single("role/nianshou/nianshou", "nianshou", (220, 40, 40), (40, 40), 30, True),
+    lambda: single("role/nianshou_2/nianshou_2", "nianshou_2", (240, 120, 40), (40, 40), 30, True),
+    lambda: single("wingman/FKlj_361", "FKlj_361", (255, 230, 120), (30, 30), 20, True),
+]
+SAMPLES += LOBBY_SAMPLES
+# The lobby's pictures: the backdrop, the "today" faces of the sign-in, the world-boss cell.
+PICTURES.update({
+    "ui/zhuye/home_bg.png": ((1200, 720), (28, 44, 36)),
+    "ui/zhuye/text_today_1.png": ((90, 18), (90, 200, 90)),
+    "ui/zhuye/text_today_2.png": ((90, 18), (120, 120, 120)),
+    "ui/zhuye/zhuye_zaixian6.png": ((20, 20), (200, 80, 80)),
+    "ui/zhuye/zhuye_zaixian7.png": ((20, 20), (90, 90, 90)),
+})
+
 # The hero figures of the battle result dialogs, one per skin (1110 to 1160 are 1 to 6): a
 # standing character of four boxes in the skin's colours, breathing in its first movement.
 SKIN_FIGURE_COLOURS = [(200, 80, 60), (60, 140, 200), (90, 180, 90), (180, 90, 200),

@@ -1,20 +1,26 @@
 #include "GameUI/Layer/Main/FirstBgLayer.h"
 
+#include "Dao/DictionaryDao.h"
 #include "Dao/PVPDao.h"
 #include "Dao/PlayerAchievementDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/Main/MainLayer.h"
+#include "Model/Config/WingmanInfo.h"
+#include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/WorldMessageManager.h"
+#include "Util/ConfigFormat.h"
 #include "Util/SceneManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/ProgressTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
@@ -22,16 +28,67 @@
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrameCache.h"
+
+namespace {
+
+constexpr int kPathLength = 256;
+constexpr int kSkinArmatures = 4;
+const char* const kTitleFile = "armature/shouye/shouye.ExportJson";
+const char* const kLogoFile = "armature/logo/logo.ExportJson";
+
+// A gun's reveal stage by its level: 1 up to level 2, 2 at levels 3 and 4, 3 from level 5.
+[[nodiscard]] int gunStage(int level) {
+  if (level <= 2)
+    return 1;
+  return level <= 4 ? 2 : 3;
+}
+
+[[nodiscard]] bool isInPackage(const std::string& path) {
+  if (engine::FileUtils::getInstance()->isFileExist(path))
+    return true;
+  LOG_WARNING("start: %s is missing; loading goes on", path.c_str());
+  return false;
+}
+
+// Registers an armature file; a missing one is logged and skipped.
+[[nodiscard]] bool registerArmature(const std::string& path) {
+  return isInPackage(path) && engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
+}
+
+void preloadArmature(const std::string& path) {
+  // A missing or broken file is logged; the step goes on without it.
+  static_cast<void>(registerArmature(path));
+}
+
+void preloadFrames(const std::string& plist) {
+  if (isInPackage(plist) &&
+      !engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist))
+    LOG_WARNING("start: the frames of %s could not be read", plist.c_str());
+}
+
+// The armature of that name from its file, or null (logged) when the file lacks it.
+[[nodiscard]] engine::Armature* makeArmature(const char* file, const char* name) {
+  if (!registerArmature(file))
+    return nullptr;
+  if (!engine::ArmatureDataManager::getInstance()->hasArmatureData(name)) {
+    LOG_WARNING("start: %s holds no armature %s", file, name);
+    return nullptr;
+  }
+  return engine::Armature::create(name);
+}
+
+}  // namespace
 
 // Above the last bound (90 %) a step has no work and the bar does not move on.
 const FirstBgLayer::PreloadStep FirstBgLayer::kPreloadSteps[] = {
-    {20.0f, 30.0f, nullptr, nullptr},
-    {30.0f, 40.0f, "gun", &FirstBgLayer::afterGunStep},
-    {40.0f, 60.0f, "knife", &FirstBgLayer::afterKnifeStep},
-    {60.0f, 70.0f, "wingman", nullptr},
-    {70.0f, 80.0f, "role skin", nullptr},
-    {80.0f, 90.0f, "lobby and lobby prop", nullptr},
-    {90.0f, 100.0f, "festival role", nullptr},
+    {20.0f, 30.0f, nullptr},
+    {30.0f, 40.0f, &FirstBgLayer::loadGuns},
+    {40.0f, 60.0f, &FirstBgLayer::loadKnives},
+    {60.0f, 70.0f, &FirstBgLayer::loadWingmen},
+    {70.0f, 80.0f, &FirstBgLayer::loadSkins},
+    {80.0f, 90.0f, &FirstBgLayer::loadLobby},
+    {90.0f, 100.0f, &FirstBgLayer::loadFestivalRoles},
 };
 
 const FirstBgLayer::Members& FirstBgLayer::members() {
@@ -79,7 +136,7 @@ void FirstBgLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*no
   screen->nodeScaleAdjustWithWidth(codeNode_.get());
   if (codeNode_ && PropertiesService::getInstance()->getIntDataForKey("banzhu") != 0)
     codeNode_->setVisible(true);
-  engine::log("start: the title and logo armatures are skipped (no armatures yet)");
+  addTitleArmatures();
   buildProgressBar();
   setData(WeaponsDao::getInstance()->findAllPlayerGun(false));
   runAction(kFirstTarget);
@@ -87,6 +144,29 @@ void FirstBgLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*no
   // Made during loading, when no earlier screen made it: it adds and indexes the achievement
   // rows.
   static_cast<void>(PlayerAchievementDao::getInstance());
+}
+
+void FirstBgLayer::addTitleArmatures() {
+  title_ = makeArmature(kTitleFile, kTitleArmature);
+  if (title_ && armatureNode_)
+    armatureNode_->addChild(title_.get());
+  logo_ = makeArmature(kLogoFile, kLogoArmature);
+  if (!logo_)
+    return;
+  logo_->getAnimation()->setMovementEventCallFunc(
+      [this](engine::Armature* armature, engine::MovementEventType type,
+             const std::string& movement) { animationEvent(armature, type, movement); });
+  const float top = upNode_ ? upNode_->getContentSize().height : 0.0f;
+  logo_->setPosition(engine::Vec2(0, top - kLogoBelowTop));
+  logo_->getAnimation()->playWithIndex(0);
+  if (upNode_)
+    upNode_->addChild(logo_.get());
+}
+
+void FirstBgLayer::animationEvent(engine::Armature* armature, engine::MovementEventType type,
+                                  const std::string& /*movement*/) {
+  if (type == engine::MovementEventType::LOOP_COMPLETE && armature)
+    armature->getAnimation()->playWithIndex(1);
 }
 
 void FirstBgLayer::buildProgressBar() {
@@ -136,10 +216,6 @@ void FirstBgLayer::loadRes() {
   for (const PreloadStep& step : kPreloadSteps) {
     if (percentage > step.bound)
       continue;
-    if (step.skippedArmatures) {
-      engine::log("start: %d %%: the %s armatures are skipped (no armatures yet)",
-                  static_cast<int>(step.bound), step.skippedArmatures);
-    }
     if (step.work)
       (this->*step.work)();
     runAction(step.next);
@@ -147,19 +223,71 @@ void FirstBgLayer::loadRes() {
   }
 }
 
-void FirstBgLayer::afterGunStep() {
+void FirstBgLayer::loadGuns() {
+  for (engine::Ref* item : data_) {
+    auto* gun = dynamic_cast<PlayerWeapons*>(item);
+    if (!gun)
+      continue;
+    const int id = gun->getId();
+    const int stage = gunStage(gun->getLevel());
+    const char* folder = "armature/UIWeapon/wuqi_qiang_%d/wuqi_qiang_%d";
+    const std::string stem = ConfigFormat::format(folder, kPathLength, id, id);
+    preloadArmature(stem + ConfigFormat::format("_%d.ExportJson", kPathLength, stage));
+    preloadFrames(stem + "_gx.plist");
+    preloadFrames(stem + ConfigFormat::format("_%d.plist", kPathLength, stage));
+  }
+  engine::log("start: the armatures of %zu guns are loaded", data_.size());
   setData(WeaponsDao::getInstance()->findAllPlayerKnife(false));
   UiService::getInstance()->checkPVPUpdate();
   UiService::getInstance()->setTimeNetSuccess();
 }
 
-void FirstBgLayer::afterKnifeStep() {
+void FirstBgLayer::loadKnives() {
+  for (engine::Ref* item : data_) {
+    auto* knife = dynamic_cast<PlayerWeapons*>(item);
+    if (!knife)
+      continue;
+    const int id = knife->getId();
+    const std::string stem = ConfigFormat::format(
+        "armature/UIWeapon/wuqi_jinzhan_%d/wuqi_jinzhan_%d", kPathLength, id, id);
+    preloadArmature(stem + ".ExportJson");
+    preloadFrames(stem + "0.plist");
+  }
+  engine::log("start: the armatures of %zu knives are loaded", data_.size());
   setData(WingmanDao::getInstance()->findAllKindOfWingman());
+  static_cast<void>(WorldMessageManager::getInstance());  // makes the news banner's node
+}
+
+void FirstBgLayer::loadWingmen() {
+  for (engine::Ref* item : data_) {
+    if (auto* wingman = dynamic_cast<WingmanInfo*>(item))
+      preloadArmature("armature/wingman/" + wingman->getResourceName() + ".ExportJson");
+  }
+  engine::log("start: the armatures of %zu wingman kinds are loaded", data_.size());
+}
+
+void FirstBgLayer::loadSkins() {
+  for (int skin = 1; skin <= kSkinArmatures; ++skin)
+    preloadArmature(
+        ConfigFormat::format("armature/UiRole/skinArmature_%d.ExportJson", kPathLength, skin));
+}
+
+void FirstBgLayer::loadLobby() {
+  preloadArmature("armature/home/home_1.ExportJson");
+  for (const char* key : {"UIPROP1", "UIPROP2"})
+    preloadArmature(DictionaryDao::getInstance()->findInfoPathValue(key));
+}
+
+void FirstBgLayer::loadFestivalRoles() {
+  preloadArmature("armature/role/nianshou/nianshou.ExportJson");
+  preloadArmature("armature/role/nianshou_2/nianshou_2.ExportJson");
 }
 
 void FirstBgLayer::finishLoading() {
   if (engine::CCBAnimationManager* timelines = getCCBAnimationManager())
     timelines->runAnimationsForSequenceNamed(kIntoTimeline);
+  if (title_)
+    title_->getAnimation()->playWithIndex(0);
   // Skins left from an earlier list are logged when not reset; the next list draws its own.
   static_cast<void>(PVPDao::getInstance()->resetSkin());
   setClickGuarded(false);

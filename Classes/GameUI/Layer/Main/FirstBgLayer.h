@@ -2,18 +2,25 @@
 // a progress bar that fills while the lobby's data is preloaded, and the first touch after
 // loading that opens the lobby.
 //
+// Title: the armature "shouye" (still until loading ends, then playing its movement 0) under
+// "armatureNode", and the logo armature "logo" under "upNode", which plays movement 0 and
+// switches to movement 1 once a loop of it completes. A missing armature file leaves its node
+// empty (logged).
+//
 // Loading: once the file is read the bar (a left-to-right bar under "spriteNode") starts at
 // 5 % and is animated in steps of 0.3 s to 20, 30, 40, 60, 70, 80, 90 and 100 %; each step's
-// preload work runs when the bar reaches the step's lower value. The steps that would register
-// the armature and sprite-frame files of the weapons, wingmen, skins and lobby log what they
-// skip, and the bar goes on. The data work between the steps runs as usual (the gun rows, then
-// the knife rows, then one wingman row per kind; the network time; the news banner's keeper).
-// At 100 % the timeline "tlInto" runs and the touch lock (the click guard) is cleared.
+// preload work runs when the bar reaches the step's lower value: the armature and sprite-frame
+// files of the player's guns (by their level's stage) and knives, of every wingman kind, of the
+// four character skins, of the lobby and its props and of the festival characters, with the
+// data work between (the gun rows, then the knife rows, then one wingman row per kind; the PVP
+// ladder's check and the network time; the news banner's keeper). A file the package lacks is
+// logged and the step goes on. At 100 % the timeline "tlInto" runs, the title starts moving
+// and the touch lock (the click guard) is cleared.
 //
 // Touch: a swallowing one-by-one touch listener of this layer. While the lock is set a touch
 // does nothing; the first touch after loading sets it again and replaces the scene with the
 // lobby (`MainLayer`, set to open one dialog by itself on its first entry) through
-// SceneManager.
+// SceneManager and starts the scrolling news.
 //
 // Bound members: "upNode", "middleNode", "armatureNode", "spriteNode", "codeNode". The layer
 // also holds the bar (a child of "spriteNode") and `data`, the rows the next step walks.
@@ -22,9 +29,13 @@
 // retains it). GL thread only.
 #pragma once
 
+#include <string>
+
 #include "Dao/AnalyticsVocabulary.h"
 #include "GameUI/Layer/Screen.h"
 #include "Model/Base/ModelBase.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ProgressTimer.h"
@@ -43,6 +54,10 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
   static constexpr float kFirstTarget = 20.0f;
   static constexpr float kFullPercentage = 100.0f;
   static constexpr float kStepSeconds = 0.3f;
+  static constexpr const char* kTitleArmature = "shouye";
+  static constexpr const char* kLogoArmature = "logo";
+  // The logo's place: this far below the top of "upNode".
+  static constexpr float kLogoBelowTop = 240.0f;
 
   CREATE_FUNC(FirstBgLayer)
   static const Members& members();
@@ -68,6 +83,10 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
   // The preload step of the bar's current percentage, then the bar's next animation.
   void loadRes();
 
+  // The logo armature's movement events: a completed loop of movement 0 moves it to movement 1.
+  void animationEvent(engine::Armature* armature, engine::MovementEventType type,
+                      const std::string& movement);
+
   // The rows the next preload step walks.
   const ModelArray& getData() const { return data_; }
   void setData(const ModelArray& rows) { data_ = rows; }
@@ -75,6 +94,8 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
   // The bar's percentage; -1 when the screen has no bar.
   float getPercentage() const;
   [[nodiscard]] engine::ProgressTimer* getProgressBar() const { return bar_.get(); }
+  [[nodiscard]] engine::Armature* getTitleArmature() const { return title_.get(); }
+  [[nodiscard]] engine::Armature* getLogoArmature() const { return logo_.get(); }
 
  protected:
   FirstBgLayer() = default;
@@ -85,8 +106,7 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
   struct PreloadStep {
     float bound;
     float next;
-    const char* skippedArmatures;  // null when the step registers none
-    void (FirstBgLayer::*work)();  // null when it has no other work
+    void (FirstBgLayer::*work)();  // null when it has no work
   };
   static const PreloadStep kPreloadSteps[];
 
@@ -94,10 +114,15 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
   // The first touch after loading: the lock is set again and the lobby replaces the scene.
   void openLobby();
   void buildProgressBar();
+  void addTitleArmatures();
   void finishLoading();
-  // The data work after the gun and after the knife step.
-  void afterGunStep();
-  void afterKnifeStep();
+  // The preload steps, in bar order.
+  void loadGuns();
+  void loadKnives();
+  void loadWingmen();
+  void loadSkins();
+  void loadLobby();
+  void loadFestivalRoles();
 
   engine::RefPtr<engine::Node> upNode_;
   engine::RefPtr<engine::Node> middleNode_;
@@ -105,5 +130,7 @@ class FirstBgLayer : public Screen<FirstBgLayer> {
   engine::RefPtr<engine::Node> spriteNode_;
   engine::RefPtr<engine::Node> codeNode_;
   engine::RefPtr<engine::ProgressTimer> bar_;
+  engine::RefPtr<engine::Armature> title_;
+  engine::RefPtr<engine::Armature> logo_;
   ModelArray data_;
 };

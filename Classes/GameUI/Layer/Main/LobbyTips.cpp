@@ -9,6 +9,8 @@
 #include "Dao/PlayerTreasureDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
+#include "Service/Game/PlayerService.h"
+#include "Service/Game/UserSkinService.h"
 
 bool LobbyTips::weapons() {
   WeaponsDao* weapons = WeaponsDao::getInstance();
@@ -23,7 +25,16 @@ bool LobbyTips::weapons() {
 
 bool LobbyTips::treasure() {
   return PlayerTreasureDao::getInstance()->isShowTreasureTips(nullptr) ||
-         ActivityRewardDao::getInstance()->isRouletteActivityCanReward();
+         ActivityRewardDao::getInstance()->isRouletteActivityCanReward() ||
+         PlayerService::getInstance()->isGetWingmanFreeEnable();
+}
+
+bool LobbyTips::skins() {
+  if (DictionaryDao::getInstance()->findIntValue("isSkinOpen") == 0)
+    return false;
+  UserSkinService* skins = UserSkinService::getInstance();
+  return (skins->getIsBuySkinTipsShow() && skins->isCanBuySkin(nullptr)) ||
+         skins->isShowSkinTipsExceptBuy();
 }
 
 bool LobbyTips::tasks() {

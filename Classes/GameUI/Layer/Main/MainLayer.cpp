@@ -5,21 +5,26 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/LadderDueWork.h"
 #include "Dao/NoticeDao.h"
+#include "Dao/PayInfoDao.h"
 #include "Dao/PlayerReturnTaskDao.h"
 #include "Dao/PlayerTaskDao.h"
 #include "Dao/VipDao.h"
 #include "GameUI/Layer/Main/LobbyTips.h"
-#include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "GameUI/Layer/Main/OnlineCell.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/PropertiesService.h"
 #include "Service/DataBase/SaveTransaction.h"
+#include "Service/Game/JniService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
-#include "Service/Language/LanguageService.h"
 #include "Service/Net/CommandHandler.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/screenfile/CCBAnimationManager.h"
 
 namespace {
 
@@ -31,29 +36,32 @@ constexpr int kOnlineTimeTaskKind = 2;
 // The day mark of the activity counters' daily reset.
 const char* const kDailyActivityMark = "update_activity";
 
+// The entry timelines (with and without the gift button) and the gift button's own.
+const char* const kEntryWithGift = "TL_1";
+const char* const kGiftShown = "TL_2";
+const char* const kEntryWithoutGift = "TL_3";
+const char* const kGiftHidden = "TL_4";
+
 // The notifications the lobby follows while it lives, and those it follows while it is shown.
 const char* const kUpdateDiamondGold = "update_diamond_gold";
 const char* const kUpdateVipLevel = "update_vip_level";
 const char* const kUpdateName = "update_name";
+const char* const kUpdateTomorrow = "update_tomrrow";
 const char* const kCheckFunction = "check_function";
+const char* const kUpdateGiftButton = "update_gift_button";
 const char* const kCheckTips = "check_tips";
+const char* const kCheckMailTips = "check_mail_tips";
+const char* const kUpdateOnlineCell = "update_online_cell";
+const char* const kWhileShown[] = {kCheckFunction, kUpdateGiftButton, kCheckTips, kCheckMailTips,
+                                   kUpdateOnlineCell};
+// The social service's login event, whose listeners the lobby's screens leave behind.
+const char* const kSocialLogin = "KT_login_success";
 
 void setChildVisible(engine::Node* control, int tag, bool visible) {
   if (!control)
     return;
   if (engine::Node* child = control->getChildByTag(tag))
     child->setVisible(visible);
-}
-
-[[nodiscard]] bool isLocked(const engine::Node* control) {
-  const engine::Node* lock = control ? control->getChildByTag(MainLayer::kLockTag) : nullptr;
-  return lock && lock->isVisible();
-}
-
-// The toast of a locked area: its localised text for the standard time.
-void showLockedToast(const char* textKey) {
-  if (PopUpDialog* toast = PopUpDialog::getInstance())
-    toast->showMessage(LanguageService::getInstance()->getInternationString(textKey));
 }
 
 void setNumber(engine::Label* label, int value) {
@@ -64,33 +72,36 @@ void setNumber(engine::Label* label, int value) {
 }  // namespace
 
 const MainLayer::Members& MainLayer::members() {
-  static const Members table = {{"upNode", &MainLayer::upNode_},
-                                {"middleNode", &MainLayer::middleNode_},
+  static const Members table = {{"bgSprite", &MainLayer::bgSprite_},
+                                {"rankNode", &MainLayer::rankNode_},
                                 {"downNode", &MainLayer::downNode_},
+                                {"middleNode", &MainLayer::middleNode_},
+                                {"upNode", &MainLayer::upNode_},
+                                {"upNode2", &MainLayer::upNode2_},
                                 {"vipNode", &MainLayer::vipNode_},
-                                {"moneyLabel", &MainLayer::moneyLabel_},
+                                {"moneySprite", &MainLayer::moneySprite_},
+                                {"diamondsSprite", &MainLayer::diamondsSprite_},
                                 {"diamondsLabel", &MainLayer::diamondsLabel_},
+                                {"moneyLabel", &MainLayer::moneyLabel_},
                                 {"nameLabel", &MainLayer::nameLabel_},
-                                {"weaponControl", &MainLayer::weaponControl_},
-                                {"heroControl", &MainLayer::heroControl_},
-                                {"treasureControl", &MainLayer::treasureControl_},
-                                {"taskControl", &MainLayer::taskControl_},
-                                {"achievementControl", &MainLayer::achievementControl_},
-                                {"activityControl", &MainLayer::activityControl_},
-                                {"vipControl", &MainLayer::vipControl_},
+                                {"plotControl", &MainLayer::plotControl_},
                                 {"battleControl", &MainLayer::battleControl_},
                                 {"endlessControl", &MainLayer::endlessControl_},
-                                {"mailControl", &MainLayer::mailControl_},
+                                {"weaponControl", &MainLayer::weaponControl_},
+                                {"heroControl", &MainLayer::heroControl_},
+                                {"activityControl", &MainLayer::activityControl_},
+                                {"achievementControl", &MainLayer::achievementControl_},
+                                {"treasureControl", &MainLayer::treasureControl_},
+                                {"taskControl", &MainLayer::taskControl_},
                                 {"rankControl", &MainLayer::rankControl_},
                                 {"roleControl", &MainLayer::roleControl_},
+                                {"vipControl", &MainLayer::vipControl_},
+                                {"mallControl", &MainLayer::mallControl_},
+                                {"mailControl", &MainLayer::mailControl_},
                                 {"settingControl", &MainLayer::settingControl_},
-                                {"plotControl", &MainLayer::plotControl_},
-                                {"mallControl", &MainLayer::mallControl_}};
-  return table;
-}
-
-const MainLayer::Selectors& MainLayer::selectors() {
-  static const Selectors table = {{"onBattle", &MainLayer::onBattle}};
+                                {"onlineNode", &MainLayer::onlineNode_},
+                                {"tomorrowprizeNode", &MainLayer::tomorrowprizeNode_},
+                                {"todaySprite", &MainLayer::todaySprite_}};
   return table;
 }
 
@@ -107,32 +118,62 @@ bool MainLayer::init() {
 }
 
 void MainLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
-  // Each new lobby polls the server (at most once in 15 minutes) and flushes the queued writes.
+  setClickGuarded(true);
+  SoundService::getInstance()->playEffect("gq_app", false);
+  // Each new lobby polls the server (at most once in 15 minutes) and flushes the queued writes;
+  // a pushed screen popping back to it does not.
   CommandHandler::getInstance()->netLogic(0);
   if (!DataBaseService::getInstance()->commit())
     LOG_ERROR("the lobby's queued writes are not saved");
+  UiService* screen = UiService::getInstance();
+  screen->nodeScaleAdjust(bgSprite_.get(), false);
+  screen->nodeScaleAdjustWithWidth(downNode_.get());
+  screen->nodeScaleAdjustWithWidth(upNode_.get());
+  screen->nodeScaleAdjustWithWidth(upNode2_.get());
+  screen->nodeScaleAdjust(rankNode_.get(), true);
+  screen->nodeScaleAdjust(middleNode_.get(), true);
+  screen->addGoldDiamondLight(moneySprite_.get(), diamondsSprite_.get());
   addVipLabel();
+  JniService::requestUmengOnlineConfig();
+  if (PropertiesService::getInstance()->getIntDataForKey("debug_openMap") != 0)
+    addOpenMapLabel();
+  if (mailControl_ && PropertiesService::getInstance()->getIntDataForKey("show_mail") == 0)
+    mailControl_->setVisible(false);
+  setTomrrowImage();
 }
 
 void MainLayer::onEnter() {
   CCBLayer::onEnter();
+  engine::CCBAnimationManager* timelines = getCCBAnimationManager();
+  if (timelines) {
+    timelines->setDelegate(this);
+    timelines->runAnimationsForSequenceNamed(
+        PayInfoDao::getInstance()->isShowGiftButton() ? kEntryWithGift : kEntryWithoutGift);
+  } else {
+    LOG_WARNING("the lobby has no timelines: its entry hook runs at once");
+  }
+  checkOnlineAndWorldBossBtn();
   initWithData();
   timeComparison();
-  CommandHandler::getInstance()->requestMail();
+  checkMail();
   checkFunction();
   checkTips();
   observeWhileShown();
-  // Store orders that wait in the save (delivered during a battle, or before a restart) are
-  // retried from the lobby on.
-  UiService::getInstance()->reorderTimerStart();
+  JniService::onUMPage(true, kAnalyticsPage);
   // The leaderboard's work that fell due at launch runs in the next frame, once the lobby shows.
   LadderDueWork::getInstance()->runAfterThisFrame();
   engine::log("lobby: the lobby is shown");
+  if (!timelines)
+    completedAnimationSequenceNamed(kEntryWithGift);
 }
 
 void MainLayer::onExit() {
-  stopObservingWhileShown();
   CCBLayer::onExit();
+  if (engine::CCBAnimationManager* timelines = getCCBAnimationManager())
+    timelines->setDelegate(nullptr);
+  stopObservingWhileShown();
+  engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(kSocialLogin);
+  JniService::onUMPage(false, kAnalyticsPage);
 }
 
 void MainLayer::initWithData() {
@@ -153,6 +194,10 @@ void MainLayer::timeComparison() {
     NoticeDao::getInstance()->updateActivityNum();
   if (!transaction.commit())
     LOG_ERROR("the lobby's daily checks are not saved");
+}
+
+void MainLayer::checkMail() {
+  CommandHandler::getInstance()->requestMail();
 }
 
 void MainLayer::updateGoldAndDiamond() {
@@ -178,24 +223,30 @@ void MainLayer::checkFunction() {
   setChildVisible(battleControl_.get(), kLockTag, dictionary->findIntValue("isPvpOpen") == 0);
 }
 
+void MainLayer::checkGiftBtn() {
+  if (engine::CCBAnimationManager* timelines = getCCBAnimationManager()) {
+    timelines->runAnimationsForSequenceNamed(
+        PayInfoDao::getInstance()->isShowGiftButton() ? kGiftShown : kGiftHidden);
+  }
+}
+
 void MainLayer::checkTips() {
   setChildVisible(weaponControl_.get(), kTipsTag, LobbyTips::weapons());
   setChildVisible(treasureControl_.get(), kTipsTag, LobbyTips::treasure());
   setChildVisible(taskControl_.get(), kTipsTag, LobbyTips::tasks());
   setChildVisible(achievementControl_.get(), kTipsTag, LobbyTips::achievements());
+  setChildVisible(heroControl_.get(), kTipsTag, LobbyTips::skins());
   setChildVisible(activityControl_.get(), kTipsTag, LobbyTips::activity());
 }
 
-void MainLayer::onBattle(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
-  if (!beginClick())
+void MainLayer::checkOnlineAndWorldBossBtn() {
+  if (!onlineNode_ || onlineNode_->getChildByName(kOnlineCellName))
     return;
-  SoundService::getInstance()->playEffect("zy_button", false);
-  if (isLocked(battleControl_.get())) {
-    showLockedToast("not_open4");
-  } else {
-    LOG_NOTE("lobby: the arena screen is not available");
-  }
-  setClickEnable(kClickDelay);
+  OnlineCell* cell = OnlineCell::createInstance(ONLINECELL_ONLINE);
+  if (!cell)
+    return;  // logged by createInstance
+  cell->setName(kOnlineCellName);
+  onlineNode_->addChild(cell);
 }
 
 void MainLayer::addVipLabel() {
@@ -218,6 +269,8 @@ void MainLayer::observeWhileAlive() {
       this, [this](engine::Ref*) { updateVipLevel(); }, kUpdateVipLevel, nullptr);
   center->addObserver(
       this, [this](engine::Ref*) { updateMyName(); }, kUpdateName, nullptr);
+  center->addObserver(
+      this, [this](engine::Ref*) { setUpdateTomrrow(); }, kUpdateTomorrow, nullptr);
 }
 
 void MainLayer::observeWhileShown() {
@@ -225,11 +278,16 @@ void MainLayer::observeWhileShown() {
   center->addObserver(
       this, [this](engine::Ref*) { checkFunction(); }, kCheckFunction, nullptr);
   center->addObserver(
+      this, [this](engine::Ref*) { checkGiftBtn(); }, kUpdateGiftButton, nullptr);
+  center->addObserver(
       this, [this](engine::Ref*) { checkTips(); }, kCheckTips, nullptr);
+  center->addObserver(
+      this, [this](engine::Ref*) { checkMailTips(); }, kCheckMailTips, nullptr);
+  center->addObserver(
+      this, [this](engine::Ref*) { checkOnlineAndWorldBossBtn(); }, kUpdateOnlineCell, nullptr);
 }
 
 void MainLayer::stopObservingWhileShown() {
   auto* center = engine::NotificationCenter::getInstance();
-  center->removeObserver(this, kCheckFunction);
-  center->removeObserver(this, kCheckTips);
+  for (const char* name : kWhileShown) center->removeObserver(this, name);
 }

@@ -15,6 +15,7 @@
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
@@ -112,9 +113,12 @@ TEST_F(FirstBgLayerTest, BarFillsThroughEveryStepWhileTouchesDoNothing) {
   ASSERT_GT(framesUntilReady(start, stops), 0);
   EXPECT_TRUE(passesInOrder(stops, {30, 40, 60, 70, 80, 90, 100}));
   EXPECT_EQ(start->getPercentage(), FirstBgLayer::kFullPercentage);
-  for (const char* skipped : {"the gun armatures are skipped", "the wingman armatures are skipped",
-                              "the festival role armatures are skipped"}) {
-    EXPECT_TRUE(log.contains(skipped)) << skipped;
+  for (const char* step : {"the armatures of 3 guns are loaded", "wingman kinds are loaded"})
+    EXPECT_TRUE(log.contains(step)) << step;
+  EXPECT_TRUE(log.contains("wuqi_qiang_11_1.ExportJson is missing"))
+      << "the sample package has no reveal of gun 11; loading went on without it";
+  for (const char* armature : {"shouye", "home_1", "nianshou_2"}) {
+    EXPECT_TRUE(engine::ArmatureDataManager::getInstance()->hasArmatureData(armature)) << armature;
   }
   // Ready: the bar stays full.
   frames(60);
@@ -206,8 +210,8 @@ TEST_F(FirstBgLayerTest, ReportsItsPageOnEnteringAndLeavingAndPreloadsAdvertsOnc
   tap();
   engine::AudioEngine::getInstance()->setListener(nullptr);
   ASSERT_NE(dynamic_cast<MainLayer*>(runningLayer()), nullptr);
-  EXPECT_EQ(pageAndAdvertCalls(),
-            (std::vector<std::string>{"onUMPage \"FirstBgLayerPage\" false"}));
+  EXPECT_EQ(pageAndAdvertCalls(), (std::vector<std::string>{"onUMPage \"FirstBgLayerPage\" false",
+                                                            "onUMPage \"MainLayerPage\" true"}));
   EXPECT_FALSE(engine::AudioEngine::getInstance()->isPlaying(looping));
   EXPECT_EQ(callsAtStop, 0);
   EXPECT_TRUE(SoundService::getInstance()->isBackgroundMusicPlaying());
@@ -265,5 +269,73 @@ INSTANTIATE_TEST_SUITE_P(Properties, FirstBgLicenceTest,
                                            LicenceCase{"AnyNonZero", "banzhu=7\n", true},
                                            LicenceCase{"Missing", "code_type=0\n", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The title waits while loading and moves at 100 %; the logo switches to its second movement
+// once a loop of its first completes.
+TEST_F(FirstBgLayerTest, TheTitleMovesOnceLoadedAndTheLogoSwitchesAfterItsFirstLoop) {
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  engine::Armature* title = start->getTitleArmature();
+  engine::Armature* logo = start->getLogoArmature();
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(title->getParent(), start->getNodeFromMap("armatureNode"));
+  EXPECT_EQ(logo->getParent(), start->getNodeFromMap("upNode"));
+  EXPECT_FALSE(title->getAnimation()->isPlaying()) << "still while loading";
+  EXPECT_EQ(logo->getAnimation()->getCurrentMovementID(), "intro");
+  frames(120);
+  EXPECT_EQ(logo->getAnimation()->getCurrentMovementID(), "shine");
+  std::vector<float> stops;
+  ASSERT_GT(framesUntilReady(start, stops), 0);
+  EXPECT_TRUE(title->getAnimation()->isPlaying());
+}
+
+// The gun step loads each gun's reveal of its level's stage (1 up to level 2, 3 from level 5),
+// the knife step each knife's; a player without weapon rows loads none and still finishes.
+struct GunStageCase {
+  const char* name;
+  int level;
+  const char* loaded;
+  const char* notLoaded;
+};
+
+void PrintTo(const GunStageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FirstBgGunStageTest : public FirstBgLayerTest,
+                            public ::testing::WithParamInterface<GunStageCase> {};
+
+TEST_P(FirstBgGunStageTest, LoadsTheRevealOfTheGunsStage) {
+  ASSERT_TRUE(DataBaseService::getInstance()->execSql(
+      "UPDATE PlayerWeapons SET level = " + std::to_string(GetParam().level) + " WHERE id = 10",
+      false, false, false));
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  std::vector<float> stops;
+  ASSERT_GT(framesUntilReady(start, stops), 0);
+  engine::ArmatureDataManager* armatures = engine::ArmatureDataManager::getInstance();
+  EXPECT_TRUE(armatures->hasArmatureData(GetParam().loaded));
+  EXPECT_FALSE(armatures->hasArmatureData(GetParam().notLoaded));
+  EXPECT_TRUE(armatures->hasArmatureData("wuqi_jinzhan_210")) << "the knife's reveal";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, FirstBgGunStageTest,
+    ::testing::Values(GunStageCase{"Level2", 2, "wuqi_qiang_10_1", "wuqi_qiang_10_3"},
+                      GunStageCase{"Level5", 5, "wuqi_qiang_10_3", "wuqi_qiang_10_1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FirstBgLayerTest, APlayerWithoutWeaponRowsLoadsNoneAndStillFinishes) {
+  ASSERT_TRUE(
+      DataBaseService::getInstance()->execSql("DELETE FROM PlayerWeapons", false, false, false));
+  testing_support::LogCapture log;
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  std::vector<float> stops;
+  ASSERT_GT(framesUntilReady(start, stops), 0);
+  EXPECT_TRUE(log.contains("the armatures of 0 guns are loaded"));
+  EXPECT_TRUE(log.contains("the armatures of 0 knives are loaded"));
+}
 
 }  // namespace

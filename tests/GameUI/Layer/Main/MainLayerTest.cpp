@@ -32,7 +32,8 @@ class MainLayerTest : public engine_testing::RunningScene {
     lobby_ = MainLayer::createInstance();
     ASSERT_NE(lobby_, nullptr);
     show(lobby_.get());
-    frame();
+    // The entry timeline ends and the click guard clears 0.1 s later.
+    frames(30);
   }
 
   std::string labelText(const std::string& member) const {

@@ -169,9 +169,9 @@ TEST_F(ExitRewardsTest, TomorrowsSignInRewardJoinsTheOnlineRewardsAndTheDailyBon
       // The eighth row, 500 gold for VIP 2 and up, merges into the gold.
       {"gold below its VIP level", 6, 1, 1, {{1, 9000}, {2, 110}}},
       {"gold above its VIP level", 6, 1, 3, {{1, 9500}, {2, 110}}},
-      // Past the month's 33 rows: strengthening stones.
-      {"the month used up", 33, 1, 0, {{1, 8500}, {2, 110}, {501, 30}}},
-      {"the month used up at VIP 1", 33, 1, 1, {{1, 8500}, {2, 110}, {501, 60}}},
+      // Past the table's 62 rows (days 1 to 31 and the second list's 31): strengthening stones.
+      {"the month used up", 62, 1, 0, {{1, 8500}, {2, 110}, {501, 30}}},
+      {"the month used up at VIP 1", 62, 1, 1, {{1, 8500}, {2, 110}, {501, 60}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

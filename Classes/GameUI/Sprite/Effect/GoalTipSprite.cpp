@@ -60,7 +60,12 @@ bool GoalTipSprite::init(GoalTipType type, SpriteBase* target) {
   image->setPosition(size.width / 2.0f, size.height / 2.0f);
   addChild(image);
   GameService::getInstance()->addChildToScene(this, kZOrder);
+  scheduleUpdate();
   return true;
+}
+
+void GoalTipSprite::update(float /*dt*/) {
+  AI();
 }
 
 SpriteBase* GoalTipSprite::getTarget() const {

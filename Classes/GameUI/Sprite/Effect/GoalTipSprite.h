@@ -1,5 +1,6 @@
 // The arrow at the edge of the battle screen that points to a goal out of sight (a fighter or
-// object the level script names). Each frame (`AI`) it follows its target: hidden while the
+// object the level script names). Each frame (`AI`, run by its own update on the engine's
+// scheduler while it is on the screen) it follows its target: hidden while the
 // target stands on the screen or goal tips are switched off, otherwise placed where the line
 // from the player's character to the target leaves the 800 x 480 screen, kept wholly on it.
 //
@@ -32,6 +33,8 @@ class GoalTipSprite : public SpriteBase {
   [[nodiscard]] virtual bool init(GoalTipType type, SpriteBase* target);
   // Follows the target for this frame.
   virtual void AI();
+  // The engine's frame: `AI`.
+  void update(float dt) override;
 
   const engine::Vec2& getPoint() const { return point_; }
   void setPoint(const engine::Vec2& point) { point_ = point; }

@@ -115,6 +115,18 @@ TEST_F(GoalTipSpriteTest, AFarTargetPutsTheTipOnTheEdgeTowardIt) {
   }
 }
 
+TEST_F(GoalTipSpriteTest, ATipFollowsItsTargetFrameByFrameOnItsOwn) {
+  engine::RefPtr<Goal> far(Goal::create(5000.0f, 280.0f));
+  GoalTipSprite* own = GoalTipSprite::create(2, far.get());
+  ASSERT_NE(own, nullptr);
+  frame();
+  EXPECT_TRUE(own->isVisible());
+  EXPECT_NEAR(own->getPositionX(), 780.0f, 0.01f);
+  far->moveTo(400.0f, 240.0f);
+  frame();
+  EXPECT_FALSE(own->isVisible()) << "its target came on the screen";
+}
+
 TEST_F(GoalTipSpriteTest, TipsSwitchedOffStayHiddenWhereverTheTargetIs) {
   goal->moveTo(5000.0f, 300.0f);
   frame();

@@ -794,7 +794,12 @@ TEST(HostStartUpTest,
                                 "[frame 2000] host: stage 11",
                                 "[frame 2100] host: enemy 1002 is struck for 900 and dies",
                                 "[frame 2110] host: enemy 1001 fires volley 7",
-                                "host: snapshot WRITABLE/snapshots/mark-002145.png"}))
+                                "host: snapshot WRITABLE/snapshots/mark-002145.png",
+                                "[frame 2210] host: section 119",
+                                "engine: obstacle alarm_post #2: event 206",
+                                "host: sound start soundeffect/alarm.ogg",
+                                "engine: obstacle veil #1: event 201",
+                                "host: snapshot WRITABLE/snapshots/mark-002399.png"}))
       << logs[0];
   EXPECT_FALSE(contains(logs[0], "getClassByName error")) << logs[0];
   EXPECT_EQ(logs[0], logs[1]);
@@ -807,7 +812,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 141u) << "seventy-eight marks and sixty-three pictures every 60 frames";
+  EXPECT_EQ(pictures, 147u) << "eighty-four marks and sixty-three pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.

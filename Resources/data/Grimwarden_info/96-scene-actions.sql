@@ -1,7 +1,9 @@
--- Stage 11's section 119 (map 19), where the level scripts' presentation and platforms show:
--- the developer's step "section 119" enters it. Its obstacle kinds 51 to 53 and rows 806001 to
--- 806099 of TriggerInfo are its own, so no other section hears them.
-INSERT INTO "CrossmapInfo" ("id", "cross", "map", "enemy", "show_gun_id", "center_ground", "back_ground", "style", "sound") VALUES (119, 11, 19, 3, 10, 1, 1, 1, 'bj_chapter1');
+-- Section 119 (map 19), where the level scripts' presentation and platforms show: the
+-- developer's step "section 119" enters it from a running battle (the tour's from stage 11's).
+-- It belongs to no stage (cross 0), so no stage preloads or plays it on its own. Its obstacle
+-- kinds 51 to 54 and rows 806001 to 806099 of TriggerInfo are its own, so no other section
+-- hears them.
+INSERT INTO "CrossmapInfo" ("id", "cross", "map", "enemy", "show_gun_id", "center_ground", "back_ground", "style", "sound") VALUES (119, 0, 19, 3, 10, 1, 1, 1, 'bj_chapter1');
 
 -- A lift stepping on every frame of its run, an alarm post that sees 300 ahead, a veil, and a
 -- lift moved by the engine.

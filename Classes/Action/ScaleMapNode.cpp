@@ -11,11 +11,11 @@ void ScaleMapNode::exec(GameEvent* event) {
   TriggerInfo* trigger = target ? getTriggerInfo(event) : nullptr;
   if (!trigger)
     return;
+  // Any pin it had leaves the minimap first, so a new one never leaves the old behind.
+  target->setScaleMapNode(nullptr);
   const int picture = trigger->getActionId();
-  if (picture == 0) {
-    target->setScaleMapNode(nullptr);
+  if (picture == 0)
     return;
-  }
   // A picture the package lacks makes no pin (logged by the sprite).
   engine::Sprite* pin = engine::Sprite::create(std::string(kPicturePrefix) +
                                                std::to_string(picture) + kPictureSuffix);

@@ -143,6 +143,15 @@ TEST_F(PresentationActionsTest, AMinimapPinStandsAtTheTargetScaledDownOrGoes) {
               target->getBoundingBox().getMinY() * 0.09375f + pin->getContentSize().height / 2,
               1e-3f);
 
+  // A second pin replaces the first, which leaves whatever held it.
+  engine::RefPtr<engine::Node> holder(engine::Node::create());
+  holder->addChild(pin);
+  const engine::RefPtr<engine::Node> first(pin);
+  fire(*trigger(ScaleMapNode::CLAZZ, 4), target.get());
+  EXPECT_EQ(first->getParent(), nullptr);
+  ASSERT_NE(target->getScaleMapNode(), nullptr);
+  EXPECT_NE(target->getScaleMapNode(), first.get());
+
   fire(*trigger(ScaleMapNode::CLAZZ, 0), target.get());
   EXPECT_EQ(target->getScaleMapNode(), nullptr);
   fire(*trigger(ScaleMapNode::CLAZZ, 3), nullptr);  // no target: nothing, no crash

@@ -15,6 +15,11 @@
 #                   battle loads and shows, then stage 11's battle, which then moves to another
 #                   map section through the section slides, where a drop table is rolled at
 #                   the character; a picture of each.
+#   --tutorial      plays the first-run tutorial (host/scripts/tutorial.txt) instead: from a new
+#                   save (as --fresh), without skipping it and on a fixed clock and seed, the
+#                   tutorial battle's talk lines and pointing hand lead through the joystick and
+#                   the buttons with the touch steps, on to the start screen and the lobby; a
+#                   picture of each.
 # Every other argument goes to the host after these (see: build/release/grimwarden --help); a
 # --script or --snapshot among them replaces the tour's own.
 set -euo pipefail
@@ -23,12 +28,17 @@ cd "$(dirname "$0")/.."
 writable=./build/release/play-writable
 fresh=false
 battle=false
+tutorial=false
 host_arguments=()
 while (($# > 0)); do
   case "$1" in
     --fresh) fresh=true ;;
     --battle)
       battle=true
+      fresh=true
+      ;;
+    --tutorial)
+      tutorial=true
       fresh=true
       ;;
     --writable)
@@ -79,11 +89,18 @@ defaults=()
 option_value --script "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null ||
   if [[ "$battle" == true ]]; then
     defaults+=(--script ./host/scripts/battle.txt)
+  elif [[ "$tutorial" == true ]]; then
+    defaults+=(--script ./host/scripts/tutorial.txt)
   else
     defaults+=(--script ./host/scripts/tour.txt)
   fi
 # The lobby tour runs on a fixed clock, so that its server requests wait and time out on the
-# game's clock, the same in every run.
+# game's clock, the same in every run; the tutorial tour on a fixed clock and seed, so that
+# every run plays the same.
+if [[ "$tutorial" == true ]] &&
+  ! option_value --seed "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null; then
+  defaults+=(--seed 7)
+fi
 if [[ "$battle" != true ]] &&
   ! option_value --clock "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null; then
   defaults+=(--clock "2026-01-09 10:00:00")
@@ -108,9 +125,9 @@ fi
 # developer switch debug_closeGuide, so that the logo screen leads to the start screen: a
 # properties file in the writable folder's Resources is read before the packaged one, and the
 # first line with a key wins, so the switch goes first and the packaged file follows whole. The
-# battle tour plays the tutorial and writes no switch.
+# battle and tutorial tours play the tutorial and write no switch.
 mkdir -p "$writable/Resources"
-if [[ "$battle" == true ]]; then
+if [[ "$battle" == true || "$tutorial" == true ]]; then
   rm -f "$writable/Resources/property.properties"
 else
   {

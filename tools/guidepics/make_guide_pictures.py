@@ -59,9 +59,9 @@ def ring(x, y):
 
 
 def panel(x, y):
-    if not inside_round_rect(x, y, 0, 0, 1200, 180, 24):
+    if not inside_round_rect(x, y, 0, 0, 1200, 140, 24):
         return CLEAR
-    border = not inside_round_rect(x, y, 6, 6, 1194, 174, 20)
+    border = not inside_round_rect(x, y, 6, 6, 1194, 134, 20)
     return (236, 200, 110, 255) if border else (24, 30, 52, 225)
 
 
@@ -93,7 +93,7 @@ def next_button(x, y):
 PICTURES = [
     ("hand.png", 56, 64, hand),
     ("ring.png", 64, 64, ring),
-    ("talk_bg.png", 1200, 180, panel),
+    ("talk_bg.png", 1200, 140, panel),
     ("head_1.png", 128, 128, head((240, 200, 160, 255), (90, 60, 30, 255))),
     ("head_2.png", 128, 128, head((220, 180, 150, 255), (40, 40, 50, 255))),
     ("next.png", 96, 64, next_button),

@@ -5,18 +5,19 @@
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (101, 1, 1, 0, 0, '', 0, '', '', 0, 0, 0, 0, 0, 0, 0, 0);
 -- Step 2: the greeting, two lines, each tap advances.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (102, 1, 2, 1, 1, '', 0, '', '', 0, 0, 0, 0, 1, 0, 0, 0);
--- Step 3: the joystick: only it takes touches; touching it moves on.
-INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (103, 1, 3, 3, 0, 'operationNode', 0, 'operationNode', '', 2, 0, 1, 1, 0, 0, 0, 0);
+-- Step 3: the joystick (its node has no size: the hand takes the stick's rectangle): only it
+-- takes touches; touching it moves on.
+INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (103, 1, 3, 3, 0, 'operationNode', 0, '', '90,90,160,160', 2, 0, 1, 1, 0, 0, 0, 0);
 -- Step 4: two seconds of walking.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (104, 1, 4, 0, 0, '', 0, '', '', 0, 0, 0, 0, 0, 2000, 0, 0);
--- Step 5: the fire button.
-INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (105, 1, 5, 4, 0, 'shootNode', 0, 'shootNode', '', 1, 0, 1, 1, 0, 0, 0, 0);
+-- Step 5: the fire button (by its rectangle, as the joystick).
+INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (105, 1, 5, 4, 0, 'shootNode', 0, '', '664,50,100,100', 1, 0, 1, 1, 0, 0, 0, 0);
 -- Step 6: an enemy falling moves on.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (106, 1, 6, 0, 0, '', 0, '', '', 0, 0, 0, 0, 0, 0, 0, 0);
 -- Step 7: praise; a tap moves on.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (107, 1, 7, 5, 1, '', 0, '', '', 0, 0, 0, 0, 1, 0, 0, 0);
--- Step 8: the jump button.
-INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (108, 1, 8, 6, 0, 'jumpControl', 0, 'jumpControl', '', 1, 0, 1, 1, 0, 0, 0, 0);
+-- Step 8: the jump button, the hand turned to point down at it.
+INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (108, 1, 8, 6, 0, 'jumpControl', 0, 'jumpControl', '', 1, 180, 1, 1, 0, 0, 0, 0);
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (109, 1, 9, 0, 0, '', 0, '', '', 0, 0, 0, 0, 0, 1500, 0, 0);
 -- Step 10: the melee button.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (110, 1, 10, 7, 0, 'combatControl', 0, 'combatControl', '', 1, 0, 1, 1, 0, 0, 0, 0);
@@ -24,21 +25,21 @@ INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNo
 -- Step 12: the weapon switch.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (112, 1, 12, 8, 0, 'switchControl', 0, 'switchControl', '', 1, 0, 1, 1, 0, 0, 0, 0);
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (113, 1, 13, 0, 0, '', 0, '', '', 0, 0, 0, 0, 0, 1000, 0, 0);
--- Step 14: the blood pack.
-INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (114, 1, 14, 9, 0, 'healingControl', 0, 'healingControl', '', 1, 0, 1, 1, 0, 0, 0, 0);
+-- Step 14: the blood pack, the hand turned to point down at it.
+INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (114, 1, 14, 9, 0, 'healingControl', 0, 'healingControl', '', 1, 180, 1, 1, 0, 0, 0, 0);
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (115, 1, 15, 0, 0, '', 0, '', '', 0, 0, 0, 0, 0, 1000, 0, 0);
 -- Step 16: an enemy falling moves on.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (116, 1, 16, 10, 0, '', 0, '', '', 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (117, 1, 17, 11, 0, '', 0, '', '', 0, 0, 0, 0, 0, 2500, 0, 0);
 -- Step 18: the grenade button shows; a tap moves on.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (118, 1, 18, 12, 1, 'grenadeControl', 0, '', '', 0, 0, 0, 0, 1, 0, 0, 0);
--- Step 19: the health bar, pointed at from below.
-INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (119, 1, 19, 13, 1, '', 0, 'barSprite1', '', 1, 180, 0, 0, 1, 0, 0, 0);
+-- Step 19: the health bar (replaced by the HUD's own: by its rectangle), pointed at from below.
+INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (119, 1, 19, 13, 1, '', 0, '', '195,440,205,35', 1, 0, 0, 0, 1, 0, 0, 0);
 -- Step 20: the gold count.
-INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (120, 1, 20, 14, 1, '', 0, 'moneyLabel', '', 1, 180, 0, 0, 1, 0, 0, 0);
+INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (120, 1, 20, 14, 1, '', 0, 'moneyLabel', '', 1, 0, 0, 0, 1, 0, 0, 0);
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (121, 1, 21, 0, 0, '', 0, '', '', 0, 0, 0, 0, 0, 1000, 0, 0);
--- Step 22: the stage goal.
-INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (122, 1, 22, 15, 1, '', 0, 'topRightNode', '', 1, 180, 0, 0, 1, 0, 0, 0);
+-- Step 22: the stage goal (its corner node has no size: by its rectangle).
+INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (122, 1, 22, 15, 1, '', 0, '', '462,440,288,30', 1, 0, 0, 0, 1, 0, 0, 0);
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (123, 1, 23, 0, 0, '', 0, '', '', 0, 0, 0, 0, 0, 1000, 0, 0);
 -- Step 24: a grenade thrown at once; an enemy falling moves on.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (124, 1, 24, 16, 0, '', 0, 'grenadeControl', '', 3, 0, 1, 0, 0, 0, 0, 0);

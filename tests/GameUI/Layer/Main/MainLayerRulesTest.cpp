@@ -184,23 +184,25 @@ TEST_P(MainLayerGuideTest, StartsByItsStageRows) {
   lobby_ = MainLayer::createInstance();
   ASSERT_NE(lobby_, nullptr);
   show(lobby_.get());
-  // The guide starts with the entry hook; its own steps may end it soon after.
+  // The guide starts with the entry hook; its own steps may end it soon after (the sample
+  // package gives guides 3 and 4 no steps), but the battle button's hand is gone for good.
+  testing_support::LogCapture log;
   GuideService* guides = GuideService::getInstance();
-  bool started = false;
-  bool handGone = false;
+  bool ran = false;
+  for (int frame = 0; frame < kEntryFrames; ++frame) {
+    this->frame();
+    ran = ran || (c.guide != 0 && guides->isGuiding(c.guide, -1));
+  }
   engine::Node* plot = lobby_->getNodeFromMap("plotControl");
   ASSERT_NE(plot, nullptr);
-  for (int frame = 0; frame < kEntryFrames && !started; ++frame) {
-    this->frame();
-    started = c.guide != 0 && guides->isGuiding(c.guide, -1);
-    handGone = plot->getParent()->getChildByName(MainLayer::kHandName) == nullptr;
-  }
+  const bool handShown = plot->getParent()->getChildByName(MainLayer::kHandName) != nullptr;
   if (c.guide == 0) {
     EXPECT_FALSE(guides->isGuiding(-1, -1));
+    EXPECT_TRUE(handShown);
     return;
   }
-  EXPECT_TRUE(started);
-  EXPECT_TRUE(handGone) << "a running guide takes the battle button's hand away";
+  EXPECT_TRUE(ran || log.contains("guide " + std::to_string(c.guide) + " has no step"));
+  EXPECT_FALSE(handShown) << "a guide that starts takes the battle button's hand away";
 }
 
 INSTANTIATE_TEST_SUITE_P(Guides, MainLayerGuideTest,

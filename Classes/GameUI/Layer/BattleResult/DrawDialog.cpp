@@ -234,8 +234,11 @@ void DrawDialog::pick(engine::ControlButton* card, const Row& row) {
     releaseSoon();
     return;
   }
-  // The set is looked at before the price is taken: a pick that cannot draw costs nothing.
-  if (row.cards->empty()) {
+  // The prize is drawn before the price is taken, so a pick that cannot draw costs nothing
+  // and a price not taken leaves the set as it was.
+  const engine::RefPtr<CrossDrawInfo> entry =
+      CrossDrawDao::getInstance()->getRouletteInfo(*row.cards);
+  if (!entry) {
     LOG_WARNING("the card draw's set has no card left; nothing is charged");
     message("CARDEMPTY");
     releaseSoon();
@@ -252,11 +255,8 @@ void DrawDialog::pick(engine::ControlButton* card, const Row& row) {
     setDiamondNum();
   else
     setFreeNum();
-  engine::RefPtr<CrossDrawInfo> entry = drawFrom(*row.cards);
-  if (entry)
-    grant(card, *entry);
-  else
-    releaseSoon();
+  row.cards->erase(row.cards->getIndex(entry.get()));
+  grant(card, *entry);
 }
 
 bool DrawDialog::charge(const Row& row, int price) {
@@ -273,13 +273,6 @@ void DrawDialog::reportCharge(const Row& row, int price) {
     return;
   JniService::onEventOneByOne(kDiamondEvent, "cross_win_card_diamond", amount, "", "");
   JniService::onEventDiamondByCost(kDiamondSpendReason + price, price);
-}
-
-engine::RefPtr<CrossDrawInfo> DrawDialog::drawFrom(ModelArray& cards) {
-  engine::RefPtr<CrossDrawInfo> entry = CrossDrawDao::getInstance()->getRouletteInfo(cards);
-  if (entry)
-    cards.erase(cards.getIndex(entry.get()));
-  return entry;
 }
 
 void DrawDialog::grant(engine::ControlButton* card, const CrossDrawInfo& entry) {

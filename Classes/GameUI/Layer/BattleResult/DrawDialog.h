@@ -10,12 +10,12 @@
 // draws in 2D and every card, after 2 s, turns over (the orbit camera), shows its back, gathers
 // at the row's x 0 and spreads out again; then the click guard, set since loading, is cleared.
 //
-// A pick (`onCard`, while the guard is clear) of a row with picks left charges its price and
-// draws a prize by weight from what is left of the row's set (`CrossDrawDao::getRouletteInfo`),
-// takes it out of the set (no prize twice), turns the card face up with it and grants it
-// (`GoodsDao::addGoods`, the goods dialog shown). A row whose set is empty charges nothing and
-// says so ("CARDEMPTY"); a charge the save refuses draws nothing (logged). Short of gold or
-// diamonds, the shortage message and the mall (gold page 1, diamonds page 2 unless "code_type"
+// A pick (`onCard`, while the guard is clear) of a row with picks left draws a prize by weight
+// from what is left of the row's set (`CrossDrawDao::getRouletteInfo`), charges its price, takes
+// the prize out of the set (no prize twice), turns the card face up with it and grants it
+// (`GoodsDao::addGoods`, the goods dialog shown). A row whose set gives no prize charges nothing
+// and says so ("CARDEMPTY"); a charge the save refuses takes no prize out (logged). Short of gold
+// or diamonds, the shortage message and the mall (gold page 1, diamonds page 2 unless "code_type"
 // is 3 or 6). A fourth pick of a row shows "CARDOVER". The determine button appears with the
 // first normal card turned and leaves the battle (`GameService::exitWar`).
 //
@@ -101,8 +101,6 @@ class DrawDialog : public Screen<DrawDialog, DialogLayer>,
   // Takes the price; false (the pick not made) when short or refused.
   [[nodiscard]] bool charge(const Row& row, int price);
   void reportCharge(const Row& row, int price);
-  // Draws and takes a prize out of the row's set; null for an empty set.
-  [[nodiscard]] engine::RefPtr<CrossDrawInfo> drawFrom(ModelArray& cards);
   void grant(engine::ControlButton* card, const CrossDrawInfo& entry);
   void showBack(engine::ControlButton* card);
   void showFace(engine::ControlButton* card);

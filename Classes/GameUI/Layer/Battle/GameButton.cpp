@@ -3,13 +3,11 @@
 #include <new>
 
 #include "GameUI/Layer/Battle/StickPull.h"
+#include "GameUI/Layer/Battle/StickTouches.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchAllAtOnce.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -101,22 +99,10 @@ float GameButton::armAngle(float touchY, float centreY) {
 void GameButton::Active() {
   if (isActive())
     return;
-  engine::EventListenerTouchAllAtOnce* listener = engine::EventListenerTouchAllAtOnce::create();
-  listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches, engine::Event*) {
-    onTouchesBegan(touches);
-  };
-  listener->onTouchesMoved = [this](const std::vector<engine::Touch*>& touches, engine::Event*) {
-    onTouchesMoved(touches);
-  };
-  // A cancelled touch stops the firing as a lifted one does.
-  const auto ended = [this](const std::vector<engine::Touch*>& touches, engine::Event*) {
-    onTouchesEnded(touches);
-  };
-  listener->onTouchesEnded = ended;
-  listener->onTouchesCancelled = ended;
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener, this);
-  listener_ = listener;
+  listener_ = StickTouches::listen(
+      this, [this](const std::vector<engine::Touch*>& touches) { onTouchesBegan(touches); },
+      [this](const std::vector<engine::Touch*>& touches) { onTouchesMoved(touches); },
+      [this](const std::vector<engine::Touch*>& touches) { onTouchesEnded(touches); });
   schedule([this](float dt) { updatePos(dt); }, kUpdateKey);
 }
 
@@ -125,7 +111,7 @@ void GameButton::Inactive() {
     return;
   if (touchId_ != kNoTouch)
     letGo();
-  engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+  StickTouches::stopListening(listener_.get());
   listener_ = nullptr;
   unschedule(kUpdateKey);
 }
@@ -225,13 +211,7 @@ void GameButton::letGo() {
 }
 
 engine::Touch* GameButton::trackedTouch(const std::vector<engine::Touch*>& touches) const {
-  if (touchId_ == kNoTouch)
-    return nullptr;
-  for (engine::Touch* touch : touches) {
-    if (touch->getID() == touchId_)
-      return touch;
-  }
-  return nullptr;
+  return StickTouches::find(touches, touchId_);
 }
 
 engine::Vec2 GameButton::ringCentre() const {

@@ -24,6 +24,7 @@
 
 #include <vector>
 
+#include "GameUI/Layer/Battle/StickTouches.h"
 #include "Service/Game/BattleJoystick.h"
 #include "Service/Game/GameService.h"
 #include "engine/armature/Armature.h"
@@ -47,7 +48,7 @@ class GameButton : public engine::Layer {
   static constexpr int kClickEffectZOrder = 1;
   static constexpr const char* kClickEffectFile = "armature/ui/ptgj.ExportJson";
   static constexpr const char* kClickEffectName = "ptgj";
-  static constexpr int kNoTouch = -1;
+  static constexpr int kNoTouch = StickTouches::kNoTouch;
   // The arm turns this many degrees per unit of the touch's height below the centre.
   static constexpr float kArmDegreesPerUnit = 0.618f;
   static const engine::Size kButtonSize;

@@ -3,11 +3,9 @@
 #include <new>
 
 #include "GameUI/Layer/Battle/StickPull.h"
+#include "GameUI/Layer/Battle/StickTouches.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchAllAtOnce.h"
-#include "engine/scene/Director.h"
 
 namespace {
 
@@ -67,23 +65,10 @@ bool HRocker::initWithCenter(const engine::Vec2& centre, float radius, engine::S
 void HRocker::Active() {
   if (isActive())
     return;
-  engine::EventListenerTouchAllAtOnce* listener = engine::EventListenerTouchAllAtOnce::create();
-  listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches, engine::Event*) {
-    onTouchesBegan(touches);
-  };
-  listener->onTouchesMoved = [this](const std::vector<engine::Touch*>& touches, engine::Event*) {
-    onTouchesMoved(touches);
-  };
-  // A touch the system cancels lets go of the knob as a lifted one does, so that the
-  // character does not walk on by itself.
-  const auto ended = [this](const std::vector<engine::Touch*>& touches, engine::Event*) {
-    onTouchesEnded(touches);
-  };
-  listener->onTouchesEnded = ended;
-  listener->onTouchesCancelled = ended;
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener, this);
-  listener_ = listener;
+  listener_ = StickTouches::listen(
+      this, [this](const std::vector<engine::Touch*>& touches) { onTouchesBegan(touches); },
+      [this](const std::vector<engine::Touch*>& touches) { onTouchesMoved(touches); },
+      [this](const std::vector<engine::Touch*>& touches) { onTouchesEnded(touches); });
   schedule([this](float dt) { updatePos(dt); }, kUpdateKey);
 }
 
@@ -91,7 +76,7 @@ void HRocker::Inactive() {
   if (!isActive())
     return;
   cleanTouchs();
-  engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
+  StickTouches::stopListening(listener_.get());
   listener_ = nullptr;
   unschedule(kUpdateKey);
 }
@@ -179,13 +164,7 @@ void HRocker::showFloating(bool shown) {
 }
 
 engine::Touch* HRocker::trackedTouch(const std::vector<engine::Touch*>& touches) const {
-  if (touchId_ == kNoTouch)
-    return nullptr;
-  for (engine::Touch* touch : touches) {
-    if (touch->getID() == touchId_)
-      return touch;
-  }
-  return nullptr;
+  return StickTouches::find(touches, touchId_);
 }
 
 void HRocker::pullTo(const engine::Vec2& point) {

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameUI/Layer/Battle/StickTouches.h"
 #include "Service/Game/BattleJoystick.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
@@ -70,7 +71,7 @@ class HRocker : public engine::Layer, public BattleJoystick {
   [[nodiscard]] bool isFollow() const { return follow_; }
   // The id of the tracked touch, kNoTouch for none.
   int getTouchId() const { return touchId_; }
-  static constexpr int kNoTouch = -1;
+  static constexpr int kNoTouch = StickTouches::kNoTouch;
   const engine::Vec2& getCentre() const { return centre_; }
   float getRadius() const { return radius_; }
   // Where the knob is pulled to (the centre at rest).

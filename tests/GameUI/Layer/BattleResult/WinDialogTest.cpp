@@ -15,6 +15,8 @@
 #include "Model/Data/PVPDataObj.h"
 #include "Model/Data/Rank.h"
 #include "Service/Game/NewsBanner.h"
+#include "Service/Game/UserSkinService.h"
+#include "engine/armature/Armature.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Label.h"
 #include "support/TestEnvironment.h"
@@ -189,6 +191,30 @@ TEST_F(WinDialogTest, TheCloseOfAVipOrPvpWinLeavesTheBattleOnce) {
     touch();
     touch();
     EXPECT_EQ(returns(log, c.screen), 1);
+    dialog->removeFromParent();
+  }
+}
+
+TEST_F(WinDialogTest, TheHeroPictureShowsTheSkinInUseInItsOwnPlace) {
+  struct Case {
+    int skinId;
+    int tag;  // the child of the hero picture that shows a figure
+  };
+  for (const Case& c : {Case{1110, 1}, Case{1120, 2}}) {
+    SCOPED_TRACE(c.skinId);
+    UserSkinService::getInstance()->useSkin(c.skinId);
+    ASSERT_NE(win(Stage{}, 150, 3000), nullptr);
+    engine::Node* holder = dialog->getNodeFromMap("heroImageNode");
+    ASSERT_NE(holder, nullptr);
+    for (engine::Node* place : holder->getChildren()) {
+      const bool shown = place->getChildrenCount() > 0;
+      EXPECT_EQ(shown, place->getTag() == c.tag) << "place " << place->getTag();
+      if (shown) {
+        auto* figure = dynamic_cast<engine::Armature*>(place->getChildren().front());
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->getArmatureData().name, "skinArmature_" + std::to_string(c.tag));
+      }
+    }
     dialog->removeFromParent();
   }
 }

@@ -122,6 +122,7 @@ TEST_F(MainLayerPrizeTest, ANewLobbyPollsOnceAndAReEntryDoesNot) {
     return count;
   };
   const int first = polls();
+  EXPECT_EQ(first, 1) << "the new lobby polls the server";
   lobby_->removeFromParent();
   show(lobby_.get());
   frames(kEntryFrames);

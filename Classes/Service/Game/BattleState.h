@@ -15,6 +15,7 @@
 
 #include "Service/Game/BattleCollisions.h"
 #include "Service/Game/BattleLoading.h"
+#include "Service/Game/BattlePurchases.h"
 #include "Service/Game/BattleScreenLinks.h"
 #include "Service/Game/BattleSections.h"
 #include "Service/Game/BattleWorld.h"
@@ -37,6 +38,8 @@ class BattleState {
   BattleCollisions collisions;
   StageProgress progress;
   BattleScreenLinks screenLinks;
+  // The purchases asked for in this battle: a new battle answers none of an earlier one's.
+  BattlePurchases purchases;
 
   // ---- running and pausing ----
   [[nodiscard]] bool getGameing() const { return gameing_; }

@@ -45,4 +45,7 @@ class BattleActor {
   virtual void onSoftPause() {}
   // The actor's health; 0 for an actor without any (a floating text, debris).
   virtual int getHp() const { return 0; }
+  // The actor dies at once, as every live enemy does when the battle is won; nothing for an
+  // actor that cannot die.
+  virtual void onDead() {}
 };

@@ -88,6 +88,10 @@ class BattleRole {
   // them (a test's) does nothing.
   virtual void useBlood() {}
   virtual void relive() {}
+  // The victory pose at the battle's win, and the wingmen it leaves behind as the victory
+  // dialog opens; a character without them (a test's) does nothing.
+  virtual void win() {}
+  virtual void destroyWingman() {}
 
   // ---- the battle's end ----
   // Ends the character's part of the section as the battle tears it down: it stops reacting

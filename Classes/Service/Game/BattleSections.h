@@ -31,6 +31,8 @@ class BattleSections {
   // The section chosen by `nextSectionId` is entered: a requested one remembers `current` to
   // come back to; the way back from the portal leaves the portal section.
   void enterSection(int requested, int current);
+  // The battle ended: there is no section to come back to.
+  void forgetReturn() { portalReturnMapId_ = -1; }
 
   // The map row of the endless level in play, null outside the endless mode.
   [[nodiscard]] EndlessInfo* getEndlessInfo() const { return endlessInfo_.get(); }

@@ -209,6 +209,25 @@ void BattleWorld::moveActors(float dt) {
 
 // ---- the end ----
 
+void BattleWorld::killEnemies() {
+  // A snapshot: a death may queue changes of the lists.
+  const engine::Vector<engine::Node*> living = enemys_;
+  for (engine::Node* node : living) {
+    if (auto* enemy = dynamic_cast<BattleActor*>(node))
+      enemy->onDead();
+  }
+}
+
+void BattleWorld::clearTextsAndProps() {
+  removeAllFromScene(gainFonts_);
+  removeAllFromScene(props_);
+}
+
+void BattleWorld::clearBullets() {
+  putBackAll(moves_);
+  putBackAll(addMoves_);
+}
+
 void BattleWorld::release() {
   putBackAll(enemys_);
   putBackAll(elementMoveSprites_);

@@ -138,6 +138,12 @@ class BattleWorld {
   // scene), the friendly character and every other listed sprite leave the scene, the lists and
   // queues empty, and the section's spawning, terrain and boss shapes go.
   void release();
+  // The battle's end on the screen: every live enemy dies; the floating texts and the props
+  // leave the scene and their lists empty; the bullets in flight and queued go back to their
+  // pools (without pools they only leave the scene) and their lists empty.
+  void killEnemies();
+  void clearTextsAndProps();
+  void clearBullets();
 
  private:
   void clearLists();

@@ -71,6 +71,7 @@
 #include <vector>
 
 #include "Service/Game/BattleCommonLoads.h"
+#include "Service/Game/BattlePurchases.h"
 #include "Service/Game/BattleScreen.h"
 #include "Service/Game/BattleState.h"
 #include "Service/Game/CollisionShape.h"
@@ -374,9 +375,9 @@ class GameService : public engine::Ref, public LevelStopListener {
   void changeGun(engine::Ref* sender, int gunId);
   // The blood pack (GameServiceRevival.cpp): only with a character below its maximum health
   // while the battle is not paused, and with the blood bag's row (goods kBloodBag) in the save;
-  // without a bag outside the first tutorial nothing is used (the bag's buy prompt is not
-  // built). Otherwise the character uses it (`useBlood`) and, outside the first tutorial, one
-  // bag is spent. True when a bag was used.
+  // without a bag outside the first tutorial the bag's buy prompt opens instead
+  // (`buyHPCancle`). Otherwise the character uses it (`useBlood`), outside the first tutorial
+  // one bag is spent, and the blood-bag button cools down. True when a bag was used.
   static constexpr int kBloodBag = 4;
   [[nodiscard]] bool addHp(engine::Ref* sender);
   // The revival the battle's revival offer pays for, only with a character: the battle
@@ -387,7 +388,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The battle's items as the battle screen's buttons use them (GameServiceItems.cpp). The
   // grenade button pressed: while the battle runs unpaused and the character uses no skill, a
   // throw starts; outside a PVP stage it spends a grenade (none in the first tutorial) and
-  // needs one. Released: the held grenade is thrown.
+  // needs one: without one the grenade's buy prompt opens instead (`buyGreandeCancle`).
+  // Released: the held grenade is thrown.
   void throwGrenade(engine::Ref* sender);
   void throwGrenadeOut();
   // The big-skill button: while the battle runs, is not won, no win is pending and the
@@ -541,15 +543,105 @@ class GameService : public engine::Ref, public LevelStopListener {
   // The big skill's layer of the section in play, or null.
   [[nodiscard]] engine::Node* getBigSkill() const { return battle_->screenLinks.getBigSkill(); }
 
-  // ---- the outcome: win, loss and revival ----
+  // ---- the outcome: win, loss and revival (GameServiceOutcome.cpp, GameServiceLoss.cpp) ----
+  // Each does nothing without a character.
   // The win the level scripts ask for (also the frame's pending win once the character is
   // neither jumping nor using a skill): once a battle, the win is recorded, the battle pauses
-  // softly and the target count shows its end; a second call changes nothing, and nothing
-  // happens without a character.
+  // softly, the target count shows its end and the celebration (`doWin`) plays; a second call
+  // changes nothing. `showWinWait` is the same for a scheduler.
   void showWin();
-  // The death of the character (the lose trigger's action): the battle stops fully and the
-  // revival offer opens when the stage allows one, otherwise the stage is lost at once.
+  void showWinWait(float dt);
+  // The celebration: the music pauses, "js_win" plays, the joystick and the count-down hide,
+  // the hit overlay goes and the win overlay plays, the character takes its victory pose, every
+  // live enemy dies, the floating texts, props and bullets go, every open purchase closes and
+  // `win` follows kWinDelaySeconds later.
+  static constexpr float kWinDelaySeconds = 2.5f;
+  static constexpr const char* kWinKey = "GameService::win";
+  void doWin();
+  // The end of the celebration: the character's wingmen go and it hides, the win overlay is
+  // taken away, the battle stops fully, event 10001 tells the level scripts the stage's
+  // seconds and the victory dialog opens, by stage kind (VIP challenge, PVP, every other; the
+  // last also reports the won stage).
+  void win(float dt);
+  // The death of the character (the lose trigger's action): an overrun target gives 30 back
+  // (and the clock 30 s), the battle stops fully and, unless the stage is PVP or an endless run
+  // has had kEndlessRevivals diamond revivals, the revival offer opens with a new revival
+  // request (in its extra-time form on a gust stage one short of its target or at it);
+  // otherwise the stage is lost at once.
+  static constexpr int kEndlessRevivals = 3;
   void showResurrectionDialog();
+  // The stage lost: every open purchase closes, the battle stops fully, the character hides
+  // and ends its part, the floating texts and props go and the hit overlay hides; then an
+  // endless run keeps its best level in the player's rank row (never lower) and shows its
+  // result; a VIP challenge or PVP shows the stage-failed dialog without its retry; every other
+  // stage shows it with the retry and reports the lost stage.
+  void lose();
+  // The end of an enemy's count-down animation: every live enemy dies and the battle screen
+  // counts down.
+  void countDown();
+  // The diamonds the next revival costs: kRevivalPrice for each diamond revival of the battle
+  // and kRevivalPrice more.
+  static constexpr int kRevivalPrice = 20;
+  int revivalPrice() const;
+  // The revival offer's answers, each for the request of its ticket and taken once:
+  //   - `payRevival`: with the price in diamonds (else the economy's message), the price is
+  //     taken and 2 blood bags and 2 grenades granted in one save step, achievement 16 moves,
+  //     the character revives and, on a stage of kind above 99, the diamond revivals count one
+  //     more (at most kEndlessRevivals). A save that refuses the step takes, grants and revives
+  //     nothing (logged) and the request stays open. A closed request changes nothing.
+  //   - `reviveByVideo`: the character revives and the video revivals count one more.
+  //   - `declineRevival`: the stage is lost.
+  enum class RevivalPayment { kRevived, kTooFewDiamonds, kRefused, kClosed };
+  [[nodiscard]] RevivalPayment payRevival(const BattlePurchases::Ticket& ticket);
+  [[nodiscard]] bool reviveByVideo(const BattlePurchases::Ticket& ticket);
+  void declineRevival(const BattlePurchases::Ticket& ticket);
+
+  // ---- buying in battle (GameServiceBuying.cpp) ----
+  // Every purchase of the battle is booked as a request of its kind, answered once and only
+  // in this battle (see BattlePurchases).
+  [[nodiscard]] BattlePurchases::Ticket bookPurchase(BattlePurchases::Kind kind);
+  [[nodiscard]] bool settlePurchase(const BattlePurchases::Ticket& ticket);
+  void withdrawPurchase(const BattlePurchases::Ticket& ticket);
+  // The buy prompts of the blood bags and the grenades (kPromptCount for kPromptPrice
+  // diamonds): the battle stops fully and the prompt opens with a new request; its payment
+  // runs the callback below once, in this battle only.
+  static constexpr int kPromptCount = 5;
+  static constexpr int kPromptPrice = 20;
+  void buyHPCancle();
+  void buyGreandeCancle();
+  // The goods bought: the count is granted and the battle resumes; a blood bag is used at once.
+  void buyBloodBagCallBack(int count);
+  void buyGradeCallBack(int count);
+  void buyBigSkillCallBack(int count);
+  // The battle resumes and a bag is used; the item counters show their counts again.
+  void buyHPSure();
+  void buyGreandeSure();
+  // The first-purchase grenade pack offered with the grenade prompt, answering its open
+  // request once: the battle resumes and 20 grenades are granted when "grenade_20" is not 0,
+  // else 5; "grenade_repetition" not 0 records the purchase. Without an open grenade request
+  // nothing is granted (logged). `buyFristCancel` only resumes.
+  static constexpr int kFirstPackCount = 5;
+  static constexpr int kFirstPackBigCount = 20;
+  void buyFristSure();
+  void buyFristCancel();
+  // The power-up popup of that kind: always with `force`, else only when the player's power is
+  // above the score of the player's rank row.
+  void addZhanLi(int dialogKind, bool force);
+
+  // ---- the battle's effects (GameServiceEffects.cpp) ----
+  // Each does nothing without a battle screen layer.
+  // The win overlay (the layer's child kWinOverlayTag) shows and plays its first animation.
+  static constexpr int kWinOverlayTag = 302;
+  static constexpr int kCountDownTag = 679;
+  void runWinAction();
+  // The zoom on the character (1.3 s to 1.25 times, in over 0.45 and out over 0.25 of it),
+  // unless one runs.
+  static constexpr int kZoomTag = 5106;
+  void runScaleAction(int unused);
+  // The "GO" arrow at (700, 320) (made once, tag kGoArrowTag at z-order 1000): opaque, it goes
+  // to and fro three times, then fades out.
+  static constexpr int kGoArrowTag = 10005;
+  void runGoGo();
 
   // ---- the held fire button (GameServiceHeldFire.cpp) ----
   // The fire button held down: it counts as held and `fire` (a controller operation taking
@@ -626,6 +718,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   void simulate(float dt);
   // The view's visible range (see `isInVisibleRange`).
   VisibleRange visibleRange(bool wide) const;
+  // The outcome's steps (GameServiceOutcome.cpp, GameServiceLoss.cpp): the revival's give-back
+  // of an overrun target, the diamond revival's save step, the endless run's best level.
+  void giveBackOverrunTarget();
+  [[nodiscard]] static bool chargeRevival(int price);
+  void keepEndlessBest() const;
   // The screens a battle returns to, by stage kind; each names its screen in the log.
   void returnFromStory();
   static void openMapLayer();

@@ -38,7 +38,7 @@ void GameService::throwGrenade(engine::Ref* /*sender*/) {
     return;
   }
   if (grenades->getNum() <= 0 && !inFirstTutorial()) {
-    engine::log("battle: no grenade left to throw");
+    buyGreandeCancle();
     return;
   }
   if (role->throwGrenade() && !inFirstTutorial())

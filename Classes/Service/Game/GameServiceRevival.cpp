@@ -1,4 +1,4 @@
-// The battle's blood pack and the revival it pays for.
+// The battle's blood pack and the revival the revival offer pays for.
 #include <algorithm>
 
 #include "Dao/GoodsDao.h"
@@ -36,7 +36,7 @@ bool GameService::addHp(engine::Ref* /*sender*/) {
     return false;
   const bool firstTutorial = GuideService::getInstance()->isGuiding(kFirstGuide, -1);
   if (bags->getNum() < 1 && !firstTutorial) {
-    LOG_NOTE("no blood bag left; the blood bag's buy prompt is not built");
+    buyHPCancle();
     return false;
   }
   role->useBlood();
@@ -45,16 +45,20 @@ bool GameService::addHp(engine::Ref* /*sender*/) {
   return true;
 }
 
+void GameService::giveBackOverrunTarget() {
+  const CrossInfo* cross = getCrossInfo();
+  if (!cross || cross->getTargetNum() != getTargetNowSize())
+    return;
+  setTargetNowSize(cross->getTargetNum() - kTargetGivenBack);
+  setCrossTime(std::max(getCrossTime() - kTargetGivenBack, 0));
+}
+
 void GameService::reLive(int /*unused*/) {
   BattleRole* role = getUserRole();
   if (!role)
     return;
   setPause(false, true);
-  const CrossInfo* cross = getCrossInfo();
-  if (cross && cross->getTargetNum() == getTargetNowSize()) {
-    setTargetNowSize(cross->getTargetNum() - kTargetGivenBack);
-    setCrossTime(std::max(getCrossTime() - kTargetGivenBack, 0));
-  }
+  giveBackOverrunTarget();
   battle_->world.reliveNpc();
   role->relive();
   addProp(kBloodBagCounter);

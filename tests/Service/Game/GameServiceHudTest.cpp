@@ -374,7 +374,7 @@ TEST_F(GameServiceHudTest, AWinIsShownOnceUnderASoftPause) {
   frames(3);
   int shown = 0;
   for (const std::string& line : log.lines())
-    shown += line.find("victory dialog") != std::string::npos ? 1 : 0;
+    shown += line.find("won; the celebration plays") != std::string::npos ? 1 : 0;
   EXPECT_EQ(shown, 1);
 }
 

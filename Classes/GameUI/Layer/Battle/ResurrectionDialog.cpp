@@ -177,7 +177,7 @@ void ResurrectionDialog::onPlay(engine::Ref* /*sender*/, engine::Control::EventT
   JniService::onEventOneByOne(kVideoAskedEvent, "video", "0", "", "");
   std::shared_ptr<ResurrectionDialog*> target = videoTarget_;
   const BattlePurchases::Ticket request = request_;
-  JniService::playVideo(
+  const bool asked = JniService::playVideo(
       [target, request] {
         JniService::onEventOneByOne(kVideoWatchedEvent, "", "", "", "");
         // Revives only while the request is open in its battle.
@@ -190,6 +190,9 @@ void ResurrectionDialog::onPlay(engine::Ref* /*sender*/, engine::Control::EventT
         if (*target)
           (*target)->onVideoFailed();
       });
+  // A refused video (today's videos used up) runs neither callback: the button works again.
+  if (!asked)
+    setClickGuarded(false);
 }
 
 void ResurrectionDialog::onVideoWatched() {

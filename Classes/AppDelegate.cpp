@@ -7,9 +7,9 @@
 #include "Dao/RankList.h"
 #include "Dao/WeaponCoefficients.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
-#include "GameUI/Presenter/BattleOutcomeScreens.h"
 #include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
+#include "GameUI/Presenter/GuideOverlaysMaker.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
 #include "GameUI/Presenter/MainLayerMaker.h"
 #include "GameUI/Presenter/NetWaitDialogPresenter.h"
@@ -69,9 +69,9 @@ void registerPresenters() {
   UiService::getInstance()->setDetailsPresenter(ItemDetailsPresenter::getInstance());
   BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
   BattlePools::registerPresenter(SpritePools::getInstance());
-  BattleOutcomePresenter::registerPresenter(BattleOutcomeScreens::getInstance());
   BattleSpriteClasses::registerPresenter(SpriteClasses::getInstance());
   NewsPresenter::registerPresenter(WorldMessageManager::getInstance());
+  GuideOverlays::registerPresenter(GuideOverlaysMaker::getInstance());
 }
 
 }  // namespace

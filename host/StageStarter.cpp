@@ -5,6 +5,7 @@
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/GuideService.h"
 #include "Util/SceneManager.h"
 #include "engine/base/RefPtr.h"
 
@@ -19,6 +20,8 @@ bool StageStarter::start(int crossId) {
       CrossInfoDao::getInstance()->findExistingCrossmapInfo(crossId * 10));
   if (!section)
     return false;
+  // A developer's stage leaves a running tutorial for good: it ends with its steps saved.
+  GuideService::getInstance()->endGuide();
   GameService* game = GameService::getInstance();
   game->destroy(true);
   SceneManager::getInstance()->returnToMainScene();

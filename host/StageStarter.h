@@ -1,6 +1,7 @@
 // The host's developer steps that play a stage. `start`: the battle in play (or loading) is
 // left, the lobby comes back, and the stage's battle starts from there through the game's own
-// `GameService::startGame`, at its first map section (the stage id x 10). `enterSection`: the
+// `GameService::startGame`, at its first map section (the stage id x 10); a tutorial that runs
+// ends first, its steps so far saved, so it never starts again. `enterSection`: the
 // battle in play moves to a given map section through the game's own section change
 // (`GameService::nextLCross`), as a portal leads off to its section.
 //

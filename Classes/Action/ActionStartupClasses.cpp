@@ -9,6 +9,7 @@
 #include "Action/DropProp.h"
 #include "Action/FiredBullets.h"
 #include "Action/HideMapTransparent.h"
+#include "Action/NextGuide.h"
 #include "Action/ObstDestroy.h"
 #include "Action/ObstUnderAttack_break.h"
 #include "Action/PlaySoundAction.h"
@@ -91,6 +92,7 @@ ActionStartupClasses::ActionStartupClasses() {
                        action<HideMapTransparent>(),
                        action<DropProp>(),
                        action<SetGoalTip>(),
+                       action<NextGuide>(),
                        action<AddWarning>(),
                        action<PlaySoundAction>(),
                        action<ScaleMapNode>()};

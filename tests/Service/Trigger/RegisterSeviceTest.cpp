@@ -49,6 +49,7 @@ const std::vector<std::string>& actionNames() {
                                                  "HideMapTransparent",
                                                  "DropProp",
                                                  "SetGoalTip",
+                                                 "NextGuide",
                                                  "AddWarning",
                                                  "PlaySoundAction",
                                                  "ScaleMapNode"};

@@ -7,6 +7,7 @@
 #include "Dao/RankList.h"
 #include "Dao/WeaponCoefficients.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
+#include "GameUI/Presenter/BattleOutcomeScreens.h"
 #include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/GuideOverlaysMaker.h"
@@ -69,6 +70,7 @@ void registerPresenters() {
   UiService::getInstance()->setDetailsPresenter(ItemDetailsPresenter::getInstance());
   BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
   BattlePools::registerPresenter(SpritePools::getInstance());
+  BattleOutcomePresenter::registerPresenter(BattleOutcomeScreens::getInstance());
   BattleSpriteClasses::registerPresenter(SpriteClasses::getInstance());
   NewsPresenter::registerPresenter(WorldMessageManager::getInstance());
   GuideOverlays::registerPresenter(GuideOverlaysMaker::getInstance());

@@ -821,7 +821,12 @@ TEST(HostStartUpTest,
                                 "engine: obstacle alarm_post #2: event 206",
                                 "host: sound start soundeffect/alarm.ogg",
                                 "engine: obstacle veil #1: event 201",
-                                "host: snapshot WRITABLE/snapshots/mark-002399.png"}))
+                                "host: snapshot WRITABLE/snapshots/mark-002399.png",
+                                "[frame 2650] host: drag 1 170 170 230 165 10",
+                                "[frame 2680] host: down 2 700 100",
+                                "[frame 2710] host: up 1",
+                                "[frame 2740] host: cancel 2",
+                                "host: snapshot WRITABLE/snapshots/mark-002760.png"}))
       << logs[0];
   EXPECT_FALSE(contains(logs[0], "getClassByName error")) << logs[0];
   EXPECT_EQ(logs[0], logs[1]);
@@ -834,7 +839,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 147u) << "eighty-four marks and sixty-three pictures every 60 frames";
+  EXPECT_EQ(pictures, 152u) << "eighty-nine marks and sixty-three pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -867,7 +872,9 @@ TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
       {539, "4cd05a7de5df4c0c"},
       {580, "01095059230bce2b"},
       {680, "719980422f3cb642"},
-      {1690, "61caceed7855144b"},
+      {1690, "1be434b860843e0f"},
+      {2700, "7e2a18b7b074f07d"},
+      {2760, "166d62fb8810fbfb"},
   };
   const HostRun run =
       runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),
@@ -935,25 +942,30 @@ TEST(HostStartUpTest, TheFireButtonIsHeldAndAGunIsEquippedWhereAGunSlotTakesIt) 
   EXPECT_FALSE(contains(run.output, "[frame 175] host: press gun is refused")) << run.output;
 }
 
+// The battle hashes that a run logs at frames 300 and 360 of stage 11 (started at frame 200)
+// with the given touch steps, on a writable folder of that name.
+std::vector<std::pair<long, std::string>> stageElevenHashesWith(const std::string& name,
+                                                                const std::string& touches) {
+  const std::string script =
+      writeFile(name + ".txt", "200 stage 11\n" + touches + "300 hash\n360 hash\n");
+  const HostRun run =
+      runHost({"--package", testing_support::packageDir(), "--writable", writable(name), "--script",
+               script, "--clock", "1514764800", "--seed", "7"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const auto hashes = loggedBattleHashes(run.output);
+  EXPECT_EQ(hashes.size(), 2u) << run.output;
+  return hashes;
+}
+
 // A scripted drag on stage 11's joystick (its knob rests at (170, 170)) walks the character; a
 // lift or a system cancel of the touch stops it alike, where a touch left down walks it on. The
 // battle's hashes tell where the character stands.
 TEST(HostStartUpTest, AScriptedDragWalksTheCharacterAndALiftOrACancelStopsIt) {
-  const auto hashesOf = [](const std::string& name, const std::string& touches) {
-    const std::string script =
-        writeFile(name + ".txt", "200 stage 11\n" + touches + "300 hash\n360 hash\n");
-    const HostRun run =
-        runHost({"--package", testing_support::packageDir(), "--writable", writable(name),
-                 "--script", script, "--clock", "1514764800", "--seed", "7"});
-    EXPECT_EQ(run.status, 0) << run.output;
-    const auto hashes = loggedBattleHashes(run.output);
-    EXPECT_EQ(hashes.size(), 2u) << run.output;
-    return hashes;
-  };
-  const auto still = hashesOf("still", "");
-  const auto lifted = hashesOf("lifted", "250 drag 1 170 170 230 165 10\n300 up 1\n");
-  const auto cancelled = hashesOf("cancelled", "250 drag 1 170 170 230 165 10\n300 cancel 1\n");
-  const auto held = hashesOf("held", "250 drag 1 170 170 230 165 10\n");
+  const auto still = stageElevenHashesWith("still", "");
+  const auto lifted = stageElevenHashesWith("lifted", "250 drag 1 170 170 230 165 10\n300 up 1\n");
+  const auto cancelled =
+      stageElevenHashesWith("cancelled", "250 drag 1 170 170 230 165 10\n300 cancel 1\n");
+  const auto held = stageElevenHashesWith("held", "250 drag 1 170 170 230 165 10\n");
   ASSERT_EQ(lifted.size(), 2u);
   ASSERT_EQ(held.size(), 2u);
   EXPECT_NE(lifted, still) << "the drag walked the character";

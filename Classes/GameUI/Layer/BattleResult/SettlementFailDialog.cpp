@@ -190,6 +190,8 @@ void SettlementFailDialog::observe() {
       kEquippedEvent, [](engine::EventCustom* event) {
         if (const auto* text = static_cast<const std::string*>(event->getUserData()))
           toast(*text);
+        // The equip may have raised the player's power: the power-up popup when it did.
+        GameService::getInstance()->addZhanLi(0, false);
       });
 }
 

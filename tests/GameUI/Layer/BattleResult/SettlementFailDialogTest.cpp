@@ -10,10 +10,13 @@
 #include "Dao/GoodsDao.h"
 #include "Dao/PVPDao.h"
 #include "Dao/WeaponsDao.h"
+#include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Presenter/BattleResultScreens.h"
 #include "Model/Data/PVPDataObj.h"
 #include "Model/Data/PVPRecord.h"
 #include "Model/Data/Rank.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/ui/Label.h"
 #include "tests/GameUI/Layer/BattleResult/BattleResultFixture.h"
@@ -132,6 +135,18 @@ TEST_F(SettlementFailDialogTest, APvpLossResetsTheStreakAndRecordsTheFightUnless
   opponent->setRevengeInfo(engine::makeRef<PVPRecord>().get());
   ASSERT_NE(lose(pvp, false), nullptr);
   EXPECT_EQ(records(), before + 1) << "a lost revenge writes no record";
+}
+
+TEST_F(SettlementFailDialogTest, AnEquipMessageShowsWhileTheDialogIsOpenOnly) {
+  ASSERT_NE(lose(Stage{}, true), nullptr);
+  engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+  std::string equipped = "Desert hawk equipped";
+  events->dispatchCustomEvent("showEquiped", &equipped);
+  EXPECT_EQ(PopUpDialog::getInstance()->getText(), equipped);
+  dialog->removeFromParent();
+  std::string later = "Commando equipped";
+  events->dispatchCustomEvent("showEquiped", &later);
+  EXPECT_EQ(PopUpDialog::getInstance()->getText(), equipped) << "the dialog no longer listens";
 }
 
 }  // namespace

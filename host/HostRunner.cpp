@@ -12,6 +12,7 @@
 #include "EnemyVolleyStep.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "GunEquipper.h"
+#include "OutcomeStep.h"
 #include "PropDropper.h"
 #include "RedeemCodeStep.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -246,6 +247,10 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kCancel:
     case InputScript::Command::kDrag:
       scriptedTouches_.play(event);
+      break;
+    case InputScript::Command::kOutcome:
+      if (!OutcomeStep::play(event.arguments.front()))
+        log_.write("host: outcome is refused: no battle runs");
       break;
   }
 }

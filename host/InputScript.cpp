@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "HostOptions.h"
+#include "OutcomeStep.h"
 #include "ScreenGallery.h"
 #include "TouchSteps.h"
 #include "engine/base/FileUtils.h"
@@ -46,6 +47,7 @@ const CommandForm kCommands[] = {
     {"up", InputScript::Command::kUp, 1},
     {"cancel", InputScript::Command::kCancel, 1},
     {"drag", InputScript::Command::kDrag, 6},
+    {"outcome", InputScript::Command::kOutcome, 1},
 };
 
 // The requests a buy, video or share button makes, the battle's ammunition offer, the walk
@@ -288,7 +290,7 @@ bool InputScript::isDeveloperStep(Command command) {
          command == Command::kStage || command == Command::kSection || command == Command::kPress ||
          command == Command::kRelease || command == Command::kEquip || command == Command::kDrop ||
          command == Command::kShoot || command == Command::kStrike || command == Command::kSp ||
-         command == Command::kVolley;
+         command == Command::kVolley || command == Command::kOutcome;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -350,6 +352,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kHold    ? holdProblem(event.arguments)
         : form->command == Command::kEquip   ? equipProblem(event.arguments)
         : form->command == Command::kShoot   ? shootProblem(event.arguments)
+        : form->command == Command::kOutcome ? OutcomeStep::argumentProblem(fields[2])
         : TouchSteps::isTouchStep(form->command)
             ? TouchSteps::argumentProblem(form->command, event.arguments)
             : std::string();

@@ -40,7 +40,8 @@ class InputScript {
     kMove,
     kUp,
     kCancel,
-    kDrag
+    kDrag,
+    kOutcome
   };
 
   struct Event {

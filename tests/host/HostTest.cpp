@@ -839,7 +839,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 152u) << "eighty-nine marks and sixty-three pictures every 60 frames";
+  EXPECT_EQ(pictures, 161u) << "ninety-eight marks and sixty-three pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.

@@ -839,7 +839,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 161u) << "ninety-eight marks and sixty-three pictures every 60 frames";
+  EXPECT_EQ(pictures, 157u) << "ninety-four marks and sixty-three pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -864,17 +864,17 @@ std::vector<std::pair<long, std::string>> loggedBattleHashes(const std::string& 
 TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
   const std::vector<std::pair<long, std::string>> pinned = {
       {60, "none"},
-      {150, "02b8d4028881fc90"},
-      {199, "7adb8af10db606df"},
-      {240, "31b81445ab028112"},
-      {300, "c67231e652e5ca45"},
-      {520, "ea7e88fbb19a5f99"},
-      {539, "4cd05a7de5df4c0c"},
-      {580, "01095059230bce2b"},
-      {680, "719980422f3cb642"},
-      {1690, "1be434b860843e0f"},
-      {2700, "7e2a18b7b074f07d"},
-      {2760, "166d62fb8810fbfb"},
+      {150, "45f9d9ee90fba6e9"},
+      {199, "45f9d9ee90fba6e9"},
+      {240, "ea7fb919ce31c951"},
+      {300, "6f37959cab0e3f7e"},
+      {520, "24dc59b859fb9cfa"},
+      {539, "81faee5b96e4d247"},
+      {580, "f608930832570018"},
+      {680, "7b76c1b9276b1e81"},
+      {1690, "a4b528b325fd03c4"},
+      {2700, "ae79178f5af11e00"},
+      {2760, "459b930395daa64c"},
   };
   const HostRun run =
       runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),

@@ -35,8 +35,11 @@ class BattleScreen {
   virtual void setSp(int /*points*/) {}
   // The skill points a running big skill started from, kept under the bar (0 none).
   virtual void setLeftSp(int /*points*/) {}
-  // A grenade was thrown: the grenade button's cool-down starts.
+  // A grenade was thrown, a blood bag used: the grenade or blood-bag button's cool-down starts.
   virtual void useGrenadeSuccess() {}
+  virtual void useBloodSuccess() {}
+  // The count-down shown once every live enemy died.
+  virtual void addCountDown() {}
   // The overlay of a hit on the character at a level (0 a hit, 1 low health), -1 hiding it;
   // and a shake of the view (level 0: 0.3 s of strength 2).
   virtual void runHitAction(int /*level*/) {}
@@ -49,8 +52,9 @@ class BattleScreen {
   virtual void initArmature() {}
   // The counter of a kind (1 blood bags, 3 grenades, 4 gold) shows its count again.
   virtual void changeCount(int /*kind*/) {}
-  // The boss's health bar, and a change of the boss's health.
+  // The boss's health bar, its removal, and a change of the boss's health.
   virtual void createBossHpBar() {}
+  virtual void removeBossHpBar() {}
   virtual void addBossHp(float /*maxHp*/, float /*hp*/, float /*change*/) {}
   // The held gun's bullets, "/∞" for a maximum below 0.
   virtual void changeBullet(int /*current*/, int /*maximum*/) {}

@@ -32,7 +32,7 @@ INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VAL
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1008, 'CROSS_PVP', '竞技场', 'Arena', 'Arena', '闘技場', 'Arena');
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1009, 'CROSS_VIP_BOSS_1', 'VIP首领·毒蝎', 'VIP patron: akrep', 'VIP boss: the scorpion', 'VIPボス・サソリ', 'Jefe VIP: el escorpión');
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1010, 'CROSS_VIP_BOSS_2', 'VIP首领·铁拳', 'VIP patron: demir yumruk', 'VIP boss: iron fist', 'VIPボス・鉄拳', 'Jefe VIP: puño de hierro');
-INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1011, 'WIN_KILL', '消灭%d个敌人', '%d düşmanı yok et', 'Defeat %d enemies', '敵を%d体倒せ', 'Derrota a %d enemigos');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1011, 'WIN_KILL', '消灭%s个敌人', '%s düşmanı yok et', 'Defeat %s enemies', '敵を%s体倒せ', 'Derrota a %s enemigos');
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (1012, 'WIN_REACH', '到达终点', 'Hedefe ulaş', 'Reach the end of the map', '終点に到達せよ', 'Llega al final del mapa');
 
 -- Goods, weapons, skins and wingmen.

@@ -52,9 +52,43 @@ float GameLayer::meleeRepeatTimer_ = 0.0f;
 
 const GameLayer::Members& GameLayer::members() {
   static const Members table = {{"middleNode", &GameLayer::middleNode_},
-                                {"operationNode", &GameLayer::operationNode_},
                                 {"topLeftNode", &GameLayer::topLeftNode_},
-                                {"combatControl", &GameLayer::combatControl_}};
+                                {"topRightNode", &GameLayer::topRightNode_},
+                                {"downLeftNode", &GameLayer::downLeftNode_},
+                                {"downRightNode", &GameLayer::downRightNode_},
+                                {"barSprite1", &GameLayer::barSprite1_},
+                                {"barSprite2", &GameLayer::barSprite2_},
+                                {"gunSprite", &GameLayer::gunSprite_},
+                                {"stripSprite", &GameLayer::stripSprite_},
+                                {"skill1", &GameLayer::skill1_},
+                                {"skill2", &GameLayer::skill2_},
+                                {"moneyLabel", &GameLayer::moneyLabel_},
+                                {"timeLabel", &GameLayer::timeLabel_},
+                                {"targetDesLabel", &GameLayer::targetDesLabel_},
+                                {"targetLabel", &GameLayer::targetLabel_},
+                                {"healingLabel", &GameLayer::healingLabel_},
+                                {"cengLabel", &GameLayer::cengLabel_},
+                                {"scoreLabel", &GameLayer::scoreLabel_},
+                                {"poisonLabel", &GameLayer::poisonLabel_},
+                                {"pauseControl", &GameLayer::pauseControl_},
+                                {"skillControl", &GameLayer::skillControl_},
+                                {"healingControl", &GameLayer::healingControl_},
+                                {"grenadeControl", &GameLayer::grenadeControl_},
+                                {"switchControl", &GameLayer::switchControl_},
+                                {"combatControl", &GameLayer::combatControl_},
+                                {"jumpControl", &GameLayer::jumpControl_},
+                                {"operationNode", &GameLayer::operationNode_},
+                                {"shootNode", &GameLayer::shootNode_},
+                                {"targetScale9", &GameLayer::targetScale9_}};
+  return table;
+}
+
+const GameLayer::Selectors& GameLayer::selectors() {
+  static const Selectors table = {
+      {"onPause", &GameLayer::onPause},   {"onBomb", &GameLayer::onBomb},
+      {"onBlood", &GameLayer::onBlood},   {"onLandmine", &GameLayer::onLandmine},
+      {"onWeapon", &GameLayer::onWeapon}, {"onFist", &GameLayer::onFist},
+      {"onJump", &GameLayer::onJump}};
   return table;
 }
 
@@ -88,7 +122,6 @@ bool GameLayer::init() {
     LOG_NOTE("the battle screen has no map section to show");
   }
   assembleLayers();
-  buildHud();
   // The battle's sprites go on this screen and on its level map, where the level map's
   // enemies and obstacles are placed.
   actors_ = std::make_unique<MapBattleActors>(frontGround_.get());
@@ -186,6 +219,7 @@ void GameLayer::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeL
     addMiniMap(pendingMiniMap_.get());
   pendingLeftHand_.reset();
   pendingMiniMap_.reset();
+  loadHud();
 }
 
 void GameLayer::onEnter() {

@@ -28,13 +28,20 @@
 // (`nextAction`) covers the scene from the right in 1 s and then hands over to
 // `GameService::sceneActionEnd`.
 //
-// The heads-up display the battle reaches through its `BattleScreen` face keeps what it is
-// given (the remaining target, the health and armour shares, the skill points, the health
-// hint, the poison countdown) and shows two plain labels at the top of the screen: the
-// remaining target ("%d", at least 0, and 0 once the battle is won) at the right and the health
-// share ("HP %d%%") in the middle. Its weapon button picture is the gun a switch would take up:
-// with one gun equipped the player's current weapon, with two the equipped gun that is not the
-// current weapon.
+// The heads-up display is the file's (GameLayerHudLoad.cpp binds and sets it up, the
+// members are listed in `members()`): the health and armour bars made from `barSprite1` and
+// `barSprite2`, the skill-point dial from `stripSprite` with the big-skill armature over
+// `skillControl`, the gold, blood-bag, grenade, score, floor and poison counters, the goal
+// text with the remaining count, the bullet counters under the fire button in `shootNode`, the
+// three panels of `topRightNode` (tag 1 the goal, 2 the poison timer, 3 the endless floor and
+// score), and the seven buttons with their selectors (GameLayerButtons.cpp). The update
+// operations the battle calls are in GameLayerHud.cpp, the boss bar in GameLayerBossBar.cpp.
+// The file lays the corner nodes out at the 800 x 480 design size and scales them by 1.6, the
+// inverse of the fit of the 1280 x 720 layout that the loading applies to them
+// (`UiService::nodeScaleAdjust`), so that on the design screen they show at the file's size.
+// The blood bag's button starts its cool-down when a bag was used.
+// An operation that needs a member the file lacks (or a screen whose file was not loaded)
+// does nothing and warns, once per member and screen.
 //
 // `pause` and `resume` are the battle's: they pause or resume the two item cool-down overlays
 // only, not the screen's own actions and schedules; entering and leaving the scene still pause
@@ -46,11 +53,16 @@
 // only.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "GameUI/Layer/Battle/EnemyHpBar.h"
 #include "GameUI/Layer/Screen.h"
 #include "GameUI/Presenter/MapBattleActors.h"
 #include "Service/Game/BattleScreen.h"
+#include "engine/armature/Armature.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/scene/Layer.h"
@@ -58,6 +70,9 @@
 #include "engine/tilemap/TMXTiledMap.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressTimer.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 class Scene;
@@ -81,6 +96,7 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
 
   CREATE_FUNC(GameLayer)
   static const Members& members();
+  static const Selectors& selectors();
 
   ~GameLayer() override;
   [[nodiscard]] bool init() override;
@@ -113,11 +129,48 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   // Removes every child of the screen and hands over to `GameService::sceneActionEnd`.
   void nextActionEnd();
 
-  // ---- the heads-up display ----
+  // ---- the heads-up display (GameLayerHud.cpp) ----
+  // The 10000 skill points of one big skill.
+  static constexpr int kSkillPoints = 10000;
+  static constexpr int kCountPopTag = 18181;
+  static constexpr int kFogTag = 500;
+  static constexpr int kFogZOrder = 10;
+  static constexpr int kCountDownTag = 679;
+  static constexpr int kCountDownZOrder = 1999;
+  static constexpr int kHitOverlayTag = 301;
+  static constexpr int kWinOverlayTag = 302;
+  static constexpr int kOverlayZOrder = 100;
+  // The children of `topRightNode`: the goal, poison-timer and endless panels.
+  static constexpr int kGoalPanelTag = 1;
+  static constexpr int kPoisonPanelTag = 2;
+  static constexpr int kEndlessPanelTag = 3;
+  // The children of `shootNode`: the bullet counters and the fire button; the count label of
+  // `grenadeControl`.
+  static constexpr int kBulletLabelTag = 1;
+  static constexpr int kBulletMaxLabelTag = 2;
+  static constexpr int kFireButtonTag = 10;
+  static constexpr int kGrenadeCountTag = 1;
+
   void setTarget(int remaining) override;
   void updatePurTime() override;
+  // Starts the poison fog over the screen (once).
+  void addSystem();
+  // The count-down armature after every live enemy died.
+  void addCountDown() override;
   void setUserRoleHp(float hpPercent, float armorPercent, bool instant) override;
+  void changeBullet(int current, int maximum) override;
+  void changeCount(int kind) override;
+  void updateUI() override;
+  void refScore() override;
   void setSp(int points) override;
+  void setLeftSp(int points) override;
+  void useBloodSuccess() override;
+  void useGrenadeSuccess() override;
+  void showGuideItem(int kind) override;
+  void initGunSprite() override;
+  void showHpGuide(bool show) override;
+  void initArmature() override;
+  void changeTime(int seconds) override;
   // The hit on the character (GameLayerHitFeedback.cpp): a red overlay over the world, under
   // the labels; level 0 flashes it and fades it out in kHitFlashSeconds, level 1 (low health)
   // pulses it until hidden, -1 hides it. The shake moves the world kShakeStrength units to and
@@ -130,23 +183,45 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   // The level of the hit overlay shown last (-1 none) and the overlay, null before a hit.
   int getHitLevel() const { return hitLevel_; }
   [[nodiscard]] engine::Node* getHitOverlay() const { return hitOverlay_.get(); }
-  void initGunSprite() override;
-  void showHpGuide(bool show) override;
-  void initArmature() override;
-  // What the display was given last (the target count before any call is 0).
-  int getTarget() const { return target_; }
-  int getPurgatoryTimeShown() const { return purgatoryTimeShown_; }
-  float getHpPercent() const { return hpPercent_; }
-  float getArmorPercent() const { return armorPercent_; }
-  [[nodiscard]] bool getHpSetInstantly() const { return hpInstant_; }
+
+  // ---- the boss bar (GameLayerBossBar.cpp) ----
+  // The frame of "GAMEMAIN_GAMEMAIN33" at the top right with the bar of two
+  // "GAMEMAIN_GAMEMAIN34b" pictures inside; once per screen.
+  void createBossHpBar() override;
+  // Takes the frame and its bar away.
+  void removeBossHpBar() override;
+  // A change of the boss's health on a bar of kBossLayers layers (made when there is none).
+  static constexpr int kBossLayers = 5;
+  void addBossHp(float maxHp, float hp, float change) override;
+  [[nodiscard]] EnemyHpBar* getBossHpBar() const { return bossBar_.get(); }
+
+  // What the display shows or keeps.
+  // The remaining goal count shown last.
+  int getTarget() const { return targetShown_; }
   int getSp() const { return sp_; }
+  // The big skills stored and the skill points a running big skill started from.
+  int getStoredSkills() const { return storedSkills_; }
+  int getSpBase() const { return spBase_; }
   [[nodiscard]] bool isHpGuideShown() const { return hpGuideShown_; }
   // The `GunInfo` id the weapon button shows, 0 before `initGunSprite` or without a gun.
   int getSwitchGunId() const { return switchGunId_; }
   // Whether the stage's overlays and panels were built.
   [[nodiscard]] bool isArmatureReady() const { return armatureReady_; }
-  [[nodiscard]] engine::Label* getTargetLabel() const { return targetLabel_.get(); }
-  [[nodiscard]] engine::Label* getHpLabel() const { return hpLabel_.get(); }
+  [[nodiscard]] engine::ProgressTimer* getHpBar() const { return hpBar_.get(); }
+  [[nodiscard]] engine::ProgressTimer* getArmorBar() const { return armorBar_.get(); }
+  [[nodiscard]] engine::ProgressTimer* getSkillDial() const { return skillDial_.get(); }
+  [[nodiscard]] engine::Armature* getBigSkillButton() const { return bigSkillButton_.get(); }
+  // The fire button in `shootNode`, null while none could be made.
+  [[nodiscard]] engine::Node* getFireButton() const { return fireButton_.get(); }
+
+  // ---- the buttons (GameLayerButtons.cpp) ----
+  void onPause(engine::Ref* sender, engine::Control::EventType event);
+  void onBomb(engine::Ref* sender, engine::Control::EventType event);
+  void onBlood(engine::Ref* sender, engine::Control::EventType event);
+  void onLandmine(engine::Ref* sender, engine::Control::EventType event);
+  void onWeapon(engine::Ref* sender, engine::Control::EventType event);
+  void onFist(engine::Ref* sender, engine::Control::EventType event);
+  void onJump(engine::Ref* sender, engine::Control::EventType event);
 
   // The battle's pause: only the item cool-down overlays are paused or resumed.
   void pause() override;
@@ -181,8 +256,6 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
 
  private:
   void registerKeyListener();
-  // The display's labels, on the screen over everything but the dialogs.
-  void buildHud();
   void buildFarMaps(int farBackground);
   void buildLevelMap(int mapNumber);
   void buildBackdrop(int backdrop);
@@ -193,6 +266,30 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   void chase(float cx, float margin, float dt);
   void placeVertically();
   float meleeRepeatSeconds() const;
+  // The loading of the heads-up display, its steps in order (GameLayerHudLoad.cpp).
+  void loadHud();
+  void adjustScales();
+  void addFireButton();
+  void makeBars();
+  void makeBigSkillButton();
+  void makeSkillDial();
+  void showStartCounts();
+  void showStageCounters();
+  void hideForPvp();
+  void showGoalText();
+  void hideForTutorial();
+  void showPanels();
+  void addStageOverlays();
+  // A member the operation needs: true when the file bound it; otherwise warns once per name
+  // (the file lacks it, or was not loaded) and answers false.
+  [[nodiscard]] bool has(const engine::Node* member, const char* name);
+  // The label that shows a count of goods or gold, and its pop (kCountPopTag).
+  void showCount(engine::Label* label, const char* name, int count);
+  void hideEach(std::initializer_list<engine::Node*> nodes);
+  // A new armature of that name when the battle's loading has read its file, else null.
+  [[nodiscard]] static engine::Armature* loadedArmature(const std::string& name);
+  // The picture a weapon shows on the weapon button.
+  void showGunOnButton(int weaponId);
 
   static float meleeRepeatTimer_;
 
@@ -222,22 +319,60 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
   bool loaded_ = false;
 
+  // The members the file binds, in the order of the table in `members()`.
   engine::RefPtr<engine::Node> middleNode_;
-  engine::RefPtr<engine::Node> operationNode_;
   engine::RefPtr<engine::Node> topLeftNode_;
+  engine::RefPtr<engine::Node> topRightNode_;
+  engine::RefPtr<engine::Node> downLeftNode_;
+  engine::RefPtr<engine::Node> downRightNode_;
+  engine::RefPtr<engine::Sprite> barSprite1_;
+  engine::RefPtr<engine::Sprite> barSprite2_;
+  engine::RefPtr<engine::Sprite> gunSprite_;
+  engine::RefPtr<engine::Sprite> stripSprite_;
+  engine::RefPtr<engine::Node> skill1_;
+  engine::RefPtr<engine::Node> skill2_;
+  engine::RefPtr<engine::Label> moneyLabel_;
+  engine::RefPtr<engine::Label> timeLabel_;
+  engine::RefPtr<engine::Label> targetDesLabel_;
+  engine::RefPtr<engine::Label> targetLabel_;
+  engine::RefPtr<engine::Label> healingLabel_;
+  engine::RefPtr<engine::Label> cengLabel_;
+  engine::RefPtr<engine::Label> scoreLabel_;
+  engine::RefPtr<engine::Label> poisonLabel_;
+  engine::RefPtr<engine::ControlButton> pauseControl_;
+  engine::RefPtr<engine::ControlButton> skillControl_;
+  engine::RefPtr<engine::ControlButton> healingControl_;
+  engine::RefPtr<engine::ControlButton> grenadeControl_;
+  engine::RefPtr<engine::ControlButton> switchControl_;
   engine::RefPtr<engine::ControlButton> combatControl_;
+  engine::RefPtr<engine::ControlButton> jumpControl_;
+  engine::RefPtr<engine::Node> operationNode_;
+  engine::RefPtr<engine::Node> shootNode_;
+  engine::RefPtr<engine::Scale9Sprite> targetScale9_;
 
-  int target_ = 0;
-  int purgatoryTimeShown_ = 0;
-  float hpPercent_ = 0.0f;
-  float armorPercent_ = 0.0f;
-  bool hpInstant_ = false;
+  // What the screen makes of them.
+  engine::RefPtr<engine::ProgressTimer> hpBar_;
+  engine::RefPtr<engine::ProgressTimer> armorBar_;
+  engine::RefPtr<engine::ProgressTimer> skillDial_;
+  engine::RefPtr<engine::Armature> bigSkillButton_;
+  engine::RefPtr<engine::Node> fireButton_;
+  engine::RefPtr<engine::Sprite> bossFrame_;
+  engine::RefPtr<EnemyHpBar> bossBar_;
+  // The shares the health and armour bars show or move to.
+  float hpBarTarget_ = 100.0f;
+  float armorBarTarget_ = 100.0f;
+  // The goal text of the stage holds the count's placeholder "%s".
+  bool goalHasCount_ = false;
+  int targetShown_ = 0;
   int sp_ = 0;
+  int storedSkills_ = 0;
+  int spBase_ = 0;
+  int alarmSoundId_ = 0;
   int hitLevel_ = -1;
   engine::RefPtr<engine::Node> hitOverlay_;
   bool hpGuideShown_ = false;
   int switchGunId_ = 0;
   bool armatureReady_ = false;
-  engine::RefPtr<engine::Label> targetLabel_;
-  engine::RefPtr<engine::Label> hpLabel_;
+  // The members an operation missed, each warned about once.
+  std::vector<const char*> missingWarned_;
 };

@@ -18,6 +18,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/ActorRef.h"
+#include "Service/Game/BattleScreen.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/SoundService.h"
@@ -230,6 +231,9 @@ void Enemy::reportKill() {
 void Enemy::endDeathMovement() {
   if (isBoss() && !bossEnded_) {
     bossEnded_ = true;
+    // The boss's bar goes with its death.
+    if (BattleScreen* screen = GameService::getInstance()->getBattleScreen())
+      screen->removeBossHpBar();
     if (!anotherLiveBoss())
       endLastBoss();
   }

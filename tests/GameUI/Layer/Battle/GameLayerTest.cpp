@@ -142,6 +142,12 @@ class GameLayerTest : public engine_testing::ScreenFileFixture {
                       [&text](const std::string& l) { return l.find(text) != std::string::npos; }));
   }
 
+  static engine::Label* label(GameLayer* screen, const char* name) {
+    auto* found = dynamic_cast<engine::Label*>(screen->getNodeFromMap(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
   engine::RefPtr<UserRole> role;
 };
 
@@ -621,12 +627,14 @@ engine::RefPtr<CrossInfo> hudStage() {
   cross->setBcrossId(1);
   cross->setCrossType(CROSS_TYPE_STORY);
   cross->setTargetNum(20);
+  cross->setWinDesc("WIN_KILL");
   return cross;
 }
 
 TEST_F(GameLayerTest, TheBattleReachesTheHudOfTheScreenItWasHandedFromLoadingOn) {
   const engine::RefPtr<CrossInfo> cross = hudStage();
   game()->setCrossInfo(cross.get());
+  game()->setGameModel(1);
   UserSkinService::getInstance()->setMaxArmor(80);
   role->setMaxHp(1000);
   role->setHp(400);
@@ -639,45 +647,73 @@ TEST_F(GameLayerTest, TheBattleReachesTheHudOfTheScreenItWasHandedFromLoadingOn)
   game()->dataLoaded(1.0f);
   EXPECT_TRUE(screen->isArmatureReady());
   EXPECT_EQ(screen->getSp(), 15000);
-  EXPECT_FLOAT_EQ(screen->getHpPercent(), 40.0f);
-  EXPECT_FLOAT_EQ(screen->getArmorPercent(), 25.0f);
-  EXPECT_TRUE(screen->getHpSetInstantly());
-  EXPECT_EQ(screen->getHpLabel()->getString(), "HP 40%");
+  ASSERT_NE(screen->getHpBar(), nullptr);
+  ASSERT_NE(screen->getArmorBar(), nullptr);
+  EXPECT_FLOAT_EQ(screen->getHpBar()->getPercentage(), 40.0f) << "set at once as it loads";
+  EXPECT_FLOAT_EQ(screen->getArmorBar()->getPercentage(), 25.0f);
 
   game()->setTargetNowSize(5);
   game()->setPurgatoryTime(9);
   role->setHp(100);
   frame();
   EXPECT_EQ(screen->getTarget(), 15);
-  EXPECT_EQ(screen->getTargetLabel()->getString(), "15");
-  EXPECT_EQ(screen->getPurgatoryTimeShown(), 8) << "after the frame's first second ticked";
+  EXPECT_EQ(label(screen, "targetLabel")->getString(), "15");
+  EXPECT_EQ(label(screen, "poisonLabel")->getString(), "8")
+      << "hard mode's poison timer after the frame's first second ticked";
   EXPECT_TRUE(screen->isHpGuideShown()) << "10 % of the health in chapter 1";
 
   game()->setNeedShowWin(true);
   frame();
-  EXPECT_EQ(screen->getTargetLabel()->getString(), "0") << "a won battle shows no target left";
+  EXPECT_EQ(label(screen, "targetLabel")->getString(), "0") << "a won battle shows no target left";
   EXPECT_FALSE(screen->isHpGuideShown()) << "the win's pause hides the hint";
+  game()->setGameModel(0);
 }
 
-TEST_F(GameLayerTest, TheHudLabelsStandOnTheScreenOverTheWorld) {
+TEST_F(GameLayerTest, TheFileBindsEveryMemberOfTheHudOnTheScreenOverTheWorld) {
+  // The sprites the screen replaces by its bars and dial leave the screen; the rest stay.
+  const std::vector<const char*> replaced = {"barSprite1", "barSprite2", "stripSprite"};
+  const std::vector<const char*> members = {
+      "middleNode",     "topLeftNode",   "topRightNode", "downLeftNode",   "downRightNode",
+      "gunSprite",      "skill1",        "skill2",       "moneyLabel",     "timeLabel",
+      "targetDesLabel", "targetLabel",   "healingLabel", "cengLabel",      "scoreLabel",
+      "poisonLabel",    "pauseControl",  "skillControl", "healingControl", "grenadeControl",
+      "switchControl",  "combatControl", "jumpControl",  "operationNode",  "shootNode",
+      "targetScale9"};
+  testing_support::LogCapture log;
   GameLayer* screen = showBattle();
   ASSERT_NE(screen, nullptr);
-  screen->setTarget(12);
-  screen->setUserRoleHp(75.0f, 0.0f, false);
+  EXPECT_EQ(linesWith(log, "has no"), 0) << "no member is missing";
   const engine::Rect design(0.0f, 0.0f, GameLayer::kScreenWidth, 480.0f);
-  for (engine::Label* label : {screen->getTargetLabel(), screen->getHpLabel()}) {
-    ASSERT_NE(label, nullptr);
-    SCOPED_TRACE(label->getString());
-    EXPECT_EQ(label->getParent(), screen);
-    EXPECT_TRUE(label->isVisible());
-    EXPECT_GT(label->getLocalZOrder(), screen->getNodeFromMap("middleNode")->getLocalZOrder());
-    const engine::Rect box = label->getBoundingBox();
-    EXPECT_TRUE(design.containsPoint(box.origin)) << box.origin.x << " " << box.origin.y;
-    EXPECT_TRUE(design.containsPoint(engine::Vec2(box.getMaxX(), box.getMaxY())));
+  const int worldZ = screen->getNodeFromMap("middleNode")->getLocalZOrder();
+  for (const char* name : members) {
+    SCOPED_TRACE(name);
+    engine::Node* node = screen->getNodeFromMap(name);
+    ASSERT_NE(node, nullptr);
+    engine::Node* corner = node;
+    while (corner->getParent() && corner->getParent() != screen) corner = corner->getParent();
+    EXPECT_EQ(corner->getParent(), screen);
+    if (node != screen->getNodeFromMap("middleNode")) {
+      EXPECT_GT(corner->getLocalZOrder(), worldZ);
+    }
+    const engine::Vec2 place = node->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+    EXPECT_TRUE(design.containsPoint(place) ||
+                (place.x == design.getMaxX() || place.y == design.getMaxY()))
+        << place.x << " " << place.y;
   }
-  EXPECT_EQ(screen->getTargetLabel()->getString(), "12");
-  EXPECT_EQ(screen->getHpLabel()->getString(), "HP 75%");
-  EXPECT_FALSE(screen->getHpSetInstantly());
+  for (const char* name : replaced) {
+    ASSERT_NE(screen->getNodeFromMap(name), nullptr) << name;
+    EXPECT_EQ(screen->getNodeFromMap(name)->getParent(), nullptr) << name;
+  }
+  for (engine::Node* made : {static_cast<engine::Node*>(screen->getHpBar()),
+                             static_cast<engine::Node*>(screen->getArmorBar()),
+                             static_cast<engine::Node*>(screen->getSkillDial())}) {
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->getParent(), nullptr);
+  }
+  engine::Node* panels = screen->getNodeFromMap("topRightNode");
+  for (int tag :
+       {GameLayer::kGoalPanelTag, GameLayer::kPoisonPanelTag, GameLayer::kEndlessPanelTag})
+    EXPECT_NE(panels->getChildByTag(tag), nullptr) << "panel " << tag;
 }
 
 struct TargetShownCase {
@@ -700,8 +736,10 @@ TEST_F(GameLayerTest, TheTargetLabelShowsTheRemainingCountNeverBelowZero) {
     SCOPED_TRACE(c.name);
     game()->setIswin(c.won);
     screen->setTarget(c.remaining);
-    EXPECT_EQ(screen->getTarget(), c.remaining);
-    EXPECT_EQ(screen->getTargetLabel()->getString(), c.shown);
+    if (!c.won) {
+      EXPECT_EQ(screen->getTarget(), std::max(c.remaining, 0));
+    }
+    EXPECT_EQ(label(screen, "targetLabel")->getString(), c.shown);
   }
   game()->setIswin(false);
 }

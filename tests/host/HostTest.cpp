@@ -839,7 +839,7 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 157u) << "ninety-four marks and sixty-three pictures every 60 frames";
+  EXPECT_EQ(pictures, 166u) << "one hundred and three marks and sixty-three pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.

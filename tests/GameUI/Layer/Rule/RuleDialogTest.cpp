@@ -1,13 +1,15 @@
 // The rules dialog read from the package: the text of each kind in its label, the plain texts
-// wrapped at the text area's width and the lucky points of the roulette's text taken at
-// opening.
+// wrapped at the text area's width, the lucky points of the roulette's text taken at opening,
+// and a missing text key shown as it stands.
 #include "GameUI/Layer/Rule/RuleDialog.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
+#include "Service/DataBase/DataBaseCache.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/MultiColorLabel.h"
 #include "engine/events/EventDispatcher.h"
@@ -82,6 +84,18 @@ TEST_F(RuleDialogTest, TheRouletteTextShowsTheLuckyPointsOfTheOpening) {
   goods->setPlayerProps(RuleDialog::kLuckyPoints, 5, true);
   frame();
   EXPECT_EQ(dialog->getColourLabel()->getText(), shown);
+}
+
+TEST_F(RuleDialogTest, AKeyMissingFromTheTextTableShowsTheKey) {
+  economy_test::runConfig(
+      "DELETE FROM LanguageStringInfo WHERE \"key\" IN ('endless_rule', 'active_rule')");
+  DataBaseCache::getInstance()->delCache("LanguageStringInfo");
+  RuleDialog* endless = open(3);
+  ASSERT_NE(endless, nullptr);
+  EXPECT_EQ(endless->getPlainLabel()->getString(), "endless_rule");
+  RuleDialog* roulette = open(2);
+  ASSERT_NE(roulette, nullptr);
+  EXPECT_EQ(roulette->getColourLabel()->getText(), "active_rule");
 }
 
 TEST_F(RuleDialogTest, CloseAndATapOutsideThePanelTakeTheDialogAway) {

@@ -839,7 +839,8 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 166u) << "one hundred and three marks and sixty-three pictures every 60 frames";
+  EXPECT_EQ(pictures, 166u)
+      << "one hundred and three marks and sixty-three pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -972,6 +973,25 @@ TEST(HostStartUpTest, AScriptedDragWalksTheCharacterAndALiftOrACancelStopsIt) {
   EXPECT_EQ(cancelled, lifted) << "a cancel stops it as a lift does";
   EXPECT_EQ(held[0], lifted[0]);
   EXPECT_NE(held[1], lifted[1]) << "a touch left down walks it on";
+}
+
+// Stage 11's fire button (at (700, 100) of the screen) held by a scripted touch fires frame
+// after frame as the developer's held fire does; a lift and a system cancel stop it alike,
+// where a touch left down fires on.
+TEST(HostStartUpTest, AHeldFireButtonFiresAcrossFramesAndStopsAtTheLiftOrTheCancel) {
+  const auto pressed = stageElevenHashesWith("fire-pressed", "250 press fire\n300 release fire\n");
+  const auto tapped = stageElevenHashesWith("fire-tapped", "250 down 2 700 100\n251 up 2\n");
+  const auto lifted = stageElevenHashesWith("fire-lifted", "250 down 2 700 100\n300 up 2\n");
+  const auto cancelled =
+      stageElevenHashesWith("fire-cancelled", "250 down 2 700 100\n300 cancel 2\n");
+  const auto held = stageElevenHashesWith("fire-held", "250 down 2 700 100\n");
+  ASSERT_EQ(lifted.size(), 2u);
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(lifted, pressed) << "the button fired as the developer's held fire";
+  EXPECT_NE(lifted, tapped) << "held across frames it fired more";
+  EXPECT_EQ(cancelled, lifted) << "a cancel stops the firing as a lift does";
+  EXPECT_EQ(held[0], lifted[0]) << "the lift changed nothing before its frame";
+  EXPECT_NE(held[1], lifted[1]) << "a touch left down fires on";
 }
 
 // `sp` needs a running battle: outside one it is refused; in stage 11 it fills the character's

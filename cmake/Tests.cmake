@@ -35,6 +35,11 @@ foreach(area_dir ${TEST_AREAS})
     target_precompile_headers(${area}_tests REUSE_FROM test_support)
   endif()
   add_dependencies(${area}_tests package)
+  # The host's tours play thousands of frames, some twice: their tests get more time.
+  set(area_timeout 120)
+  if(area STREQUAL "host")
+    set(area_timeout 600)
+  endif()
   gtest_discover_tests(${area}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120)
+                       PROPERTIES TIMEOUT ${area_timeout})
 endforeach()

@@ -3,21 +3,33 @@
 #include "Action/AddCollisionShape.h"
 #include "Action/AddEnemy.h"
 #include "Action/AddObstacles.h"
+#include "Action/AddUserHp.h"
 #include "Action/AddWarning.h"
 #include "Action/AnimationPlay.h"
+#include "Action/ChangeBone.h"
 #include "Action/Conveyer.h"
 #include "Action/DropProp.h"
+#include "Action/DropPropAddGoods.h"
+#include "Action/EquipGun.h"
 #include "Action/FiredBullets.h"
 #include "Action/HideMapTransparent.h"
+#include "Action/HurtRole.h"
+#include "Action/InertActions.h"
 #include "Action/NextGuide.h"
 #include "Action/ObstDestroy.h"
 #include "Action/ObstUnderAttack_break.h"
 #include "Action/PlaySoundAction.h"
+#include "Action/ProtectPlay.h"
+#include "Action/RandomAction.h"
 #include "Action/ScaleMapNode.h"
 #include "Action/SetGoalTip.h"
+#include "Action/SetTargetValue.h"
 #include "Action/ShakeAction.h"
+#include "Action/SpeedOffset.h"
 #include "Action/SpriteMove.h"
+#include "Action/StageFlowActions.h"
 #include "Action/Transparent.h"
+#include "Action/TryGun.h"
 #include "GameUI/Sprite/Bullet/BulletAsphaltBombAction.h"
 #include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
 #include "GameUI/Sprite/Bullet/BulletBombAction.h"
@@ -79,22 +91,43 @@ ActionStartupClasses::ActionStartupClasses() {
   creators_.blood = &createHeld<ElementBloodSprite>;
   // In the order of the registration; the actions not built yet have no entry.
   creators_.actions = {action<ObstUnderAttack_break>(),
+                       action<WinAction>(),
                        action<AnimationPlay>(),
                        action<AddCollisionShape>(),
+                       action<TaskNumAdd>(),
+                       action<AchievementNumAdd>(),
+                       action<ChangeMap>(),
+                       action<HurtRole>(),
+                       action<SpeedOffset>(),
                        action<Transparent>(),
                        action<Conveyer>(),
                        action<ShakeAction>(),
                        action<ObstDestroy>(),
+                       action<LostAction>(),
+                       action<AddStarAction>(),
                        action<FiredBullets>(),
+                       action<DropPropAddGoods>(),
                        action<SpriteMove>(),
+                       action<ProtectPlay>(),
+                       action<IsNpc>(),
+                       action<ChangeTarget>(),
                        action<AddObstacles>(),
+                       action<SetTargetValue>(),
                        action<AddEnemy>(),
+                       action<ChangeGunBullet>(),
                        action<HideMapTransparent>(),
                        action<DropProp>(),
                        action<SetGoalTip>(),
                        action<NextGuide>(),
+                       action<TryGun>(),
                        action<AddWarning>(),
                        action<PlaySoundAction>(),
+                       action<AddUserHp>(),
+                       action<RandomAction>(),
+                       action<ChangeBone>(),
+                       action<EquipGun>(),
+                       action<EquipKnife>(),
+                       action<HurtObst>(),
                        action<ScaleMapNode>()};
   creators_.enemyBehaviours = {
       byOwnName<EnemyActionAddBuff>(),      byOwnName<EnemyActionAttack>(),

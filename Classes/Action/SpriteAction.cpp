@@ -36,3 +36,8 @@ void SpriteAction::logTargetRefused(const char* action, bool wrongKind) {
   LOG_WARNING("%s: the event has %s; nothing done", action,
               wrongKind ? "a target of another kind" : "no target");
 }
+
+void SpriteAction::logDatumRefused(const char* action, const char* name, bool wrongKind) {
+  LOG_WARNING("%s: the event's \"%s\" is %s; nothing done", action, name,
+              wrongKind ? "of another kind" : "missing");
+}

@@ -76,6 +76,17 @@ class SpriteAction : public TriggerAction {
       logTargetRefused(action, target != nullptr);
     return sprite;
   }
+  // The event's object datum `name` ("userRole", "triggerRole") as a `Sprite`, or null
+  // (logged, naming the action and the datum) when the event lacks it or it is of another kind.
+  template <typename Sprite>
+  [[nodiscard]] static Sprite* getEventObject(GameEvent* event, const char* name,
+                                              const char* action) {
+    engine::Node* object = event ? event->getObjectData(name) : nullptr;
+    auto* sprite = dynamic_cast<Sprite*>(object);
+    if (!sprite)
+      logDatumRefused(action, name, object != nullptr);
+    return sprite;
+  }
   template <typename Row>
   [[nodiscard]] static Row* getEventRow(GameEvent* event) {
     TriggerInfo* trigger = getTriggerInfo(event);
@@ -87,4 +98,5 @@ class SpriteAction : public TriggerAction {
 
  private:
   static void logTargetRefused(const char* action, bool wrongKind);
+  static void logDatumRefused(const char* action, const char* name, bool wrongKind);
 };

@@ -33,8 +33,10 @@ struct EventData {
 class ActionBattle : public props_testing::PropFixture {
  protected:
   void SetUp() override {
-    PropFixture::SetUp();
+    // First, as at the game's start: the general triggers made with the battle find their
+    // actions registered.
     RegisterSevice::getInstance()->registerClass();
+    PropFixture::SetUp();
   }
   void TearDown() override {
     for (const engine::RefPtr<TriggerInfo>& row : registered_)

@@ -169,6 +169,15 @@ void LevelSpawner::addObstaclesWithMap(const Frame& frame) {
   obstacles_.resize(kept);
 }
 
+void LevelSpawner::setWaitingObstacleProperty(int id, const std::string& name,
+                                              const engine::Value& value) {
+  for (engine::Value& object : obstacles_) {
+    ValueMap& properties = object.asValueMap();
+    if (intOf(properties, "id") == id)
+      properties[name] = value;
+  }
+}
+
 bool LevelSpawner::tryObstacle(const ValueMap& object, const Frame& frame) {
   const float scale = frame.mapScale;
   const float x = TMXObjectGroup::valueOf(object, "x").asFloat() * scale;

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Model/Config/EnemyMapInfo.h"
@@ -93,6 +94,9 @@ class LevelSpawner {
   const engine::ValueMap& getStopProperties() const { return stopProperties_; }
   const std::vector<engine::RefPtr<EnemyMapInfo>>& getWaitingEnemies() const { return waiting_; }
   const engine::ValueVector& getObstacles() const { return obstacles_; }
+  // Writes the property into every obstacle object still waiting to be placed whose "id" is
+  // `id` (the level scripts' change of an obstacle yet to come).
+  void setWaitingObstacleProperty(int id, const std::string& name, const engine::Value& value);
 
  private:
   enum class Outcome { Wait, Keep, Drop };

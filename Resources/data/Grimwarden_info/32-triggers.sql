@@ -1,4 +1,4 @@
--- Triggers and the parameter rows of their actions. Rows 100001 to 100005 are the stage-bound
+-- Triggers and the parameter rows of their actions. Rows 100001 to 100011 are the stage-bound
 -- win, loss, star and goal triggers that CrossInfo rows name (left out of the registry's
 -- selection); 310101 is added with every stage: a picked-up prop grants its goods.
 -- Event types: obstacles 200-212, enemies 300-307 (302 a volley, 307 created), role death 401,
@@ -12,6 +12,8 @@ INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "c
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100003, 'time = 60', 'AddStarAction', 0, 1, 0, 10003, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100004, 'stop = 3', 'WinAction', 0, 1, 0, 10005, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100005, 'frameEventId = "change"', 'ChangeTarget', 0, 1, 0, 301, -1, '', 0);
+-- Stage 11's own win: the sixth enemy death of its battle wins it.
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100011, 'hp <= 0', 'WinAction', 0, 6, 0, 300, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100006, 'time < 180', 'DropProp', 1, 1, 0, 10001, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (310101, 'dropInfo.count > 0', 'DropPropAddGoods', 0, 1, 0, 800, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200001, 'xuliFull = 0', 'FiredBullets', 1, 1, 0, 1101, -1, '', 1);

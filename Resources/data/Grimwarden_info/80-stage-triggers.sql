@@ -28,3 +28,7 @@ INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "c
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800012, 'hp <= 0', 'ObstUnderAttack_break', 2, 1, 0, 203, -1, '', 0);
 -- The allied character's death sounds the alarm.
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800013, 'hp <= 0', 'PlaySoundAction', 1, 1, 0, 1000, -1, '', 0);
+-- Every fourth kill heals the character by 15 % of its health.
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800014, 'hp <= 0', 'AddUserHp', 15, 4, 0, 300, -1, '', 0);
+-- A broken crate (obstacle kind 1) holds a rifle to try.
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (800015, 'hp <= 0', 'TryGun', 110, 1, 0, 203, 1, '', 0);

@@ -23,7 +23,7 @@ class CrossInfoTest : public ::testing::Test {
 TEST_F(CrossInfoTest, AStageRowFillsItsNestedTriggersFromTheirIdColumns) {
   CrossInfo* first = stage(11);
   ASSERT_EQ(first->getId(), 11);
-  EXPECT_EQ(first->getWinTrigger()->getId(), 100001);
+  EXPECT_EQ(first->getWinTrigger()->getId(), 100011);
   EXPECT_EQ(first->getWinTrigger()->getActionName(), "WinAction");
   EXPECT_EQ(first->getLoseTrigger()->getId(), 100002);
   EXPECT_EQ(first->getLoseTrigger()->getEventType(), 401);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/GoodsDropInfo.h"
@@ -85,12 +86,13 @@ TEST_F(SampleTriggersTest, EveryTriggerRowListensToAnEventTypeTheBattleRaises) {
 }
 
 TEST_F(SampleTriggersTest, TheStagesTriggersLoadForTheirBattle) {
-  for (int stageId : {1, 11}) {
+  // Stage 11 has a win rule of its own, 100011.
+  for (auto [stageId, win] : {std::pair{1, 100001}, std::pair{11, 100011}}) {
     GameService::getInstance()->setCrossInfo(stage(stageId));
-    for (int id : {100001, 100002, 100003})
+    for (int id : {win, 100002, 100003})
       EXPECT_EQ(service_->getTrigger(row(id)), nullptr) << "before stage " << stageId;
     service_->registerSpecialTrigger();
-    for (int id : {100001, 100002, 100003, 310101, 800001, 800006, 800012})
+    for (int id : {win, 100002, 100003, 310101, 800001, 800006, 800012})
       EXPECT_NE(service_->getTrigger(row(id)), nullptr) << id << " in stage " << stageId;
     service_->removeSpecialTrigger();
   }
@@ -115,8 +117,7 @@ TEST_F(SampleTriggersTest, EachSampleConditionPassesTheEventItIsWrittenFor) {
     void (*failing)(EventValues&);
   };
   const Case cases[] = {
-      {100001, 10004, nullptr, [](EventValues& v) { v.stop = 100; },
-       [](EventValues& v) { v.stop = 3; }},
+      {100011, 300, fallen, [](EventValues&) {}, nullptr},
       {100002, 401, fallen, [](EventValues&) {}, nullptr},
       {800001, 10004, nullptr, [](EventValues& v) { v.stop = 5; },
        [](EventValues& v) { v.stop = 4; }},
@@ -178,6 +179,7 @@ TEST_F(SampleTriggersTest, EachSampleConditionPassesTheEventItIsWrittenFor) {
   }
   enemy->hp = 5;
   EXPECT_FALSE(service_->getTrigger(row(100002))->check(event(401, enemy)));
+  EXPECT_FALSE(service_->getTrigger(row(100011))->check(event(300, enemy)));
   EXPECT_FALSE(service_->getTrigger(row(800013))->check(event(1000, enemy)));
   EXPECT_FALSE(service_->getTrigger(row(800003))->check(event(300, ProbeSprite::create(1001, 0))));
 }

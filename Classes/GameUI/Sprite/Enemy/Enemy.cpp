@@ -140,6 +140,8 @@ void Enemy::bindArmatureEvents() {
 }
 
 void Enemy::setPropertys() {
+  // Its health and state, as the level scripts' conditions and assignments read them.
+  reflectRoleFields();
   setProperty("id", DataType::INT, &enemyId_);
   setProperty("info", DataType::MODEL, &infoRecord_, "EnemyInfo");
 }

@@ -216,6 +216,9 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   virtual float getMoveSpeed() const { return moveSpeed_; }
   virtual void setMoveSpeed(float speed) { moveSpeed_ = speed; }
   [[nodiscard]] virtual BaseGunSprite* getGun() const { return gun_.get(); }
+  // The gun held (one reference; the one before is let go), and whether it carries a second
+  // gun, whose bones aim with the arm. The level scripts arm a role through it.
+  void setGun(BaseGunSprite* gun);
   // 0 here: the character holds no sniper or machine gun stance.
   virtual int getPkpState() const { return 0; }
   virtual int getAwpState() const { return 0; }
@@ -223,8 +226,6 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
 
  protected:
   RoleBaseSprite() = default;
-  // The gun held, and whether it carries a second gun, whose bones aim with the arm.
-  void setGun(BaseGunSprite* gun);
   void setSpakeType(int type) { spakeType_ = type; }
   // The value of that buff in the character's buff table; 0 without a table.
   int buffValue(int buffId) const;

@@ -83,10 +83,12 @@ class LevelPreloaderTest : public ::testing::Test {
   testing_support::LogCapture quiet;  // the sample tileset pictures load with notes
 };
 
-TEST_F(LevelPreloaderTest, StageElevenPreloadsEachKindOfItsMapOnce) {
+TEST_F(LevelPreloaderTest, StageElevenPreloadsEachKindOfItsMapsOnce) {
+  // Its own map, then the boss arena (map 18) with the tank boss.
   const std::vector<CrossmapInfo*> sections = LevelPreloader::sectionsOf(11, 0);
-  ASSERT_EQ(sections.size(), 1u);
+  ASSERT_EQ(sections.size(), 2u);
   EXPECT_EQ(sections[0]->getMap(), 11);
+  EXPECT_EQ(sections[1]->getMap(), 18);
   LevelPreloader::Kinds kinds;
   ASSERT_TRUE(LevelPreloader::preload(sections, stage(1, 0), &actors, &kinds));
   EXPECT_EQ(actors.calls,
@@ -112,11 +114,11 @@ TEST_F(LevelPreloaderTest, HardModeCountsTheHardGroupsKinds) {
 TEST_F(LevelPreloaderTest, AMissingSectionMapStopsTheScanBeforeAnyPreload) {
   testing_support::expectErrorLog("map/map_80.tmx not found");
   const std::vector<CrossmapInfo*> sections = LevelPreloader::sectionsOf(11, 50001);
-  ASSERT_EQ(sections.size(), 2u);
+  ASSERT_EQ(sections.size(), 3u);
   EXPECT_FALSE(LevelPreloader::preload(sections, stage(1, 0), &actors));
   EXPECT_TRUE(actors.calls.empty());
   // An unknown portal section adds nothing.
-  EXPECT_EQ(LevelPreloader::sectionsOf(11, 99999).size(), 1u);
+  EXPECT_EQ(LevelPreloader::sectionsOf(11, 99999).size(), 2u);
 }
 
 // The triggers of a stage bound to its map objects: every enemy trigger (event types 300 to
@@ -152,8 +154,9 @@ class LevelPreloaderTriggerTest : public LevelPreloaderTest {
 
 TEST_F(LevelPreloaderTriggerTest, StageElevenAsksTheTriggersOfEachObjectTheyAreBoundTo) {
   ASSERT_TRUE(LevelPreloader::preload(LevelPreloader::sectionsOf(11, 0), stage(1, 0), nullptr));
-  // monster1, monster2 and the section's monster3; the obstacles group.
-  const std::multiset<int> enemies = {1001, 1002, 1001, 1003, 1001, 1002, 2002, 1001, 1002, 1501};
+  // monster1, monster2 and the section's monster3; the obstacles group; the boss arena's boss.
+  const std::multiset<int> enemies = {1001, 1002, 1001, 1003, 1001, 1002,
+                                      2002, 1001, 1002, 1501, 1501};
   const std::multiset<int> obstacles = {1, 2, 30, 0, 8, 3, 0, 0};
   EXPECT_EQ(preloads(),
             (PreloadsByAction{

@@ -45,6 +45,12 @@ int crossTypeOf(const CrossInfo* cross) {
 void GameService::showResurrectionDialog() {
   if (!getUserRole())
     return;
+  // One death, one offer: the stage's loss rule and the death itself may both ask, and a second
+  // offer would sell a second revival for the same death.
+  if (battle_->purchases.openOf(BattlePurchases::Kind::kRevival).isOpen()) {
+    LOG_NOTE("battle: a revival offer is already open");
+    return;
+  }
   giveBackOverrunTarget();
   setPause(true, true);
   const CrossInfo* cross = getCrossInfo();

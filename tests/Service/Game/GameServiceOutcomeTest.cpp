@@ -186,6 +186,18 @@ TEST_F(GameServiceOutcomeTest, ARevivalIsAnsweredOnceAndNeverInALaterBattle) {
   EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 80) << "nothing charged";
 }
 
+// The death and the stage's loss rule may both ask for the offer: one death shows one, so a
+// second revival cannot be sold for it.
+TEST_F(GameServiceOutcomeTest, ASecondAskWhileTheOfferIsOpenShowsNoSecondOffer) {
+  giveDiamonds(100);
+  game()->showResurrectionDialog();
+  game()->showResurrectionDialog();
+  ASSERT_EQ(screens.revivalOffers.size(), 1u);
+  EXPECT_EQ(game()->payRevival(screens.revivalOffers[0]), Payment::kRevived);
+  game()->showResurrectionDialog();
+  EXPECT_EQ(screens.revivalOffers.size(), 2u) << "the next death offers again";
+}
+
 TEST_F(GameServiceOutcomeTest, AnOfferDeclinedOrAnsweredAfterTheLossChangesNothing) {
   game()->showResurrectionDialog();
   const BattlePurchases::Ticket offer = screens.revivalOffers.back();

@@ -176,7 +176,7 @@ void UserRole::walk(float direction) {
     if (!inAir)
       return;
   }
-  const bool right = direction > 0.0f && facesRightWay(direction);
+  const bool right = facesRightWay(direction);
   const bool left = facesLeftWay(direction);
   if (right || left) {
     setState(right ? kWalkingRight : kWalkingLeft);

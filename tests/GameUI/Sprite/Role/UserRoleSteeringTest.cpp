@@ -90,6 +90,7 @@ TEST_F(UserRoleSteeringTest, AHeldPullWalksTheCharacterItsWayAndLettingGoStandsI
   const float speed = role->getBaseMoveSpeed();
   const Case cases[] = {
       {"right and a little down", engine::Vec2(40.0f, -5.0f), 1.0f, UserRole::kWalkingRight, speed},
+      {"straight right", engine::Vec2(40.0f, 0.0f), 1.0f, UserRole::kWalkingRight, speed},
       {"left", engine::Vec2(-40.0f, 5.0f), -1.0f, UserRole::kWalkingLeft, -speed},
   };
   ASSERT_GT(speed, 0.0f);

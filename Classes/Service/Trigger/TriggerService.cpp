@@ -193,7 +193,10 @@ void TriggerService::choose(const TriggerList& list, GameEvent* event, DispatchL
     best = priority;
     level.chosen.push_back(trigger);
   }
-  std::sort(level.chosen.begin(), level.chosen.end(), runsBefore);
+  // Mostly in order already (the lists keep registration order and most rows share a
+  // priority): checked in one pass, sorted only when needed.
+  if (!std::is_sorted(level.chosen.begin(), level.chosen.end(), runsBefore))
+    std::sort(level.chosen.begin(), level.chosen.end(), runsBefore);
 }
 
 void TriggerService::addObj(const std::string& name, engine::Node* sprite) {

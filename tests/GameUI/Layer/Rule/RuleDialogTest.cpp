@@ -12,6 +12,7 @@
 #include "Service/DataBase/DataBaseCache.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/MultiColorLabel.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "engine/ui/ControlButton.h"
@@ -106,7 +107,8 @@ TEST_F(RuleDialogTest, CloseAndATapOutsideThePanelTakeTheDialogAway) {
   close->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
   EXPECT_EQ(dialog->getParent(), nullptr);
 
-  RuleDialog* tapped = open(1);
+  // Held here: taken off the scene, the dialog is let go at the end of the frame.
+  const engine::RefPtr<RuleDialog> tapped(open(1));
   ASSERT_NE(tapped, nullptr);
   director->getEventDispatcher()->dispatchTouchBegan(1, engine::Vec2(5, 5));
   director->getEventDispatcher()->dispatchTouchEnded(1, engine::Vec2(5, 5));

@@ -73,7 +73,7 @@ void AchievementCell::initWithData(PlayerAchievement* row) {
 void AchievementCell::showReward(int slot, int goodsId, int count) {
   const engine::RefPtr<engine::Label>* labels[] = {&amountLabel1_, &amountLabel2_, &amountLabel3_};
   EveryDayRewardCell* cell = rewardCell(slot);
-  engine::Label* label = labels[slot]->get();
+  engine::Label* label = slot >= 0 && slot < kRewardSlots ? labels[slot]->get() : nullptr;
   const bool shown = goodsId != 0;
   if (cell)
     cell->setVisible(shown);

@@ -15,6 +15,11 @@
 #                   battle loads and shows, then stage 11's battle, which then moves to another
 #                   map section through the section slides, where a drop table is rolled at
 #                   the character; a picture of each.
+#   --tour NAME     plays host/scripts/NAME.txt instead: from a new save (as --fresh), the
+#                   tutorial skipped, on a fixed clock and seed, so that every run plays the
+#                   same; each screen area keeps its tour there (journey, armory, mall, ...).
+#   --journey       the same as --tour journey: from the lobby's taps through the world map,
+#                   a stage's panel and into its battle.
 #   --tutorial      plays the first-run tutorial (host/scripts/tutorial.txt) instead: from a new
 #                   save (as --fresh), without skipping it and on a fixed clock and seed, the
 #                   tutorial battle's talk lines and pointing hand lead through the joystick and
@@ -29,6 +34,7 @@ writable=./build/release/play-writable
 fresh=false
 battle=false
 tutorial=false
+tour=
 host_arguments=()
 while (($# > 0)); do
   case "$1" in
@@ -40,6 +46,19 @@ while (($# > 0)); do
     --tutorial)
       tutorial=true
       fresh=true
+      ;;
+    --journey)
+      tour=journey
+      fresh=true
+      ;;
+    --tour)
+      if (($# < 2)) || [[ -z "$2" ]]; then
+        echo "play.sh: --tour needs the name of a script in host/scripts" >&2
+        exit 2
+      fi
+      tour=$2
+      fresh=true
+      shift
       ;;
     --writable)
       if (($# < 2)) || [[ -z "$2" ]]; then
@@ -60,6 +79,11 @@ while (($# > 0)); do
   esac
   shift
 done
+
+if [[ -n "$tour" && ! -f "./host/scripts/$tour.txt" ]]; then
+  echo "play.sh: no tour host/scripts/$tour.txt" >&2
+  exit 2
+fi
 
 # The value of a host option (as "--name value" or "--name=value"), or nothing.
 option_value() {
@@ -91,13 +115,15 @@ option_value --script "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null |
     defaults+=(--script ./host/scripts/battle.txt)
   elif [[ "$tutorial" == true ]]; then
     defaults+=(--script ./host/scripts/tutorial.txt)
+  elif [[ -n "$tour" ]]; then
+    defaults+=(--script "./host/scripts/$tour.txt")
   else
     defaults+=(--script ./host/scripts/tour.txt)
   fi
 # The lobby tour runs on a fixed clock, so that its server requests wait and time out on the
 # game's clock, the same in every run; the tutorial tour on a fixed clock and seed, so that
-# every run plays the same.
-if [[ "$tutorial" == true ]] &&
+# every run plays the same, and so do the screen tours.
+if [[ "$tutorial" == true || -n "$tour" ]] &&
   ! option_value --seed "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null; then
   defaults+=(--seed 7)
 fi

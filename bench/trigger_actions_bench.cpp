@@ -20,6 +20,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "support/BenchSupport.h"
 #include "support/CountingNew.h"
+#include "support/TriggerDispatchMeasure.h"
 
 namespace {
 
@@ -59,21 +60,7 @@ void BM_SecondTickActions(benchmark::State& state) {
   }
   addTriggers(wanted - registered);
   registered = wanted;
-  IntEnc time(61);
-  engine::RefPtr<Condition> timeDatum = Condition::create(DataType::INT, &time, "");
-  TriggerService* service = TriggerService::getInstance();
-  auto dispatchOne = [&] {
-    GameEvent* event = GameEvent::create(kSecondTick, nullptr);
-    event->addData("time", timeDatum.get());
-    service->dispatchEvent(event);
-    engine::AutoreleasePool::getInstance()->clear();  // the end of the frame
-  };
-  dispatchOne();  // the pools and buffers grow once
-  const long before = counting_new::allocations.load();
-  for (auto _ : state) dispatchOne();
-  const double perDispatch = static_cast<double>(counting_new::allocations.load() - before) /
-                             static_cast<double>(state.iterations());
-  state.counters["allocs/dispatch"] = perDispatch;
+  const double perDispatch = bench_support::timeDispatches(state, kSecondTick, nullptr);
   if (perDispatch > worstAllocationsPerDispatch)
     worstAllocationsPerDispatch = perDispatch;
 }

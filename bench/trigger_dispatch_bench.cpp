@@ -23,6 +23,7 @@
 #include "engine/scene/Node.h"
 #include "support/BenchSupport.h"
 #include "support/CountingNew.h"
+#include "support/TriggerDispatchMeasure.h"
 
 namespace {
 
@@ -85,21 +86,7 @@ GameEventType registerTriggers(int count) {
 void BM_Dispatch(benchmark::State& state) {
   const GameEventType type = registerTriggers(static_cast<int>(state.range(0)));
   engine::RefPtr<BenchEnemy> enemy = engine::makeRef<BenchEnemy>();
-  IntEnc time(61);
-  engine::RefPtr<Condition> timeDatum = Condition::create(DataType::INT, &time, "");
-  TriggerService* service = TriggerService::getInstance();
-  auto dispatchOne = [&] {
-    GameEvent* event = GameEvent::create(type, enemy.get());
-    event->addData("time", timeDatum.get());
-    service->dispatchEvent(event);
-    engine::AutoreleasePool::getInstance()->clear();  // the end of the frame
-  };
-  dispatchOne();  // the pools and buffers grow once
-  const long before = counting_new::allocations.load();
-  for (auto _ : state) dispatchOne();
-  const double perDispatch = static_cast<double>(counting_new::allocations.load() - before) /
-                             static_cast<double>(state.iterations());
-  state.counters["allocs/dispatch"] = perDispatch;
+  const double perDispatch = bench_support::timeDispatches(state, type, enemy.get());
   if (perDispatch > worstAllocationsPerDispatch)
     worstAllocationsPerDispatch = perDispatch;
 }

@@ -99,10 +99,7 @@ float GameButton::armAngle(float touchY, float centreY) {
 void GameButton::Active() {
   if (isActive())
     return;
-  listener_ = StickTouches::listen(
-      this, [this](const std::vector<engine::Touch*>& touches) { onTouchesBegan(touches); },
-      [this](const std::vector<engine::Touch*>& touches) { onTouchesMoved(touches); },
-      [this](const std::vector<engine::Touch*>& touches) { onTouchesEnded(touches); });
+  listener_ = StickTouches::listen(this, this);
   schedule([this](float dt) { updatePos(dt); }, kUpdateKey);
 }
 

@@ -38,7 +38,7 @@
 
 class UserRole;
 
-class GameButton : public engine::Layer {
+class GameButton : public engine::Layer, private StickTouches::Handler {
  public:
   // The controller operation run every frame while the button is held.
   using FireSelector = void (GameService::*)(float);
@@ -104,9 +104,9 @@ class GameButton : public engine::Layer {
   [[nodiscard]] bool initWithCenter(const engine::Vec2& centre, float radius, engine::Sprite* face,
                                     engine::Sprite* background, bool follow, FireSelector fire);
   void makeClickEffects();
-  void onTouchesBegan(const std::vector<engine::Touch*>& touches);
-  void onTouchesMoved(const std::vector<engine::Touch*>& touches);
-  void onTouchesEnded(const std::vector<engine::Touch*>& touches);
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
   [[nodiscard]] engine::Touch* trackedTouch(const std::vector<engine::Touch*>& touches) const;
   // Takes the touch at the point of the button's space.
   void press(int touchId, const engine::Vec2& point);

@@ -65,10 +65,7 @@ bool HRocker::initWithCenter(const engine::Vec2& centre, float radius, engine::S
 void HRocker::Active() {
   if (isActive())
     return;
-  listener_ = StickTouches::listen(
-      this, [this](const std::vector<engine::Touch*>& touches) { onTouchesBegan(touches); },
-      [this](const std::vector<engine::Touch*>& touches) { onTouchesMoved(touches); },
-      [this](const std::vector<engine::Touch*>& touches) { onTouchesEnded(touches); });
+  listener_ = StickTouches::listen(this, this);
   schedule([this](float dt) { updatePos(dt); }, kUpdateKey);
 }
 

@@ -34,7 +34,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Sprite.h"
 
-class HRocker : public engine::Layer, public BattleJoystick {
+class HRocker : public engine::Layer, public BattleJoystick, private StickTouches::Handler {
  public:
   static constexpr std::uint8_t kRestOpacity = 200;
   static constexpr std::uint8_t kPulledOpacity = 255;
@@ -86,9 +86,9 @@ class HRocker : public engine::Layer, public BattleJoystick {
  private:
   [[nodiscard]] bool initWithCenter(const engine::Vec2& centre, float radius, engine::Sprite* knob,
                                     engine::Sprite* base, bool follow);
-  void onTouchesBegan(const std::vector<engine::Touch*>& touches);
-  void onTouchesMoved(const std::vector<engine::Touch*>& touches);
-  void onTouchesEnded(const std::vector<engine::Touch*>& touches);
+  void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+  void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
   // The tracked touch among these, or null.
   [[nodiscard]] engine::Touch* trackedTouch(const std::vector<engine::Touch*>& touches) const;
   // Pulls the knob towards the point of the joystick's space, at most the radius away.

@@ -1,20 +1,20 @@
 #include "GameUI/Layer/Battle/StickTouches.h"
 
-#include <utility>
-
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchAllAtOnce.h"
 #include "engine/scene/Director.h"
 
-engine::EventListener* StickTouches::listen(engine::Node* node, Handler began, Handler moved,
-                                            Handler ended) {
+engine::EventListener* StickTouches::listen(engine::Node* node, Handler* handler) {
   engine::EventListenerTouchAllAtOnce* listener = engine::EventListenerTouchAllAtOnce::create();
-  listener->onTouchesBegan = [began = std::move(began)](const std::vector<engine::Touch*>& touches,
-                                                        engine::Event*) { began(touches); };
-  listener->onTouchesMoved = [moved = std::move(moved)](const std::vector<engine::Touch*>& touches,
-                                                        engine::Event*) { moved(touches); };
-  const auto end = [ended = std::move(ended)](const std::vector<engine::Touch*>& touches,
-                                              engine::Event*) { ended(touches); };
+  listener->onTouchesBegan = [handler](const std::vector<engine::Touch*>& touches, engine::Event*) {
+    handler->onTouchesBegan(touches);
+  };
+  listener->onTouchesMoved = [handler](const std::vector<engine::Touch*>& touches, engine::Event*) {
+    handler->onTouchesMoved(touches);
+  };
+  const auto end = [handler](const std::vector<engine::Touch*>& touches, engine::Event*) {
+    handler->onTouchesEnded(touches);
+  };
   listener->onTouchesEnded = end;
   listener->onTouchesCancelled = end;
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(

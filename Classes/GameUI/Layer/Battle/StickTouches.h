@@ -3,7 +3,6 @@
 // those in its own area, and the one touch a control tracks among those of an event.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/events/EventListener.h"
@@ -15,13 +14,20 @@ namespace StickTouches {
 // The id of no touch.
 constexpr int kNoTouch = -1;
 
-using Handler = std::function<void(const std::vector<engine::Touch*>&)>;
+// What a control does with the touches of an event.
+class Handler {
+ public:
+  virtual ~Handler() = default;
+  virtual void onTouchesBegan(const std::vector<engine::Touch*>& touches) = 0;
+  virtual void onTouchesMoved(const std::vector<engine::Touch*>& touches) = 0;
+  virtual void onTouchesEnded(const std::vector<engine::Touch*>& touches) = 0;
+};
 
-// Registers a listener for the node with these handlers; a touch the system cancels goes to
-// `ended` as a lifted one does, so that a control never keeps a touch whose end it missed.
-// Answers the listener, which leaves the dispatcher with the node or by `stopListening`.
-[[nodiscard]] engine::EventListener* listen(engine::Node* node, Handler began, Handler moved,
-                                            Handler ended);
+// Registers a listener for the node that hands its touches to the handler (the control, which
+// outlives its listener); a touch the system cancels ends as a lifted one does, so that a
+// control never keeps a touch whose end it missed. Answers the listener, which leaves the
+// dispatcher with the node or by `stopListening`.
+[[nodiscard]] engine::EventListener* listen(engine::Node* node, Handler* handler);
 void stopListening(engine::EventListener* listener);
 // The touch of that id among these, or null (always for kNoTouch).
 [[nodiscard]] engine::Touch* find(const std::vector<engine::Touch*>& touches, int id);

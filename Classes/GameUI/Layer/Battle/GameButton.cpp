@@ -185,6 +185,7 @@ void GameButton::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
   centre_ = ringCentre();
   currentPoint_ = StickPull::clampedPull(centre_, point, radius_);
   if (UserRole* role = handAimingRole()) {
+    role->toTurn(point.x > centre_.x ? 1 : -1);
     role->setTargetArmRotation(armAngle(point.y, centre_.y));
     role->setAutoAiming(false);
   }
@@ -224,7 +225,8 @@ void GameButton::showFloating(bool shown) {
 }
 
 void GameButton::updatePos(float /*dt*/) {
-  if (!handAimingRole()) {
+  const UserRole* role = handAimingRole();
+  if (!role || role->isInMeleeRange()) {
     face_->setPosition(engine::Vec2::ZERO);
     return;
   }

@@ -144,6 +144,11 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   void setAutoAiming(bool on) { autoAiming_ = on; }
   [[nodiscard]] bool getHandAiming() const { return handAiming_; }
   void setHandAiming(bool on) { handAiming_ = on; }
+  // Hand aiming's turn toward the side the fire button is pulled to (1 right, -1 left) and its
+  // melee test: the character keeps facing where it walks and never aims in melee range, so
+  // the turn changes nothing and the test answers false.
+  void toTurn(int /*direction*/) {}
+  [[nodiscard]] bool isInMeleeRange() const { return false; }
   float getTargetArmRotation() const { return targetArmRotation_; }
   void setTargetArmRotation(float degrees) { targetArmRotation_ = degrees; }
   [[nodiscard]] bool getXuliing() const { return xuliing_; }

@@ -178,4 +178,6 @@ void GameService::keepEndlessBest() const {
 
 void GameService::countDown() {
   battle_->world.killEnemies();
+  if (BattleScreen* screen = getBattleScreen())
+    screen->addCountDown();
 }

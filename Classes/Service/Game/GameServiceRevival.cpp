@@ -42,6 +42,8 @@ bool GameService::addHp(engine::Ref* /*sender*/) {
   role->useBlood();
   if (!firstTutorial)
     (void)goods->addGoods(kBloodBag, -1, false);  // what was taken needs no answer
+  if (BattleScreen* screen = getBattleScreen())
+    screen->useBloodSuccess();
   return true;
 }
 

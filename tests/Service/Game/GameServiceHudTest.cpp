@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/GoodsDao.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/BattleFixture.h"
@@ -110,6 +111,8 @@ class RecordingScreen : public BattleScreen {
     calls_->push_back("showGuideItem " + std::to_string(kind));
   }
   void showJoystickGuide() override { calls_->push_back("showJoystickGuide"); }
+  void useBloodSuccess() override { calls_->push_back("useBloodSuccess"); }
+  void addCountDown() override { calls_->push_back("addCountDown"); }
 
  private:
   engine::RefPtr<engine::TMXTiledMap> map_;
@@ -409,6 +412,7 @@ TEST_F(GameServiceHudTest, TheForwardersReachTheScreenWithTheirValues) {
       {[] { game()->refNianShouHurt(); }, {"refNianShouHurt"}},
       {[] { game()->showGuideItem(1); }, {"showJoystickGuide"}},
       {[] { game()->showGuideItem(5); }, {"showGuideItem 5"}},
+      {[] { game()->countDown(); }, {"addCountDown"}},
   };
   for (const Case& c : cases) {
     calls.clear();
@@ -421,6 +425,28 @@ TEST_F(GameServiceHudTest, TheForwardersReachTheScreenWithTheirValues) {
   calls.clear();
   for (const Case& c : cases) c.call();
   EXPECT_TRUE(calls.empty());
+}
+
+// However a blood bag comes to be used (the button, or right after buying bags with none left)
+// the screen hears of it, so the button's cool-down starts; a bag not used reports nothing.
+TEST_F(GameServiceHudTest, ABloodBagUsedIsReportedToTheScreenWhoeverUsedIt) {
+  startBattle();
+  GoodsDao* goods = GoodsDao::getInstance();
+  const int held = goods->getGamePlayerPropsNumById(GameService::kBloodBag);
+  static_cast<void>(goods->addGoods(GameService::kBloodBag, 1 - held, false));
+  ASSERT_EQ(goods->getGamePlayerPropsNumById(GameService::kBloodBag), 1);
+  const auto reported = [this] {
+    return std::count(calls.begin(), calls.end(), "useBloodSuccess");
+  };
+  EXPECT_TRUE(game()->addHp(nullptr));
+  EXPECT_EQ(reported(), 1);
+  calls.clear();
+  game()->buyBloodBagCallBack(1);
+  EXPECT_EQ(reported(), 1);
+  calls.clear();
+  screens.role->setHp(screens.role->getMaxHp());
+  EXPECT_FALSE(game()->addHp(nullptr));
+  EXPECT_EQ(reported(), 0);
 }
 
 }  // namespace

@@ -107,9 +107,8 @@ void GameLayer::onBomb(engine::Ref* sender, EventType /*event*/) {
 void GameLayer::onBlood(engine::Ref* sender, EventType /*event*/) {
   if (!bloodCDLayer_)
     bloodCDLayer_ = coverOver(healingControl_.get(), kBloodCoolDownMillis, kBloodCountDownSize);
-  // A bag used starts the button's cool-down.
-  if (GameService::getInstance()->addHp(sender))
-    useBloodSuccess();
+  // A bag used starts the button's cool-down (the controller reports it to the screen).
+  static_cast<void>(GameService::getInstance()->addHp(sender));
 }
 
 void GameLayer::onLandmine(engine::Ref* sender, EventType event) {

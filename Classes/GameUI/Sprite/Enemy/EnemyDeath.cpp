@@ -93,15 +93,6 @@ template <class T, class List>
   return held;
 }
 
-// Every live enemy of the battle dies; the stage ends with its last boss.
-void countDown() {
-  for (const engine::RefPtr<Enemy>& enemy :
-       heldCopy<Enemy>(GameService::getInstance()->getEnemys())) {
-    if (!enemy->isDead())
-      enemy->onDead();
-  }
-}
-
 // Every bullet in flight ends.
 void endFlyingBullets() {
   for (const engine::RefPtr<BulletBaseSprite>& bullet :
@@ -253,7 +244,7 @@ void Enemy::endDeathMovement() {
   const CrossInfo* stage = battle->getCrossInfo();
   if (isBoss() &&
       (battle->getIsPortal() || (stage && stage->getCrossType() == CROSS_TYPE_ENDLESS))) {
-    countDown();
+    GameService::getInstance()->countDown();
     afterInLife(*this, kBossEndSeconds, &Enemy::endBoss);
   }
   battle->getRemoveArray().pushBack(this);
@@ -273,7 +264,7 @@ bool Enemy::anotherLiveBoss() const {
 
 void Enemy::endLastBoss() {
   endFlyingBullets();
-  countDown();
+  GameService::getInstance()->countDown();
   PlayerAchievementDao::getInstance()->checkAchievement(kBossAchievement, true);
   PlayerReturnTaskDao::getInstance()->checkReturnTask(kBossReturnTask);
   TaskService::getInstance()->checkTask(EM_TASK_FRAME_EVENT, 1);

@@ -1,47 +1,74 @@
 #include "GameUI/Layer/Weapon/WeaponCell.h"
 
-#include <cstdio>
 #include <string>
 
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
-#include "Model/Config/GunInfo.h"
-#include "Model/Config/UserSkinImageInfo.h"
-#include "Model/Config/WeaponInfo.h"
-#include "Service/Game/PlayerService.h"
+#include "Service/Game/GameService.h"
 #include "Service/Game/UiService.h"
-#include "Service/Game/UserSkinService.h"
-#include "Service/Language/LanguageService.h"
+#include "Util/RichLabel.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/screenfile/CCBAnimationManager.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
-constexpr int kAnyWeaponSlot = -1;
-constexpr int kGunTypes[] = {1, 2};
-constexpr int kFirstSkinId = 1100;
-constexpr int kSkinIdStep = 10;
-constexpr int kNameFontSize = 24;
-
-bool isGun(const PlayerWeapons& weapon) {
-  for (int type : kGunTypes) {
-    if (weapon.getWType() == type)
-      return true;
-  }
-  return false;
-}
-
-std::string translated(const std::string& key) {
-  return LanguageService::getInstance()->getInternationString(key);
-}
+constexpr const char* kWeaponUpdate = "weapon_update";
+constexpr const char* kWingmanUpdate = "wingman_update";
+constexpr const char* kUpdatePiece = "update_piece";
 
 }  // namespace
 
+WeaponCell::WeaponCell() {
+  engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
+  for (const char* name : {kWeaponUpdate, kWingmanUpdate}) {
+    centre->addObserver(
+        this, [this](engine::Ref* object) { updateCallback(object); }, name, nullptr);
+  }
+  centre->addObserver(
+      this, [this](engine::Ref* object) { updatePiece(object); }, kUpdatePiece, nullptr);
+}
+
+WeaponCell::~WeaponCell() {
+  static_cast<void>(engine::NotificationCenter::getInstance()->removeAllObservers(this));
+}
+
 const WeaponCell::Members& WeaponCell::members() {
-  static const Members table = {{"itemNode", &WeaponCell::itemNode_},
+  static const Members table = {{"weaponControl", &WeaponCell::weaponControl_},
+                                {"buyControl", &WeaponCell::buyControl_},
+                                {"debrisControl", &WeaponCell::debrisControl_},
+                                {"changeControl", &WeaponCell::changeControl_},
+                                {"enhanceControl", &WeaponCell::enhanceControl_},
+                                {"itemNode", &WeaponCell::itemNode_},
                                 {"nameNode", &WeaponCell::nameNode_},
+                                {"debrisNode", &WeaponCell::debrisNode_},
+                                {"debrisCCB", &WeaponCell::debrisCCB_},
+                                {"barSprite", &WeaponCell::barSprite_},
+                                {"barLabel", &WeaponCell::barLabel_},
+                                {"starSprite1", &WeaponCell::starSprite1_},
+                                {"starSprite2", &WeaponCell::starSprite2_},
+                                {"starSprite3", &WeaponCell::starSprite3_},
+                                {"starSprite4", &WeaponCell::starSprite4_},
+                                {"starSprite5", &WeaponCell::starSprite5_},
+                                {"ratingSprite", &WeaponCell::ratingSprite_},
+                                {"useSprite", &WeaponCell::useSprite_},
                                 {"damageTypeLabel", &WeaponCell::damageTypeLabel_},
                                 {"damageLabel", &WeaponCell::damageLabel_},
-                                {"heroSprite", &WeaponCell::heroSprite_},
-                                {"useSprite", &WeaponCell::useSprite_}};
+                                {"priceNode", &WeaponCell::priceNode_},
+                                {"priceLabel", &WeaponCell::priceLabel_},
+                                {"priceSprite", &WeaponCell::priceSprite_},
+                                {"lockNode", &WeaponCell::lockNode_},
+                                {"lockLabel", &WeaponCell::lockLabel_},
+                                {"checkPointNode", &WeaponCell::checkPointNode_},
+                                {"checkPointLabel", &WeaponCell::checkPointLabel_},
+                                {"lockPriceSprite", &WeaponCell::lockPriceSprite_},
+                                {"lockPriceLabel", &WeaponCell::lockPriceLabel_},
+                                {"exclusiveNode", &WeaponCell::exclusiveNode_},
+                                {"heroSprite", &WeaponCell::heroSprite_}};
+  return table;
+}
+
+const WeaponCell::Selectors& WeaponCell::selectors() {
+  static const Selectors table = {{"onWeapon", &WeaponCell::onWeapon}};
   return table;
 }
 
@@ -50,20 +77,37 @@ std::vector<ScreenLoaderPair> WeaponCell::screenLoaders() {
 }
 
 void WeaponCell::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLoader*/) {
-  nameLabel_ = engine::Label::createWithSystemFont("", "", kNameFontSize);
+  if (barSprite_) {
+    bar_ = UiService::getInstance()->createProgressTimerWithCCBSprite(
+        barSprite_.get(), engine::ProgressTimer::Type::BAR, engine::Vec2(0.0f, 0.0f),
+        engine::Vec2(1.0f, 0.0f), 0.0f);
+  }
+  nameLabel_ = RichLabel::create("");
   if (nameLabel_ && nameNode_) {
     nameLabel_->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
     nameNode_->addChild(nameLabel_.get());
   }
+  if (weaponControl_)
+    weaponControl_->setSwallowTouches(false);
 }
 
-void WeaponCell::initView(engine::Ref* record) {
-  if (auto* weapon = dynamic_cast<PlayerWeapons*>(record))
+void WeaponCell::onEnter() {
+  CCBLayer::onEnter();
+  setClickGuarded(false);
+  guide_ = false;
+}
+
+void WeaponCell::initView(engine::Ref* item) {
+  if (auto* weapon = dynamic_cast<PlayerWeapons*>(item))
     weapon_ = weapon;
-  else if (auto* skin = dynamic_cast<UserSkin*>(record))
+  else if (auto* wingman = dynamic_cast<WingmanInfo*>(item))
+    wingman_ = wingman;
+  else if (auto* skin = dynamic_cast<UserSkin*>(item))
     skin_ = skin;
   if (weapon_)
     drawWeapon(*weapon_);
+  else if (wingman_)
+    drawWingman(*wingman_);
   else if (skin_)
     drawSkin(*skin_);
   else
@@ -78,59 +122,11 @@ void WeaponCell::playTimeLine(int timeline) {
     manager->runAnimationsForSequenceNamed(name.c_str());
 }
 
-std::string WeaponCell::getShownName() const {
-  return nameLabel_ ? nameLabel_->getString() : std::string();
+void WeaponCell::setScrollView(engine::ScrollView* view) {
+  if (weaponControl_)
+    weaponControl_->setScrollView(view);
 }
 
-void WeaponCell::drawWeapon(const PlayerWeapons& weapon) {
-  const bool gun = isGun(weapon);
-  if (gun && weapon.getGunInfo())
-    setName(translated(weapon.getGunInfo()->getName()));
-  else if (!gun && weapon.getWeaponInfo())
-    setName(translated(weapon.getWeaponInfo()->getName()));
-  else
-    setName("");
-  if (itemNode_)
-    static_cast<void>(UiService::getInstance()->showWeaponAnimation(itemNode_.get(), weapon.getId(),
-                                                                    weapon.getLevel(), gun));
-  setDamage(weapon.getWeaponsDps());
-  if (heroSprite_)
-    heroSprite_->setVisible(false);
-  if (useSprite_)
-    useSprite_->setVisible(
-        PlayerService::getInstance()->isExistEquipmentWeapon(kAnyWeaponSlot, weapon.getId()));
-}
-
-void WeaponCell::drawSkin(const UserSkin& skin) {
-  UserSkinService* skins = UserSkinService::getInstance();
-  const UserSkinImageInfo* image = skins->getSkinImageInfo(skin.getUserSkinId());
-  setName(image ? translated(image->getName()) : "");
-  setDamage(0);
-  if (heroSprite_) {
-    char picture[64];
-    std::snprintf(picture, sizeof picture, "ui/Weapon/Weapom_Hero_%d.png",
-                  (skin.getUserSkinId() - kFirstSkinId) / kSkinIdStep);
-    heroSprite_->setVisible(heroSprite_->setTexture(picture));
-  }
-  if (useSprite_)
-    useSprite_->setVisible(skins->getUsingSkinId() == skin.getUserSkinId());
-}
-
-void WeaponCell::drawNothing() {
-  setName("");
-  setDamage(0);
-  if (useSprite_)
-    useSprite_->setVisible(false);
-}
-
-void WeaponCell::setName(const std::string& name) {
-  if (nameLabel_)
-    nameLabel_->setString(name);
-}
-
-void WeaponCell::setDamage(int damage) {
-  if (damageTypeLabel_)
-    damageTypeLabel_->setVisible(damage > 0);
-  if (damageLabel_)
-    damageLabel_->setString(damage > 0 ? std::to_string(damage) : "");
+void WeaponCell::checkPower() {
+  GameService::getInstance()->addZhanLi(0, 0);
 }

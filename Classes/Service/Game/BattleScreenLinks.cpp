@@ -95,8 +95,8 @@ void BattleScreenLinks::pauseScreen(bool pause) const {
   }
 }
 
-void BattleScreenLinks::move(float dt) const {
-  if (screen_)
+void BattleScreenLinks::move(float dt, bool cameraHeld) const {
+  if (screen_ && !cameraHeld)
     screen_->move(dt);
   if (minimap_)
     minimap_->move(dt);

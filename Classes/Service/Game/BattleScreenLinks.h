@@ -36,8 +36,9 @@ class BattleScreenLinks {
   // The screen layer (whose own pause stops only its item cool-downs) and its children of
   // kPausedScreenChildTags pause or resume with the battle.
   void pauseScreen(bool pause) const;
-  // The camera's and the minimap's step of a frame step.
-  void move(float dt) const;
+  // The camera's and the minimap's step of a frame step; the camera stands while it is held
+  // (a zoom of the map moves the map meanwhile).
+  void move(float dt, bool cameraHeld) const;
 
   // ---- the view and the camera ----
   float getNowMapX() const { return nowMapX_; }

@@ -635,9 +635,10 @@ class GameService : public engine::Ref, public LevelStopListener {
   static constexpr int kCountDownTag = 679;
   void runWinAction();
   // The zoom on the character (1.3 s to 1.25 times, in over 0.45 and out over 0.25 of it),
-  // unless one runs.
+  // unless one runs; while it runs the map is the zoom's, so the camera stands.
   static constexpr int kZoomTag = 5106;
   void runScaleAction(int unused);
+  [[nodiscard]] bool isMapZooming() const;
   // The "GO" arrow at (700, 320) (made once, tag kGoArrowTag at z-order 1000): opaque, it goes
   // to and fro three times, then fades out.
   static constexpr int kGoArrowTag = 10005;

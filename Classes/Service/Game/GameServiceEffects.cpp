@@ -41,11 +41,17 @@ void GameService::runWinAction() {
   overlay->getAnimation()->playWithIndex(0);
 }
 
+bool GameService::isMapZooming() const {
+  BattleScreen* screen = battle_->screenLinks.getScreen();
+  engine::Node* front = screen ? screen->getFrontGround() : nullptr;
+  return front && front->getActionByTag(kZoomTag);
+}
+
 void GameService::runScaleAction(int /*unused*/) {
   BattleScreen* screen = battle_->screenLinks.getScreen();
   engine::Node* front = screen ? screen->getFrontGround() : nullptr;
   engine::Node* role = getUserRoleNode();
-  if (!front || !role || front->getActionByTag(kZoomTag))
+  if (!front || !role || isMapZooming())
     return;
   const engine::Rect box = role->getBoundingBox();
   ScaleScene* zoom = ScaleScene::create(kZoomSeconds, engine::Vec2(box.getMidX(), box.getMidY()),

@@ -141,7 +141,7 @@ void GameService::move(float dt) {
   if (!battle.getGameing())
     return;
   battle.world.moveNpc(dt);
-  battle.screenLinks.move(dt);
+  battle.screenLinks.move(dt, isMapZooming());
   battle.world.moveRole(dt);
   battle.world.moveActors(dt);
 }

@@ -113,6 +113,9 @@ class RecordingScreen : public BattleScreen {
   void showJoystickGuide() override { calls_->push_back("showJoystickGuide"); }
   void useBloodSuccess() override { calls_->push_back("useBloodSuccess"); }
   void addCountDown() override { calls_->push_back("addCountDown"); }
+  void move(float /*dt*/) override { ++moves; }
+
+  int moves = 0;  // the camera's steps
 
  private:
   engine::RefPtr<engine::TMXTiledMap> map_;
@@ -447,6 +450,30 @@ TEST_F(GameServiceHudTest, ABloodBagUsedIsReportedToTheScreenWhoeverUsedIt) {
   screens.role->setHp(screens.role->getMaxHp());
   EXPECT_FALSE(game()->addHp(nullptr));
   EXPECT_EQ(reported(), 0);
+}
+
+// The zoom on the character owns the map while it runs: the camera stands, then follows again.
+TEST_F(GameServiceHudTest, TheCameraStandsWhileTheMapZoomsOnTheCharacter) {
+  startBattle();
+  RecordingScreen& screen = *screens.screen;
+  frame();
+  EXPECT_GT(screen.moves, 0);
+  game()->runScaleAction(0);
+  ASSERT_TRUE(game()->isMapZooming());
+  screen.moves = 0;
+  // The zoom's 1.3 s run mostly in slow motion; the camera stands in every frame it runs.
+  int standingFrames = 0;
+  for (; standingFrames < 600; ++standingFrames) {
+    frame();
+    if (!game()->isMapZooming())
+      break;
+    ASSERT_EQ(screen.moves, 0) << "frame " << standingFrames;
+  }
+  EXPECT_GT(standingFrames, 60);
+  EXPECT_FALSE(game()->isMapZooming());
+  screen.moves = 0;
+  frame();
+  EXPECT_GT(screen.moves, 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Service/Game/BattleStateHash.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/PlayerService.h"
 #include "Service/Game/WorldMessageManager.h"
 #include "Service/Updata/DownloadResService.h"
 #include "SkillPointsStep.h"
@@ -436,12 +437,15 @@ void HostRunner::press(const std::string& name) {
 }
 
 void HostRunner::equip(int slot, int gunId, int bullets) {
-  const std::string gun = "host: gun " + std::to_string(gunId);
+  const bool wingman = slot == PlayerService::kWingmanSlot;
+  const std::string item = (wingman ? "host: wingman " : "host: gun ") + std::to_string(gunId);
+  const std::string where = " slot " + std::to_string(slot);
   if (!GunEquipper::equip(slot, gunId, bullets))
-    log_.write(gun + " cannot be equipped in slot " + std::to_string(slot));
+    log_.write(item + " cannot be equipped in" + where);
+  else if (wingman)
+    log_.write(item + " is in" + where);
   else
-    log_.write(gun + " is in slot " + std::to_string(slot) + " with " + std::to_string(bullets) +
-               " bullets");
+    log_.write(item + " is in" + where + " with " + std::to_string(bullets) + " bullets");
 }
 
 void HostRunner::release(const std::string& name) {

@@ -13,16 +13,27 @@
 
 namespace {
 
+struct StepRun {
+  int status = -1;
+  std::string log;
+};
+
 // Runs the host for a few frames on the built package with the script, in the test's own
-// writable folder; answers its exit status.
-int runScript(const std::string& text) {
+// writable folder; answers its exit status and its log.
+StepRun runScript(const std::string& text) {
   const std::string folder = testing_support::writableDir() + "data";
   const std::string script = testing_support::writableDir() + "wingman.txt";
+  const std::string log = testing_support::writableDir() + "log.txt";
   EXPECT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, script));
-  return testing_support::runProgram(
-      {GRIMWARDEN_HOST_BINARY, "--package", testing_support::packageDir(), "--writable", folder,
-       "--script", script, "--frames", "12"},
+  StepRun run;
+  run.status = testing_support::runProgram(
+      {"/bin/sh", "-c",
+       "exec '" + std::string(GRIMWARDEN_HOST_BINARY) + "' --package '" +
+           testing_support::packageDir() + "' --writable '" + folder + "' --script '" + script +
+           "' --frames 12 > '" + log + "'"},
       testing_support::writableDir() + "errors.txt");
+  run.log = engine::FileUtils::getInstance()->getStringFromFile(log);
+  return run;
 }
 
 std::string equippedWingman() {
@@ -43,13 +54,18 @@ TEST(HostWingmanStepTest, SlotFiveTakesAWingmanOfTheConfiguration) {
   struct Case {
     const char* script;
     const char* equipped;
+    const char* line;  // the step's last line in the log
   };
-  const Case cases[] = {{"5 equip 5 301 0\n", "301"},
-                        {"5 equip 5 391 0\n6 equip 5 9999 0\n", "391"},
-                        {"5 equip 5 0 0\n", "0"}};
+  const Case cases[] = {{"5 equip 5 301 0\n", "301", "host: wingman 301 is in slot 5\n"},
+                        {"5 equip 5 391 0\n6 equip 5 9999 0\n", "391",
+                         "host: wingman 9999 cannot be equipped in slot 5\n"},
+                        {"5 equip 5 0 0\n", "0", "host: wingman 0 is in slot 5\n"}};
   for (const Case& c : cases) {
-    ASSERT_EQ(runScript(c.script), 0) << c.script;
+    const StepRun run = runScript(c.script);
+    ASSERT_EQ(run.status, 0) << c.script;
     EXPECT_EQ(equippedWingman(), c.equipped) << c.script;
+    EXPECT_NE(run.log.find(c.line), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("host: gun"), std::string::npos) << run.log;
   }
 }
 

@@ -1,0 +1,61 @@
+// The maps tour (host/scripts/maps.txt): from the lobby, the developer's stage step starts
+// every stage of chapter 1, stage 12's second section, the hell twin of stage 11, the PVP
+// fight and the two VIP bosses, each on its own map; a picture of each battle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ScreenTourRun.h"
+
+namespace {
+
+// The index of the first part missing from the text, each looked for after the one before;
+// the number of parts when none is missing.
+std::size_t firstMissing(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    at = text.find(parts[i], at);
+    if (at == std::string::npos)
+      return i;
+    at += parts[i].size();
+  }
+  return parts.size();
+}
+
+TEST(HostMapsTourTest, EveryStageStartsItsBattleOnItsOwnMap) {
+  const host_tests::ScreenTourRun run = host_tests::playScreenTour("maps", "maps-tour");
+  ASSERT_EQ(run.status, 0) << run.log;
+  struct Step {
+    const char* command;
+    int map;
+  };
+  const Step steps[] = {{"stage 11", 11},  {"stage 12", 12},  {"section 121", 13},
+                        {"stage 13", 14},  {"stage 14", 15},  {"stage 15", 16},
+                        {"stage 511", 11}, {"stage 100", 90}, {"stage 1000", 91},
+                        {"stage 1001", 92}};
+  std::vector<std::string> expected;
+  for (const Step& step : steps) {
+    expected.push_back(std::string("host: ") + step.command);
+    expected.push_back("now map " + std::to_string(step.map) + "\n");
+    expected.push_back("host: snapshot WRITABLE/snapshots/mark-");
+  }
+  const std::size_t missing = firstMissing(run.log, expected);
+  EXPECT_EQ(missing, expected.size())
+      << (missing < expected.size() ? expected[missing] : "") << "\n"
+      << run.log;
+  EXPECT_EQ(run.log.find("not found"), std::string::npos) << run.log;
+  EXPECT_EQ(run.log.find("host: there is no stage"), std::string::npos) << run.log;
+  EXPECT_EQ(run.log.find("there is no section"), std::string::npos) << run.log;
+  std::size_t marks = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(run.snapshots)) {
+    if (entry.path().filename().string().rfind("mark-", 0) != 0)
+      continue;
+    EXPECT_GT(std::filesystem::file_size(entry.path()), 0u) << entry.path();
+    ++marks;
+  }
+  EXPECT_EQ(marks, std::size(steps));
+}
+
+}  // namespace

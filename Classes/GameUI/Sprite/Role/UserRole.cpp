@@ -2,6 +2,7 @@
 
 #include "Service/Game/GameService.h"
 #include "Util/OrientedBoundingBox.h"
+#include "engine/armature/Armature.h"
 
 namespace {
 
@@ -22,9 +23,22 @@ void UserRole::resetTrialGun() {
   tryBulletNum_ = -1;
 }
 
+void UserRole::pause() {
+  engine::Armature* main = getArmature();
+  if (main && !getDeadth())
+    main->setVisible(true);
+  RoleBaseSprite::pause();
+  wingmen_.pause();
+  if (bigSkillEffect_)
+    bigSkillEffect_->pause();
+}
+
 void UserRole::resume() {
   standingBy_ = false;
   RoleBaseSprite::resume();
+  wingmen_.resume();
+  if (bigSkillEffect_)
+    bigSkillEffect_->resume();
 }
 
 bool UserRole::collisionCheck(const engine::Rect& box, float angle, const engine::Vec2& anchor) {

@@ -204,6 +204,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // (`resume`).
   void standBy() override;
   [[nodiscard]] bool isStandingBy() const { return standingBy_; }
+  // The battle's full stop: the character (shown, in case a skill left it hidden), its wingmen
+  // and its big skill's effect stop together, and go on together.
+  void pause() override;
   void resume() override;
 
   // ---- enemy bullets ----

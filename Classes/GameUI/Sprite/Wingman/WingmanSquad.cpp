@@ -32,6 +32,14 @@ void WingmanSquad::step(float dt, bool paused) {
   }
 }
 
+void WingmanSquad::pause() {
+  for (const engine::RefPtr<WingmanBase>& wingman : wingmen_) wingman->pause();
+}
+
+void WingmanSquad::resume() {
+  for (const engine::RefPtr<WingmanBase>& wingman : wingmen_) wingman->resume();
+}
+
 engine::Vec2 WingmanSquad::lastPoint() const {
   if (wingmen_.empty())
     return engine::Vec2();

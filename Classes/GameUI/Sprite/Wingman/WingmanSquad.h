@@ -33,6 +33,9 @@ class WingmanSquad {
   void place();
   // One frame: `move` of each chain, and `AI` unless `paused`.
   void step(float dt, bool paused);
+  // Every chain's scheduled work, actions and picture stop, and go on again.
+  void pause();
+  void resume();
   // The innermost node's position of the last chain; (0, 0) without one.
   engine::Vec2 lastPoint() const;
   // Takes every node off its layer; the chains stay listed.

@@ -7,6 +7,7 @@
 
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "GameUI/Sprite/Prop/PropDropTables.h"
+#include "GameUI/Sprite/Role/UserRole.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/Finders/GoodsDropInfoFinder.h"
@@ -228,6 +229,14 @@ bool Prop::playerCentre(engine::Vec2& centre) {
   return true;
 }
 
+bool Prop::wingmanPoint(engine::Vec2& point) {
+  const auto* role = dynamic_cast<const UserRole*>(GameService::getInstance()->getUserRole());
+  if (!role || role->getWingmen().empty())
+    return playerCentre(point);
+  point = role->getWingmanPoint();
+  return true;
+}
+
 bool Prop::playerTop(engine::Vec2& top) {
   const engine::Node* role = GameService::getInstance()->getUserRoleNode();
   if (!role)
@@ -338,7 +347,7 @@ void Prop::move(float dt) {
 bool Prop::flyStep(float frames) {
   if (absorbed_) {
     engine::Vec2 point;
-    if (playerCentre(point))
+    if (wingmanPoint(point))
       setTarget(point.x + static_cast<float>(absorbedOffsetX_),
                 point.y + static_cast<float>(absorbedOffsetY_));
     speed_ += kAbsorbedSpeedUp;

@@ -26,9 +26,10 @@
 // "userRole" (the character). A prop bound for the character flies in stage space to the top of
 // the character's box ("dj_pickup"); one with a fixed end point moves into screen space
 // (`waitEnd`) and flies there ("stone_loot"). It flies at 15 a frame, slowing to 5 within 60 of
-// the target on both axes; drawn in by a wingman (`setAbsorbed`) it speeds up by 0.1 a step
-// instead. On arrival (`onActionEnd`) it goes back to its pool, leaves the prop list, runs the
-// wingman's arrival hook and refreshes its HUD counter (`hudKind`).
+// the target on both axes; drawn in by a wingman (`setAbsorbed`) it flies to the character's last
+// wingman (plus the wingman's offsets) and speeds up by 0.1 a step instead. On arrival
+// (`onActionEnd`) it goes back to its pool, leaves the prop list, runs the wingman's arrival hook
+// and refreshes its HUD counter (`hudKind`).
 //
 // Statics: the drop tables' caches and the carried weapons live in PropDropTables; `dropProps`,
 // `loadParameters` and `loadTex` work over them.
@@ -159,6 +160,9 @@ class Prop : public DropElementSprite, public BattlePickup {
   void showDisplay(const std::string& armature, const std::string& movement, float scale);
   // The centre of the player's character's box; false outside a battle.
   [[nodiscard]] static bool playerCentre(engine::Vec2& centre);
+  // Where a prop drawn in by a wingman flies: the character's last wingman, or the
+  // character's centre once no wingman flies with it.
+  [[nodiscard]] static bool wingmanPoint(engine::Vec2& point);
   // The middle of the top of the player's character's box; false outside a battle.
   [[nodiscard]] static bool playerTop(engine::Vec2& top);
   // The flight step towards the target; true when it arrived.

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "GameUI/Sprite/Prop/Prop.h"
 #include "GameUI/Sprite/Wingman/ProbeDecorator.h"
 #include "GameUI/Sprite/Wingman/WingmanBattle.h"
+#include "Model/Data/DropElementVO.h"
 #include "Service/Game/PlayerService.h"
+#include "engine/armature/Armature.h"
+#include "engine/base/Scheduler.h"
 
 namespace {
 
@@ -69,6 +73,46 @@ TEST_F(UserRoleWingmenTest, HowManyWingmenFlyAlong) {
     EXPECT_TRUE(character->getWingmen().empty()) << c.what;
   }
   EXPECT_EQ(role->getWingmanPoint(), engine::Vec2());
+}
+
+// The battle's full stop pauses the character: its wingmen's pictures stop with it and go on
+// with it.
+TEST_F(UserRoleWingmenTest, TheWingmenStopAndGoOnWithTheCharacter) {
+  place();
+  ASSERT_EQ(wingmen().size(), 1u);
+  engine::Armature* picture = wingmen()[0]->getMain();
+  ASSERT_NE(picture, nullptr);
+  const engine::Scheduler* scheduler = picture->getScheduler();
+  role->pause();
+  EXPECT_TRUE(scheduler->isTargetPaused(picture));
+  EXPECT_TRUE(scheduler->isTargetPaused(wingmen()[0]->getWingman()));
+  role->resume();
+  EXPECT_FALSE(scheduler->isTargetPaused(picture));
+  EXPECT_FALSE(scheduler->isTargetPaused(wingmen()[0]->getWingman()));
+}
+
+// A prop a wingman draws in flies to the character's last wingman, offset as the wingman says;
+// once no wingman flies it goes to the character.
+TEST_F(UserRoleWingmenTest, APropDrawnInFliesToTheLastWingman) {
+  place();
+  ASSERT_EQ(wingmen().size(), 1u);
+  wingmen()[0]->getWingman()->setPosition(250.0f, 120.0f);
+  Prop::loadParameters();
+  const DropElementVO gold(Prop::getClassNameById(1), 300.0f, 70.0f, 0, 0, 0, 0, 0, 0.0f, "");
+  engine::RefPtr<Prop> prop(dynamic_cast<Prop*>(DropElementSprite::getDropForPool(gold)));
+  ASSERT_TRUE(prop);
+  prop->setAbsorbedOffsetY(20);
+  prop->setAbsorbed(true);
+  prop->geted();
+  prop->move(wingman_test::kFrame);
+  EXPECT_FLOAT_EQ(prop->getTargetX(), 250.0f);
+  EXPECT_FLOAT_EQ(prop->getTargetY(), 140.0f);
+  role->destroy(true);
+  prop->move(wingman_test::kFrame);
+  const engine::Rect box = role->getBoundingBox();
+  EXPECT_FLOAT_EQ(prop->getTargetX(), box.getMidX());
+  EXPECT_FLOAT_EQ(prop->getTargetY(), box.getMidY() + 20.0f);
+  game()->getProps().clear();
 }
 
 TEST_F(UserRoleWingmenTest, EveryFrameTheWingmenMoveAndThinkUnlessPaused) {

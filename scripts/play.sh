@@ -8,8 +8,7 @@
 # Options of its own:
 #   --writable DIR  the writable folder (default build/release/play-writable).
 #   --fresh         starts from a new save: removes the databases, their journals and backups
-#                   and the UserDefault file from the writable folder, and the pictures
-#                   (frame-*.png, mark-*.png) from the pictures folder.
+#                   and the UserDefault file from the writable folder.
 #   --battle        plays the battle tour (host/scripts/battle.txt) instead: from a new save
 #                   (as --fresh) and without skipping the tutorial, the first run's tutorial
 #                   battle loads and shows, then stage 11's battle, which then moves to another
@@ -25,6 +24,8 @@
 #                   tutorial battle's talk lines and pointing hand lead through the joystick and
 #                   the buttons with the touch steps, on to the start screen and the lobby; a
 #                   picture of each.
+# Every run plays on a fixed clock and seed unless --clock or --seed says otherwise, and first
+# removes the pictures of earlier runs (frame-*.png, mark-*.png) from its pictures folder.
 # Every other argument goes to the host after these (see: build/release/grimwarden --help); a
 # --script or --snapshot among them replaces the tour's own.
 set -euo pipefail
@@ -120,16 +121,18 @@ option_value --script "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null |
   else
     defaults+=(--script ./host/scripts/tour.txt)
   fi
-# The lobby tour runs on a fixed clock, so that its server requests wait and time out on the
-# game's clock, the same in every run; the tutorial tour on a fixed clock and seed, so that
-# every run plays the same, and so do the screen tours.
-if [[ "$tutorial" == true || -n "$tour" ]] &&
-  ! option_value --seed "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null; then
+# Every tour runs on a fixed clock and seed unless told otherwise, so that two runs give the same
+# log and pictures: the lobby's server requests wait and time out on the game's clock, and the
+# battle tour runs on the clock and seed its host test pins.
+if ! option_value --seed "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null; then
   defaults+=(--seed 7)
 fi
-if [[ "$battle" != true ]] &&
-  ! option_value --clock "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null; then
-  defaults+=(--clock "2026-01-09 10:00:00")
+if ! option_value --clock "${host_arguments[@]+"${host_arguments[@]}"}" >/dev/null; then
+  if [[ "$battle" == true ]]; then
+    defaults+=(--clock 1514764800)
+  else
+    defaults+=(--clock "2026-01-09 10:00:00")
+  fi
 fi
 if ! snapshots=$(option_value --snapshot "${host_arguments[@]+"${host_arguments[@]}"}"); then
   snapshots=$writable/snapshots
@@ -142,9 +145,10 @@ if [[ "$fresh" == true ]]; then
       "$writable/$database.db-wal" "$writable/$database.db.backup" "$writable/$database.db.open"
   done
   rm -f "$writable/UserDefault.xml"
-  if [[ -n "$snapshots" && -d "$snapshots" ]]; then
-    find "$snapshots" -maxdepth 1 -type f \( -name 'frame-*.png' -o -name 'mark-*.png' \) -delete
-  fi
+fi
+# The pictures of earlier runs go, so that the folder shows this run only.
+if [[ -n "$snapshots" && -d "$snapshots" ]]; then
+  find "$snapshots" -maxdepth 1 -type f \( -name 'frame-*.png' -o -name 'mark-*.png' \) -delete
 fi
 
 # The first run goes straight into the tutorial battle. The tour skips it with the game's own

@@ -53,10 +53,9 @@ constexpr int kActivityPack = 4;
 constexpr int kMonthPack = 10;
 // The switch that allows the month pack in the activity centre.
 constexpr int kMonthPackSwitch = 6;
-// The activity centre's tabs and the power ranking.
+// The activity centre's tabs.
 constexpr int kFirstTab = 0;
 constexpr int kSignInTab = 1;
-constexpr int kPowerRanking = 1;
 // The toast of a locked endless mode comes after the VIP screen is pushed.
 constexpr float kEndlessToastDelay = 0.2f;
 
@@ -283,7 +282,7 @@ void MainLayer::onVip(engine::Ref*, engine::Control::EventType) {
 
 void MainLayer::onRank(engine::Ref*, engine::Control::EventType) {
   if (beginPlainClick())
-    addDialog(RankDialog::createInstance(kPowerRanking), "RankDialog");
+    addDialog(RankDialog::createInstance(EM_RANK_DIALOG_POWER), RankDialog::kOverlayName);
 }
 
 void MainLayer::onMail(engine::Ref*, engine::Control::EventType) {

@@ -1,96 +1,58 @@
-// The settings and pause dialog read from the package: its faces by timeline, and the buttons
-// and the tap outside the panel that close it and resume a running battle with its music.
-#include "GameUI/Layer/Setting/SetDialog.h"
-
+// The settings and pause dialog read from the package: its faces by timeline, the buttons
+// and the tap outside the panel that close it and resume a running battle with its music, and
+// leaving the battle.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Service/Game/GameService.h"
-#include "Service/Game/SoundService.h"
-#include "engine/base/RefPtr.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/screenfile/CCBAnimationManager.h"
-#include "engine/screenfile/ScreenFileFixture.h"
-#include "engine/ui/ControlButton.h"
+#include "GameUI/Layer/Setting/AboutDialog.h"
+#include "GameUI/Layer/Setting/ExchangeDialog.h"
+#include "GameUI/Layer/Setting/SetDialogFixture.h"
 
 namespace {
 
-using EventType = engine::Control::EventType;
+using set_dialog_test::EventType;
+using set_dialog_test::findByName;
 
-// A node of the tree by its name, at any depth; null when none.
-engine::Node* findByName(engine::Node* node, const std::string& name) {
-  if (node->getName() == name)
-    return node;
-  for (engine::Node* child : node->getChildren()) {
-    if (engine::Node* found = findByName(child, name))
-      return found;
-  }
-  return nullptr;
-}
-
-class SetDialogTest : public engine_testing::ScreenFileFixture {
- protected:
-  void SetUp() override {
-    ScreenFileFixture::SetUp();
-    sound()->playBackgroundMusic("bj_BOSS", true);
-  }
-
-  SetDialog* showDialog(EM_SETDIALOG_TIMELINE face) {
-    SetDialog* dialog = SetDialog::createInstance();
-    EXPECT_NE(dialog, nullptr);
-    if (!dialog)
-      return nullptr;
-    dialog->playTimeLine(face);
-    show(dialog);
-    frame();
-    return dialog;
-  }
-  // The battle paused behind the dialog, as the pause leaves it.
-  static void pausedBattle() {
-    game()->startGame(false);
-    game()->dataLoaded(1.0f);
-    game()->setPause(true, true);
-    sound()->pauseBackGroundMuisc();
-  }
-  static engine::ControlButton* continueButton(SetDialog* dialog) {
-    return dynamic_cast<engine::ControlButton*>(findByName(dialog, "continueButton"));
-  }
-  void touch(const engine::Vec2& began, const engine::Vec2& ended) {
-    director->getEventDispatcher()->dispatchTouchBegan(1, began);
-    director->getEventDispatcher()->dispatchTouchEnded(1, ended);
-    frame();
-  }
-
-  static GameService* game() { return GameService::getInstance(); }
-  static SoundService* sound() { return SoundService::getInstance(); }
-};
+class SetDialogTest : public set_dialog_test::SetDialogFixture {};
 
 TEST_F(SetDialogTest, ReadsItsMembersFromTheScreenFile) {
   SetDialog* dialog = showDialog(EM_SETDIALOG_TIMELINE_SET);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getTag(), 5000);
-  EXPECT_NE(dynamic_cast<engine::ControlButton*>(dialog->getNodeFromMap("closeControl")), nullptr);
+  for (const char* name : {"closeControl", "musicControl", "soundControl", "manualControl",
+                           "goControl", "languageControl"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(member(dialog, name), nullptr);
+  }
   EXPECT_NE(dialog->getNodeFromMap("closeNode"), nullptr);
   EXPECT_NE(continueButton(dialog), nullptr);
+  EXPECT_NE(button(dialog, "returnButton"), nullptr);
+  EXPECT_NE(button(dialog, "aboutButton"), nullptr);
 }
 
 struct FaceCase {
   int face;
   const char* timeline;  // the one running right after the dialog is shown
-  bool continueShown;
+  bool continueShown;    // the pause face's continue and leave
+  bool settingsShown;    // the settings face's language, about and redeem buttons
 };
 
-TEST_F(SetDialogTest, TheFaceDecidesTheTimelineAndWhetherContinueShows) {
-  const std::vector<FaceCase> cases = {
-      {0, "", false}, {1, "tlSet", false}, {2, "tlSuspend", true}, {3, "", false}};
+TEST_F(SetDialogTest, TheFaceDecidesTheTimelineAndWhichButtonsShow) {
+  const std::vector<FaceCase> cases = {{0, "", false, false},
+                                       {1, "tlSet", false, true},
+                                       {2, "tlSuspend", true, false},
+                                       {3, "", false, false}};
   for (const FaceCase& c : cases) {
     SCOPED_TRACE(c.face);
     SetDialog* dialog = showDialog(static_cast<EM_SETDIALOG_TIMELINE>(c.face));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getCCBAnimationManager()->getRunningSequenceName(), c.timeline);
-    EXPECT_EQ(findByName(dialog, "continueNode")->isVisible(), c.continueShown);
+    for (const char* node : {"continueNode", "returnNode"})
+      EXPECT_EQ(findByName(dialog, node)->isVisible(), c.continueShown) << node;
+    for (const char* node : {"languageNode", "aboutNode", "redeemNode"})
+      EXPECT_EQ(findByName(dialog, node)->isVisible(), c.settingsShown) << node;
     scene->removeAllChildren();
   }
 }
@@ -143,6 +105,57 @@ TEST_F(SetDialogTest, ATapThatBeganAndEndedOutsideThePanelClosesAndResumes) {
   EXPECT_EQ(dialog->getParent(), nullptr);
   EXPECT_FALSE(game()->getPause());
   EXPECT_TRUE(sound()->isBackgroundMusicPlaying());
+}
+
+TEST_F(SetDialogTest, TheClosingTimelineRemovesTheDialog) {
+  SetDialog* dialog = showDialog(EM_SETDIALOG_TIMELINE_SET);
+  ASSERT_NE(dialog, nullptr);
+  dialog->getCCBAnimationManager()->runAnimationsForSequenceNamed(SetDialog::kClosingTimeline);
+  frames(30);
+  EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+TEST_F(SetDialogTest, TwoQuickPressesOfLeaveEndTheBattleOnce) {
+  pausedBattle();
+  SetDialog* dialog = showDialog(EM_SETDIALOG_TIMELINE_SUSPEND);
+  ASSERT_NE(dialog, nullptr);
+  engine::RefPtr<SetDialog> kept(dialog);  // the leave takes the battle scene away
+  engine::ControlButton* leave = button(dialog, "returnButton");
+  press(leave);
+  EXPECT_FALSE(game()->getGameing());
+  // A second battle started behind the dialog shows whether the second press leaves again.
+  game()->startGame(false);
+  game()->dataLoaded(1.0f);
+  press(leave);
+  EXPECT_TRUE(game()->getGameing());
+}
+
+// Whether a child of the scene is of the type T.
+template <typename T>
+bool sceneHolds(engine::Scene* scene) {
+  for (engine::Node* child : scene->getChildren()) {
+    if (dynamic_cast<T*>(child))
+      return true;
+  }
+  return false;
+}
+
+TEST_F(SetDialogTest, TheAboutAndRedeemButtonsOpenTheirDialogs) {
+  struct Case {
+    const char* button;
+    bool (*opened)(engine::Scene*);
+  };
+  for (const Case& c : {Case{"aboutButton", &sceneHolds<AboutDialog>},
+                        Case{"redeemButton", &sceneHolds<ExchangeDialog>}}) {
+    SCOPED_TRACE(c.button);
+    SetDialog* dialog = showDialog(EM_SETDIALOG_TIMELINE_SET);
+    ASSERT_NE(dialog, nullptr);
+    press(button(dialog, c.button));
+    frame();
+    EXPECT_TRUE(c.opened(scene));
+    EXPECT_EQ(dialog->getParent(), scene) << "the settings stay under it";
+    scene->removeAllChildren();
+  }
 }
 
 }  // namespace

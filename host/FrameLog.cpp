@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
-#include "engine/base/Log.h"
-
 FrameLog::FrameLog() {
-  engine::setLogSink([this](engine::LogLevel, const std::string& line) { write(line); });
+  engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
+    if (level >= leastLevel_)
+      write(line);
+  });
 }
 
 FrameLog::~FrameLog() {

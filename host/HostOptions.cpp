@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,20 @@ bool parseFrameCount(const std::string& text, long& frames) {
     return false;
   frames = value;
   return true;
+}
+
+// The level a --log-level value names.
+bool parseLogLevel(const std::string& text, engine::LogLevel& level) {
+  const std::pair<const char*, engine::LogLevel> names[] = {{"note", engine::LogLevel::Note},
+                                                            {"warning", engine::LogLevel::Warning},
+                                                            {"error", engine::LogLevel::Error}};
+  for (const auto& [name, named] : names) {
+    if (text == name) {
+      level = named;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -34,7 +49,8 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
     }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    if (name != "--frames" && name != "--snapshot-every" && !textOption(name)) {
+    if (name != "--frames" && name != "--snapshot-every" && name != "--log-level" &&
+        !textOption(name)) {
       error = "unknown option " + name;
       return false;
     }
@@ -89,6 +105,12 @@ bool HostOptions::setValue(const std::string& name, const std::string& value, st
             ", not \"" + value + "\"";
     return false;
   }
+  if (name == "--log-level") {
+    if (parseLogLevel(value, logLevel_))
+      return true;
+    error = "--log-level needs note, warning or error, not \"" + value + "\"";
+    return false;
+  }
   if (value.empty()) {
     error = "option " + name + " needs a value";
     return false;
@@ -131,6 +153,9 @@ std::string HostOptions::usage(const std::string& program) {
          "  --snapshot-every N  frames between two pictures (1 to " +
          std::to_string(kMaxFrames) + "; default " + std::to_string(kDefaultSnapshotEvery) +
          ").\n"
+         "  --log-level L    shows the game's log lines of level L and above: note (every\n"
+         "                   line, the default), warning or error. The host's own lines and\n"
+         "                   the frame prefix stay; each message stays one line.\n"
          "  --help, -h       this text.\n"
          "\n"
          "Input script: one event a line, \"FRAME COMMAND [ARGUMENTS]\", where FRAME is the\n"
@@ -195,8 +220,11 @@ std::string HostOptions::usage(const std::string& program) {
          "                   from part armatures), WinDialog (the victory of the stage\n"
          "                   in play, settling it; over a battle), SettlementFailDialog\n"
          "                   (the stage-failed dialog; over a battle), DrawDialog (the\n"
-         "                   card draw), or none (takes it away). Other names are\n"
-         "                   refused.\n"
+         "                   card draw), ReadyLayer1 to ReadyLayer6 (the battle\n"
+         "                   preparation screen of that kind, pushed as a scene; kinds\n"
+         "                   1 to 5 as after a gift pack), ReadyLayer5Spent (the PVP one\n"
+         "                   after the day's fights), or none (takes it away). Other\n"
+         "                   names are refused.\n"
          "  stage ID         a developer's start of a stage's battle: the battle in play is\n"
          "                   left, the lobby comes back and the stage of that CrossInfo id\n"
          "                   (a whole number such as 11) starts from it behind the loading\n"

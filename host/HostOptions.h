@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
+
 class HostOptions {
  public:
   // Frames run when neither --frames nor a script says how many.
@@ -37,6 +39,8 @@ class HostOptions {
   const std::string& snapshotDir() const { return snapshotDir_; }
   // Frames between two pictures (at least 1).
   long snapshotEvery() const { return snapshotEvery_; }
+  // The least level of the game's log lines shown (--log-level; every line by default).
+  engine::LogLevel logLevel() const { return logLevel_; }
 
  private:
   // The member a text option fills; null for any other name.
@@ -53,4 +57,5 @@ class HostOptions {
   std::string seedText_;
   std::string snapshotDir_;
   long snapshotEvery_ = kDefaultSnapshotEvery;
+  engine::LogLevel logLevel_ = engine::LogLevel::Note;
 };

@@ -51,7 +51,9 @@ std::string absolutePath(const std::string& path) {
 HostRunner::HostRunner(const HostOptions& options, const InputScript& script)
     : options_(options),
       script_(script),
-      snapshots_(options.snapshotDir(), options.snapshotEvery()) {}
+      snapshots_(options.snapshotDir(), options.snapshotEvery()) {
+  log_.setLeastLevel(options.logLevel());
+}
 
 // Out of line: the shown scene's class is complete only here.
 HostRunner::~HostRunner() = default;
@@ -350,7 +352,7 @@ void HostRunner::deliverNative(const std::vector<std::string>& arguments) {
   const std::optional<engine::jni::JniValue> answer =
       natives->callNativeText(arguments.front(), values);
   if (answer)
-    engine::log("host: %s answered %s", arguments.front().c_str(), answer->toText().c_str());
+    log_.write("host: " + arguments.front() + " answered " + answer->toText());
 }
 
 void HostRunner::request(const std::vector<std::string>& arguments) {

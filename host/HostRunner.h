@@ -87,7 +87,7 @@ class HostRunner {
   void volley(int volleyId);
   // Hands a native call of the Java side to the game: the native's name, then its arguments
   // as texts. It runs at the start of the frame's step.
-  static void deliverNative(const std::vector<std::string>& arguments);
+  void deliverNative(const std::vector<std::string>& arguments);
   // Makes the request a buy, video or share button makes ("pay SDK_ID PAY_TYPE", "video",
   // "share"); its result, when the Java side answers, is written to the log. "ammo" opens the
   // buy prompt that a gun out of bullets opens in battle; a purchase through it is logged.

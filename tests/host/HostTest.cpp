@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadStartCase{"EmptyWritable", {"--writable="}, "--writable needs a value"},
         BadStartCase{"BadClock", {"--clock", "yesterday"}, "--clock \"yesterday\""},
         BadStartCase{"BadSeed", {"--seed", "-5"}, "--seed needs a whole number"},
+        BadStartCase{"BadLogLevel",
+                     {"--log-level", "debug"},
+                     "--log-level needs note, warning or error, not \"debug\""},
         BadStartCase{"MissingPackage", {"--package", "/nonexistent/package"}, "no package at"},
         BadStartCase{"MissingScript", {"--script", "/nonexistent/run.txt"}, "cannot read"},
         BadStartCase{"ScriptIsAFolder", {"--script", "/"}, "cannot read the script /: is a folder"},
@@ -269,9 +272,10 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   const HostRun run = runHost({"--help"});
   EXPECT_EQ(run.status, 0);
   for (const char* part :
-       {"--frames", "--package", "--writable", "--script", "--clock", "--seed", "--help",
-        "background", "foreground", "native NAME", "request pay", "screen NAME", "stage ID",
-        "section ID", "drop ID", "battle hash", "hold X Y FRAMES", "press NAME", "Exit status"}) {
+       {"--frames",    "--package",   "--writable",      "--script",   "--clock",
+        "--seed",      "--log-level", "--help",          "background", "foreground",
+        "native NAME", "request pay", "screen NAME",     "stage ID",   "section ID",
+        "drop ID",     "battle hash", "hold X Y FRAMES", "press NAME", "Exit status"}) {
     EXPECT_TRUE(contains(run.output, part)) << part;
   }
   for (const char* part :
@@ -284,6 +288,26 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   for (const char* part :
        {"down ID X Y", "move ID X Y", "up ID", "cancel ID", "drag ID X1 Y1 X2 Y2 FRAMES"})
     EXPECT_TRUE(contains(run.output, part)) << part;
+}
+
+// --log-level hides the game's lines below the level, never the host's own.
+TEST(HostTest, TheLogLevelFiltersTheGamesLinesOnly) {
+  // A short run logs notes (the bridge's calls) and a warning (the properties file's missing
+  // "encKey").
+  struct Case {
+    const char* level;
+    bool notesShown;
+    bool warningsShown;
+  };
+  for (const Case& c :
+       {Case{"note", true, true}, Case{"warning", false, true}, Case{"error", false, false}}) {
+    const HostRun run = runHost(runArguments({"--frames", "3", "--log-level", c.level}));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(contains(run.output, "engine: host call:"), c.notesShown) << c.level << run.output;
+    EXPECT_EQ(contains(run.output, "B:Warning:"), c.warningsShown) << c.level << run.output;
+    EXPECT_TRUE(contains(run.output, "[frame 0] host: scene LogoLayer")) << c.level;
+    EXPECT_TRUE(contains(run.output, "host: ran 3 frames")) << c.level;
+  }
 }
 
 TEST(HostTest, CleanRunReachesTheLogoScene) {

@@ -26,7 +26,15 @@ class MailDao : public BaseDao {
  public:
   static constexpr int64_t kFeedbackIntervalSeconds = 60;
 
+  // (goods id, count) pairs in the order they are granted.
+  using Goods = std::vector<std::pair<int, int>>;
+
   [[nodiscard]] static MailDao* getInstance();
+
+  // The goods of the mail, appended to `goods`: its gift pack's entries when it names one,
+  // else its items 1 to 4; false when its gift pack cannot be found or an entry of the pack
+  // cannot be read (an entry without its row is left out).
+  [[nodiscard]] static bool goodsOf(const Mail* mail, Goods& goods);
 
   // Every mail, newest ("time") first, read past the cache.
   ModelArray getAllMail();
@@ -52,13 +60,7 @@ class MailDao : public BaseDao {
  private:
   MailDao() = default;
 
-  // (goods id, count) pairs in the order they are granted.
-  using Goods = std::vector<std::pair<int, int>>;
-
   [[nodiscard]] static bool carriesGoods(const Mail* mail);
-  // The goods of the mail; false when its gift pack cannot be found or an entry of the pack
-  // cannot be read (an entry without its row is left out).
-  [[nodiscard]] static bool goodsOf(const Mail* mail, Goods& goods);
   // Records the claim (cleared fields saved, the row deleted when read) and grants the goods,
   // all in one transaction; false, with the mail as it was, when the record fails.
   [[nodiscard]] bool claim(Mail* mail, const Goods& goods);

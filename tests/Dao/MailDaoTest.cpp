@@ -86,8 +86,9 @@ class MailDaoTest : public ::testing::Test {
 TEST_F(MailDaoTest, TheInboxIsListedNewestFirst) {
   std::vector<int> ids;
   for (ModelBase* record : mails->getAllMail()) ids.push_back(static_cast<Mail*>(record)->getId());
-  EXPECT_EQ(ids, (std::vector<int>{kGiftPack, kItemsOneAndThree, kGoldAndDiamonds, kTextOnly,
-                                   kReadWithGoods}));
+  // 7, 8 and 6 are the mail screen's samples of today.
+  EXPECT_EQ(ids, (std::vector<int>{7, 8, 6, kGiftPack, kItemsOneAndThree, kGoldAndDiamonds,
+                                   kTextOnly, kReadWithGoods}));
 }
 
 TEST_F(MailDaoTest, ReadingMarksAnUnreadMailOnceAndTellsTheScreens) {

@@ -267,10 +267,16 @@ class AchievementMallTest : public AchievementScreensTest,
                             public ::testing::WithParamInterface<MallCase> {
  protected:
   void SetUp() override {
-    // The properties file the game reads first, before anything has read the package's.
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
-        "code_type=" + std::to_string(GetParam().codeType) + "\n",
-        testing_support::writableDir() + "property.properties"));
+    // The properties file the game reads first (the writable folder's "Resources" leads the
+    // search paths), before anything has read the package's.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = testing_support::writableDir() + "Resources/";
+    ASSERT_TRUE(files->createDirectory(folder));
+    ASSERT_TRUE(
+        files->writeStringToFile("code_type=" + std::to_string(GetParam().codeType) + "\n" +
+                                     files->getStringFromFile(testing_support::packageDir() +
+                                                              "/Resources/property.properties"),
+                                 folder + "property.properties"));
     AchievementScreensTest::SetUp();
   }
 };
@@ -291,7 +297,33 @@ TEST_P(AchievementMallTest, TheMoneyChainsOpenTheirMallPageOverTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(CodeTypes, AchievementMallTest,
                          ::testing::Values(MallCase{kGoldChain, 0, 1, 1},
-                                           MallCase{kDiamondChain, 0, 1, 2}));
+                                           MallCase{kDiamondChain, 0, 1, 2},
+                                           MallCase{kDiamondChain, 3, 0, 0},
+                                           MallCase{kDiamondChain, 6, 0, 0}));
+
+TEST_F(AchievementScreensTest, TheGoToPermissionFollowsTheFeatureFlagOfItsType) {
+  struct Case {
+    int type;
+    const char* flag;  // the save flag set first, or null
+    int flagValue;
+    bool permitted;
+  };
+  const Case cases[] = {
+      {1, nullptr, 0, true},       {4, "isEndlessOpen", 1, true},   {4, "isEndlessOpen", 0, false},
+      {5, "isSkinOpen", 1, true},  {5, "isSkinOpen", 0, false},     {6, nullptr, 0, true},
+      {7, nullptr, 0, true},       {8, "isWingmanOpen", 1, true},   {8, "isWingmanOpen", 0, false},
+      {10, "isPvpOpen", 1, true},  {10, "isPvpOpen", 0, false},     {11, "isPvpOpen", 1, true},
+      {11, "isPvpOpen", 0, false}, {13, "isPvpOpen", 1, false},     {14, nullptr, 0, true},
+      {15, nullptr, 0, true},      {kStageChain, nullptr, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + (c.flag ? std::string(" ") + c.flag : ""));
+    if (c.flag) {
+      ASSERT_TRUE(DictionaryDao::getInstance()->setValue(c.flagValue, c.flag, true));
+    }
+    EXPECT_EQ(AchievementRewardDialog::canGoTo(c.type), c.permitted);
+  }
+}
 
 TEST_F(AchievementScreensTest, TheGoToButtonShowsOnlyForAnOpenFeatureWithTheLastStepInProgress) {
   AchievementRewardDialog* pvp = openDialog(10);

@@ -1,0 +1,67 @@
+// The mail tour (host/scripts/mail.txt): from the lobby's mail button, the list, a gift pack of
+// seven goods opened and claimed, claim all through the rest, a refused and an accepted delete,
+// the feedback page with its number entry and a send without text, and back to the lobby;
+// a picture at each step.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ScreenTourRun.h"
+
+namespace {
+
+// The index of the first part missing from the text, each looked for after the one before;
+// the number of parts when none is missing.
+std::size_t firstMissing(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    at = text.find(parts[i], at);
+    if (at == std::string::npos)
+      return i;
+    at += parts[i].size();
+  }
+  return parts.size();
+}
+
+TEST(HostMailTourTest, PlaysTheMailboxFromTheLobbyAndBack) {
+  const host_tests::ScreenTourRun run = host_tests::playScreenTour("mail", "mail-tour");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<std::string> steps = {
+      "screen: MailLayer opened",
+      "mail: 6 \"Seven for the road\" shown with 7 goods",
+      "mail: 6 claimed",
+      "mail: 8 \"Grenade crate\" shown with 1 goods",
+      "mail: claim all from 8",
+      "mail: 8 claimed",
+      "mail: 3 \"A gift for you\" shown with 3 goods",
+      "mail: 3 claimed",
+      "mail: 2 claimed",
+      "mail: 1 claimed",
+      "mail: 5 claimed",
+      "mail: no mail with goods is left; claim all ends",
+      "mail: the newest mail is not deleted: unread or carrying goods",
+      "mail: 7 \"A word from the front\" shown with 0 goods",
+      "mail: 7 deleted",
+      "mail: the feedback is refused",
+      "host: scene MainLayer"};
+  const std::size_t missing = firstMissing(run.log, steps);
+  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
+                                   << run.log;
+  EXPECT_EQ(run.log.find("server request addAdvice"), std::string::npos) << "nothing is sent";
+  // A picture at each of the tour's marks: the list, the seven goods, the claim, claim all on
+  // its first and second mail and at its end, the refused delete, the empty mail, the delete,
+  // the feedback page, the number entry, the send without text and the lobby.
+  for (int frame : {420, 445, 465, 490, 505, 555, 570, 612, 655, 692, 712, 745, 780}) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
+    const std::string picture = run.snapshots + name;
+    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+    EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0, 0u)
+        << picture;
+  }
+}
+
+}  // namespace

@@ -87,6 +87,9 @@ void RankDialog::initWithType(EM_RANK_DIALOG_TYPE kind) {
   showMyRow();
   if (tableView_)
     tableView_->reloadData();
+  // The trace line the host's tours follow the lists by.
+  engine::log("ranking: %zd rows, the player at place %d", static_cast<ssize_t>(rankList_.size()),
+              myPlace_);
 }
 
 void RankDialog::selectTab(EM_RANK_DIALOG_TYPE kind) {

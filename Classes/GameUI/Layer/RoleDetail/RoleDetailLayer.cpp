@@ -105,7 +105,10 @@ void RoleDetailLayer::updateVipLevel() {
 }
 
 void RoleDetailLayer::updateMyName() {
-  setText(nameLabel_.get(), DictionaryDao::getInstance()->findStringValue("myName"));
+  const std::string name = DictionaryDao::getInstance()->findStringValue("myName");
+  setText(nameLabel_.get(), name);
+  // The trace line the host's tours follow the profile by.
+  engine::log("profile: the name reads \"%s\"", name.c_str());
 }
 
 void RoleDetailLayer::backCallback() {

@@ -152,6 +152,7 @@ void SetDialog::onMusic(engine::Ref* /*sender*/, engine::Control::EventType /*ev
     if (!GameService::getInstance()->getGameing())
       sound->resumeSound();  // in a battle the track comes back when the battle resumes
   }
+  engine::log("settings: music %s", SoundService::mute ? "on" : "off");
   checkControl(EM_SETDIALOG_CONTROL_MUSIC);
 }
 
@@ -165,6 +166,7 @@ void SetDialog::onSound(engine::Ref* /*sender*/, engine::Control::EventType /*ev
     SoundService::effectMute = true;
     save(0, kEffectKey);
   }
+  engine::log("settings: effects %s", SoundService::effectMute ? "on" : "off");
   checkControl(EM_SETDIALOG_CONTROL_SOUND);
 }
 
@@ -177,6 +179,7 @@ void SetDialog::onManual(engine::Ref* /*sender*/, engine::Control::EventType /*e
     if (on)
       JniService::onEventOneByOne(kManualAimingEvent, "Manual_on", "0", "", "");
   }
+  engine::log("settings: manual aiming %s", on ? "on" : "off");
   checkControl(EM_SETDIALOG_CONTROL_MANUAL);
 }
 
@@ -198,6 +201,7 @@ void SetDialog::onLanguage(engine::Ref* /*sender*/, engine::Control::EventType /
     game->destroy(true);
     UiService::getInstance()->cleanUIData();
   }
+  engine::log("settings: the language is now %d; the game restarts at its logo", language);
   LogoLayer* logo = LogoLayer::create();
   if (!logo) {
     LOG_ERROR("settings: the logo screen could not be made after the language change");

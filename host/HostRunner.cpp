@@ -24,6 +24,7 @@
 #include "Service/Updata/DownloadResService.h"
 #include "SkillPointsStep.h"
 #include "StageStarter.h"
+#include "TextEntryStep.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
 #include "Util/SceneManager.h"
@@ -254,6 +255,10 @@ void HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kOutcome:
       if (!OutcomeStep::play(event.arguments.front()))
         log_.write("host: outcome is refused: no battle runs");
+      break;
+    case InputScript::Command::kType:
+      if (!TextEntryStep::type(event.arguments.front()))
+        log_.write("host: type is refused: no text field is being edited");
       break;
   }
 }

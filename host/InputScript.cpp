@@ -48,6 +48,7 @@ const CommandForm kCommands[] = {
     {"cancel", InputScript::Command::kCancel, 1},
     {"drag", InputScript::Command::kDrag, 6},
     {"outcome", InputScript::Command::kOutcome, 1},
+    {"type", InputScript::Command::kType, 1},
 };
 
 // The requests a buy, video or share button makes, the battle's ammunition offer, the walk

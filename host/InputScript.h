@@ -41,7 +41,8 @@ class InputScript {
     kUp,
     kCancel,
     kDrag,
-    kOutcome
+    kOutcome,
+    kType
   };
 
   struct Event {

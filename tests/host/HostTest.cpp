@@ -284,6 +284,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   EXPECT_TRUE(contains(run.output, "shoot ID ANGLE SPEED [enemy]"));
   EXPECT_TRUE(contains(run.output, "strike DAMAGE"));
   EXPECT_TRUE(contains(run.output, "request cdkey CODE"));
+  EXPECT_TRUE(contains(run.output, "type TEXT"));
   EXPECT_TRUE(contains(run.output, "volley ID"));
   for (const char* part :
        {"down ID X Y", "move ID X Y", "up ID", "cancel ID", "drag ID X1 Y1 X2 Y2 FRAMES"})

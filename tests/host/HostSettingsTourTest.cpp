@@ -1,0 +1,75 @@
+// The settings tour (host/scripts/settings.txt): the settings dialog's three switches there and
+// back, the about box, a redeem code typed and answered with its goods, the language switched
+// to Chinese and back to English, each time restarting at the logo; the ranking's power and
+// arena lists with the player's row; the profile with a rename; a picture at each step.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ScreenTourRun.h"
+
+namespace {
+
+// The index of the first part missing from the text, each looked for after the one before;
+// the number of parts when none is missing.
+std::size_t firstMissing(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    at = text.find(parts[i], at);
+    if (at == std::string::npos)
+      return i;
+    at += parts[i].size();
+  }
+  return parts.size();
+}
+
+TEST(HostSettingsTourTest, PlaysTheSettingsRankingAndProfileFromTheLobby) {
+  const host_tests::ScreenTourRun run = host_tests::playScreenTour("settings", "settings-tour");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<std::string> steps = {
+      "host: scene MainLayer",
+      "host: sound stop soundeffect/bj_youxijiemian.ogg",
+      "settings: music off",
+      "settings: effects off",
+      "settings: manual aiming on",
+      "host: sound start soundeffect/bj_youxijiemian.ogg",
+      "settings: music on",
+      "settings: effects on",
+      "settings: manual aiming off",
+      "host: type GW2026",
+      "server request checkCDkey.action#{\"value\":\"GW2026\"}",
+      "\"get_goods,1,,\"",
+      "\"get_goods,2,,\"",
+      "\"cdkey_giftId,0,,\"",
+      "settings: the language is now 1; the game restarts at its logo",
+      "host: scene LogoLayer",
+      "start: the start screen is shown",
+      "lobby: the lobby is shown",
+      "settings: the language is now 0; the game restarts at its logo",
+      "host: scene LogoLayer",
+      "lobby: the lobby is shown",
+      "ranking: 31 rows, the player at place 5498",
+      "screen: RankDialog opened (kind 1)",
+      "ranking: 21 rows, the player at place 10001",
+      "profile: the name reads \"\"",
+      "screen: RoleDetailLayer opened",
+      "host: type O'Neil",
+      "profile: the name reads \"O'Neil\"",
+      "host: scene MainLayer"};
+  const std::size_t missing = firstMissing(run.log, steps);
+  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
+                                   << run.log;
+  EXPECT_EQ(run.log.find("type is refused"), std::string::npos) << run.log;
+  std::size_t pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(run.snapshots)) {
+    if (entry.path().filename().string().rfind("mark-", 0) != 0)
+      continue;
+    EXPECT_GT(std::filesystem::file_size(entry.path()), 0u) << entry.path();
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 19u);
+}
+
+}  // namespace

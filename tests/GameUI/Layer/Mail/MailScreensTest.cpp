@@ -5,6 +5,7 @@
 // reload, delete, and the feedback page.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -283,16 +284,25 @@ TEST_F(MailScreensTest, AFileWithFourCellsFillsThoseAndNoCellPastThem) {
 }
 
 TEST_F(MailScreensTest, ASevenSlotPackGrantsAllSevenGoodsAndASingleDialogCloses) {
-  const int gold = PlayerService::getInstance()->getMoney();
-  const int grenades = owned(3);
-  const int stones = owned(501);
+  struct Granted {
+    int goodsId;
+    int count;
+  };
+  // The pack's slots: the shop's pack entries 1 to 7.
+  const Granted pack[] = {{3, 5}, {4, 5}, {6, 3}, {501, 10}, {7, 20}};
+  PlayerService* player = PlayerService::getInstance();
+  const int gold = player->getMoney();
+  const int diamonds = player->getDiamond();
+  std::vector<int> before;
+  for (const Granted& goods : pack) before.push_back(owned(goods.goodsId));
   MailRewardDialog* dialog = openDialog(kSevenPack);
   ASSERT_NE(dialog, nullptr);
   economy_test::NoticeRecorder notices({"update_mail", "update_mail_tips"});
   dialog->onReceive(nullptr, kTap);
-  EXPECT_EQ(PlayerService::getInstance()->getMoney(), gold + 20000);
-  EXPECT_EQ(owned(3), grenades + 5);
-  EXPECT_EQ(owned(501), stones + 10);
+  EXPECT_EQ(player->getMoney(), gold + 20000);
+  EXPECT_EQ(player->getDiamond(), diamonds + 100);
+  for (size_t i = 0; i < std::size(pack); ++i)
+    EXPECT_EQ(owned(pack[i].goodsId), before[i] + pack[i].count) << pack[i].goodsId;
   EXPECT_FALSE(stored(kSevenPack)) << "read and claimed: gone";
   EXPECT_EQ(dialog->getParent(), nullptr);
   EXPECT_EQ(notices.seen(), (std::vector<std::string>{"update_mail_tips", "update_mail"}));
@@ -408,7 +418,7 @@ TEST_F(MailScreensTest, EachFeedbackHintShowsOnlyWhileItsTextIsEmpty) {
 TEST_F(MailScreensTest, FeedbackTheFilterRefusesIsNotSentAndASecondWithinAMinuteIsRefused) {
   ASSERT_NE(openScreen(), nullptr);
   screen_->onComplaints(nullptr, kTap);
-  for (const char* refused : {"two words", "line\nbreak"}) {
+  for (const char* refused : {"two words", "line\nbreak", "ask_the_admin"}) {
     SCOPED_TRACE(refused);
     post("update_complaint", refused);
     screen_->onSubmit(nullptr, kTap);

@@ -14,13 +14,14 @@
 #include "Service/DataBase/Finders/MonthCardFinder.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Util/DateString.h"
+#include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace {
 
 constexpr int kExpired = 0;
-constexpr int kClaimedToday = 2;
+constexpr int kClaimedStatus = 2;
 constexpr int kDiamondSource = 2;
 
 // The purchase count of the pay type at the moment its card last ended.
@@ -61,7 +62,7 @@ bool MonthCardClaim::claim(int payType) {
   const Claimed before = read(*row);
   const int days = before.getNum + 1;
   const bool lastDay = days >= card->getTotleDay();
-  apply(*row, {lastDay ? kExpired : kClaimedToday, lastDay ? 0 : days, today.getYear(),
+  apply(*row, {lastDay ? kExpired : kClaimedStatus, lastDay ? 0 : days, today.getYear(),
                today.getMonth(), today.getDay()});
   if (!record(row, payType, lastDay)) {
     apply(*row, before);
@@ -71,6 +72,14 @@ bool MonthCardClaim::claim(int payType) {
   }
   grant(*card);
   return true;
+}
+
+MonthCardClaim::Face MonthCardClaim::faceOf(int payType) {
+  const int rowId = rowIdOf(payType);
+  const MonthCard* row = rowId == 0 ? nullptr : MonthCardFinder::byID(rowId, Cache::kSkip).record();
+  if (!row || row->getStatus() == kExpired)
+    return kToBuy;
+  return claimedToday(*row, TimeUtil::currentDate(), payType) ? kClaimedToday : kClaimable;
 }
 
 int MonthCardClaim::rowIdOf(int payType) {
@@ -97,7 +106,7 @@ MonthCard* MonthCardClaim::findRow(int rowId) {
 bool MonthCardClaim::claimedToday(const MonthCard& row, const DateString& today, int payType) {
   if (!isDated(row, today))
     return false;
-  if (row.getStatus() == kClaimedToday)
+  if (row.getStatus() == kClaimedStatus)
     return true;
   // A card that ended today: only a purchase counted since starts it again.
   return row.getStatus() == kExpired && row.getGetNum() == 0 &&

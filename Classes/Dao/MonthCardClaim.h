@@ -25,8 +25,15 @@ class MonthCard;
 
 class MonthCardClaim {
  public:
+  // What a card shows today, read by date as `claim` decides: a card to buy, today's reward
+  // waiting (also a row claimed on an earlier day), or today's reward taken.
+  enum Face { kToBuy = 0, kClaimable = 1, kClaimedToday = 2 };
+
   // True when the day's reward was granted.
   [[nodiscard]] static bool claim(int payType);
+  // The face of the card of pay type 16 or 15 on the game clock's date; kToBuy for another pay
+  // type and for a row that cannot be read.
+  static Face faceOf(int payType);
 
  private:
   struct Claimed {

@@ -14,11 +14,12 @@
 #include "Dao/GoodsDao.h"
 #include "Dao/GoodsPresenter.h"
 #include "Dao/MessagePresenter.h"
+#include "Dao/MonthCardClaim.h"
+#include "Dao/PayInfoDao.h"
 #include "Dao/PriceCheck.h"
 #include "Dao/RandomRows.h"
 #include "Dao/VipDao.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/DataBase/Finders/MonthCardFinder.h"
 #include "Service/DataBase/Finders/NoticeInfoFinder.h"
 #include "Service/DataBase/Finders/NoticeItemInfoFinder.h"
 #include "Service/DataBase/SaveTransaction.h"
@@ -43,8 +44,7 @@ constexpr const char* kDailyRechargeTaken = "day_num_";
 constexpr int kFirstResetVipLevel = 3;
 constexpr int kLastResetVipLevel = 8;
 constexpr int kDailyRechargeResetType = 1;
-constexpr int kMonthCards[] = {1, 2};
-constexpr int kCardClaimable = 1;
+constexpr int kMonthCardPayTypes[] = {PayInfoDao::kFirstMonthCard, PayInfoDao::kSecondMonthCard};
 
 constexpr int kSevenDayEvent = 330000;
 constexpr int kDiscountEvent = 340000;
@@ -224,9 +224,9 @@ void NoticeDao::updateActivityNum() {
 }
 
 bool NoticeDao::isMonthCardCanReward() {
-  return std::any_of(std::begin(kMonthCards), std::end(kMonthCards), [](int id) {
-    const MonthCard* card = MonthCardFinder::byID(id, Cache::kSkip).record();
-    return card && card->getStatus() == kCardClaimable;
+  // A row claimed on an earlier day is claimable again, as the claim decides by date.
+  return std::any_of(std::begin(kMonthCardPayTypes), std::end(kMonthCardPayTypes), [](int type) {
+    return MonthCardClaim::faceOf(type) == MonthCardClaim::kClaimable;
   });
 }
 

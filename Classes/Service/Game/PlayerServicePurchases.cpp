@@ -27,10 +27,8 @@
 #include "Model/Data/UserSkin.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
-#include "Service/DataBase/Finders/CardInfoFinder.h"
 #include "Service/DataBase/Finders/GiftBagInfoFinder.h"
 #include "Service/DataBase/Finders/GiftBagItemsInfoFinder.h"
-#include "Service/DataBase/Finders/MonthCardFinder.h"
 #include "Service/DataBase/Finders/PayInfoFinder.h"
 #include "Service/DataBase/Finders/PlayerWeaponsFinder.h"
 #include "Service/DataBase/Finders/ShopInfoFinder.h"
@@ -41,6 +39,7 @@
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/MonthCardPurchase.h"
 #include "Service/Game/OrderRetryTimer.h"
 #include "Service/Game/PendingOrders.h"
 #include "Service/Game/PlayerService.h"
@@ -63,8 +62,6 @@ constexpr int kOnlineRewardsPack = 19;
 constexpr int kUpgradeGold = 2000;
 constexpr int kUpgradeLevel = 5;
 constexpr int kVipByDiamondsCodeType = 5;
-constexpr int kMonthCardClaimable = 1;
-constexpr int kMonthCardGainSource = 2;
 constexpr int kGiftBagDiamondSource = 4;
 constexpr int kGiftBagShownSlots = 3;
 constexpr int kGiftBagSlots = 7;
@@ -357,22 +354,8 @@ bool PlayerService::grantOrderGoods(PayInfo* pay, int giftKey) {
     return true;
   }
   if (isMonthCard(payType)) {
-    CardInfo* card = CardInfoFinder::byType(payType).record();
-    if (!card)
+    if (!MonthCardPurchase::grant(payType))
       return false;
-    MonthCard* row = MonthCardFinder::byID(card->getID(), Cache::kSkip).recordOrBlank();
-    if (!row)
-      return false;
-    row->setID(card->getID());
-    row->setStatus(kMonthCardClaimable);
-    if (!DataBaseService::getInstance()->saveOrUpdate(row, true, true) ||
-        !addDiamond(card->getGainNum(), true)) {
-      return false;
-    }
-    JniService::onEventDiamondByOther(kMonthCardGainSource, card->getGainNum());
-    presentGoods(kDiamondGoods, card->getGainNum());
-    post("check_tips");
-    post("reorder_update");
     playEffect("wq_buyweapon");
     return true;
   }

@@ -9,21 +9,9 @@
 #include <vector>
 
 #include "ScreenTourRun.h"
+#include "TourLog.h"
 
 namespace {
-
-// The index of the first part missing from the text, each looked for after the one before;
-// the number of parts when none is missing.
-std::size_t firstMissing(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    at = text.find(parts[i], at);
-    if (at == std::string::npos)
-      return i;
-    at += parts[i].size();
-  }
-  return parts.size();
-}
 
 TEST(HostSettingsTourTest, PlaysTheSettingsRankingAndProfileFromTheLobby) {
   const host_tests::ScreenTourRun run = host_tests::playScreenTour("settings", "settings-tour");
@@ -58,7 +46,7 @@ TEST(HostSettingsTourTest, PlaysTheSettingsRankingAndProfileFromTheLobby) {
       "host: type O'Neil",
       "profile: the name reads \"O'Neil\"",
       "host: scene MainLayer"};
-  const std::size_t missing = firstMissing(run.log, steps);
+  const std::size_t missing = host_tests::firstMissing(run.log, steps);
   EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
                                    << run.log;
   EXPECT_EQ(run.log.find("type is refused"), std::string::npos) << run.log;

@@ -117,9 +117,8 @@ ShopDialog* ShopDialog::createLayout(int packCount, bool black) {
   const std::string rootClass = layoutFile(packCount, false);
   const std::string file = layoutFile(packCount, black);
   auto* dialog = dynamic_cast<ShopDialog*>(SceneFactory::getLayer(
-      file.c_str(),
-      {{EveryDayRewardCell::kClassName, CCBLayerLoader<EveryDayRewardCell>::loader()},
-       {rootClass.c_str(), CCBLayerLoader<ShopDialog>::loader()}}));
+      file.c_str(), {{EveryDayRewardCell::kClassName, CCBLayerLoader<EveryDayRewardCell>::loader()},
+                     {rootClass.c_str(), CCBLayerLoader<ShopDialog>::loader()}}));
   if (!dialog) {
     LOG_NOTE("the shop could not be read from %s", file.c_str());
     return nullptr;

@@ -3,12 +3,16 @@
 
 The power digits (ten glyphs of 17 x 25 from "0", the dictionary path "POWER_NUM_FILE_1"),
 the weapon quality badges of marks 1 to 5 ("weapon_quality"), the level star and the picture
-of an empty slot. Only the standard library is used (struct, zlib); run it from any folder, it
-writes next to the package and writes the same bytes on every run.
+of an empty slot. Only the standard library is used, through the PNG writer of the tutorial's
+pictures; run it from any folder, it writes next to the package and writes the same bytes on
+every run.
 """
 import os
-import struct
-import zlib
+import sys
+
+# The PNG writer the tutorial's pictures use.
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "guidepics"))
+from make_guide_pictures import png_bytes  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui", "Prepare")
 
@@ -22,23 +26,6 @@ SEGMENTS = {
 # The badge colours of the quality marks 1 to 5: white, green, blue, purple, orange.
 QUALITIES = [(200, 200, 200, 255), (70, 190, 90, 255), (60, 130, 230, 255),
              (160, 80, 210, 255), (240, 150, 40, 255)]
-
-
-def png_bytes(width, height, pixel):
-    """A PNG of the size whose RGBA pixel at (x, y), y from the top, is pixel(x, y)."""
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
 def write(name, data):

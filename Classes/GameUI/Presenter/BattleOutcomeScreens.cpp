@@ -35,8 +35,9 @@ void BattleOutcomeScreens::openFailDialog(engine::Node* battleScreen, bool showA
   static_cast<void>(BattleResultScreens::getInstance()->showFailDialog(battleScreen, showAgain));
 }
 
-void BattleOutcomeScreens::openEndlessResult(engine::Node* /*battleScreen*/) {
-  engine::log("battle: there is no endless result to show");
+void BattleOutcomeScreens::openEndlessResult(engine::Node* battleScreen) {
+  // The dialog is the battle screen's (or the scene's) from here on.
+  static_cast<void>(BattleResultScreens::getInstance()->showEndlessResult(battleScreen));
 }
 
 void BattleOutcomeScreens::openBuyPrompt(BuyPrompt kind, int count, int price,

@@ -1,9 +1,9 @@
 // The screens the battle controller opens as a battle ends or goes on after a death: the
 // revival offer (ResurrectionDialog, over the running scene under its overlay name, answering
 // the request it is opened with), the in-battle buy prompts (PublicDialog, under its overlay
-// name; its close callback runs the prompt's `closed`), and the victory and stage-failed
-// dialogs (`BattleResultScreens`). The endless result and the power-up popup are not built
-// yet: each is logged where it would open.
+// name; its close callback runs the prompt's `closed`), and the victory, stage-failed and
+// endless result dialogs (`BattleResultScreens`). The power-up popup is not built yet: it is
+// logged where it would open.
 //
 // One process-wide instance, never destroyed; the start-up registers it as the battle outcome
 // presenter. GL thread only.

@@ -1,5 +1,6 @@
 #include "GameUI/Presenter/BattleResultScreens.h"
 
+#include "GameUI/Layer/BattleResult/EndlessResultDialog.h"
 #include "GameUI/Layer/BattleResult/SettlementFailDialog.h"
 #include "Service/Game/GameService.h"
 #include "engine/scene/Node.h"
@@ -24,6 +25,13 @@ engine::Node* BattleResultScreens::showFailDialog(engine::Node* battleScreen, bo
   dialog->setShowAgain(showAgain);
   dialog->playTimeLine();
   place(battleScreen, dialog);
+  return dialog;
+}
+
+engine::Node* BattleResultScreens::showEndlessResult(engine::Node* battleScreen) {
+  EndlessResultDialog* dialog = EndlessResultDialog::createInstance();
+  if (dialog)
+    place(battleScreen, dialog);
   return dialog;
 }
 

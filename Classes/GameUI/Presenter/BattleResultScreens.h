@@ -1,9 +1,10 @@
 // The battle's result dialogs as the battle's outcome opens them (the presenter of
 // `BattleOutcomePresenter` hands its calls here): the victory dialog (`WinDialog`) of a kind and
 // the stage-failed dialog (`SettlementFailDialog`, without its replay for VIP and PVP fights,
-// its entry timeline running). Each goes on the battle screen layer given at z-order 2000, or,
-// without one, where the battle controller adds its nodes (`GameService::addChildToScene`: the
-// battle screen layer of the battle in play, else the running scene).
+// its entry timeline running) and the endless run's result (`EndlessResultDialog`). Each goes on
+// the battle screen layer given at z-order 2000, or, without one, where the battle controller adds
+// its nodes (`GameService::addChildToScene`: the battle screen layer of the battle in play, else
+// the running scene).
 //
 // One process-wide instance, never destroyed. GL thread only.
 #pragma once
@@ -25,6 +26,8 @@ class BattleResultScreens {
   // The stage-failed dialog; `showAgain` false for a VIP or PVP fight. Null (logged) when it
   // cannot be read.
   engine::Node* showFailDialog(engine::Node* battleScreen, bool showAgain);
+  // The endless run's result; null (logged) when it cannot be read.
+  engine::Node* showEndlessResult(engine::Node* battleScreen);
 
  private:
   BattleResultScreens() = default;

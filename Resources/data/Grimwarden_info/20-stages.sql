@@ -51,9 +51,6 @@ INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "b
 INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (4, 2, 2, 73, 4, 90, 2, 2, 'bj_endless');
 INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (5, 3, 3, 74, 5, 90, 1, 1, 'bj_BOSS');
 INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (6, 4, 3, 75, 5, 120, 2, 2, 'bj_BOSS');
-INSERT INTO "EndlessRewardInfo" ("id", "score", "trigger_id", "desc") VALUES (1, 1000, 100006, 'Endless score 1000');
-INSERT INTO "EndlessRewardInfo" ("id", "score", "trigger_id", "desc") VALUES (2, 5000, 100006, 'Endless score 5000');
-INSERT INTO "EndlessRewardInfo" ("id", "score", "trigger_id", "desc") VALUES (3, 20000, 100006, 'Endless score 20000');
 
 -- Recommendation costs: a gun's rows are its id x 1000 plus its level.
 INSERT INTO "RecommendInfo" ("id", "objId", "needValue") VALUES (10001, 10, 500);

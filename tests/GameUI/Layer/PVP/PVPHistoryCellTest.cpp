@@ -1,0 +1,87 @@
+// A PVP record row read from the package: what each form of a fight shows (attack or defence,
+// won, lost or held, the revenge state), a negative change without its sign, and a reused row
+// whose unknown revenge state keeps the previous revenge look.
+#include "GameUI/Layer/PVP/PVPHistoryCell.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Service/Language/LanguageService.h"
+#include "engine/ui/Label.h"
+#include "tests/engine/screenfile/ScreenFileFixture.h"
+
+namespace {
+
+class PVPHistoryCellTest : public engine_testing::ScreenFileFixture {
+ protected:
+  void SetUp() override {
+    ScreenFileFixture::SetUp();
+    LanguageService::getInstance()->setLanguage(2);
+    cell = PVPHistoryCell::createInstance();
+    ASSERT_NE(cell.get(), nullptr);
+  }
+  void show(int rankChange, int isAttack, int revengeStatus) {
+    record = engine::makeRef<PVPRecord>();
+    record->setName("Quill");
+    record->setPower(2100);
+    record->setRankChange(rankChange);
+    record->setIsAttack(isAttack);
+    record->setRevengeStatus(revengeStatus);
+    cell->initWithData(record.get());
+  }
+  bool shown(const char* member) const { return cell->getNodeFromMap(member)->isVisible(); }
+  std::string text(const char* member) const {
+    auto* label = dynamic_cast<engine::Label*>(cell->getNodeFromMap(member));
+    return label ? label->getString() : "<none>";
+  }
+
+  engine::RefPtr<PVPHistoryCell> cell;
+  engine::RefPtr<PVPRecord> record;
+};
+
+TEST_F(PVPHistoryCellTest, EachFormOfAFightShowsItsState) {
+  struct Case {
+    const char* name;
+    int rankChange;
+    int isAttack;
+    int revengeStatus;
+    const char* state;
+    const char* change;
+    bool arrow;
+    bool revenge;
+    bool result;
+  };
+  const Case cases[] = {
+      {"won attack", 12, 1, 0, "Attack", "12", true, false, false},
+      {"lost attack", 0, 1, 0, "Attack", "", false, false, false},
+      {"attack never avenged", 5, 1, -1, "Attack", "5", true, false, false},
+      {"lost defence, revenge open", -7, 0, 0, "Defence", "7", true, true, false},
+      {"held defence", 0, 0, 0, "Defence", "", false, false, false},
+      {"revenge started", -3, 0, -1, "Defence", "3", true, false, true},
+      {"revenge won", -3, 0, 1, "Defence", "3", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    show(c.rankChange, c.isAttack, c.revengeStatus);
+    EXPECT_EQ(text("nameLabel"), "Quill");
+    EXPECT_EQ(text("powerLabel"), "2100");
+    EXPECT_EQ(text("stateLabel"), c.state);
+    EXPECT_EQ(text("rankingLabel"), c.change);
+    EXPECT_EQ(shown("arrowSprite"), c.arrow);
+    EXPECT_EQ(shown("revengeControl"), c.revenge);
+    EXPECT_EQ(shown("resultSprite"), c.result);
+  }
+}
+
+TEST_F(PVPHistoryCellTest, AnUnknownRevengeStateKeepsThePreviousLook) {
+  show(-4, 0, 0);
+  ASSERT_TRUE(shown("revengeControl"));
+  show(-2, 0, 7);
+  EXPECT_EQ(cell->getRecord(), record.get()) << "the new record replaces the old";
+  EXPECT_EQ(text("rankingLabel"), "2");
+  EXPECT_TRUE(shown("revengeControl"));
+  EXPECT_FALSE(shown("resultSprite"));
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 // The mail tour (host/scripts/mail.txt): from the lobby's mail button, the list, a gift pack of
 // seven goods opened and claimed, claim all through the rest, a refused and an accepted delete,
-// the feedback page with its number entry and a send without text, and back to the lobby;
-// a picture at each step.
+// the feedback page (a send without text refused, the number and the text typed, sent once, a
+// second send within a minute refused), and back to the lobby; a picture at each step.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,15 +34,24 @@ TEST(HostMailTourTest, PlaysTheMailboxFromTheLobbyAndBack) {
       "mail: 7 \"A word from the front\" shown with 0 goods",
       "mail: 7 deleted",
       "mail: the feedback is refused",
+      "host: type 5551234",
+      "host: type Splendid",
+      "server request addAdvice.action#{\"contentDetail\":\"Splendid\",\"giftId\":0,"
+      "\"contact\":\"5551234\",\"id\":0}",
+      "mail: the feedback is sent",
+      "mail: the feedback is refused",
       "host: scene MainLayer"};
   const std::size_t missing = host_tests::firstMissing(run.log, steps);
   EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
                                    << run.log;
-  EXPECT_EQ(run.log.find("server request addAdvice"), std::string::npos) << "nothing is sent";
+  const std::size_t sent = run.log.find("server request addAdvice");
+  EXPECT_EQ(run.log.find("server request addAdvice", sent + 1), std::string::npos) << "sent once";
   // A picture at each of the tour's marks: the list, the seven goods, the claim, claim all on
   // its first and second mail and at its end, the refused delete, the empty mail, the delete,
-  // the feedback page, the number entry, the send without text and the lobby.
-  for (int frame : {420, 445, 465, 490, 505, 555, 570, 612, 655, 692, 712, 745, 780}) {
+  // the feedback page, the send without text, the number typed, the page filled in, the thanks,
+  // the second send refused and the lobby.
+  for (int frame :
+       {420, 445, 465, 490, 505, 555, 570, 612, 655, 692, 712, 855, 905, 932, 1072, 1110}) {
     char name[32];
     std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
     const std::string picture = run.snapshots + name;

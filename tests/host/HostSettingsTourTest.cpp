@@ -1,7 +1,8 @@
 // The settings tour (host/scripts/settings.txt): the settings dialog's three switches there and
 // back, the about box, a redeem code typed and answered with its goods, the language switched
 // to Chinese and back to English, each time restarting at the logo; the ranking's power and
-// arena lists with the player's row; the profile with a rename; a picture at each step.
+// arena lists with the player's row; the profile with a rename; in a battle the pause face,
+// its continue and its leave; a picture at each step.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,7 +46,17 @@ TEST(HostSettingsTourTest, PlaysTheSettingsRankingAndProfileFromTheLobby) {
       "screen: RoleDetailLayer opened",
       "host: type O'Neil",
       "profile: the name reads \"O'Neil\"",
-      "host: scene MainLayer"};
+      "host: scene MainLayer",
+      "host: stage 11",
+      "host: scene BattleLayer",
+      "host: back",
+      "battle: paused",
+      "host: tap 312 146",
+      "settings: the battle resumes",
+      "host: back",
+      "battle: paused",
+      "host: tap 487 146",
+      "battle: ended"};
   const std::size_t missing = host_tests::firstMissing(run.log, steps);
   EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
                                    << run.log;
@@ -57,7 +68,7 @@ TEST(HostSettingsTourTest, PlaysTheSettingsRankingAndProfileFromTheLobby) {
     EXPECT_GT(std::filesystem::file_size(entry.path()), 0u) << entry.path();
     ++pictures;
   }
-  EXPECT_EQ(pictures, 19u);
+  EXPECT_EQ(pictures, 23u);
 }
 
 }  // namespace

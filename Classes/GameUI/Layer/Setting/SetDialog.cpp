@@ -243,6 +243,7 @@ void SetDialog::closeAndResume() {
   if (!game->getGameing())
     return;
   game->setPause(false, true);
+  engine::log("settings: the battle resumes");
   if (SoundService::mute)
     SoundService::getInstance()->resumeSound();
 }

@@ -36,6 +36,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/support/RunningScene.h"
+#include "engine/ui/Label.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -410,6 +411,58 @@ TEST_F(ReadyLayerTest, TheClosedWingmanSlotTellsAndOpensNothing) {
   EXPECT_EQ(toast(), text("not_open2"));
   EXPECT_EQ(director->getSceneCount(), 1);
   EXPECT_FALSE(screen_->isClickGuarded());
+}
+
+// The wingman slot by the feature switch and the kind: locked for PVP and while wingmen are
+// closed; open without a wingman owned it offers nothing.
+struct WingmanSlotCase {
+  const char* name;
+  int kind;
+  int wingmenOpen;
+  bool locked;
+};
+
+void PrintTo(const WingmanSlotCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ReadyLayerWingmanSlot : public ReadyLayerTest,
+                              public ::testing::WithParamInterface<WingmanSlotCase> {};
+
+TEST_P(ReadyLayerWingmanSlot, FollowsTheFeatureAndTheKind) {
+  const WingmanSlotCase& c = GetParam();
+  save("isWingmanOpen", c.wingmenOpen);
+  if (c.kind == READYLAYER_PVP)
+    choosePvp(false);
+  ASSERT_NE(open(c.kind), nullptr);
+  EXPECT_EQ(screen_->getNodeFromMap("unlockColor")->isVisible(), c.locked);
+  EXPECT_FALSE(slotButton(ReadyLayer::kWingmanSlot, ReadyLayer::kDetailsButtonTag)->isVisible());
+  EXPECT_FALSE(slotButton(ReadyLayer::kWingmanSlot, ReadyLayer::kEquipButtonTag)->isVisible());
+  EXPECT_TRUE(screen_->getNodeFromMap("Not_equipped_2Sprite")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, ReadyLayerWingmanSlot,
+    ::testing::Values(WingmanSlotCase{"Closed", READYLAYER_ENDLESS, 0, true},
+                      WingmanSlotCase{"PvpEvenWhenOpen", READYLAYER_PVP, 1, true},
+                      WingmanSlotCase{"OpenWithoutWingmen", READYLAYER_ENDLESS, 1, false}));
+
+TEST_F(ReadyLayerTest, AnEmptySecondGunSlotOffersToEquipAndTheSkinButtonFollowsItsSwitch) {
+  save("isSkinOpen", 0);
+  ASSERT_EQ(PlayerService::getInstance()->getEquipmentWeaponId(PlayerService::kSecondGunSlot), 0);
+  ASSERT_NE(open(READYLAYER_ENDLESS), nullptr);
+  EXPECT_TRUE(screen_->getNodeFromMap("Not_equipped_1Sprite")->isVisible());
+  EXPECT_FALSE(screen_->getNodeFromMap("hide_1Node")->isVisible());
+  EXPECT_FALSE(slotButton(ReadyLayer::kSecondGunSlot, ReadyLayer::kDetailsButtonTag)->isVisible());
+  auto* title = dynamic_cast<engine::Label*>(
+      slotButton(ReadyLayer::kSecondGunSlot, ReadyLayer::kEquipButtonTag)
+          ->getChildByTag(ReadyLayer::kButtonTitleTag));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getString(), text("equip_des"));
+  EXPECT_FALSE(screen_->getNodeFromMap("hero_replaceControl")->isVisible());
+  auto* money = dynamic_cast<engine::Label*>(screen_->getNodeFromMap("moneyLabel"));
+  ASSERT_NE(money, nullptr);
+  EXPECT_EQ(money->getString(), std::to_string(PlayerService::getInstance()->getMoney()));
 }
 
 TEST_F(ReadyLayerTest, TheGunSlotsPushTheArmoryOnTheirPage) {

@@ -380,6 +380,21 @@ TEST_F(ReadyLayerTest, BelowTheRecommendedPowerThePromptAsksAndItsChoiceStarts) 
   EXPECT_TRUE(log.contains("battle: started"));
 }
 
+TEST_F(ReadyLayerTest, ThePromptsLeftButtonOnlyClosesItAndTheButtonsWorkAgain) {
+  chooseStory(PlayerService::getInstance()->getPower(false) + 1);
+  ASSERT_NE(open(READYLAYER_STORY), nullptr);
+  EXPECT_FALSE(start());
+  PublicDialog* asked = prompt();
+  ASSERT_NE(asked, nullptr);
+  EXPECT_TRUE(screen_->isClickGuarded()) << "held while the prompt is open";
+  testing_support::LogCapture log;
+  asked->onLeft(nullptr, EventType::TOUCH_UP_INSIDE);
+  frames(2);
+  EXPECT_EQ(prompt(), nullptr);
+  EXPECT_FALSE(log.contains("battle: started"));
+  EXPECT_FALSE(screen_->isClickGuarded());
+}
+
 TEST_F(ReadyLayerTest, TheEquipMessageShowsOnce0_1SecondAfterEntering) {
   screen_ = ReadyLayer::createInstance(READYLAYER_ENDLESS);
   ASSERT_NE(screen_, nullptr);

@@ -361,6 +361,9 @@ INSTANTIATE_TEST_SUITE_P(Mails, MailClaimAllTest,
                          });
 
 TEST_F(MailScreensTest, TheDialogKeepsItsMailThroughAListReload) {
+  // A read mail: opening it writes nothing, so nothing but the list, its cell and the dialog
+  // holds the record.
+  runSave("UPDATE Mail SET isGet = 1 WHERE id = " + std::to_string(kNewestText));
   ASSERT_NE(openScreen(), nullptr);
   MailCell* cell = screen_->mailCellAt(0);
   ASSERT_NE(cell, nullptr);
@@ -375,7 +378,7 @@ TEST_F(MailScreensTest, TheDialogKeepsItsMailThroughAListReload) {
   engine::AutoreleasePool::getInstance()->clear();
   ASSERT_NE(dialog->getMail(), nullptr);
   EXPECT_EQ(dialog->getMail()->getTitle(), title);
-  EXPECT_FALSE(screen_->mailCellAt(0)->isRedDotShown()) << "the reloaded list shows it read";
+  EXPECT_FALSE(screen_->mailCellAt(0)->isRedDotShown()) << "read and empty";
 }
 
 TEST_F(MailScreensTest, DeleteTakesOnlyANewestMailThatIsReadAndEmpty) {

@@ -3,7 +3,6 @@
 
 #include "Dao/AnalyticsVocabulary.h"
 #include "Dao/DictionaryDao.h"
-#include "Dao/PayInfoDao.h"
 #include "Dao/ReadyInfoDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
@@ -21,7 +20,6 @@
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Data/PVPDataObj.h"
 #include "Model/Data/PlayerWeapons.h"
-#include "Model/Data/Wingman.h"
 #include "Service/DataBase/Finders/CrossInfoFinder.h"
 #include "Service/DataBase/Finders/CrossmapInfoFinder.h"
 #include "Service/Game/GameService.h"
@@ -44,7 +42,7 @@ constexpr const char* kStartSound = "kaishiyouxi";
 constexpr int kGoldPage = 1;
 constexpr int kDiamondPage = 2;
 constexpr int kShopFunction = 6;
-// The armory's pages: guns and knives (1 guns, 2 knives, 3 wingmen).
+// The armory's pages.
 constexpr int kGunPage = 1;
 constexpr int kKnifePage = 2;
 constexpr int kWingmanPage = 3;
@@ -81,7 +79,7 @@ void event(int id, const std::string& name, const std::string& value) {
   JniService::onEventOneByOne(id, name, value, "", "");
 }
 
-// The tag of the slot whose button was pressed (the button's parent, or its panel's slot).
+// The tag of the slot whose button was pressed: the button's parent.
 int slotTagOf(engine::Ref* sender) {
   const auto* button = dynamic_cast<engine::Node*>(sender);
   const engine::Node* slot = button ? button->getParent() : nullptr;

@@ -1,6 +1,7 @@
 #include "HostRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
 #include "Util/SceneManager.h"
+#include "Util/TimeUtil.h"
 #include "engine/base/FileUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/jni/NativeRegistry.h"
@@ -256,6 +258,9 @@ void HostRunner::playEvent(const InputScript::Event& event) {
       if (!OutcomeStep::play(event.arguments.front()))
         log_.write("host: outcome is refused: no battle runs");
       break;
+    case InputScript::Command::kClock:
+      moveClock(std::stod(event.arguments.front()));
+      break;
     case InputScript::Command::kType:
       if (!TextEntryStep::type(event.arguments.front()))
         log_.write("host: type is refused: no text field is being edited");
@@ -340,6 +345,15 @@ void HostRunner::shoot(const std::vector<std::string>& arguments) {
       log_.write("host: bullet " + kind + " could not be fired");
       break;
   }
+}
+
+void HostRunner::moveClock(double seconds) {
+  if (!GameClock::isFixed()) {
+    log_.write("host: clock is refused: the game runs on the system clock (see --clock)");
+    return;
+  }
+  GameClock::advanceMillis(std::llround(seconds * 1000.0));
+  log_.write("host: the clock reads " + TimeUtil::timeFormatToYYMMDD(GameClock::currentSeconds()));
 }
 
 void HostRunner::logBattleHash() {

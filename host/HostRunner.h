@@ -73,6 +73,9 @@ class HostRunner {
   static void pressBackKey();
   // Logs the state hash of the battle in play ("host: battle hash HEX"), or "none" outside one.
   void logBattleHash();
+  // Moves a fixed clock on by the seconds, as a phone's clock set forward; logged and ignored
+  // on the system clock.
+  void moveClock(double seconds);
   // The developer's step `drop TABLE`: the drop table rolled at the character, logged.
   void drop(int table);
   // The developer step `sp N` (SkillPointsStep), with a line of the points it left.

@@ -49,6 +49,7 @@ const CommandForm kCommands[] = {
     {"drag", InputScript::Command::kDrag, 6},
     {"outcome", InputScript::Command::kOutcome, 1},
     {"type", InputScript::Command::kType, 1},
+    {"clock", InputScript::Command::kClock, 1, true},
 };
 
 // The requests a buy, video or share button makes, the battle's ammunition offer, the walk

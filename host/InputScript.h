@@ -42,7 +42,8 @@ class InputScript {
     kCancel,
     kDrag,
     kOutcome,
-    kType
+    kType,
+    kClock
   };
 
   struct Event {

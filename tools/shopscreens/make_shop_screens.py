@@ -84,7 +84,10 @@ def mall_dialog():
          "children": [label("Next", (-40, 0), 14), label("09:00", (20, 0), 16, GOLD, tag=1)]},
         button("onRefresh", (700, 160), (120, 34), "Refresh", (60, 110, 70), member="refreshControl",
                children=[label("0", (100, 17), 14, ICE, tag=2)]),
+        # Drawn at 1.6 so that the small-screen factors (0.625 on the 800 x 480 window) bring
+        # the bar back to the window's width.
         {"kind": "Node", "member": "topNode", "size": [800, 64], "position": [0, 416],
+         "scale": 1.6,
          "children": [{"kind": "File", "member": "topCCB", "file": "ccb/TopCell.ccbi"}]},
     ]
     for member, selector, title, y in tabs:
@@ -131,8 +134,8 @@ def mall_card_cell():
         sprite("Mall/Mall_Card_Text1.png", (180, 185), member="titleSprite1", size=[150, 24]),
         sprite("Mall/Mall_Card_3.png", (180, 158), member="titleSprite2", size=[150, 20]),
         particles("particle_10FX", (50, 170)),
-        label("", (140, 128), 15, GOLD, member="residueLabel"),
-        label("", (140, 58), 16, ICE, member="priceLabel"),
+        label("", (140, 54), 15, GOLD, member="residueLabel"),
+        label("", (140, 54), 16, ICE, member="priceLabel"),
         button("onBuy", (140, 22), (120, 32), "", (70, 110, 70), member="buyControl",
                children=[label("Buy", (60, 16), 16, WHITE, tag=1),
                          label("Claim", (60, 16), 16, GOLD, tag=2, visible=False),

@@ -48,6 +48,8 @@ bool MonthCardPurchase::grant(int payType) {
     LOG_ERROR("the month card of pay type %d is not saved; nothing is granted", payType);
     return false;
   }
+  engine::log("month card of pay type %d bought: %d diamonds, claimable today", payType,
+              card->getGainNum());
   JniService::onEventDiamondByOther(kGainSource, card->getGainNum());
   if (GoodsPresenter* presenter = GoodsPresenter::registered())
     presenter->presentGoods(GoodsDao::kDiamond, card->getGainNum());

@@ -6,6 +6,7 @@
 #include "GameUI/Layer/Shop/MarketOfferView.h"
 #include "GameUI/Layer/Shop/MonthCardView.h"
 #include "GameUI/Layer/Shop/ShopPurchases.h"
+#include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 
 namespace {
@@ -88,8 +89,10 @@ void MallCardCell::onBuy(engine::Ref* /*sender*/, engine::Control::EventType /*e
       ShopPurchases::buyMonthCard(payType);
       break;
     case MonthCardClaim::kClaimable:
-      if (ShopPurchases::claimMonthCard(payType) == ShopPurchases::Result::kDone)
+      if (ShopPurchases::claimMonthCard(payType) == ShopPurchases::Result::kDone) {
+        engine::log("mall: month card %d claimed today", card_);
         initCell(card_);
+      }
       break;
     case MonthCardClaim::kClaimedToday:
       break;

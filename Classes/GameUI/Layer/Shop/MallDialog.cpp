@@ -224,9 +224,12 @@ void MallDialog::fillCards() {
 
 void MallDialog::marketRefresh(float /*elapsed*/) {
   const MarketSlots::Tick tick = slots_.advance();
-  setLabel(timeNode_.get(), kTimeLabelTag, MarketSlots::nextText(tick.nextHour));
-  if (tick.renew)
-    updateMarket();
+  const std::string next = MarketSlots::nextText(tick.nextHour);
+  setLabel(timeNode_.get(), kTimeLabelTag, next);
+  if (!tick.renew)
+    return;
+  updateMarket();
+  engine::log("mall: the market is renewed for free; the next free renewal is at %s", next.c_str());
 }
 
 void MallDialog::updateMarket() {

@@ -198,12 +198,26 @@ void SoundService::resumeSound() {
 }
 
 void SoundService::stopEffect(int audioId) {
-  if (audioId != backgroundId_)
-    audio()->stop(audioId);
+  if (audioId == backgroundId_)
+    return;
+  audio()->stop(audioId);
+  // A stopped start no longer stands for its file, so the next start of the file is recorded
+  // (and stopped by `stopAllEffect`).
+  for (auto record = playingEffects_.begin(); record != playingEffects_.end(); ++record) {
+    if (record->second.audioId == audioId) {
+      playingEffects_.erase(record);
+      return;
+    }
+  }
 }
 
 void SoundService::stopAllEffect() {
-  for (const auto& [path, record] : playingEffects_) stopEffect(record.audioId);
+  std::map<std::string, SoundData> stopped;
+  stopped.swap(playingEffects_);
+  for (const auto& [path, record] : stopped) {
+    if (record.audioId != backgroundId_)
+      audio()->stop(record.audioId);
+  }
 }
 
 void SoundService::setVolume(float v) {

@@ -12,10 +12,11 @@
 // burst of hits does not stack) and starts the rest at the effect volume under the profile
 // "AudioProfile" (at most 20 instances of one file at once, 0.000001 s apart). A file missing
 // from the package plays nothing and answers -1, as a refused start does. The table of playing
-// effects keeps one record per file, the first start's, until that file's sound ends by itself;
-// a stopped sound leaves its record behind, which only makes the 99 ms test look at an older
-// start. The background track plays at volume 1 without a profile; its name survives
-// `pauseSound`, so that `resumeSound` brings the same track back.
+// effects keeps one record per file, the first start's, until that file's sound ends by itself
+// or is stopped (`stopEffect`, `stopAllEffect`); the next start of the file is recorded then.
+// A second start of a file while its first still plays has no record, so `stopAllEffect` does
+// not reach it: its caller stops it by its id. The background track plays at volume 1 without a
+// profile; its name survives `pauseSound`, so that `resumeSound` brings the same track back.
 //
 // `checkAndPlayEffect` is a second throttle: a name plays only when no `SoundObject` of that
 // name is alive (each lives 0.2 s).

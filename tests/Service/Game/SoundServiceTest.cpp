@@ -145,6 +145,28 @@ TEST_F(SoundServiceTest, StoppingEffectsSparesTheBackgroundTrack) {
   EXPECT_TRUE(sound()->isBackgroundMusicPlaying());
 }
 
+TEST_F(SoundServiceTest, AFileStartedAgainAfterAStopIsStoppedWithTheOthers) {
+  struct Case {
+    const char* name;
+    bool stopAll;  // the first start stopped by stopAllEffect, else by its id
+  };
+  for (const Case& c : {Case{"by_id", false}, Case{"all", true}}) {
+    SCOPED_TRACE(c.name);
+    addSoundFile(c.name);
+    const int first = sound()->playEffect(c.name, true);
+    ASSERT_NE(first, SoundService::kNoSound);
+    if (c.stopAll)
+      sound()->stopAllEffect();
+    else
+      sound()->stopEffect(first);
+    after(100);
+    const int second = sound()->playEffect(c.name, true);
+    ASSERT_NE(second, SoundService::kNoSound);
+    sound()->stopAllEffect();
+    EXPECT_FALSE(audio()->isPlaying(second));
+  }
+}
+
 TEST_F(SoundServiceTest, TheVolumeIsClampedAndReachesTrackAndEffects) {
   struct Case {
     float given;

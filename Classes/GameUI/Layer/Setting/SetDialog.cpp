@@ -26,8 +26,9 @@ constexpr const char* kEffectKey = "EffectMute";
 constexpr const char* kHandAimingKey = "handAiming";
 constexpr const char* kLanguageKey = "language";
 
-void click() {
-  SoundService::getInstance()->playEffect("zy_button", false);
+// Plays the button click; answers its audio id (-1 when none started).
+int click() {
+  return SoundService::getInstance()->playEffect("zy_button", false);
 }
 
 // Saves a switch's key at once; a refused write is logged, the live switch still changes.
@@ -157,11 +158,16 @@ void SetDialog::onMusic(engine::Ref* /*sender*/, engine::Control::EventType /*ev
 }
 
 void SetDialog::onSound(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
-  click();
+  const int pressClick = click();
   if (SoundService::effectMute) {
     SoundService::effectMute = false;
     save(1, kEffectKey);
-    SoundService::getInstance()->stopAllEffect();
+    SoundService* sound = SoundService::getInstance();
+    sound->stopAllEffect();
+    // The playing table keeps the first start of a file only: while an earlier click still
+    // plays, this press's click is not in it and is stopped by its own id.
+    if (pressClick != SoundService::kNoSound)
+      sound->stopEffect(pressClick);
   } else {
     SoundService::effectMute = true;
     save(0, kEffectKey);

@@ -7,6 +7,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Setting/SetDialogFixture.h"
+#include "Util/GameClock.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/Scale9Sprite.h"
 
@@ -87,18 +88,44 @@ TEST_F(SetDialogSwitchesTest, MusicPlaysAtOnceInTheLobbyAndInABattleOnlyWhenItRe
 }
 
 TEST_F(SetDialogSwitchesTest, EffectsOffStopsThePlayingEffectsWithTheClickOfThatPress) {
+  // With an earlier click still playing, the sound service's table holds that one, not the
+  // click of the press that switches effects off.
+  GameClock::setFixedMillis(1767952800000);
+  const struct {
+    bool earlierClick;
+    const char* effect;  // a file of its own each round: a stopped start leaves its record
+  } rounds[] = {{false, "alarm"}, {true, "rain"}};
+  for (const auto& round : rounds) {
+    const bool earlierClick = round.earlierClick;
+    SCOPED_TRACE(earlierClick ? "after an earlier click" : "alone");
+    SoundService::effectMute = true;
+    SetDialog* dialog = showDialog(EM_SETDIALOG_TIMELINE_SET);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(sound()->playEffect(round.effect, true), SoundService::kNoSound);
+    if (earlierClick) {
+      press(member(dialog, "manualControl"));
+      ASSERT_EQ(playing("zy_button"), 1);
+      GameClock::advanceMillis(SoundService::kRepeatMillis + 1);  // past the repeat window
+    }
+    press(member(dialog, "soundControl"));
+    EXPECT_FALSE(SoundService::effectMute);
+    EXPECT_EQ(saved("EffectMute"), 1);
+    EXPECT_EQ(playing(round.effect), 0);
+    EXPECT_EQ(playing("zy_button"), 0) << "the press's own click stops too";
+    EXPECT_TRUE(sound()->isBackgroundMusicPlaying());
+    EXPECT_EQ(picture(member(dialog, "soundControl")), SetDialog::kOffPicture);
+    scene->removeAllChildren();
+    GameClock::advanceMillis(2000);
+    frames(70);  // every sound of this round has ended
+  }
+  GameClock::useSystemClock();
+}
+
+TEST_F(SetDialogSwitchesTest, EffectsOnAgainIsSavedAndShown) {
+  SoundService::effectMute = false;
   SetDialog* dialog = showDialog(EM_SETDIALOG_TIMELINE_SET);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_NE(sound()->playEffect("alarm", true), SoundService::kNoSound);
-  press(member(dialog, "soundControl"));
-  EXPECT_FALSE(SoundService::effectMute);
-  EXPECT_EQ(saved("EffectMute"), 1);
-  EXPECT_EQ(playing("alarm"), 0);
-  EXPECT_EQ(playing("zy_button"), 0) << "the press's own click stops too";
-  EXPECT_TRUE(sound()->isBackgroundMusicPlaying());
   EXPECT_EQ(picture(member(dialog, "soundControl")), SetDialog::kOffPicture);
-
-  frames(10);  // past the click's repeat window
   press(member(dialog, "soundControl"));
   EXPECT_TRUE(SoundService::effectMute);
   EXPECT_EQ(saved("EffectMute"), 0);

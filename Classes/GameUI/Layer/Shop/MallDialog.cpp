@@ -251,6 +251,8 @@ void MallDialog::buyGold(int position) {
 void MallDialog::buyDiamond(int position) {
   if (position < 1 || position > static_cast<int>(shopList_.size()))
     return;
+  // The mall's pack button sounds; the shop's does not.
+  SoundService::getInstance()->playEffect("wq_buyweapon", false);
   ShopPurchases::buyDiamondPack(*static_cast<ShopInfo*>(shopList_.at(position - 1)), position);
 }
 

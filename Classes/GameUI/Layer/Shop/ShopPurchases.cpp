@@ -114,7 +114,6 @@ ShopPurchases::Result ShopPurchases::buyGoldPack(const ShopInfo& pack) {
 }
 
 void ShopPurchases::buyDiamondPack(const ShopInfo& pack, int position) {
-  SoundService::getInstance()->playEffect("wq_buyweapon", false);
   const int payType = ShopPrices::payTypeAt(position);
   if (payType == 0) {
     LOG_WARNING("the diamond pack at position %d has no pay type; it is not sold", position);

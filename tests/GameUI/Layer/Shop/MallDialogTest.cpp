@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/PayInfoDao.h"
 #include "GameUI/Layer/Shop/MallCardCell.h"
@@ -284,15 +285,17 @@ struct GiftCase {
   const char* config;  // run on the configuration before the test
   int page;
   int kind;
+  int packsBought = 0;  // of pay type 10
 };
 
 class MallGiftTest : public MallDialogTest, public ::testing::WithParamInterface<GiftCase> {};
 
 TEST_P(MallGiftTest, TheOfferFollowsItsTests) {
   withProperties(GetParam().properties);
-  for (const char* sql : {GetParam().config})
-    if (*sql)
-      runConfig(sql);
+  if (*GetParam().config)
+    runConfig(GetParam().config);
+  ASSERT_TRUE(
+      DictionaryDao::getInstance()->setValue(GetParam().packsBought, "payInfoNum_10", true));
   EXPECT_EQ(ShopOpening::giftKind(GetParam().page), GetParam().kind);
 }
 
@@ -305,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GiftCase{"PackOnSwitch6", "", kSingleWeaponOff, MALL_GOLD, 10},
                       GiftCase{"MarketWithoutItsProperty", "", kSingleWeaponOff, MALL_MARKET, 0},
                       GiftCase{"MarketWithItsProperty", "giftbag0.1=1\n", kSingleWeaponOff,
-                               MALL_MARKET, 10}),
+                               MALL_MARKET, 10},
+                      GiftCase{"PackBoughtBefore", "", kSingleWeaponOff, MALL_GOLD, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

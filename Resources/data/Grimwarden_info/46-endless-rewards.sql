@@ -12,7 +12,7 @@ INSERT INTO "TriggerGiftBagInfo" ("id", "gift_id", "dec", "weaponid", "isshow", 
 INSERT INTO "TriggerGiftBagInfo" ("id", "gift_id", "dec", "weaponid", "isshow", "billingId", "check_next", "morvek") VALUES (2003, 6453, 'endless_reward_3', 0, 0, 0, 0, 0);
 INSERT INTO "TriggerGiftBagInfo" ("id", "gift_id", "dec", "weaponid", "isshow", "billingId", "check_next", "morvek") VALUES (2004, 6454, 'endless_reward_4', 0, 0, 0, 0, 0);
 
--- The bags' goods: gold, diamonds, grenades and blood bags, more for the higher scores.
+-- The bags' goods: gold, diamonds and grenades, more for the higher scores.
 INSERT INTO "GiftBagInfo" ("id", "title", "billing_id", "timeline", "priceRmb", "priceDollar", "originNumRmb", "originNumDollar", "desc1", "desc2", "path", "ismedel", "medel_need", "addVip", "zhekou", "priceMark", "item1", "item2", "item3", "item4", "item5", "item6", "item7") VALUES (6451, 0, 0, 0, 0, 0, 0, 0, 'endless_reward_1', '', '', 0, 0, 0, 0, '', 4501, 4502, 0, 0, 0, 0, 0);
 INSERT INTO "GiftBagInfo" ("id", "title", "billing_id", "timeline", "priceRmb", "priceDollar", "originNumRmb", "originNumDollar", "desc1", "desc2", "path", "ismedel", "medel_need", "addVip", "zhekou", "priceMark", "item1", "item2", "item3", "item4", "item5", "item6", "item7") VALUES (6452, 0, 0, 0, 0, 0, 0, 0, 'endless_reward_2', '', '', 0, 0, 0, 0, '', 4503, 4504, 4505, 0, 0, 0, 0);
 INSERT INTO "GiftBagInfo" ("id", "title", "billing_id", "timeline", "priceRmb", "priceDollar", "originNumRmb", "originNumDollar", "desc1", "desc2", "path", "ismedel", "medel_need", "addVip", "zhekou", "priceMark", "item1", "item2", "item3", "item4", "item5", "item6", "item7") VALUES (6453, 0, 0, 0, 0, 0, 0, 0, 'endless_reward_3', '', '', 0, 0, 0, 0, '', 4506, 4507, 4508, 0, 0, 0, 0);
@@ -21,13 +21,13 @@ INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image
 INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4502, 2, 3, 2, 'GOODS_GRENADE', 'ui/props/prop_10001.png', 0);
 INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4503, 1, 1, 5000, 'GOODS_GOLD', 'ui/common/icon_gold_2.png', 0);
 INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4504, 1, 2, 20, 'GOODS_DIAMOND', 'ui/common/icon_diamond.png', 0);
-INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4505, 2, 4, 2, 'GOODS_BLOODBAG', 'ui/props/prop_10002.png', 0);
+INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4505, 2, 3, 3, 'GOODS_GRENADE', 'ui/props/prop_10001.png', 0);
 INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4506, 1, 1, 10000, 'GOODS_GOLD', 'ui/common/icon_gold_2.png', 0);
 INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4507, 1, 2, 50, 'GOODS_DIAMOND', 'ui/common/icon_diamond.png', 0);
 INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4508, 2, 3, 5, 'GOODS_GRENADE', 'ui/props/prop_10001.png', 0);
 INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4509, 1, 1, 20000, 'GOODS_GOLD', 'ui/common/icon_gold_2.png', 0);
 INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4510, 1, 2, 100, 'GOODS_DIAMOND', 'ui/common/icon_diamond.png', 0);
-INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4511, 2, 4, 5, 'GOODS_BLOODBAG', 'ui/props/prop_10002.png', 0);
+INSERT INTO "GiftBagItemsInfo" ("id", "type", "item_id", "number", "dec", "image_path", "iseffect") VALUES (4511, 2, 3, 10, 'GOODS_GRENADE', 'ui/props/prop_10001.png', 0);
 
 -- The texts of the reward rows and of the fight records.
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (4501, 'endless_reward_1', '无尽新兵', 'Sonsuz acemi', 'Endless recruit', 'エンドレス新兵', 'Recluta sin fin');

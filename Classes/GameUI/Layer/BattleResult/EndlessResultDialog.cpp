@@ -91,6 +91,10 @@ void EndlessResultDialog::onEnter() {
   ResultDialogParts::offerTimedGift();
   ResultDialogParts::blinkForever(continueSprite_.get());
   static_cast<void>(PlayerTreasureDao::getInstance()->getRandTreasureBox());
+  // The trace line the host's tours follow screens by.
+  GameService* game = GameService::getInstance();
+  engine::log("screen: EndlessResultDialog opened (score %d, level %d)", game->getScore(),
+              game->getEndlessNum());
 }
 
 void EndlessResultDialog::onExit() {

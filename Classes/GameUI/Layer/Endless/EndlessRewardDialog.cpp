@@ -132,6 +132,11 @@ void EndlessRewardDialog::playTimeline(const char* name) {
 void EndlessRewardDialog::onEnter() {
   DialogLayer::onEnter();
   show();
+  // The trace line the host's tours follow screens by.
+  const ssize_t rows =
+      kind_ == EM_ENDLESSREWARD_DIALOG_TYPE_PVP ? pvpList_.size() : endlessList_.size();
+  engine::log("screen: EndlessRewardDialog opened (kind %d, %d rows)", static_cast<int>(kind_),
+              static_cast<int>(rows));
 }
 
 void EndlessRewardDialog::onClose(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {

@@ -284,18 +284,20 @@ TEST_F(WeaponsDaoTest, BulletsStayWithinTheGunsCap) {
 }
 
 TEST_F(WeaponsDaoTest, TheDisplayOrderPutsOwnedFirstThenTheBands) {
-  // Guns: 10 owned; 11 a chapter weapon (condition 1) already reached once chapter 2 is; 110 a
-  // chapter weapon (2) still ahead.
+  // Guns: 10 owned; 22 VIP-buyable; 11 a chapter weapon (condition 1) already reached once
+  // chapter 2 is; 20 (class 2) and 110 chapter weapons (3 and 2) still ahead; then the sign-in
+  // gun 21 and the reward guns 23 (-1) and 24 (-2).
   reachChapter(2);
   std::vector<int> order;
   for (ModelBase* record : dao->findAllPlayerGun(true))
     order.push_back(static_cast<PlayerWeapons*>(record)->getId());
-  EXPECT_EQ(order, (std::vector<int>{10, 11, 110}));
+  EXPECT_EQ(order, (std::vector<int>{10, 22, 11, 20, 110, 21, 23, 24}));
   economy_test::runSave("UPDATE PlayerWeapons SET status = 1 WHERE id = 110");
   order.clear();
   for (ModelBase* record : dao->findAllPlayerGun(true))
     order.push_back(static_cast<PlayerWeapons*>(record)->getId());
-  EXPECT_EQ(order, (std::vector<int>{10, 110, 11})) << "owned guns first, by class";
+  EXPECT_EQ(order, (std::vector<int>{10, 110, 22, 11, 20, 21, 23, 24}))
+      << "owned guns first, by class";
 }
 
 TEST_F(WeaponsDaoTest, AWonLastStageListsTheWeaponsItsChapterUnlocks) {

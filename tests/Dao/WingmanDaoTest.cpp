@@ -85,16 +85,18 @@ TEST_F(WingmanDaoTest, TheListShowsEachKindOnceOwnedFirstThenByBand) {
   // of 320 to 329 goes to the front as it is met (328 before 325 before 321); then below -100,
   // -1 and -2.
   const Case cases[] = {
-      {"nothing owned", {}, {328, 325, 321, 301, 331, 371, 381, 391, 361, 330, 341, 351}},
+      {"nothing owned",
+       {},
+       {328, 325, 321, 301, 331, 401, 411, 371, 381, 391, 361, 421, 330, 341, 351}},
       {"a kind owned at step 2 shows once, as step 2, in front",
        {302},
-       {302, 328, 325, 321, 331, 371, 381, 391, 361, 330, 341, 351}},
+       {302, 328, 325, 321, 331, 401, 411, 371, 381, 391, 361, 421, 330, 341, 351}},
       {"owned kinds keep the byte order of their names",
        {372, 325, 302},
-       {302, 325, 372, 328, 321, 331, 381, 391, 361, 330, 341, 351}},
+       {302, 325, 372, 328, 321, 331, 401, 411, 381, 391, 361, 421, 330, 341, 351}},
       {"an owned kind leaves its price band",
        {341, 361},
-       {341, 361, 328, 325, 321, 301, 331, 371, 381, 391, 330, 351}},
+       {341, 361, 328, 325, 321, 301, 331, 401, 411, 371, 381, 391, 421, 330, 351}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,7 +112,8 @@ TEST_F(WingmanDaoTest, AnIdFrom320To329LeadsTheOnSaleWingmenWhateverItsPrice) {
   dao->updataAllKindOfWingman();
   const std::vector<int> ids = listIds();
   info(325)->setPrice(400);
-  EXPECT_EQ(ids, (std::vector<int>{328, 325, 321, 301, 331, 371, 381, 391, 361, 330, 341, 351}));
+  EXPECT_EQ(ids, (std::vector<int>{328, 325, 321, 301, 331, 401, 411, 371, 381, 391, 361, 421, 330,
+                                   341, 351}));
 }
 
 TEST_F(WingmanDaoTest, OwnedRowLookups) {

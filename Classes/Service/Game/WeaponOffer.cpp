@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Dao/PlayCrossDao.h"
+#include "Dao/WeaponTerms.h"
 #include "Dao/WingmanDao.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Config/WeaponInfo.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+constexpr int kPistolType = 1;
+constexpr int kRifleType = 2;
 constexpr int kKnifeType = 3;
 constexpr int kLastChapterCondition = 99;
 constexpr int kLastSignInCondition = 999;
@@ -28,20 +31,6 @@ std::string translated(const std::string& key) {
   return LanguageService::getInstance()->getInternationString(key);
 }
 
-// The fields a gun and a knife configuration share.
-template <typename Config>
-void readConfig(const Config& config, int level, bool owned, WeaponOffer& offer) {
-  offer.mark = config.getMark();
-  offer.name = translated(config.getName());
-  offer.price = config.getPrice();
-  offer.currencyType = config.getCurrencyType();
-  offer.openPrice = config.getOpenPrice();
-  offer.openCondition = config.getOpenCondition();
-  offer.exchangePieces = config.getExchangeNeedPiece();
-  offer.exchangeGold = config.getExchangeNeedGold();
-  offer.piecesNeeded = owned ? config.getUpNeedPieceByIndex(level) : offer.exchangePieces;
-}
-
 }  // namespace
 
 WeaponOffer WeaponOffer::ofWeapon(const PlayerWeapons& row) {
@@ -51,11 +40,23 @@ WeaponOffer WeaponOffer::ofWeapon(const PlayerWeapons& row) {
   offer.level = row.getLevel();
   offer.ssLevel = row.getSSLevel();
   const int type = row.getWType();
-  offer.gun = type != kKnifeType;
-  if (offer.gun && row.getGunInfo())
-    readConfig(*row.getGunInfo(), offer.level, offer.owned, offer);
-  else if (type == kKnifeType && row.getWeaponInfo())
-    readConfig(*row.getWeaponInfo(), offer.level, offer.owned, offer);
+  offer.gun = type == kPistolType || type == kRifleType;
+  const GunInfo* gun = offer.gun ? row.getGunInfo() : nullptr;
+  const WeaponInfo* knife = type == kKnifeType ? row.getWeaponInfo() : nullptr;
+  if (gun || knife) {
+    const WeaponTerms terms = gun ? WeaponTerms::of(*gun) : WeaponTerms::of(*knife);
+    offer.mark = terms.mark;
+    offer.name = translated(gun ? gun->getName() : knife->getName());
+    offer.price = terms.price;
+    offer.currencyType = terms.currencyType;
+    offer.openPrice = terms.openPrice;
+    offer.openCondition = terms.openCondition;
+    offer.exchangePieces = terms.exchangeNeedPiece;
+    offer.exchangeGold = terms.exchangeNeedGold;
+    const int levelPieces =
+        gun ? gun->getUpNeedPieceByIndex(offer.level) : knife->getUpNeedPieceByIndex(offer.level);
+    offer.piecesNeeded = offer.owned ? levelPieces : terms.exchangeNeedPiece;
+  }
   offer.lockState = lockOfWeapon(offer.openCondition, offer.owned,
                                  PlayCrossDao::getInstance()->findMaxBcrossID(), &offer.lockNumber);
   return offer;

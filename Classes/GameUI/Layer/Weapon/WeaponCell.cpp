@@ -68,7 +68,11 @@ const WeaponCell::Members& WeaponCell::members() {
 }
 
 const WeaponCell::Selectors& WeaponCell::selectors() {
-  static const Selectors table = {{"onWeapon", &WeaponCell::onWeapon}};
+  static const Selectors table = {{"onWeapon", &WeaponCell::onWeapon},
+                                  {"onBuy", &WeaponCell::onBuy},
+                                  {"onDebris", &WeaponCell::onDebris},
+                                  {"onEnhance", &WeaponCell::onEnhance},
+                                  {"onChange", &WeaponCell::onChange}};
   return table;
 }
 

@@ -101,6 +101,10 @@ class WeaponCell : public Screen<WeaponCell> {
   int getLockState() const { return lockState_; }
 
   void onWeapon(engine::Ref* sender, engine::Control::EventType event);
+  void onBuy(engine::Ref* sender, engine::Control::EventType event);
+  void onDebris(engine::Ref* sender, engine::Control::EventType event);
+  void onEnhance(engine::Ref* sender, engine::Control::EventType event);
+  void onChange(engine::Ref* sender, engine::Control::EventType event);
 
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* nodeLoader) override;
   void onEnter() override;
@@ -135,6 +139,13 @@ class WeaponCell : public Screen<WeaponCell> {
   void replaceWithOwnedWeapon(PlayerWeapons& weapon);
   void equipped(const std::string& name);
   void leave();
+
+  // Buttons (WeaponCellButtons.cpp).
+  // The buy button acts on touch down after a tutorial's tap, else on touch up inside.
+  [[nodiscard]] bool acceptsButton(engine::Control::EventType event) const;
+  // The armory on the slot of that tag (1 drones, 2 and 4 guns, 3 knives) or the skins (5);
+  // null for another tag or the locked drones (with their offer and message).
+  [[nodiscard]] static engine::Layer* armoryForSlot(int tag);
 
   engine::RefPtr<engine::ControlButton> weaponControl_;
   engine::RefPtr<engine::ControlButton> buyControl_;

@@ -186,8 +186,7 @@ void WeaponCell::drawLockPanel(const WeaponOffer& offer) {
       show(lockNode_.get(), true);
       show(checkPointNode_.get(), true);
       show(buyControl_.get(), buyable);
-      setText(checkPointLabel_.get(),
-              ConfigFormat::format(translated("CROSSNAME%d"), kTextSize, offer.lockNumber));
+      setText(checkPointLabel_.get(), translated("CROSSNAME" + std::to_string(offer.lockNumber)));
       setText(lockPriceLabel_.get(), weaponPriceAmount(offer.price));
       setPicture(lockPriceSprite_.get(), currencyPicture(offer.currencyType != 0));
       return;

@@ -1,0 +1,11 @@
+-- The armory's wingmen at the edges of their prices: -50 and -100 carry no lock but are never
+-- sold (no charge is negative), -105 is the sign-in reward of day 5.
+-- 401: on sale at a price below 0: shown for sale, never sold
+INSERT INTO "WingmanInfo" ("id", "name", "qualityType", "price", "resourceName", "battleWaitAnimation", "simpleWaitAnimation", "complexWaitAnimation", "debrisNumber", "c_desc", "natureDesc", "first_order", "end_order", "upPrice", "uplevePrice", "upzdl", "publicResource", "isZhiliao", "scale") VALUES (401, 'WINGMAN_401', 1, -50, 'wingman_361', 'battle_wait', 'wait_1', 'idle', 30, 'WINGMAN_401_DESC', 'NATURE_DARK', 1, 10, 1200, 150, 60, 'wingman_common', 0, 100);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (401, 'WINGMAN_401', 1, 0, 7, 'ui/wingman/wingman_361.png', 'WINGMAN_401_DESC', 0, 2);
+-- 411: the last price below 0 that is no reward
+INSERT INTO "WingmanInfo" ("id", "name", "qualityType", "price", "resourceName", "battleWaitAnimation", "simpleWaitAnimation", "complexWaitAnimation", "debrisNumber", "c_desc", "natureDesc", "first_order", "end_order", "upPrice", "uplevePrice", "upzdl", "publicResource", "isZhiliao", "scale") VALUES (411, 'WINGMAN_411', 1, -100, 'wingman_361', 'battle_wait', 'wait_1', 'idle', 30, 'WINGMAN_411_DESC', 'NATURE_DARK', 1, 10, 1200, 150, 60, 'wingman_common', 0, 100);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (411, 'WINGMAN_411', 1, 0, 7, 'ui/wingman/wingman_361.png', 'WINGMAN_411_DESC', 0, 2);
+-- 421: a sign-in reward (day 5)
+INSERT INTO "WingmanInfo" ("id", "name", "qualityType", "price", "resourceName", "battleWaitAnimation", "simpleWaitAnimation", "complexWaitAnimation", "debrisNumber", "c_desc", "natureDesc", "first_order", "end_order", "upPrice", "uplevePrice", "upzdl", "publicResource", "isZhiliao", "scale") VALUES (421, 'WINGMAN_421', 1, -105, 'wingman_361', 'battle_wait', 'wait_1', 'idle', 30, 'WINGMAN_421_DESC', 'NATURE_DARK', 1, 10, 1200, 150, 60, 'wingman_common', 0, 100);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (421, 'WINGMAN_421', 1, 0, 7, 'ui/wingman/wingman_361.png', 'WINGMAN_421_DESC', 0, 2);

@@ -10,7 +10,7 @@
 #include "GameUI/Layer/Battle/ReadyCharge.h"
 #include "GameUI/Layer/Battle/ReadyLayer.h"
 #include "GameUI/Layer/Main/LobbyOffers.h"
-#include "GameUI/Layer/Shop/MallDialog.h"
+#include "GameUI/Layer/Shop/ShopDialog.h"
 #include "GameUI/Layer/Skin/SkinLayer.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
@@ -183,8 +183,8 @@ void ReadyLayer::onDiamonds(engine::Ref*, engine::Control::EventType) {
 
 void ReadyLayer::openShop(int page) {
   UiService* ui = UiService::getInstance();
-  MallDialog* shop =
-      MallDialog::showMallDialog(page, this, {}, ui->isShowGiftByFunctionClickNum(kShopFunction));
+  ShopDialog* shop =
+      ShopDialog::showShopDialog(page, this, {}, ui->isShowGiftByFunctionClickNum(kShopFunction));
   if (shop) {
     const std::function<void()> giveBack = ui->setUpNodeButton(
         moneyControl_.get(), diamondsControl_.get(), marketCell_.get(), returnControl_.get(), {});

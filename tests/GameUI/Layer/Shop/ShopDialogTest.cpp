@@ -10,6 +10,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
+#include "GameUI/Layer/Battle/ReadyLayer.h"
 #include "GameUI/Layer/Shop/ShopFixture.h"
 #include "GameUI/Layer/Shop/ShopVideo.h"
 #include "engine/base/RefPtr.h"
@@ -169,6 +170,34 @@ TEST_F(ShopDialogTest, OutsideABattleItOpensWithTlInto) {
   ASSERT_NE(open(SHOP_GOLD), nullptr);
   EXPECT_EQ(shop_->getCCBAnimationManager()->getRunningSequenceName(), "tlInto");
 }
+
+// The battle preparation's gold and diamond buttons open the shop, not the mall, on their page.
+struct ReadyButtonCase {
+  const char* name;
+  void (ReadyLayer::*button)(engine::Ref*, engine::Control::EventType);
+  int page;
+};
+
+class ShopFromPreparationTest : public ShopDialogTest,
+                                public ::testing::WithParamInterface<ReadyButtonCase> {};
+
+TEST_P(ShopFromPreparationTest, TheCurrencyButtonOpensTheShopOnItsPage) {
+  engine::RefPtr<ReadyLayer> ready = ReadyLayer::createInstance(READYLAYER_STORY);
+  ASSERT_NE(ready, nullptr);
+  show(ready.get());
+  frame();
+  (ready.get()->*GetParam().button)(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  frame();
+  auto* shop = dynamic_cast<ShopDialog*>(ready->getChildByName(ShopDialog::kOverlayName));
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->getPage(), GetParam().page);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ShopFromPreparationTest,
+                         ::testing::Values(ReadyButtonCase{"Gold", &ReadyLayer::onMoney, SHOP_GOLD},
+                                           ReadyButtonCase{"Diamonds", &ReadyLayer::onDiamonds,
+                                                           SHOP_DIAMOND}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The video: a press at 12:00:00 counts down from 10:00, ready at 12:10:00, also across a
 // reopening of the dialog.

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "Dao/PVPDao.h"
+#include "GameUI/Layer/Battle/ReadyLayer.h"
 #include "Model/Data/PVPDataObj.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -148,5 +150,6 @@ void PVPHistoryCell::onRevenge(engine::Ref* /*sender*/, engine::Control::EventTy
   opponent->setRank(0);
   opponent->setRevengeInfo(record_.get());
   GameService::getInstance()->setPvpData(opponent);
-  LOG_NOTE("the preparation screen ReadyLayer (kind 5) is not in the game yet");
+  if (ReadyLayer* ready = ReadyLayer::createInstance(READYLAYER_PVP))
+    SceneManager::getInstance()->pushScene(ready);
 }

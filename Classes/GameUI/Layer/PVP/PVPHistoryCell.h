@@ -7,7 +7,7 @@
 // and it cost places; a revenge state other than -1, 0 or 1 leaves the revenge picture and
 // button as they were. "onRevenge" hands the battle controller an opponent of the record's
 // power and skin with the record as its revenge, and pushes the preparation screen of a PVP
-// fight (not in the game yet: logged).
+// fight.
 //
 // Owned through reference counting; the table row holds it. GL thread only.
 #pragma once

@@ -1,13 +1,19 @@
 // A PVP record row read from the package: what each form of a fight shows (attack or defence,
 // won, lost or held, the revenge state), a negative change without its sign, and a reused row
-// whose unknown revenge state keeps the previous revenge look.
+// whose unknown revenge state keeps the previous revenge look; a revenge hands the battle an
+// opponent of the record's power and skin and pushes the PVP preparation screen.
 #include "GameUI/Layer/PVP/PVPHistoryCell.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "GameUI/Layer/Battle/ReadyLayer.h"
+#include "Model/Data/PVPDataObj.h"
+#include "Service/Game/GameService.h"
 #include "Service/Language/LanguageService.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "tests/engine/screenfile/ScreenFileFixture.h"
 
@@ -82,6 +88,22 @@ TEST_F(PVPHistoryCellTest, AnUnknownRevengeStateKeepsThePreviousLook) {
   EXPECT_EQ(text("rankingLabel"), "2");
   EXPECT_TRUE(shown("revengeControl"));
   EXPECT_FALSE(shown("resultSprite"));
+}
+
+TEST_F(PVPHistoryCellTest, ARevengeFightsTheRecordsOpponentFromThePreparationScreen) {
+  show(-7, 0, 0);
+  record->setSkinId(1120);
+  cell->onRevenge(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  frame();
+  const PVPDataObj* opponent = GameService::getInstance()->getPvpData();
+  ASSERT_NE(opponent, nullptr);
+  EXPECT_EQ(opponent->getRevengeInfo(), record.get());
+  EXPECT_EQ(opponent->getSkinId(), 1120);
+  EXPECT_EQ(opponent->getRank(), 0);
+  auto* ready = dynamic_cast<ReadyLayer*>(director->getRunningScene()->getChildren().front());
+  ASSERT_NE(ready, nullptr);
+  EXPECT_EQ(ready->getLayerType(), READYLAYER_PVP);
+  GameService::getInstance()->setPvpData(nullptr);
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include "Dao/RankList.h"
 #include "Dao/WeaponCoefficients.h"
 #include "GameUI/Layer/Main/LogoLayer.h"
+#include "GameUI/Presenter/AfterGiftScreens.h"
 #include "GameUI/Presenter/BattleOutcomeScreens.h"
 #include "GameUI/Presenter/BattleScreensPresenter.h"
+#include "GameUI/Presenter/EndlessHubOpener.h"
 #include "GameUI/Presenter/GoodsDialogPresenter.h"
 #include "GameUI/Presenter/GuideOverlaysMaker.h"
+#include "GameUI/Presenter/HiddenResultDialogPresenter.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
 #include "GameUI/Presenter/MainLayerMaker.h"
 #include "GameUI/Presenter/NetWaitDialogPresenter.h"
@@ -68,12 +71,16 @@ void registerPresenters() {
   ScoreReporter::registerPresenter(JniService::getInstance());
   PlayerStrength::registerPresenter(PlayerServiceStrength::getInstance());
   UiService::getInstance()->setDetailsPresenter(ItemDetailsPresenter::getInstance());
+  UiService::getInstance()->setGiftDialogPresenter(AfterGiftScreens::getInstance());
   BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
   BattlePools::registerPresenter(SpritePools::getInstance());
   BattleOutcomePresenter::registerPresenter(BattleOutcomeScreens::getInstance());
   BattleSpriteClasses::registerPresenter(SpriteClasses::getInstance());
   NewsPresenter::registerPresenter(WorldMessageManager::getInstance());
   GuideOverlays::registerPresenter(GuideOverlaysMaker::getInstance());
+  // The endless hub an endless battle returns to and the hidden section's result.
+  EndlessHubPresenter::registerPresenter(EndlessHubOpener::getInstance());
+  HiddenResultPresenter::registerPresenter(HiddenResultDialogPresenter::getInstance());
 }
 
 }  // namespace

@@ -113,8 +113,11 @@ PICTURES = [("Mall/Mall_Number_1.png",) + digit_map(14, 20, (255, 255, 255, 255)
             ("Mall/Mall_Give.png",) + plate(34, 20, (200, 60, 60), (255, 200, 120)),
             ("HomePage/Icon_Money.png",) + round_icon(18, GOLD, GOLD_DARK),
             ("HomePage/Icon_Diamond.png",) + rhombus_icon(18),
+            # The page titles in the Chinese folder and, for the other languages, the English one.
             ("Text_CH/Title_Mall_Gold.png",) + plate(180, 36, (120, 90, 30), (240, 196, 60)),
-            ("Text_CH/Title_Mall_Gems.png",) + plate(180, 36, (40, 80, 140), (110, 200, 255))]
+            ("Text_CH/Title_Mall_Gems.png",) + plate(180, 36, (40, 80, 140), (110, 200, 255)),
+            ("Text_EN/Title_Mall_Gold.png",) + plate(180, 36, (120, 90, 30), (240, 196, 60)),
+            ("Text_EN/Title_Mall_Gems.png",) + plate(180, 36, (40, 80, 140), (110, 200, 255))]
 for n in range(1, 5):
     PICTURES.append(("Mall/Mall_Gold_%d.png" % n,) + coin_pile(56, n + 1))
     PICTURES.append(("Mall/Mall_Diamond_%d.png" % n,) + gem_heap(56, n))

@@ -216,14 +216,17 @@ def shop_dialog(packs, black):
         label("", (70, 90), 15, GOLD, member="playTimeLabel"),
         {"kind": "ParticleSystem", "member": "Particle", "position": [70, 120],
          "totalParticles": 20, "duration": -1},
-        {"kind": "Node", "member": "upNode", "size": [800, 64], "position": [0, 416], "children": [
+        # The dialog scales "upNode" so that a 1280-wide bar spans the window (0.625 on the
+        # 800 x 480 window); its bar is drawn at 1.6 to keep the window's own sizes.
+        {"kind": "Node", "member": "upNode", "size": [1280, 102], "position": [0, 416],
+         "children": [{"kind": "Node", "scale": 1.6, "children": [
             colour((800, 64), [18, 22, 34], opacity=235),
             sprite("Text_CH/Title_Mall_Gems.png", (150, 32), member="titleSprite", size=[180, 36]),
             sprite("common/icon_gold_2.png", (400, 32), member="moneySprite", size=[28, 28]),
             label("0", (460, 32), 18, GOLD, member="moneyLabel"),
             sprite("common/icon_diamond.png", (560, 32), member="diamondsSprite", size=[28, 28]),
             label("0", (620, 32), 18, ICE, member="diamondsLabel"),
-            button("onClose", (755, 32), (60, 44), "X", (150, 40, 40))]},
+            button("onClose", (755, 32), (60, 44), "X", (150, 40, 40))]}]},
     ]
     for member, selector, title, y in tabs:
         children.append(button(selector, (70, y), (110, 40), title, look["tab"], member=member,

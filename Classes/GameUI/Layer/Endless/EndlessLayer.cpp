@@ -6,9 +6,10 @@
 #include "Dao/RankDao.h"
 #include "GameUI/Layer/Battle/ReadyLayer.h"
 #include "GameUI/Layer/Endless/EndlessHubButtons.h"
-#include "GameUI/Layer/Endless/EndlessRankRows.h"
+#include "GameUI/Layer/Endless/EndlessRanking.h"
 #include "GameUI/Layer/Ranking/RankCell.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
+#include "GameUI/Layer/TableRowCell.h"
 #include "GameUI/Layer/Tips/MallShortcut.h"
 #include "GameUI/Layer/Tips/MarketCell.h"
 #include "Model/Data/Rank.h"
@@ -20,7 +21,6 @@
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/TableViewCell.h"
 
 namespace {
 
@@ -110,11 +110,8 @@ void EndlessLayer::onExit() {
 }
 
 void EndlessLayer::initWithData() {
-  RankDao* ranks = RankDao::getInstance();
-  rankList_ = ranks->findEndlessRankList();
-  myPlace_ = ranks->findMyEndLessRank();
-  rowCount_ = EndlessRankRows::rowCount(static_cast<int>(rankList_.size()), myPlace_);
-  const Rank* mine = ranks->findMyRankInfo();
+  ranking_.read();
+  const Rank* mine = RankDao::getInstance()->findMyRankInfo();
   setText(layerLabel_.get(), mine ? mine->getEndlessNum() : 0);
   setText(scoreLabel_.get(), mine ? mine->getEndlessScore() : 0);
   if (tableView_)
@@ -133,24 +130,14 @@ engine::Size EndlessLayer::cellSizeForTable(engine::TableView* /*table*/) {
 }
 
 ssize_t EndlessLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
-  return rowCount_;
+  return ranking_.rowCount();
 }
 
 engine::TableViewCell* EndlessLayer::tableCellAtIndex(engine::TableView* table, ssize_t index) {
-  engine::TableViewCell* row = table->dequeueCell();
-  if (!row)
-    row = engine::TableViewCell::create();
-  auto* cell = dynamic_cast<RankCell*>(row->getChildByTag(kCellTag));
-  if (!cell) {
-    cell = RankCell::createInstance();
-    if (!cell)
-      return row;  // logged by createInstance
-    cell->setTag(kCellTag);
-    row->addChild(cell);
-  }
-  const int entry = EndlessRankRows::entryOfRow(static_cast<int>(index),
-                                                static_cast<int>(rankList_.size()), myPlace_);
-  cell->initWithData(entry < 0 ? nullptr : dynamic_cast<Rank*>(rankList_.at(entry)), true);
+  RankCell* cell = nullptr;
+  engine::TableViewCell* row = tableRowWithCell(table, kCellTag, &cell);
+  if (cell)
+    cell->initWithData(ranking_.entryOfRow(index), true);
   return row;
 }
 

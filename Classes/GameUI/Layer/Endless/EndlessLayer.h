@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include "GameUI/Layer/Endless/EndlessRanking.h"
 #include "GameUI/Layer/Screen.h"
 #include "Model/Base/ModelBase.h"
 #include "engine/base/RefPtr.h"
@@ -36,8 +37,8 @@ class EndlessLayer : public Screen<EndlessLayer>,
   static constexpr const char* kClassName = "EndlessLayer";
   static constexpr float kRowWidth = 671.0f;
   static constexpr float kRowHeight = 109.0f;
-  // The tag of the `RankCell` in its table row.
-  static constexpr int kCellTag = 1;
+  // The tag of the row cell in its table row.
+  static constexpr int kCellTag = EndlessRanking::kCellTag;
 
   CREATE_FUNC(EndlessLayer)
   static const Members& members();
@@ -46,7 +47,7 @@ class EndlessLayer : public Screen<EndlessLayer>,
 
   void setIsReturnToMain(bool returnToMain) { returnToMain_ = returnToMain; }
   [[nodiscard]] bool getIsReturnToMain() const { return returnToMain_; }
-  [[nodiscard]] int getMyPlace() const { return myPlace_; }
+  [[nodiscard]] int getMyPlace() const { return ranking_.getMyPlace(); }
   [[nodiscard]] engine::TableView* getTableView() const { return tableView_.get(); }
 
   // Reads the ranking and the player's values and reloads the table.
@@ -93,8 +94,6 @@ class EndlessLayer : public Screen<EndlessLayer>,
   engine::RefPtr<engine::Sprite> diamondsSprite_;
   engine::RefPtr<engine::Node> marketNode_;
   engine::RefPtr<engine::TableView> tableView_;
-  ModelArray rankList_;
-  int myPlace_ = 0;
-  int rowCount_ = 0;
+  EndlessRanking ranking_;
   bool returnToMain_ = false;
 };

@@ -6,8 +6,9 @@
 #include "Dao/RankDao.h"
 #include "GameUI/Layer/Endless/EndlessCell.h"
 #include "GameUI/Layer/Endless/EndlessHubButtons.h"
-#include "GameUI/Layer/Endless/EndlessRankRows.h"
+#include "GameUI/Layer/Endless/EndlessRanking.h"
 #include "GameUI/Layer/Map/MapLayer.h"
+#include "GameUI/Layer/TableRowCell.h"
 #include "GameUI/Layer/Tips/ItemCell.h"
 #include "Model/Data/Rank.h"
 #include "Service/Game/JniService.h"
@@ -16,7 +17,6 @@
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/screenfile/CCBAnimationManager.h"
-#include "engine/ui/TableViewCell.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ void EndlessLayerNew::onEnter() {
     manager->runAnimationsForSequenceNamed(kTimeline);
   JniService::onUMPage(true, analytics_page::kEndlessNew);
   // The trace line the host's tours follow screens by.
-  engine::log("screen: EndlessLayerNew opened (place %d, %d rows)", myPlace_, rowCount_);
+  engine::log("screen: EndlessLayerNew opened (place %d, %d rows)", ranking_.getMyPlace(),
+              ranking_.rowCount());
 }
 
 void EndlessLayerNew::onExit() {
@@ -95,15 +96,12 @@ void EndlessLayerNew::onExit() {
 }
 
 void EndlessLayerNew::initWithData() {
-  RankDao* ranks = RankDao::getInstance();
-  setRankList(ranks->findEndlessRankList());
-  myPlace_ = ranks->findMyEndLessRank();
-  rowCount_ = EndlessRankRows::rowCount(static_cast<int>(rankList_.size()), myPlace_);
-  const Rank* mine = ranks->findMyRankInfo();
+  ranking_.read();
+  const Rank* mine = RankDao::getInstance()->findMyRankInfo();
   setText(heightLabel_.get(), mine ? mine->getEndlessNum() : 0);
   setText(scoreLabel_.get(), mine ? mine->getEndlessScore() : 0);
   if (placeLabel_)
-    placeLabel_->setString(std::to_string(myPlace_));
+    placeLabel_->setString(std::to_string(ranking_.getMyPlace()));
   if (tableView_)
     tableView_->reloadData();
 }
@@ -113,24 +111,14 @@ engine::Size EndlessLayerNew::cellSizeForTable(engine::TableView* /*table*/) {
 }
 
 ssize_t EndlessLayerNew::numberOfCellsInTableView(engine::TableView* /*table*/) {
-  return rowCount_;
+  return ranking_.rowCount();
 }
 
 engine::TableViewCell* EndlessLayerNew::tableCellAtIndex(engine::TableView* table, ssize_t index) {
-  engine::TableViewCell* row = table->dequeueCell();
-  if (!row)
-    row = engine::TableViewCell::create();
-  auto* cell = dynamic_cast<EndlessCell*>(row->getChildByTag(kCellTag));
-  if (!cell) {
-    cell = EndlessCell::createInstance();
-    if (!cell)
-      return row;  // logged by createInstance
-    cell->setTag(kCellTag);
-    row->addChild(cell);
-  }
-  const int entry = EndlessRankRows::entryOfRow(static_cast<int>(index),
-                                                static_cast<int>(rankList_.size()), myPlace_);
-  cell->initWithData(entry < 0 ? nullptr : dynamic_cast<Rank*>(rankList_.at(entry)));
+  EndlessCell* cell = nullptr;
+  engine::TableViewCell* row = tableRowWithCell(table, kCellTag, &cell);
+  if (cell)
+    cell->initWithData(ranking_.entryOfRow(index));
   return row;
 }
 

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "GameUI/Layer/Endless/EndlessRanking.h"
 #include "GameUI/Layer/Screen.h"
 #include "GameUI/Layer/Tips/TopCell.h"
 #include "Model/Base/ModelBase.h"
@@ -38,8 +39,8 @@ class EndlessLayerNew : public Screen<EndlessLayerNew>,
   static constexpr const char* kLayerName = "EndlessLayerNew";
   static constexpr float kRowWidth = 500.0f;
   static constexpr float kRowHeight = 80.0f;
-  // The tag of the `EndlessCell` in its table row.
-  static constexpr int kCellTag = 1;
+  // The tag of the row cell in its table row.
+  static constexpr int kCellTag = EndlessRanking::kCellTag;
 
   CREATE_FUNC(EndlessLayerNew)
   static const Members& members();
@@ -48,9 +49,9 @@ class EndlessLayerNew : public Screen<EndlessLayerNew>,
 
   void setIsReturnToMain(bool returnToMain) { returnToMain_ = returnToMain; }
   [[nodiscard]] bool getIsReturnToMain() const { return returnToMain_; }
-  const ModelArray& getRankList() const { return rankList_; }
-  void setRankList(const ModelArray& list) { rankList_ = list; }
-  [[nodiscard]] int getMyPlace() const { return myPlace_; }
+  const ModelArray& getRankList() const { return ranking_.getList(); }
+  void setRankList(const ModelArray& list) { ranking_.setList(list); }
+  [[nodiscard]] int getMyPlace() const { return ranking_.getMyPlace(); }
   [[nodiscard]] engine::TableView* getTableView() const { return tableView_.get(); }
 
   // Reads the ranking and the player's values and reloads the table.
@@ -83,10 +84,8 @@ class EndlessLayerNew : public Screen<EndlessLayerNew>,
   engine::RefPtr<engine::ControlButton> challengeControl_;
   engine::RefPtr<engine::Node> myRankNode_;
   engine::RefPtr<TopCell> topCCB_;
-  int myPlace_ = 0;
-  int rowCount_ = 0;
   engine::RefPtr<engine::TableView> tableView_;
   engine::RefPtr<engine::LabelAtlas> placeLabel_;
-  ModelArray rankList_;
+  EndlessRanking ranking_;
   bool returnToMain_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Dao/PVPDao.h"
 #include "Dao/RankDao.h"
 #include "GameUI/Layer/PVP/PVPHistoryCell.h"
+#include "GameUI/Layer/TableRowCell.h"
 #include "GameUI/Layer/Task/TaskCell.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "Model/Config/EndlessRewardInfo.h"
@@ -14,7 +15,6 @@
 #include "Service/Game/SoundService.h"
 #include "engine/base/Log.h"
 #include "engine/screenfile/CCBAnimationManager.h"
-#include "engine/ui/TableViewCell.h"
 
 const EndlessRewardDialog::Members& EndlessRewardDialog::members() {
   static const Members table = {{"scoreLabel", &EndlessRewardDialog::scoreLabel_},
@@ -108,19 +108,12 @@ ssize_t EndlessRewardDialog::numberOfCellsInTableView(engine::TableView* /*table
 
 engine::TableViewCell* EndlessRewardDialog::tableCellAtIndex(engine::TableView* table,
                                                              ssize_t index) {
-  engine::TableViewCell* row = table->dequeueCell();
-  if (!row)
-    row = engine::TableViewCell::create();
-  auto* cell = dynamic_cast<PVPHistoryCell*>(row->getChildByTag(kRecordTag));
-  if (!cell) {
-    cell = PVPHistoryCell::createInstance();
-    if (!cell)
-      return row;  // logged by createInstance
-    cell->setTag(kRecordTag);
-    row->addChild(cell);
+  PVPHistoryCell* cell = nullptr;
+  engine::TableViewCell* row = tableRowWithCell(table, kRecordTag, &cell);
+  if (cell) {
+    cell->initWithData(dynamic_cast<PVPRecord*>(pvpList_.at(pvpList_.size() - 1 - index)));
+    cell->setScrollView(table);
   }
-  cell->initWithData(dynamic_cast<PVPRecord*>(pvpList_.at(pvpList_.size() - 1 - index)));
-  cell->setScrollView(table);
   return row;
 }
 

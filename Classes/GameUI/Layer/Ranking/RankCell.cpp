@@ -79,6 +79,8 @@ void RankCell::initMyRank(int place, bool placeSet) {
 
 void RankCell::initWithData(Rank* rank, bool /*unused*/) {
   if (!rank) {
+    // A reused player's row that becomes the gap no longer follows renames.
+    isMine_ = false;
     runTimeline("TLNull");
     setText(nameLabel_.get(), kGapText);
     return;

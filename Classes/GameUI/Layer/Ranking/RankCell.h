@@ -7,7 +7,8 @@
 // a level above 0. The player's own row (id 1) shows the place given by `initMyRank` when one
 // was given, the saved name "myName" instead of the row's, both labels in cyan, and follows
 // "update_name" while in the scene; any other row turns both labels white again and stops
-// following. A null row runs "TLNull" and reads "...": the gap in a list.
+// following. A null row runs "TLNull" and reads "...": the gap in a list, which follows no
+// rename.
 // `initWithData` with a `KTUserInfo` (a leaderboard user): place 0 reads "..." with empty
 // labels; otherwise the place in the small digits (at 0.8 from place 1000) or the big ones,
 // the name cut to 7 characters and the score.

@@ -116,6 +116,18 @@ TEST_F(RankCellTest, AReusedPlayersRowTurnsWhiteAndStopsFollowingTheRename) {
   EXPECT_EQ(label(cell, "nameLabel")->getString(), "Rival");
 }
 
+TEST_F(RankCellTest, APlayersRowReusedAsTheGapStopsFollowingTheRename) {
+  saveName("Hero");
+  RankCell* cell = showCell();
+  ASSERT_NE(cell, nullptr);
+  cell->initWithData(row(1, "me", 8).get(), false);
+  cell->initWithData(static_cast<Rank*>(nullptr), false);
+  EXPECT_FALSE(cell->isMine());
+  saveName("Renamed");
+  engine::NotificationCenter::getInstance()->postNotification("update_name");
+  EXPECT_EQ(label(cell, "nameLabel")->getString(), RankCell::kGapText);
+}
+
 TEST_F(RankCellTest, TheVipLevelShowsOnlyAboveZero) {
   RankCell* cell = showCell();
   ASSERT_NE(cell, nullptr);
@@ -136,6 +148,7 @@ TEST_F(RankCellTest, ANullRowIsTheGapRow) {
   cell->initWithData(row(5, "Rival", 12).get(), false);
   cell->initWithData(static_cast<Rank*>(nullptr), false);
   EXPECT_EQ(label(cell, "nameLabel")->getString(), RankCell::kGapText);
+  EXPECT_FALSE(cell->isMine());
   EXPECT_FALSE(label(cell, "powerLabel")->isVisible());
   EXPECT_FALSE(cell->getNodeFromMap("rankNode")->isVisible());
   cell->initWithData(row(5, "Rival", 12).get(), false);

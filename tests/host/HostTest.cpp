@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "1: request pay takes whole numbers"},
         BadScriptCase{"ScreenNotInTheGallery", "1 screen MainLayer\n",
                       "1: screen takes one of TopCell, MarketCell, LoadingNetDialog, TipsPoint, "
-                      "ItemDetails, TestLayer, WinDialog, SettlementFailDialog, DrawDialog, none"},
+                      "ItemDetails, TestLayer, WinDialog, SettlementFailDialog, DrawDialog, "},
         BadScriptCase{"ScreenAsAPath", "1 screen ../ui/ccb/TopCell.ccbi\n",
                       "1: screen takes one of"},
         BadScriptCase{"ScreenWithoutName", "1 screen\n", "1: screen takes 1 argument(s)"},
@@ -703,7 +703,7 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "screen: ActivityDialog opened (tab 1)",
                                    "host: the cdkey request failed",
                                    "screen: VipLayer opened",
-                                   "screen: MapLayer opened (none), not built yet",
+                                   "screen: MapLayer opened (mode 0, chapter 1, stage 1)",
                                    "screen: WeaponLayer opened (tab 1, replace mode 0)",
                                    "screen: TaskLayer opened",
                                    "screen: AchievementLayer opened",

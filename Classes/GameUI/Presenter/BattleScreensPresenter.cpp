@@ -9,6 +9,7 @@
 #include "GameUI/Layer/Battle/LoadingLayer.h"
 #include "GameUI/Layer/Battle/ScaleMap.h"
 #include "GameUI/Layer/Main/FirstBgLayer.h"
+#include "GameUI/Layer/Map/MapLayer.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
 #include "GameUI/Sprite/Effect/GustSprite.h"
@@ -57,6 +58,16 @@ void BattleScreensPresenter::showStartScreen() {
     return;
   }
   SceneManager::getInstance()->replaceScene(start);
+}
+
+void BattleScreensPresenter::showStoryMap() {
+  MapLayer* map = MapLayer::createInstance();
+  if (!map) {
+    LOG_ERROR("the world map could not be read; the battle's scene stays");
+    return;
+  }
+  map->setIsReturnToMain(true);
+  SceneManager::getInstance()->replaceScene(map);
 }
 
 void BattleScreensPresenter::openPauseDialog() {

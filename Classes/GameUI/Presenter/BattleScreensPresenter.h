@@ -1,10 +1,10 @@
 // The battle's screens as the battle controller asks for them: the loading screen
-// (LoadingLayer), the pause face of SetDialog (added to the scene when the scene has none, noted
-// when it cannot be made), the battle scene around a new battle screen (GameLayer), the cover a new
-// section slides in under, the scroll of a battle screen, the player's character (UserRole),
-// the friendly character (Npc), the big skill's layer (BigSkill), the entry banner
-// (EnterStageTipsDialog), the gust (GustSprite), the joystick (HRocker) and the minimap
-// (ScaleMap).
+// (LoadingLayer), the world map after a story stage (MapLayer), the pause face of SetDialog (added
+// to the scene when the scene has none, noted when it cannot be made), the battle scene around a
+// new battle screen (GameLayer), the cover a new section slides in under, the scroll of a battle
+// screen, the player's character (UserRole), the friendly character (Npc), the big skill's layer
+// (BigSkill), the entry banner (EnterStageTipsDialog), the gust (GustSprite), the joystick
+// (HRocker) and the minimap (ScaleMap).
 //
 // The cover of a new section: a black 800 x 480 colour layer at (0, 0) and the section-slide
 // picture (the resource key "XINGDE") at (-400, 0), both anchored at their bottom left, on the
@@ -27,6 +27,7 @@ class BattleScreensPresenter : public BattleScenePresenter {
 
   void showLoadingScreen() override;
   void showStartScreen() override;
+  void showStoryMap() override;
   void openPauseDialog() override;
   [[nodiscard]] engine::Scene* makeBattleScene() override;
   void playSectionSlide(engine::Node* battleScreen) override;

@@ -1,11 +1,11 @@
 // What the battle controller has the screens do while a battle loads and runs: show the
-// loading screen, open the pause dialog over the battle, make the battle scene of the section in
-// play, cover a new section's scene while it slides in, keep a battle screen's scroll across a
-// reload, make the player's character, the friendly character, the big skill's layer, the entry
-// banner, the gust hazard's sprite, and the battle screen's joystick and minimap. The user
-// interface implements it and registers it at start-up; the controller reaches the screens only
-// through it. With none registered nothing is shown: the battle still loads and runs, without a
-// screen.
+// loading screen, return to the world map after a story stage, open the pause dialog over the
+// battle, make the battle scene of the section in play, cover a new section's scene while it slides
+// in, keep a battle screen's scroll across a reload, make the player's character, the friendly
+// character, the big skill's layer, the entry banner, the gust hazard's sprite, and the battle
+// screen's joystick and minimap. The user interface implements it and registers it at start-up; the
+// controller reaches the screens only through it. With none registered nothing is shown: the battle
+// still loads and runs, without a screen.
 //
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
@@ -29,6 +29,9 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   virtual void showLoadingScreen() = 0;
   // Replaces the running scene by the start screen (the end of the tutorial battle).
   virtual void showStartScreen() = 0;
+  // Replaces the running scene by a new world map whose back button returns to the lobby (the
+  // end of a story stage).
+  virtual void showStoryMap() = 0;
   // Opens the pause dialog over the battle, unless the scene already shows it; its continue
   // resumes the battle and its music.
   virtual void openPauseDialog() = 0;

@@ -10,6 +10,7 @@ class QuietBattleScreens : public BattleScenePresenter {
  public:
   void showLoadingScreen() override {}
   void showStartScreen() override {}
+  void showStoryMap() override {}
   void openPauseDialog() override {}
   engine::Scene* makeBattleScene() override { return nullptr; }
   void playSectionSlide(engine::Node* /*battleScreen*/) override {}

@@ -1,68 +1,137 @@
 #!/usr/bin/env python3
-"""Draws the world map's sample pictures into Resources/ui/.
+"""Draws the chapter pages' sample pictures into Resources/ui/ditu/.
 
-The ten chapter pictures (Map/Map_CheckPoint_<n>.png: a landscape in the chapter's colours), the
-chapter and stage frames (Map/Map_Frame_2.png to _6.png: plain, selected, stage, selected stage,
-selected hell stage) and the lock (Map/Map_Lock.png). The stars, digits and quality pictures
-the map also shows come with the armory's. Only the standard library is used; it writes the same
-bytes on every run, from any folder.
+The five chapter backdrops (resource key "MAP"), the light sweeps of both difficulties, the
+stage-kind badges (resource key "MAP_TYPE", kinds 1 to 6), the ordinary and boss stage icons,
+the selection ring and glow, the icon's button face and the chapter gift box. Only the
+standard library is used (struct, zlib); run it from any folder, it writes next to the package.
 """
 import os
-import sys
+import struct
+import zlib
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "guidepics"))
-from make_guide_pictures import CLEAR, inside_round_rect, png_bytes  # noqa: E402
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui", "ditu")
+CLEAR = (0, 0, 0, 0)
 
-UI = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui")
 
-CHAPTER_COLOURS = [((92, 140, 80), (170, 200, 230)), ((150, 120, 70), (230, 200, 150)),
-                   ((70, 110, 70), (120, 170, 120)), ((90, 90, 110), (160, 160, 190)),
-                   ((160, 90, 60), (240, 170, 110)), ((60, 90, 130), (140, 180, 220)),
-                   ((110, 70, 110), (190, 150, 200)), ((130, 130, 70), (220, 220, 150)),
-                   ((80, 60, 60), (170, 110, 100)), ((40, 40, 60), (120, 60, 60))]
+def png_bytes(width, height, pixel):
+    """A PNG of the size whose RGBA pixel at (x, y), y from the top, is pixel(x, y)."""
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            raw.extend(pixel(x, y))
 
-def chapter(ground, sky):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(4))
+
+
+# Sky and ground colours of the five chapter backdrops.
+CHAPTER_COLOURS = [
+    ((92, 150, 210, 255), (70, 120, 60, 255)),
+    ((200, 150, 90, 255), (150, 110, 60, 255)),
+    ((60, 70, 110, 255), (60, 60, 70, 255)),
+    ((170, 200, 220, 255), (220, 230, 240, 255)),
+    ((120, 40, 40, 255), (70, 30, 30, 255)),
+]
+
+
+def chapter(index):
+    sky, ground = CHAPTER_COLOURS[index]
+
     def draw(x, y):
-        hill = 70 + 18 * ((x // 16) % 3) - (x % 16)
-        if y > 100:
-            return ground + (255,)
-        if y > hill:
-            return tuple(c * 3 // 4 for c in ground) + (255,)
-        return sky + (255,)
+        # A winding road of stones from the lower left to the upper right.
+        road = abs((y - 110) + (x - 120) * 0.45 + 10 * ((x // 24) % 2)) < 6
+        if road:
+            return (230, 220, 180, 255)
+        if y < 60:
+            return mix(sky, (255, 255, 255, 255), (60 - y) / 120.0)
+        return mix(ground, (0, 0, 0, 255), (y - 60) / 200.0)
+
     return draw
 
 
-def frame(fill, edge):
+def light(colour):
     def draw(x, y):
-        if not inside_round_rect(x, y, 0, 0, 96, 96, 12):
+        strength = 1.0 - abs(x - 32) / 33.0
+        return colour[:3] + (int(110 * strength),)
+
+    return draw
+
+
+TYPE_COLOURS = [(90, 200, 90, 255), (150, 90, 210, 255), (80, 180, 220, 255),
+                (230, 200, 60, 255), (230, 120, 50, 255), (220, 60, 60, 255)]
+
+
+def badge(colour):
+    def draw(x, y):
+        d = (x - 19.5) ** 2 + (y - 19.5) ** 2
+        if d > 19 ** 2:
             return CLEAR
-        return (edge if not inside_round_rect(x, y, 5, 5, 91, 91, 9) else fill) + (255,)
+        return (40, 30, 20, 255) if d > 16 ** 2 else colour
+
     return draw
 
 
-def lock(x, y):
-    shackle = (inside_round_rect(x, y, 6, 0, 26, 22, 9) and
-               not inside_round_rect(x, y, 11, 5, 21, 22, 5))
-    body = inside_round_rect(x, y, 2, 14, 30, 36, 4)
-    return (210, 180, 90, 255) if shackle or body else CLEAR
+def icon(colour, boss):
+    def draw(x, y):
+        d = (x - 39.5) ** 2 + (y - 39.5) ** 2
+        if d > 38 ** 2:
+            return CLEAR
+        if d > 34 ** 2:
+            return (250, 230, 160, 255)
+        if boss and abs(x - 39.5) < 14 and 20 < y < 52:
+            return (30, 20, 20, 255)
+        return colour
+
+    return draw
 
 
-def write(name, width, height, pixel):
-    path = os.path.join(UI, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png_bytes(width, height, pixel))
+def ring(x, y):
+    d = ((x - 49.5) ** 2 + (y - 49.5) ** 2) ** 0.5
+    return (255, 240, 120, 255) if 44 <= d <= 49 else CLEAR
+
+
+def glow(x, y):
+    d = ((x - 59.5) ** 2 + (y - 59.5) ** 2) ** 0.5
+    return (255, 250, 200, int(max(0.0, 1.0 - d / 60.0) * 160))
+
+
+def button(x, y):
+    return (255, 255, 255, 1)
+
+
+def gift(x, y):
+    if not (8 <= x < 72 and 20 <= y < 76):
+        return CLEAR
+    if 36 <= x < 44 or 40 <= y < 48:
+        return (250, 210, 60, 255)
+    return (200, 50, 60, 255)
 
 
 def main():
-    for n, (ground, sky) in enumerate(CHAPTER_COLOURS, start=1):
-        write("Map/Map_CheckPoint_%d.png" % n, 160, 120, chapter(ground, sky))
-    frames = {2: ((60, 70, 90), (120, 130, 160)), 3: ((80, 110, 160), (240, 220, 120)),
-              4: ((60, 70, 90), (120, 130, 160)), 5: ((80, 110, 160), (240, 220, 120)),
-              6: ((140, 50, 40), (255, 120, 80))}
-    for n, (fill, edge) in frames.items():
-        write("Map/Map_Frame_%d.png" % n, 96, 96, frame(fill, edge))
-    write("Map/Map_Lock.png", 32, 36, lock)
+    os.makedirs(OUT, exist_ok=True)
+    pictures = [("ditu_chapter_%d.png" % (i + 1), 240, 143, chapter(i)) for i in range(5)]
+    pictures += [("ditu_saoguang_1.png", 66, 190, light((255, 255, 230, 255))),
+                 ("ditu_saoguang_2.png", 66, 190, light((255, 90, 60, 255)))]
+    pictures += [("ditu_type_%d.png" % (i + 1), 40, 40, badge(c))
+                 for i, c in enumerate(TYPE_COLOURS)]
+    pictures += [("ditu_icon_normal.png", 80, 80, icon((70, 140, 220, 255), False)),
+                 ("ditu_icon_boss.png", 80, 80, icon((200, 60, 50, 255), True)),
+                 ("ditu_choice.png", 100, 100, ring), ("ditu_guang.png", 120, 120, glow),
+                 ("ditu_button.png", 8, 8, button), ("ditu_gift.png", 80, 80, gift)]
+    for name, width, height, pixel in pictures:
+        with open(os.path.join(OUT, name), "wb") as out:
+            out.write(png_bytes(width, height, pixel))
 
 
 if __name__ == "__main__":

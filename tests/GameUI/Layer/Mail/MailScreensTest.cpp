@@ -462,6 +462,19 @@ TEST_F(MailScreensTest, TheEntriesOpenWithTheirKindAndTheTextShown) {
   }
 }
 
+TEST_F(MailScreensTest, TheButtonsWaitForTheOpeningTimeline) {
+  runSave("DELETE FROM Mail WHERE id != " + std::to_string(kTextOnly));
+  screen_ = MailLayer::createInstance();
+  ASSERT_NE(screen_, nullptr);
+  show(screen_.get());
+  frame();
+  screen_->onDelete(nullptr, kTap);
+  EXPECT_TRUE(stored(kTextOnly)) << "still opening";
+  frames(kOpeningFrames);
+  screen_->onDelete(nullptr, kTap);
+  EXPECT_FALSE(stored(kTextOnly));
+}
+
 TEST_F(MailScreensTest, ThePageButtonsSwitchPagesAndThePressedOneIsDisabled) {
   ASSERT_NE(openScreen(), nullptr);
   auto* mails = dynamic_cast<engine::ControlButton*>(member("messageControl"));

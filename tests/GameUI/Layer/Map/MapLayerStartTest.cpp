@@ -160,6 +160,22 @@ TEST_F(MapLayerStartTest, AtTheLimitThePvpStartIsRefusedAndThePanelStaysUsable) 
       << "the back button still leaves";
 }
 
+TEST_F(MapLayerStartTest, APvpStartWhoseCountTheSaveRefusesStartsNoFight) {
+  openPvp(false);
+  const int used = pvpCount();
+  testing_support::expectErrorLog("not saved");
+  testing_support::expectErrorLog("SQL step failed");
+  write_fixtures::refuseWrites("NavicatDictionary");
+  tapStart();
+  write_fixtures::allowWrites("NavicatDictionary");
+  EXPECT_EQ(screens.battles, 0);
+  EXPECT_EQ(saveInt("SELECT COUNT(*) FROM NavicatDictionary WHERE key = 'pvp_change_num' AND "
+                    "value > " +
+                    std::to_string(used)),
+            0);
+  EXPECT_FALSE(map->isClickGuarded());
+}
+
 TEST_F(MapLayerStartTest, ARevengeNeitherChecksNorCountsAChallenge) {
   const int limit = DictionaryDao::getInstance()->findInfoIntValue("pvp_max_change_num");
   ASSERT_TRUE(DictionaryDao::getInstance()->setValue(limit, "pvp_change_num", true));

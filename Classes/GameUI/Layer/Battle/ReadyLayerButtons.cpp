@@ -7,7 +7,6 @@
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "Dao/WorldBossDao.h"
-#include "GameUI/Layer/Battle/ReadyCharge.h"
 #include "GameUI/Layer/Battle/ReadyLayer.h"
 #include "GameUI/Layer/Main/LobbyOffers.h"
 #include "GameUI/Layer/Shop/ShopDialog.h"
@@ -22,6 +21,7 @@
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/Finders/CrossInfoFinder.h"
 #include "Service/DataBase/Finders/CrossmapInfoFinder.h"
+#include "Service/Game/BattleStartCharge.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/JniService.h"
@@ -34,7 +34,7 @@
 
 namespace {
 
-using ready_charge::PvpCharge;
+using battle_start_charge::PvpCharge;
 
 constexpr const char* kButtonSound = "zy_button";
 constexpr const char* kStartSound = "kaishiyouxi";
@@ -265,7 +265,7 @@ void ReadyLayer::startVipBoss(int stageId, bool shopWhenShort) {
   }
   StageRows rows;
   // Only the first boss's price is reported as diamonds spent.
-  if (!findStage(stageId, rows) || !ready_charge::chargeVipBoss(cost, shopWhenShort)) {
+  if (!findStage(stageId, rows) || !battle_start_charge::chargeVipBoss(cost, shopWhenShort)) {
     stopWithoutBattle();
     return;
   }
@@ -294,7 +294,7 @@ void ReadyLayer::startPvp() {
     stopWithoutBattle();
     return;
   }
-  const PvpCharge charge = ready_charge::chargePvp(fight);
+  const PvpCharge charge = battle_start_charge::chargePvp(fight);
   if (charge != PvpCharge::kCharged) {
     if (charge == PvpCharge::kNoChallengeLeft)
       toast("no_pvp_num");

@@ -99,6 +99,8 @@ class WeaponCell : public Screen<WeaponCell> {
   // The plain name the card shows and its lock state (WeaponOffer::LockState).
   const std::string& getShownName() const { return shownName_; }
   int getLockState() const { return lockState_; }
+  // The pieces bar made from "barSprite"; null when the file has none.
+  [[nodiscard]] engine::ProgressTimer* getPiecesBar() const { return bar_.get(); }
 
   void onWeapon(engine::Ref* sender, engine::Control::EventType event);
   void onBuy(engine::Ref* sender, engine::Control::EventType event);

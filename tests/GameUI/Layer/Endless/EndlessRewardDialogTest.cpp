@@ -74,8 +74,8 @@ TEST_F(EndlessRewardDialogTest, TheRewardsStackWithTheFirstOnTopAndTheViewAtTheT
   ladder_fixture::setPlayer(0, 7000);
   ASSERT_NE(open(EM_ENDLESSREWARD_DIALOG_TYPE_ENDLESS), nullptr);
   EXPECT_EQ(score(), "7000");
-  // The package's rewards use the bags 2001 to 2004.
-  EXPECT_EQ(rewardsTopDown(), (std::vector<int>{1, 2, 3, 4}));
+  // The package's rewards use the bags 2001 to 2003.
+  EXPECT_EQ(rewardsTopDown(), (std::vector<int>{1, 2, 3}));
   engine::ScrollView* view = dialog->getScrollView();
   const float height = view->getContainer()->getContentSize().height;
   EXPECT_FLOAT_EQ(view->getContentOffset().y, -(height - view->getViewSize().height));

@@ -320,11 +320,15 @@ std::string HostOptions::usage(const std::string& program) {
          "stopped (a save file that cannot be opened) there is no game state for them: the\n"
          "first such step is refused with a line saying so, and the run ends there with\n"
          "exit status 1.\n"
-         "The other commands still play on the failure screen.\n"
+         "The other commands still play on the failure screen. A developer's step the game\n"
+         "refuses (a stage, section, button, bullet kind, volley, gun or wingman it does not\n"
+         "know, or a battle's step while no battle runs) ends the run after its line with\n"
+         "exit status 2; one that finds nothing to act on (no enemy in sight) does not.\n"
          "\n"
          "Exit status: 0 for a clean run; 1 when the game did not launch, its start-up\n"
          "stopped (a save file that cannot be opened; the frames still run, up to a\n"
          "developer's step) or the run stopped on an unexpected error; 2 when nothing could\n"
          "run: bad options, a clock or seed that cannot be read, a script that cannot be\n"
-         "read or parsed, a missing package or a writable folder that cannot be made.\n";
+         "read or parsed, a missing package or a writable folder that cannot be made; or a\n"
+         "developer's step the game refused.\n";
 }

@@ -99,6 +99,8 @@ int HostRunner::run() {
 }
 
 int HostRunner::exitStatus() const {
+  if (stepRefused_)
+    return kStepRefused;
   if (!app_.hasStartFailed())
     return kCleanRun;
   log_.write("host: start-up stopped (" + app_.getStartFailure() + "); exit status " +
@@ -168,7 +170,13 @@ bool HostRunner::playEventsOf(long frame, std::vector<InputScript::Event>::const
                  "run ends here");
       return false;
     }
-    playEvent(*next);
+    if (!playEvent(*next)) {
+      log_.write("host: the game refused the developer's step \"" + eventText(*next) +
+                 "\"; the run ends here with exit status " + std::to_string(kStepRefused));
+      stepRefused_ = true;
+      ++next;
+      return false;
+    }
   }
   return true;
 }
@@ -179,7 +187,7 @@ std::string HostRunner::eventText(const InputScript::Event& event) {
   return text;
 }
 
-void HostRunner::playEvent(const InputScript::Event& event) {
+bool HostRunner::playEvent(const InputScript::Event& event) {
   log_.write("host: " + eventText(event));
   switch (event.command) {
     case InputScript::Command::kBackground:
@@ -204,20 +212,22 @@ void HostRunner::playEvent(const InputScript::Event& event) {
       request(event.arguments);
       break;
     case InputScript::Command::kScreen:
-      if (!gallery_.open(event.arguments.front()))
-        log_.write("host: the screen " + event.arguments.front() + " could not be opened");
-      break;
+      if (gallery_.open(event.arguments.front()))
+        break;
+      log_.write("host: the screen " + event.arguments.front() + " could not be opened");
+      return false;
     case InputScript::Command::kStage:
-      if (!StageStarter::start(std::stoi(event.arguments.front())))
-        log_.write("host: there is no stage " + event.arguments.front());
-      break;
+      if (StageStarter::start(std::stoi(event.arguments.front())))
+        break;
+      log_.write("host: there is no stage " + event.arguments.front());
+      return false;
     case InputScript::Command::kSection:
-      if (!StageStarter::enterSection(std::stoi(event.arguments.front())))
-        log_.write("host: no battle runs, or there is no section " + event.arguments.front());
-      break;
+      if (StageStarter::enterSection(std::stoi(event.arguments.front())))
+        break;
+      log_.write("host: no battle runs, or there is no section " + event.arguments.front());
+      return false;
     case InputScript::Command::kDrop:
-      drop(std::stoi(event.arguments.front()));
-      break;
+      return drop(std::stoi(event.arguments.front()));
     case InputScript::Command::kHash:
       logBattleHash();
       break;
@@ -226,27 +236,20 @@ void HostRunner::playEvent(const InputScript::Event& event) {
            InputScript::holdEndFrame(event));
       break;
     case InputScript::Command::kPress:
-      press(event.arguments.front());
-      break;
+      return press(event.arguments.front());
     case InputScript::Command::kRelease:
-      release(event.arguments.front());
-      break;
+      return release(event.arguments.front());
     case InputScript::Command::kEquip:
-      equip(std::stoi(event.arguments[0]), std::stoi(event.arguments[1]),
-            std::stoi(event.arguments[2]));
-      break;
+      return equip(std::stoi(event.arguments[0]), std::stoi(event.arguments[1]),
+                   std::stoi(event.arguments[2]));
     case InputScript::Command::kShoot:
-      shoot(event.arguments);
-      break;
+      return shoot(event.arguments);
     case InputScript::Command::kStrike:
-      strike(std::stoi(event.arguments.front()));
-      break;
+      return strike(std::stoi(event.arguments.front()));
     case InputScript::Command::kSp:
-      addSkillPoints(std::stof(event.arguments.front()));
-      break;
+      return addSkillPoints(std::stof(event.arguments.front()));
     case InputScript::Command::kVolley:
-      volley(std::stoi(event.arguments.front()));
-      break;
+      return volley(std::stoi(event.arguments.front()));
     case InputScript::Command::kDown:
     case InputScript::Command::kMove:
     case InputScript::Command::kUp:
@@ -255,37 +258,43 @@ void HostRunner::playEvent(const InputScript::Event& event) {
       scriptedTouches_.play(event);
       break;
     case InputScript::Command::kOutcome:
-      if (!OutcomeStep::play(event.arguments.front()))
-        log_.write("host: outcome is refused: no battle runs");
-      break;
+      if (OutcomeStep::play(event.arguments.front()))
+        break;
+      log_.write("host: outcome is refused: no battle runs");
+      return false;
     case InputScript::Command::kClock:
-      moveClock(std::stod(event.arguments.front()));
-      break;
+      return moveClock(std::stod(event.arguments.front()));
     case InputScript::Command::kType:
-      if (!TextEntryStep::type(event.arguments.front()))
-        log_.write("host: type is refused: no text field is being edited");
-      break;
+      if (TextEntryStep::type(event.arguments.front()))
+        break;
+      log_.write("host: type is refused: no text field is being edited");
+      return false;
   }
+  return true;
 }
 
-void HostRunner::addSkillPoints(float points) {
+bool HostRunner::addSkillPoints(float points) {
   const int now = SkillPointsStep::add(points);
-  if (now < 0)
+  if (now < 0) {
     log_.write("host: sp is refused: no battle runs");
-  else
-    log_.write("host: the character has " + std::to_string(now) + " skill points");
+    return false;
+  }
+  log_.write("host: the character has " + std::to_string(now) + " skill points");
+  return true;
 }
 
-void HostRunner::drop(int table) {
+bool HostRunner::drop(int table) {
   const int dropped = PropDropper::dropAtCharacter(table);
-  if (dropped < 0)
+  if (dropped < 0) {
     log_.write("host: no battle runs; nothing is dropped");
-  else
-    log_.write("host: drop table " + std::to_string(table) + " dropped " + std::to_string(dropped) +
-               " prop(s)");
+    return false;
+  }
+  log_.write("host: drop table " + std::to_string(table) + " dropped " + std::to_string(dropped) +
+             " prop(s)");
+  return true;
 }
 
-void HostRunner::strike(int damage) {
+bool HostRunner::strike(int damage) {
   const EnemyStriker::Result struck = EnemyStriker::strike(damage);
   const std::string enemy =
       "host: enemy " + std::to_string(struck.enemyId) + " is struck for " + std::to_string(damage);
@@ -298,14 +307,15 @@ void HostRunner::strike(int damage) {
       break;
     case EnemyStriker::Outcome::kNoBattle:
       log_.write("host: no battle runs; nothing is struck");
-      break;
+      return false;
     case EnemyStriker::Outcome::kNoEnemy:
       log_.write("host: no enemy is in sight; nothing is struck");
       break;
   }
+  return true;
 }
 
-void HostRunner::volley(int volleyId) {
+bool HostRunner::volley(int volleyId) {
   const EnemyVolleyStep::Result raised = EnemyVolleyStep::raise(volleyId);
   const std::string row = std::to_string(volleyId);
   switch (raised.outcome) {
@@ -314,17 +324,18 @@ void HostRunner::volley(int volleyId) {
       break;
     case EnemyVolleyStep::Outcome::kNoBattle:
       log_.write("host: no battle runs; no volley is fired");
-      break;
+      return false;
     case EnemyVolleyStep::Outcome::kNoEnemy:
       log_.write("host: no enemy is in sight; no volley is fired");
       break;
     case EnemyVolleyStep::Outcome::kUnknownVolley:
       log_.write("host: there is no volley " + row);
-      break;
+      return false;
   }
+  return true;
 }
 
-void HostRunner::shoot(const std::vector<std::string>& arguments) {
+bool HostRunner::shoot(const std::vector<std::string>& arguments) {
   const bool byEnemy = arguments.size() > 3;
   const std::string& kind = arguments[0];
   switch (BulletShooter::shoot(std::stoi(kind), std::stof(arguments[1]), std::stof(arguments[2]),
@@ -334,26 +345,28 @@ void HostRunner::shoot(const std::vector<std::string>& arguments) {
       break;
     case BulletShooter::Outcome::kNoBattle:
       log_.write("host: no battle runs; nothing is fired");
-      break;
+      return false;
     case BulletShooter::Outcome::kNoShooter:
       log_.write("host: no enemy is in sight; nothing is fired");
       break;
     case BulletShooter::Outcome::kUnknownKind:
       log_.write("host: there is no bullet kind " + kind);
-      break;
+      return false;
     case BulletShooter::Outcome::kNotFired:
       log_.write("host: bullet " + kind + " could not be fired");
       break;
   }
+  return true;
 }
 
-void HostRunner::moveClock(double seconds) {
+bool HostRunner::moveClock(double seconds) {
   if (!GameClock::isFixed()) {
     log_.write("host: clock is refused: the game runs on the system clock (see --clock)");
-    return;
+    return false;
   }
   GameClock::advanceMillis(std::llround(seconds * 1000.0));
   log_.write("host: the clock reads " + TimeUtil::timeFormatToYYMMDD(GameClock::currentSeconds()));
+  return true;
 }
 
 void HostRunner::logBattleHash() {
@@ -443,44 +456,49 @@ void HostRunner::liftHeldTouches(long frame) {
   heldTouches_.erase(due, heldTouches_.end());
 }
 
-void HostRunner::press(const std::string& name) {
+bool HostRunner::press(const std::string& name) {
   switch (DeveloperButtons::press(name)) {
     case DeveloperButtons::Press::kPressed:
       break;
     case DeveloperButtons::Press::kNoBattle:
       log_.write("host: press " + name + " is refused: no battle runs");
-      break;
+      return false;
     case DeveloperButtons::Press::kUnknown:
       log_.write("host: there is no button " + name + " (known: " + DeveloperButtons::names() +
                  ")");
-      break;
+      return false;
   }
+  return true;
 }
 
-void HostRunner::equip(int slot, int gunId, int bullets) {
+bool HostRunner::equip(int slot, int gunId, int bullets) {
   const bool wingman = slot == PlayerService::kWingmanSlot;
   const std::string item = (wingman ? "host: wingman " : "host: gun ") + std::to_string(gunId);
   const std::string where = " slot " + std::to_string(slot);
-  if (!GunEquipper::equip(slot, gunId, bullets))
+  if (!GunEquipper::equip(slot, gunId, bullets)) {
     log_.write(item + " cannot be equipped in" + where);
-  else if (wingman)
+    return false;
+  }
+  if (wingman)
     log_.write(item + " is in" + where);
   else
     log_.write(item + " is in" + where + " with " + std::to_string(bullets) + " bullets");
+  return true;
 }
 
-void HostRunner::release(const std::string& name) {
+bool HostRunner::release(const std::string& name) {
   switch (DeveloperButtons::release(name)) {
     case DeveloperButtons::Press::kPressed:
       break;
     case DeveloperButtons::Press::kNoBattle:
       log_.write("host: release " + name + " is refused: no battle runs");
-      break;
+      return false;
     case DeveloperButtons::Press::kUnknown:
       log_.write("host: there is no held button " + name +
                  " (known: " + DeveloperButtons::heldNames() + ")");
-      break;
+      return false;
   }
+  return true;
 }
 
 void HostRunner::reportSceneChange() {

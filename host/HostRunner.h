@@ -10,7 +10,11 @@
 // start-up that stopped on its failure screen still runs its frames, and then answers
 // `kRunFailed`; from then on a developer's step of the script (`InputScript::isDeveloperStep`)
 // is refused, since the game state it would reach was never made: one line says so and the
-// run ends before that step.
+// run ends before that step. A developer's step the game refuses (a stage, section, screen,
+// button, bullet kind or volley it does not know, a battle step while no battle runs) ends the
+// run after its line with `kStepRefused`, as a bad script line does, so that automation never
+// goes on from a state its script did not reach. A step that only finds nothing to act on (no
+// enemy in sight) does not end it.
 //
 // Owns the game's application object for the run. Main thread (the game's GL thread) only.
 #pragma once
@@ -47,6 +51,7 @@ class HostRunner {
   // The game did not launch, or its start-up stopped.
   static constexpr int kRunFailed = 1;
   static constexpr int kCannotStart = 2;
+  static constexpr int kStepRefused = 2;
 
   HostRunner(const HostOptions& options, const InputScript& script);
   ~HostRunner();
@@ -62,12 +67,14 @@ class HostRunner {
   void moveClockTo(long frame);
   long framesToRun() const;
   // Plays the script's events of the frame, advancing `next` past each one played; false
-  // (logged) when start-up has stopped and `next` is a developer's step, which is not played.
+  // (logged) when start-up has stopped and `next` is a developer's step, which is not played,
+  // or when the game refused the developer's step just played.
   [[nodiscard]] bool playEventsOf(long frame,
                                   std::vector<InputScript::Event>::const_iterator& next);
   // kRunFailed (logged) when the game's start-up stopped, else kCleanRun.
   int exitStatus() const;
-  void playEvent(const InputScript::Event& event);
+  // False when the game refused the event, a developer's step (its line says why).
+  [[nodiscard]] bool playEvent(const InputScript::Event& event);
   // The event as the script gives it: its command and its arguments.
   static std::string eventText(const InputScript::Event& event);
   static void pressBackKey();
@@ -75,19 +82,19 @@ class HostRunner {
   void logBattleHash();
   // Moves a fixed clock on by the seconds, as a phone's clock set forward; logged and ignored
   // on the system clock.
-  void moveClock(double seconds);
+  [[nodiscard]] bool moveClock(double seconds);
   // The developer's step `drop TABLE`: the drop table rolled at the character, logged.
-  void drop(int table);
+  [[nodiscard]] bool drop(int table);
   // The developer step `sp N` (SkillPointsStep), with a line of the points it left.
-  void addSkillPoints(float points);
+  [[nodiscard]] bool addSkillPoints(float points);
   // The `shoot` step: one shot of the kind by the character or the nearest visible enemy.
-  void shoot(const std::vector<std::string>& arguments);
+  [[nodiscard]] bool shoot(const std::vector<std::string>& arguments);
   // The `strike DAMAGE` step (EnemyStriker): the nearest visible enemy takes a gun hit of the
   // character's, logged.
-  void strike(int damage);
+  [[nodiscard]] bool strike(int damage);
   // The `volley ID` step (EnemyVolleyStep): the nearest visible enemy fires the volley row,
   // logged.
-  void volley(int volleyId);
+  [[nodiscard]] bool volley(int volleyId);
   // Hands a native call of the Java side to the game: the native's name, then its arguments
   // as texts. It runs at the start of the frame's step.
   void deliverNative(const std::vector<std::string>& arguments);
@@ -107,10 +114,10 @@ class HostRunner {
   // The developer's press of a button the battle screen does not show yet (`press jump`) and
   // the release of a held one (`release fire`): refused with a line outside a battle or for a
   // name no such button has.
-  void press(const std::string& name);
-  void release(const std::string& name);
+  [[nodiscard]] bool press(const std::string& name);
+  [[nodiscard]] bool release(const std::string& name);
   // The developer step `equip SLOT GUN BULLETS` (GunEquipper), with a line of what it did.
-  void equip(int slot, int gunId, int bullets);
+  [[nodiscard]] bool equip(int slot, int gunId, int bullets);
   void reportSceneChange();
   static std::string describe(const engine::Scene* scene);
 
@@ -131,4 +138,5 @@ class HostRunner {
   std::vector<HeldTouch> heldTouches_;
   int nextHoldTouchId_ = kFirstHoldTouchId;
   ScriptedTouches scriptedTouches_;
+  bool stepRefused_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -916,62 +917,95 @@ TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
   EXPECT_EQ(loggedBattleHashes(run.output), pinned) << run.output;
 }
 
-TEST(HostStartUpTest, StageAndSectionStepsNamingNothingAreRefusedAndTheBattleGoesOn) {
+// A developer's step the game refuses ends the run after its line with status 2, as a bad
+// script line does, so that no later step plays on a state the script did not reach. Before
+// frame 120 no battle runs; from frame 150 the tutorial battle does.
+struct RefusedStepCase {
+  const char* name;
+  int frame;
+  const char* step;
+  const char* refusal;  // the step's own line
+};
+
+class HostRefusedStepTest : public ::testing::TestWithParam<RefusedStepCase> {};
+
+TEST_P(HostRefusedStepTest, EndsTheRunWithStatusTwo) {
+  const RefusedStepCase& c = GetParam();
+  const std::string at = "[frame " + std::to_string(c.frame) + "] host: ";
   const std::string script =
-      writeFile("stage.txt", "5 section 10\n150 stage 99999\n155 section 99999\n160 stage 0\n");
+      writeFile("refused.txt", std::to_string(c.frame) + " " + c.step + "\n400 hash\n");
   const HostRun run = runHost(runArguments({"--script", script}));
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(inOrder(
-      run.output, {"[frame 5] host: no battle runs, or there is no section 10",
-                   "host: scene BattleLayer", "host: stage 99999", "host: there is no stage 99999",
-                   "host: no battle runs, or there is no section 99999", "host: stage 0",
-                   "host: there is no stage 0", "running scene: BattleLayer"}))
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_TRUE(inOrder(run.output, {at + c.refusal,
+                                   at + "the game refused the developer's step \"" + c.step +
+                                       "\"; the run ends here with exit status 2",
+                                   "the script's events from frame 400 on were not played"}))
       << run.output;
-  EXPECT_FALSE(contains(run.output, "battle: ended")) << run.output;
+  EXPECT_FALSE(contains(run.output, "host: hash")) << run.output;
 }
 
-// `press` needs a running battle and a button of that name; a refused press leaves the battle
-// going, and a press in the battle makes the character jump.
-TEST(HostStartUpTest, PressesOutsideABattleOrOfAnUnknownButtonAreRefused) {
-  const std::string script =
-      writeFile("press.txt", "5 press jump\n150 press fly\n155 press jump\n160 hash\n");
+INSTANTIATE_TEST_SUITE_P(
+    Steps, HostRefusedStepTest,
+    ::testing::Values(
+        RefusedStepCase{"SectionOutsideABattle", 5, "section 10",
+                        "no battle runs, or there is no section 10"},
+        RefusedStepCase{"UnknownStage", 150, "stage 99999", "there is no stage 99999"},
+        RefusedStepCase{"StageZero", 150, "stage 0", "there is no stage 0"},
+        RefusedStepCase{"UnknownSection", 150, "section 99999",
+                        "no battle runs, or there is no section 99999"},
+        RefusedStepCase{"PressOutsideABattle", 5, "press jump",
+                        "press jump is refused: no battle runs"},
+        RefusedStepCase{"UnknownButton", 150, "press fly",
+                        "there is no button fly (known: jump, fire, gun, knife, grenade, skill)"},
+        RefusedStepCase{"ReleaseOutsideABattle", 5, "release fire",
+                        "release fire is refused: no battle runs"},
+        RefusedStepCase{"UnknownHeldButton", 150, "release jump",
+                        "there is no held button jump (known: fire, grenade)"},
+        RefusedStepCase{"GunOfNoSlot", 7, "equip 3 110 60", "gun 110 cannot be equipped in slot 3"},
+        RefusedStepCase{"GunOfTheOtherSlot", 8, "equip 2 10 60",
+                        "gun 10 cannot be equipped in slot 2"},
+        RefusedStepCase{"UnknownGun", 9, "equip 2 9999 60",
+                        "gun 9999 cannot be equipped in slot 2"},
+        RefusedStepCase{"UnknownWingman", 9, "equip 5 9999 0",
+                        "wingman 9999 cannot be equipped in slot 5"},
+        RefusedStepCase{"SkillPointsOutsideABattle", 5, "sp 100", "sp is refused: no battle runs"},
+        RefusedStepCase{"DropOutsideABattle", 5, "drop 1", "no battle runs; nothing is dropped"},
+        RefusedStepCase{"ShotOutsideABattle", 5, "shoot 1 0 10",
+                        "no battle runs; nothing is fired"},
+        RefusedStepCase{"UnknownBulletKind", 151, "shoot 4242 0 10",
+                        "there is no bullet kind 4242"},
+        RefusedStepCase{"StrikeOutsideABattle", 5, "strike 10",
+                        "no battle runs; nothing is struck"},
+        RefusedStepCase{"VolleyOutsideABattle", 5, "volley 7",
+                        "no battle runs; no volley is fired"},
+        RefusedStepCase{"UnknownVolley", 151, "volley 4242", "there is no volley 4242"},
+        RefusedStepCase{"OutcomeOutsideABattle", 5, "outcome win",
+                        "outcome is refused: no battle runs"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// `press` in a running battle presses the button: the character jumps.
+TEST(HostStartUpTest, APressInTheBattlePressesTheButton) {
+  const std::string script = writeFile("press.txt", "155 press jump\n160 hash\n");
   const HostRun run = runHost(runArguments({"--script", script}));
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(inOrder(
-      run.output,
-      {"[frame 5] host: press jump is refused: no battle runs", "host: scene BattleLayer",
-       "[frame 150] host: there is no button fly (known: jump, fire, gun, knife, grenade, skill)",
-       "[frame 155] host: press jump", "[frame 160] host: hash", "running scene: BattleLayer"}))
+  EXPECT_TRUE(inOrder(run.output, {"host: scene BattleLayer", "[frame 155] host: press jump",
+                                   "[frame 160] host: hash", "running scene: BattleLayer"}))
       << run.output;
-  EXPECT_FALSE(contains(run.output, "[frame 155] host: press jump is refused")) << run.output;
   EXPECT_FALSE(contains(run.output, "battle hash none")) << run.output;
 }
 
-// The fire button is held from `press fire` to `release fire` and only it is held; `equip` puts a
-// gun into gun slot 1 or 2, except the other slot's gun or a gun without configuration; the
-// buttons need a running battle, the equip step does not.
+// The fire button is held from `press fire` to `release fire`; `equip` puts a gun into gun slot 1
+// or 2 before a battle too (the refusals are in HostRefusedStepTest).
 TEST(HostStartUpTest, TheFireButtonIsHeldAndAGunIsEquippedWhereAGunSlotTakesIt) {
   const std::string script =
-      writeFile("fire.txt",
-                "5 press fire\n6 release fire\n7 equip 3 110 60\n8 equip 2 10 60\n"
-                "9 equip 2 9999 60\n10 equip 2 110 60\n150 release jump\n155 press fire\n"
-                "170 release fire\n175 press gun\n");
+      writeFile("fire.txt", "10 equip 2 110 60\n155 press fire\n170 release fire\n175 press gun\n");
   const HostRun run = runHost(runArguments({"--script", script, "--frames", "200"}));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(
-      inOrder(run.output,
-              {"[frame 5] host: press fire is refused: no battle runs",
-               "[frame 6] host: release fire is refused: no battle runs",
-               "[frame 7] host: gun 110 cannot be equipped in slot 3",
-               "[frame 8] host: gun 10 cannot be equipped in slot 2",
-               "[frame 9] host: gun 9999 cannot be equipped in slot 2",
-               "[frame 10] host: gun 110 is in slot 2 with 60 bullets", "host: scene BattleLayer",
-               "[frame 150] host: there is no held button jump (known: fire, grenade)",
-               "[frame 155] host: press fire", "[frame 170] host: release fire",
-               "[frame 175] host: press gun"}))
+      inOrder(run.output, {"[frame 10] host: gun 110 is in slot 2 with 60 bullets",
+                           "host: scene BattleLayer", "[frame 155] host: press fire",
+                           "[frame 170] host: release fire", "[frame 175] host: press gun"}))
       << run.output;
-  EXPECT_FALSE(contains(run.output, "[frame 155] host: press fire is refused")) << run.output;
-  EXPECT_FALSE(contains(run.output, "[frame 175] host: press gun is refused")) << run.output;
 }
 
 // The battle hashes that a run logs at frames 300 and 360 of stage 11 (started at frame 200)
@@ -1025,83 +1059,69 @@ TEST(HostStartUpTest, AHeldFireButtonFiresAcrossFramesAndStopsAtTheLiftOrTheCanc
   EXPECT_NE(held[1], lifted[1]) << "a touch left down fires on";
 }
 
-// `sp` needs a running battle: outside one it is refused; in stage 11 it fills the character's
-// bar up to its cap, and the big-skill button then plays the big skill, which the knife and
-// grenade buttons do not stop.
-TEST(HostStartUpTest, SkillPointsOutsideABattleAreRefusedAndInOneFillTheBarForTheBigSkill) {
-  const std::string script = writeFile(
-      "sp.txt",
-      "5 sp 100\n5 press skill\n200 stage 11\n260 sp 4000.5\n261 sp 20000\n262 press knife\n"
-      "280 press grenade\n300 release grenade\n330 press skill\n");
+// `sp` in stage 11 fills the character's bar up to its cap, and the big-skill button then plays
+// the big skill, which the knife and grenade buttons do not stop.
+TEST(HostStartUpTest, SkillPointsFillTheBarForTheBigSkill) {
+  const std::string script =
+      writeFile("sp.txt",
+                "200 stage 11\n260 sp 4000.5\n261 sp 20000\n262 press knife\n"
+                "280 press grenade\n300 release grenade\n330 press skill\n");
   const HostRun run = runHost(runArguments({"--script", script, "--frames", "400"}));
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(inOrder(run.output, {"[frame 5] host: sp is refused: no battle runs",
-                                   "[frame 5] host: press skill is refused: no battle runs",
-                                   "[frame 260] host: the character has 4000 skill points",
+  EXPECT_TRUE(inOrder(run.output, {"[frame 260] host: the character has 4000 skill points",
                                    "[frame 261] host: the character has 10000 skill points",
                                    "[frame 330] host: press skill", "battle: the big skill plays"}))
       << run.output;
-  EXPECT_FALSE(contains(run.output, "there is no button")) << run.output;
-  EXPECT_FALSE(contains(run.output, "there is no held button")) << run.output;
 }
 
-// `drop` needs a running battle: outside one it is refused; in the tutorial battle it rolls the
-// table at the character, a table without rows drops nothing, and the battle goes on.
-TEST(HostStartUpTest, ADropOutsideABattleIsRefusedAndInOneRollsTheTable) {
-  const std::string script = writeFile("drop.txt", "5 drop 1\n150 drop 1\n151 drop 4242\n");
+// `drop` in the tutorial battle rolls the table at the character, a table without rows drops
+// nothing, and the battle goes on.
+TEST(HostStartUpTest, ADropInABattleRollsTheTable) {
+  const std::string script = writeFile("drop.txt", "150 drop 1\n151 drop 4242\n");
   const HostRun run = runHost(runArguments({"--script", script}));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(inOrder(
       run.output,
-      {"[frame 5] host: no battle runs; nothing is dropped", "host: scene BattleLayer",
-       "[frame 150] host: drop table 1 dropped 3 prop(s)",
+      {"host: scene BattleLayer", "[frame 150] host: drop table 1 dropped 3 prop(s)",
        "[frame 151] host: drop table 4242 dropped 0 prop(s)", "running scene: BattleLayer"}))
       << run.output;
 }
 
-// `shoot` needs a running battle and a bullet kind that exists; in the tutorial battle the
-// character fires, and a refused shot leaves the battle going.
-TEST(HostStartUpTest, AShotOutsideABattleOrOfAnUnknownKindIsRefusedAndInOneFires) {
-  const std::string script =
-      writeFile("shoot.txt", "5 shoot 1 0 10\n150 shoot 1 0 10\n151 shoot 4242 0 10\n");
+// `shoot` in the tutorial battle: the character fires.
+TEST(HostStartUpTest, AShotInABattleFires) {
+  const std::string script = writeFile("shoot.txt", "150 shoot 1 0 10\n");
   const HostRun run = runHost(runArguments({"--script", script}));
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(inOrder(
-      run.output, {"[frame 5] host: no battle runs; nothing is fired", "host: scene BattleLayer",
-                   "[frame 150] host: bullet 1 fired",
-                   "[frame 151] host: there is no bullet kind 4242", "running scene: BattleLayer"}))
+  EXPECT_TRUE(inOrder(run.output, {"host: scene BattleLayer", "[frame 150] host: bullet 1 fired",
+                                   "running scene: BattleLayer"}))
       << run.output;
   EXPECT_FALSE(contains(run.output, "getClassByName error")) << run.output;
 }
 
-// `strike` needs a running battle: outside one it is refused; in the tutorial battle it hits
-// the enemy nearest to the character, a blow beyond its health kills it, and the next strike
-// finds the next nearest.
-TEST(HostStartUpTest, AStrikeOutsideABattleIsRefusedAndInOneHitsTheNearestEnemy) {
+// `strike` in the tutorial battle hits the enemy nearest to the character, a blow beyond its
+// health kills it, and the next strike finds the next nearest.
+TEST(HostStartUpTest, AStrikeInABattleHitsTheNearestEnemy) {
   const std::string script =
-      writeFile("strike.txt", "5 strike 10\n150 strike 10\n151 strike 100000\n152 strike 10\n");
+      writeFile("strike.txt", "150 strike 10\n151 strike 100000\n152 strike 10\n");
   const HostRun run = runHost(runArguments({"--script", script}));
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(inOrder(
-      run.output, {"[frame 5] host: no battle runs; nothing is struck", "host: scene BattleLayer",
-                   "[frame 150] host: enemy 1001 is struck for 10",
-                   "[frame 151] host: enemy 1001 is struck for 100000 and dies",
-                   // The next nearest: another soldier, or a gunner the kill's random
-                   // branch (trigger 200015) called in.
-                   "[frame 152] host: enemy 100", "running scene: BattleLayer"}))
+  EXPECT_TRUE(inOrder(run.output,
+                      {"host: scene BattleLayer", "[frame 150] host: enemy 1001 is struck for 10",
+                       "[frame 151] host: enemy 1001 is struck for 100000 and dies",
+                       // The next nearest: another soldier, or a gunner the kill's random
+                       // branch (trigger 200015) called in.
+                       "[frame 152] host: enemy 100", "running scene: BattleLayer"}))
       << run.output;
 }
 
-// `volley` needs a running battle and a volley row that exists: outside one it is refused; in
-// the tutorial battle the enemy nearest to the character fires the row.
-TEST(HostStartUpTest, AVolleyOutsideABattleOrOfAnUnknownRowIsRefusedAndInOneTheNearestEnemyFires) {
-  const std::string script = writeFile("volley.txt", "5 volley 7\n150 volley 7\n151 volley 4242\n");
+// `volley` in the tutorial battle: the enemy nearest to the character fires the row.
+TEST(HostStartUpTest, AVolleyInABattleIsFiredByTheNearestEnemy) {
+  const std::string script = writeFile("volley.txt", "150 volley 7\n");
   const HostRun run = runHost(runArguments({"--script", script}));
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(inOrder(
-      run.output, {"[frame 5] host: no battle runs; no volley is fired", "host: scene BattleLayer",
-                   "[frame 150] host: enemy 1001 fires volley 7",
-                   "[frame 151] host: there is no volley 4242", "running scene: BattleLayer"}))
+  EXPECT_TRUE(
+      inOrder(run.output, {"host: scene BattleLayer", "[frame 150] host: enemy 1001 fires volley 7",
+                           "running scene: BattleLayer"}))
       << run.output;
 }
 

@@ -8,12 +8,12 @@
 namespace {
 
 // A whole decimal number from 0 to the cap, nothing else.
-bool parseFrameCount(const std::string& text, long& frames) {
+bool parseFrameCount(const std::string& text, long& frames, long cap = HostOptions::kMaxFrames) {
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
     return false;
   errno = 0;
   const long value = std::strtol(text.c_str(), nullptr, 10);
-  if (errno == ERANGE || value > HostOptions::kMaxFrames)
+  if (errno == ERANGE || value > cap)
     return false;
   frames = value;
   return true;
@@ -50,7 +50,7 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     if (name != "--frames" && name != "--snapshot-every" && name != "--log-level" &&
-        !textOption(name)) {
+        name != "--soak" && !textOption(name)) {
       error = "unknown option " + name;
       return false;
     }
@@ -66,6 +66,10 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
         equals != std::string::npos ? argument.substr(equals + 1) : std::string(argv[++index]);
     if (!setValue(name, value, error))
       return false;
+  }
+  if (seen.count("--soak") && (seen.count("--script") || seen.count("--frames"))) {
+    error = "--soak plays at random for its own frames: no --script or --frames with it";
+    return false;
   }
   if (seen.count("--snapshot-every") && !seen.count("--snapshot")) {
     error = "--snapshot-every needs --snapshot";
@@ -102,6 +106,13 @@ bool HostOptions::setValue(const std::string& name, const std::string& value, st
     if (parseFrameCount(value, snapshotEvery_) && snapshotEvery_ > 0)
       return true;
     error = "--snapshot-every needs a whole number from 1 to " + std::to_string(kMaxFrames) +
+            ", not \"" + value + "\"";
+    return false;
+  }
+  if (name == "--soak") {
+    if (parseFrameCount(value, soakFrames_, kMaxSoakFrames) && soakFrames_ > 0)
+      return true;
+    error = "--soak needs a whole number of frames from 1 to " + std::to_string(kMaxSoakFrames) +
             ", not \"" + value + "\"";
     return false;
   }
@@ -153,6 +164,15 @@ std::string HostOptions::usage(const std::string& program) {
          "  --snapshot-every N  frames between two pictures (1 to " +
          std::to_string(kMaxFrames) + "; default " + std::to_string(kDefaultSnapshotEvery) +
          ").\n"
+         "  --soak N         plays N frames at random from the launch (taps, mostly on the\n"
+         "                   running scene's buttons, the battle's controls, the back key,\n"
+         "                   background and foreground, the Java side's answers, stage\n"
+         "                   starts) and checks the game's rules after every frame: one\n"
+         "                   scene runs, no balance below 0, no dialog open twice, nothing\n"
+         "                   of a battle left after it, the databases' integrity after each\n"
+         "                   battle and at the end. The first rule broken ends the run with\n"
+         "                   exit status 3, its frame, the seed and the last inputs, and a\n"
+         "                   picture. The same --seed (and --clock) replays the same run.\n"
          "  --log-level L    shows the game's log lines of level L and above: note (every\n"
          "                   line, the default), warning or error. The host's own lines and\n"
          "                   the frame prefix stay; each message stays one line.\n"
@@ -330,5 +350,5 @@ std::string HostOptions::usage(const std::string& program) {
          "developer's step) or the run stopped on an unexpected error; 2 when nothing could\n"
          "run: bad options, a clock or seed that cannot be read, a script that cannot be\n"
          "read or parsed, a missing package or a writable folder that cannot be made; or a\n"
-         "developer's step the game refused.\n";
+         "developer's step the game refused; 3 when a soak run found a rule broken.\n";
 }

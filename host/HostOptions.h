@@ -16,6 +16,9 @@ class HostOptions {
   static constexpr long kDefaultFrames = 600;
   // A cap that keeps a typo from running for days (an hour at 60 frames a second).
   static constexpr long kMaxFrames = 60L * 60 * 60;
+  // A soak may play far longer: about an hour of this machine's time runs some 20 million
+  // frames; the cap is 100 hours of game time.
+  static constexpr long kMaxSoakFrames = 100 * kMaxFrames;
   // Frames between two pictures when --snapshot-every is not given.
   static constexpr long kDefaultSnapshotEvery = 60;
 
@@ -25,6 +28,8 @@ class HostOptions {
   bool helpAsked() const { return help_; }
   // The frames asked for, or -1 when --frames was not given.
   long frames() const { return frames_; }
+  // The frames of a soak run (random play with its rules checked), or -1 for none.
+  long soakFrames() const { return soakFrames_; }
   // The folder holding "Resources/"; the built sample package unless --package was given.
   const std::string& packageDir() const { return packageDir_; }
   // The writable folder; empty for the user's data folder.
@@ -50,6 +55,7 @@ class HostOptions {
 
   bool help_ = false;
   long frames_ = -1;
+  long soakFrames_ = -1;
   std::string packageDir_ = GRIMWARDEN_PACKAGE_DIR;
   std::string writableDir_;
   std::string scriptPath_;

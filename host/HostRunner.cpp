@@ -69,6 +69,8 @@ int HostRunner::run() {
     return kRunFailed;
   }
   const long frames = framesToRun();
+  if (options_.soakFrames() > 0)
+    startSoak();
   auto nextEvent = script_.events().begin();
   engine::Director* director = engine::Director::getInstance();
   long frame = 0;
@@ -79,9 +81,13 @@ int HostRunner::run() {
     scriptedTouches_.advance(frame);
     if (!playEventsOf(frame, nextEvent))
       break;
+    if (soak_)
+      playSoakInputs(frame);
     director->mainLoop(kFrameStep);
     reportSceneChange();
     snapshots_.afterFrame(frame, log_);
+    if (soak_ && !checkSoakRules(frame))
+      break;
     ++frame;
     if (app_.isExitRequested()) {
       log_.write("host: the game asked the Java side to end the app; the run ends here");
@@ -92,6 +98,11 @@ int HostRunner::run() {
     log_.write("host: the script's events from frame " + std::to_string(nextEvent->frame) +
                " on were not played");
   }
+  if (soak_ && !ruleBroken_) {
+    const std::string broken = SoakInvariants::atEnd();
+    if (!broken.empty())
+      reportBrokenRule(frame, broken);
+  }
   log_.write("host: ran " + std::to_string(frame) +
              " frames; running scene: " + describe(director->getRunningScene()));
   DataBaseService::closeAtExit();
@@ -99,6 +110,8 @@ int HostRunner::run() {
 }
 
 int HostRunner::exitStatus() const {
+  if (ruleBroken_)
+    return kRuleBroken;
   if (stepRefused_)
     return kStepRefused;
   if (!app_.hasStartFailed())
@@ -147,6 +160,41 @@ bool HostRunner::prepareClockAndSeed() {
   return true;
 }
 
+void HostRunner::startSoak() {
+  const std::vector<int> stages = SoakPlayer::playableStages();
+  soak_.emplace(GameRandom::getSeed(), stages);
+  log_.write("host: soak of " + std::to_string(options_.soakFrames()) + " frames, seed " +
+             std::to_string(GameRandom::getSeed()) + ", " + std::to_string(stages.size()) +
+             " playable stages");
+}
+
+void HostRunner::playSoakInputs(long frame) {
+  for (const InputScript::Event& event : soak_->inputsFor(frame)) {
+    // A random step the game refuses (a press as the battle ends) is part of the play.
+    static_cast<void>(playEvent(event));
+  }
+}
+
+bool HostRunner::checkSoakRules(long frame) {
+  const std::string broken = soakRules_.afterFrame();
+  if (broken.empty())
+    return true;
+  reportBrokenRule(frame, broken);
+  return false;
+}
+
+void HostRunner::reportBrokenRule(long frame, const std::string& rule) {
+  ruleBroken_ = true;
+  log_.write("host: soak: a rule is broken after frame " + std::to_string(frame) + ": " + rule +
+             " (seed " + std::to_string(GameRandom::getSeed()) + ")");
+  log_.write("host: soak: the last inputs, oldest first:");
+  for (const std::string& input : soak_->recentInputs()) log_.write("host: soak:   " + input);
+  const std::string folder = !options_.snapshotDir().empty()
+                                 ? options_.snapshotDir()
+                                 : engine::FileUtils::getInstance()->getWritablePath();
+  SceneSnapshots(folder, 1).writeMark(frame, log_);
+}
+
 void HostRunner::moveClockTo(long frame) {
   if (frame == 0 || !GameClock::isFixed())
     return;
@@ -155,6 +203,8 @@ void HostRunner::moveClockTo(long frame) {
 }
 
 long HostRunner::framesToRun() const {
+  if (options_.soakFrames() > 0)
+    return options_.soakFrames();
   if (options_.frames() >= 0)
     return options_.frames();
   if (!script_.events().empty())

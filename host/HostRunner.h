@@ -16,10 +16,15 @@
 // goes on from a state its script did not reach. A step that only finds nothing to act on (no
 // enemy in sight) does not end it.
 //
+// A soak run (`--soak N`) plays N frames of random inputs (SoakPlayer) instead of a script and
+// checks the game's rules after every frame (SoakInvariants); the first rule broken ends the
+// run with `kRuleBroken`, its frame, the seed, the last inputs and a picture.
+//
 // Owns the game's application object for the run. Main thread (the game's GL thread) only.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +35,8 @@
 #include "SceneSnapshots.h"
 #include "ScreenGallery.h"
 #include "ScriptedTouches.h"
+#include "SoakInvariants.h"
+#include "SoakPlayer.h"
 #include "SoundLog.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
@@ -52,6 +59,8 @@ class HostRunner {
   static constexpr int kRunFailed = 1;
   static constexpr int kCannotStart = 2;
   static constexpr int kStepRefused = 2;
+  // A soak run found one of its rules broken.
+  static constexpr int kRuleBroken = 3;
 
   HostRunner(const HostOptions& options, const InputScript& script);
   ~HostRunner();
@@ -64,6 +73,13 @@ class HostRunner {
  private:
   [[nodiscard]] bool prepareFolders();
   [[nodiscard]] bool prepareClockAndSeed();
+  // ---- a soak run (--soak) ----
+  void startSoak();
+  // Plays the soak's random inputs of the frame; a refused one is only logged.
+  void playSoakInputs(long frame);
+  // False (reported) when the state after the frame breaks a rule.
+  [[nodiscard]] bool checkSoakRules(long frame);
+  void reportBrokenRule(long frame, const std::string& rule);
   void moveClockTo(long frame);
   long framesToRun() const;
   // Plays the script's events of the frame, advancing `next` past each one played; false
@@ -139,4 +155,7 @@ class HostRunner {
   int nextHoldTouchId_ = kFirstHoldTouchId;
   ScriptedTouches scriptedTouches_;
   bool stepRefused_ = false;
+  std::optional<SoakPlayer> soak_;
+  SoakInvariants soakRules_;
+  bool ruleBroken_ = false;
 };

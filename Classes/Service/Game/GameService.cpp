@@ -21,6 +21,7 @@
 #include "Service/Game/BattleRole.h"
 #include "Service/Game/BattleScenePresenter.h"
 #include "Service/Game/BattleSpriteClasses.h"
+#include "Service/Game/EndlessHubPresenter.h"
 #include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/JniService.h"
@@ -280,13 +281,15 @@ void GameService::returnFromStory() {
 }
 
 void GameService::openMapLayer() {
-  // The world map.
   LOG_NOTE("battle: returns to MapLayer");
+  if (BattleScenePresenter* screens = BattleScenePresenter::registered())
+    screens->showStoryMap();
 }
 
 void GameService::openEndlessLayerNew() {
-  // The endless mode screen.
   LOG_NOTE("battle: returns to EndlessLayerNew");
+  if (EndlessHubPresenter* hub = EndlessHubPresenter::registered())
+    hub->returnToEndlessHub();
 }
 
 void GameService::openVipLayer() {

@@ -1,6 +1,7 @@
 // The world map's chapters, stages, difficulty and back button on the sample package: the focus
 // row it opens on, a chapter tap's stage, the hell lock and the switch, the list's offset, the
-// gaps of the sample's stage table and the modes' back targets.
+// gaps of the sample's stage table, the modes' back targets, and the map a story battle returns
+// to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "Dao/PlayCrossDao.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "GameUI/Layer/Map/MapFixture.h"
+#include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/PlayerCross.h"
 #include "engine/ui/ScrollView.h"
@@ -187,6 +189,25 @@ TEST_F(MapLayerStagesTest, BackLeavesThePanelForTheMapAndLeavesTheScreenByMode) 
     }
     frames(2);
   }
+}
+
+TEST_F(MapLayerStagesTest, AStoryBattleReturnsToANewMapOnTheNewestRowThatLeadsToTheLobby) {
+  BattleScenePresenter::registerPresenter(BattleScreensPresenter::getInstance());
+  won(1, 2, 0);  // as the stage win opens it
+  GameService::getInstance()->setCrossInfo(nullptr);
+  economy_test::runConfig("UPDATE CrossInfo SET crossType = 1 WHERE id = 11");
+  GameService::getInstance()->setCrossInfo(CrossInfoDao::getInstance()->findByb_m_sCross(1, 1, 1));
+  GameService::getInstance()->exitWar();
+  frames(kEntryFrames);
+  auto* shown = dynamic_cast<MapLayer*>(runningLayer());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->getIsReturnToMain());
+  ASSERT_NE(shown->checkPointCell(2), nullptr);
+  EXPECT_FALSE(shown->checkPointCell(2)->getNodeFromMap("lockSprite")->isVisible())
+      << "the stage the win opened shows open";
+  shown->backCallback();
+  frames(2);
+  EXPECT_NE(dynamic_cast<MainLayer*>(runningLayer()), nullptr);
 }
 
 }  // namespace

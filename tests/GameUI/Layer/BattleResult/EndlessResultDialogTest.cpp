@@ -1,6 +1,7 @@
 // The endless run's result read from the package: the best endless score kept (never added to,
 // never lowered), the counted numbers, the touches that wait for the entry timeline and then
-// leave the battle once, and a score report answered after the dialog is gone.
+// leave the battle once, the share button taken away when sharing is switched off, and a score
+// report answered after the dialog is gone.
 #include "GameUI/Layer/BattleResult/EndlessResultDialog.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "GameUI/Presenter/BattleResultScreens.h"
 #include "Model/Data/Rank.h"
 #include "Service/Game/JniService.h"
+#include "engine/base/FileUtils.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/ui/Label.h"
 #include "support/TestEnvironment.h"
@@ -103,6 +105,21 @@ TEST_F(EndlessResultDialogTest, TouchesWaitForTheEntryThenLeaveTheBattleOnce) {
   touch();
   EXPECT_EQ(returns(log), 1);
   EXPECT_TRUE(dialog->hasLeft());
+}
+
+TEST_F(EndlessResultDialogTest, SharingSwitchedOffTakesTheShareButtonAway) {
+  // The properties are read on their first use: the writable folder's copy, searched first,
+  // switches sharing off.
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string properties =
+      files->getStringFromFile(testing_support::sourceDir() + "/Resources/property.properties");
+  ASSERT_TRUE(files->writeStringToFile("show_share=0\n" + properties,
+                                       testing_support::writableDir() + "property.properties"));
+  ASSERT_NE(die(100, 1), nullptr);
+  auto* share = dynamic_cast<engine::ControlButton*>(dialog->getNodeFromMap("shareControl"));
+  ASSERT_NE(share, nullptr);
+  EXPECT_FALSE(share->isEnabled());
+  EXPECT_EQ(share->getOpacity(), 0);
 }
 
 TEST_F(EndlessResultDialogTest, AScoreReportAnsweredAfterTheDialogIsGoneIsHarmless) {

@@ -110,6 +110,7 @@ TEST_F(SetDialogTest, ATapThatBeganAndEndedOutsideThePanelClosesAndResumes) {
 TEST_F(SetDialogTest, TheClosingTimelineRemovesTheDialog) {
   SetDialog* dialog = showDialog(EM_SETDIALOG_TIMELINE_SET);
   ASSERT_NE(dialog, nullptr);
+  engine::RefPtr<SetDialog> kept(dialog);  // so that it can be looked at after it went
   dialog->getCCBAnimationManager()->runAnimationsForSequenceNamed(SetDialog::kClosingTimeline);
   frames(30);
   EXPECT_EQ(dialog->getParent(), nullptr);

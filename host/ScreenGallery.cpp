@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "EndlessScreens.h"
+#include "MapScreens.h"
+#include "PreparationScreens.h"
+#include "ShopScreens.h"
+
 #include "GameUI/Layer/BattleResult/DrawDialog.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "GameUI/Layer/Tips/LoadingNetDialog.h"
 #include "GameUI/Layer/Tips/MarketCell.h"
 #include "GameUI/Layer/Tips/TipsPoint.h"
 #include "GameUI/Layer/Tips/TopCell.h"
+#include "GameUI/Layer/Weapon/WeaponLayer.h"
 #include "GameUI/Presenter/BattleResultScreens.h"
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/GameService.h"
@@ -42,8 +48,20 @@ ScreenGallery::~ScreenGallery() = default;
 
 const std::vector<std::string>& ScreenGallery::names() {
   static const std::vector<std::string> list = {
-      "TopCell",   "MarketCell", "LoadingNetDialog",     "TipsPoint",  "ItemDetails",
-      "TestLayer", "WinDialog",  "SettlementFailDialog", "DrawDialog", kNone};
+      "TopCell", "MarketCell", "LoadingNetDialog", "TipsPoint", "ItemDetails", "TestLayer",
+      "WinDialog", "SettlementFailDialog", "DrawDialog",
+      // The battle preparation screens by kind (PreparationScreens.h).
+      "ReadyLayer1", "ReadyLayer2", "ReadyLayer3", "ReadyLayer4", "ReadyLayer5", "ReadyLayer5Spent",
+      "ReadyLayer6",
+      // The alternative story map's screens (MapScreens.h).
+      "MapLayerNew", "MapBackground", "StageIcon",
+      // The mall on each page and the shop in each layout (ShopScreens.h).
+      "MallDialog1", "MallDialog2", "MallDialog3", "MallDialog4", "ShopDialog4", "ShopDialog6",
+      "ShopDialog8", "ShopDialog4Black", "ShopDialog6Black", "ShopDialog8Black",
+      // The endless hub, the PVP record dialog and two results (EndlessScreens.h).
+      "EndlessLayerNew", "EndlessRewardDialog1", "WorldBossResultDialog", "SpecialResultDialog",
+      // The armory on its guns tab, browsing.
+      "WeaponLayer", kNone};
   return list;
 }
 
@@ -58,6 +76,31 @@ bool ScreenGallery::open(const std::string& name) {
   close();
   if (name == kNone)
     return true;
+  if (preparation_screens::knows(name))
+    return preparation_screens::open(name);
+  if (map_screens::knows(name)) {
+    engine::RefPtr<engine::Node> page;
+    if (!map_screens::open(name, &page))
+      return false;
+    if (page)
+      shown_ = overlay(page.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (shop_screens::knows(name)) {
+    engine::RefPtr<engine::Node> dialog;
+    if (!shop_screens::open(name, &dialog))
+      return false;
+    shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (endless_screens::knows(name)) {
+    engine::RefPtr<engine::Node> dialog;
+    if (!endless_screens::open(name, &dialog))
+      return false;
+    if (dialog)
+      shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
   if (name == "LoadingNetDialog") {
     waitShown_ = LoadingNetDialog::showLoading(0, {}) != nullptr;
     return waitShown_;
@@ -79,6 +122,8 @@ bool ScreenGallery::open(const std::string& name) {
     shown_ = BattleResultScreens::getInstance()->showFailDialog(nullptr, true);
   } else if (name == "DrawDialog") {
     shown_ = overlay(DrawDialog::createInstance(), engine::Vec2(0, 0));
+  } else if (name == "WeaponLayer") {
+    shown_ = overlay(WeaponLayer::createInstance(WeaponLayer::kGunTab, 0), engine::Vec2(0, 0));
   } else if (EveryDayRewardCell* cell = EveryDayRewardCell::createInstance()) {
     shown_ = overlay(cell, engine::Vec2(352, 140));
     cell->initCellOfOnline(kDiamonds, kDiamondCount);

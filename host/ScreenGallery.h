@@ -12,6 +12,17 @@
 //                     screen; its closing touch opens the card draw;
 //   SettlementFailDialog  the stage-failed dialog of a story stage, on the battle screen;
 //   DrawDialog        the card draw, over the running scene;
+//   ReadyLayer1 to ReadyLayer6, ReadyLayer5Spent  the battle preparation screen of that kind
+//                     (or PVP after the day's fights), pushed as a scene (PreparationScreens.h);
+//   MapLayerNew, MapBackground, StageIcon  the alternative story map, pushed as a scene; a
+//                     chapter page; an ordinary and a boss stage icon (MapScreens.h);
+//   EndlessLayerNew, EndlessRewardDialog1, WorldBossResultDialog, SpecialResultDialog  the
+//                     endless hub, pushed as a scene; the PVP record dialog over sample fights;
+//                     the world-boss and hidden-section results (EndlessScreens.h);
+//   MallDialog1 to MallDialog4  the mall on its gold, diamond, market or month-card page;
+//   ShopDialog4, ShopDialog6, ShopDialog8 and ShopDialog4Black to ShopDialog8Black  the shop
+//                     in its layout of that many packs, plain or black, on its diamond page
+//                     (ShopScreens.h);
 //   none              no gallery screen.
 // One gallery screen at a time: opening one takes the one before away. Each lies on the
 // running scene under the name "Gallery" (the network wait under its own).

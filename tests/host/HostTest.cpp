@@ -969,6 +969,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedStepCase{"UnknownWingman", 9, "equip 5 9999 0",
                         "wingman 9999 cannot be equipped in slot 5"},
         RefusedStepCase{"SkillPointsOutsideABattle", 5, "sp 100", "sp is refused: no battle runs"},
+        RefusedStepCase{"TypeWithoutAnOpenTextField", 5, "type GW2026",
+                        "type is refused: no text field is being edited"},
         RefusedStepCase{"DropOutsideABattle", 5, "drop 1", "no battle runs; nothing is dropped"},
         RefusedStepCase{"ShotOutsideABattle", 5, "shoot 1 0 10",
                         "no battle runs; nothing is fired"},

@@ -2,7 +2,7 @@
 """Draws the sample pictures of the endless screens and the PVP record rows into Resources/ui/.
 
 The ranking's two digit maps (big gold digits 1 to 9, small white digits 0 to 9), the endless
-hub's backdrop, the endless reward row's gift icon, and the PVP record row's result words,
+hub's title and backdrop, the endless reward row's gift icon, and the PVP record row's result words,
 arrows and stamps. Only the standard library is used (struct, zlib); run it from any folder, it
 writes next to the package and writes the same bytes on every run.
 """
@@ -130,6 +130,8 @@ def main():
     digit_map("Rank/Rank_Number_1.png", "123456789", 78, 73, gold, brown)
     digit_map("Rank/Rank_Number_2.png", "0123456789", 23, 32, white, grey)
     write("Endless/Endless_bg.png", 800, 480, backdrop)
+    write("Rank/Endless_Texe_Endless.png", 180, 44,
+          text_pixel("ENDLESS", 180, 44, gold, brown))
     write("daoju/daoju_10028.png", 64, 64, gift_icon)
     for language in ("CH", "EN"):
         write("Text_%s/PVP_Text_Win.png" % language, 120, 48,

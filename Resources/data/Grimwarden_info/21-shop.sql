@@ -11,14 +11,15 @@ INSERT INTO "ShopInfo" ("id", "type", "desc", "moreAddCN", "moreAddEN", "usenumC
 INSERT INTO "ShopInfo" ("id", "type", "desc", "moreAddCN", "moreAddEN", "usenumCN", "usenumEN", "priceCN", "priceEN", "SDKid", "morvek", "priceMark") VALUES (7, 2, 'SHOP_BONUS', 80, 60, 680, 550, 68, 9.99, 7, 107, '$9.99');
 INSERT INTO "ShopInfo" ("id", "type", "desc", "moreAddCN", "moreAddEN", "usenumCN", "usenumEN", "priceCN", "priceEN", "SDKid", "morvek", "priceMark") VALUES (8, 2, 'SHOP_BONUS', 300, 220, 1980, 1500, 198, 29.99, 8, 108, '$29.99');
 
--- Diamond packs (kinds 5 to 8, 20, 21: "type" is the ShopInfo offer), month cards (16, 15),
+-- Diamond packs (kinds 5 to 8, 20, 21 by position on the page: "type" is the ShopInfo offer),
+-- month cards (16, 15),
 -- gift packs (kind 10 the newbie pack, 11 the value pack, 12 the assault rifle's pack).
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (1, 5, 5, 'diamond_60', '$0.99', 0, 6, 0.99);
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (2, 6, 6, 'diamond_300', '$4.99', 0, 30, 4.99);
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (3, 7, 7, 'diamond_680', '$9.99', 0, 68, 9.99);
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (4, 8, 8, 'diamond_1980', '$29.99', 0, 198, 29.99);
-INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (5, 20, 5, 'diamond_first', '$0.99', 0, 6, 0.99);
-INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (6, 21, 6, 'diamond_first_2', '$4.99', 0, 30, 4.99);
+INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (5, 20, 20, 'diamond_3280', '$49.99', 0, 328, 49.99);
+INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (6, 21, 21, 'diamond_6480', '$99.99', 0, 648, 99.99);
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (7, 16, 16, 'month_card_1', '$4.99', 0, 30, 4.99);
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (8, 15, 15, 'month_card_2', '$9.99', 0, 68, 9.99);
 INSERT INTO "PayInfo" ("id", "payType", "type", "payMark", "priceMark", "giftId", "priceRmb", "priceDollar") VALUES (9, 10, 1, 'newbie_pack', '$0.99', 5001, 1, 0.99);
@@ -50,23 +51,24 @@ INSERT INTO "TriggerGiftBagInfo" ("id", "gift_id", "dec", "weaponid", "isshow", 
 INSERT INTO "TriggerGiftBagInfo" ("id", "gift_id", "dec", "weaponid", "isshow", "billingId", "check_next", "morvek") VALUES (5002, 6003, 'VALUE_PACK', 0, 1, 11, 5001, 211);
 INSERT INTO "TriggerGiftBagInfo" ("id", "gift_id", "dec", "weaponid", "isshow", "billingId", "check_next", "morvek") VALUES (9001, 6005, 'TRY_KNIFE_211', 211, 1, 0, 0, 0);
 
--- The market pool: one random row of each slot 1 to 14 is on offer.
+-- The market pool: one random row of each slot 1 to 14 is on offer; price type 1 is diamonds,
+-- 2 gold.
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (1, 3, 2, 20, 1, 1);
-INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (2, 3, 5, 900, 0, 1);
+INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (2, 3, 5, 900, 2, 1);
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (3, 4, 2, 20, 1, 2);
-INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (4, 4, 5, 900, 0, 2);
+INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (4, 4, 5, 900, 2, 2);
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (5, 501, 5, 30, 1, 3);
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (6, 502, 3, 50, 1, 4);
-INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (7, 701, 2, 2000, 0, 5);
+INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (7, 701, 2, 2000, 2, 5);
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (8, 6, 1, 40, 1, 6);
-INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (9, 7, 5, 1500, 0, 7);
+INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (9, 7, 5, 1500, 2, 7);
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (10, 1, 10000, 50, 1, 8);
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (11, 503, 2, 80, 1, 9);
-INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (12, 702, 2, 2500, 0, 10);
+INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (12, 702, 2, 2500, 2, 10);
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (13, 5, 1, 30, 1, 11);
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (14, 802, 3, 20, 1, 12);
 INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (15, 504, 1, 120, 1, 13);
-INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (16, 703, 1, 3000, 0, 14);
+INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "type") VALUES (16, 703, 1, 3000, 2, 14);
 
 INSERT INTO "DuihuanInfo" ("id", "num") VALUES (1, '5');
 INSERT INTO "DuihuanInfo" ("id", "num") VALUES (2, '10');

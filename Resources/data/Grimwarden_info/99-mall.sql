@@ -1,19 +1,12 @@
 -- The mall and the shop: six packs a page (the gold packs 1 to 4, 9 and 10; the diamond packs 5
--- to 8, 20 and 21), the pay kinds of the fifth and sixth diamond packs (pay types 20 and 21 sell
--- the shop offers 20 and 21, whose ids they carry as "type"), the market's gold-priced offers
--- (price type 2), the paid market renewal and the texts of the prices and month-card faces.
+-- to 8, 20 and 21, which pay types 20 and 21 sell), the paid market renewal and the texts of
+-- the prices and month-card faces.
 
 INSERT INTO "ShopInfo" ("id", "type", "desc", "moreAddCN", "moreAddEN", "usenumCN", "usenumEN", "priceCN", "priceEN", "SDKid", "morvek", "priceMark") VALUES (4, 1, 'SHOP_BONUS', 40000, 30000, 200000, 200000, 1500, 1500, 0, 0, '1500');
 INSERT INTO "ShopInfo" ("id", "type", "desc", "moreAddCN", "moreAddEN", "usenumCN", "usenumEN", "priceCN", "priceEN", "SDKid", "morvek", "priceMark") VALUES (9, 1, 'SHOP_BONUS', 100000, 80000, 420000, 420000, 3000, 3000, 0, 0, '3000');
 INSERT INTO "ShopInfo" ("id", "type", "desc", "moreAddCN", "moreAddEN", "usenumCN", "usenumEN", "priceCN", "priceEN", "SDKid", "morvek", "priceMark") VALUES (10, 1, 'SHOP_BONUS', 250000, 200000, 900000, 900000, 6000, 6000, 0, 0, '6000');
 INSERT INTO "ShopInfo" ("id", "type", "desc", "moreAddCN", "moreAddEN", "usenumCN", "usenumEN", "priceCN", "priceEN", "SDKid", "morvek", "priceMark") VALUES (20, 2, 'SHOP_BONUS', 720, 500, 3280, 2700, 328, 49.99, 20, 120, '$49.99');
 INSERT INTO "ShopInfo" ("id", "type", "desc", "moreAddCN", "moreAddEN", "usenumCN", "usenumEN", "priceCN", "priceEN", "SDKid", "morvek", "priceMark") VALUES (21, 2, 'SHOP_BONUS', 1600, 1200, 6480, 5500, 648, 99.99, 21, 121, '$99.99');
-
-UPDATE "PayInfo" SET "type" = 20, "payMark" = 'diamond_3280', "priceMark" = '$49.99', "priceRmb" = 328, "priceDollar" = 49.99 WHERE "payType" = 20;
-UPDATE "PayInfo" SET "type" = 21, "payMark" = 'diamond_6480', "priceMark" = '$99.99', "priceRmb" = 648, "priceDollar" = 99.99 WHERE "payType" = 21;
-
--- The market offers priced in gold.
-UPDATE "RandMarketInfo" SET "priceType" = 2 WHERE "priceType" = 0;
 
 INSERT INTO "NavicatDictionaryInfo" ("id", "des", "key", "value") VALUES (5701, 'Diamonds of a paid market renewal', 'refresh_market_cost', '20');
 

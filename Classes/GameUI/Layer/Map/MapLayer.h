@@ -62,7 +62,6 @@ class MapLayer : public Screen<MapLayer>, public engine::CCBAnimationManagerDele
   static constexpr int kChapters = 10;
   static constexpr int kStages = 5;
   static constexpr int kSlots = 4;
-  static constexpr int kStars = 5;
   static constexpr float kChapterGap = 12.0f;
   // The difficulty (`crossMode`).
   static constexpr int kNormal = 1;

@@ -7,15 +7,13 @@
 #include "Dao/PayInfoDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
-#include "GameUI/Layer/BattleResult/HeroPicture.h"
 #include "GameUI/Layer/Map/MapLayer.h"
+#include "GameUI/Layer/Map/MapSkinPart.h"
 #include "GameUI/Layer/Skin/SkinLayer.h"
 #include "GameUI/Layer/Upgrade/SkinQualityUpDialog.h"
 #include "GameUI/Layer/Upgrade/UpgradeDialog.h"
 #include "GameUI/Layer/Weapon/WeaponLayer.h"
 #include "Model/Config/GunInfo.h"
-#include "Model/Config/UserSkinImageInfo.h"
-#include "Model/Config/UserSkinInfo.h"
 #include "Model/Config/WeaponInfo.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/UserSkin.h"
@@ -47,8 +45,6 @@ constexpr int kDroneGiftKind = 2;
 constexpr int kTopSkinLevel = 5;
 // A skin id ending in 0 to 3 can still rise in quality once its level is above 4.
 constexpr int kQualityStepsPerSkin = 4;
-const char* const kStarOn = "ui/Hero/Hero_Star_1.png";
-const char* const kStarOff = "ui/Hero/Hero_Star_2.png";
 const char* const kWeaponNameSeparator = ",";
 
 void setShown(engine::Node* node, bool shown) {
@@ -148,25 +144,14 @@ void MapLayer::updateSkin(engine::Ref* /*object*/) {
 }
 
 void MapLayer::initSkinData() {
-  UserSkin* skin = currentSkin();
-  initUpgradeBtn(skin);
-  if (!skin)
-    return;
-  UserSkinService* skins = UserSkinService::getInstance();
-  const UserSkinInfo* info = skins->getSkinInfo(skin->getUserSkinId());
-  if (ratingSprite_ && info)
-    ratingSprite_->setTexture(
-        DictionaryDao::getInstance()->findInfoPathValue("skin_quality", info->getQuality()));
-  const UserSkinImageInfo* image = skins->getSkinImageInfo(skin->getUserSkinId() / 10 * 10);
-  if (nameLabel_ && image)
-    nameLabel_->setString(localised(image->getName()));
-  engine::Sprite* stars[kStars] = {starSprite1_.get(), starSprite2_.get(), starSprite3_.get(),
-                                   starSprite4_.get(), starSprite5_.get()};
-  for (int i = 0; i < kStars; ++i) {
-    if (stars[i])
-      stars[i]->setTexture(i < skin->getLevel() ? kStarOn : kStarOff);
-  }
-  HeroPicture::fill(heroImageNode_.get());
+  initUpgradeBtn(currentSkin());
+  MapSkinPart::Nodes nodes;
+  nodes.rating = ratingSprite_.get();
+  nodes.name = nameLabel_.get();
+  nodes.stars = {starSprite1_.get(), starSprite2_.get(), starSprite3_.get(), starSprite4_.get(),
+                 starSprite5_.get()};
+  nodes.figure = heroImageNode_.get();
+  MapSkinPart::show(nodes);
 }
 
 void MapLayer::initUpgradeBtn(const UserSkin* skin) {

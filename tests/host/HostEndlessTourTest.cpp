@@ -5,13 +5,12 @@
 // section's result through the gallery; a picture at each step, the same log on two runs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ScreenTourRun.h"
 #include "TourLog.h"
+#include "TourPictures.h"
 
 namespace {
 
@@ -41,14 +40,8 @@ TEST(HostEndlessTourTest, RunsDiesReturnsToTheHubAndShowsTheResultsTheSameWayTwi
   EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
                                    << first.log;
   EXPECT_EQ(first.log, second.log);
-  for (int frame : {430, 470, 700, 725, 760, 940, 980, 1020, 1040, 1070, 1100, 1130}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = first.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-    EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0, 0u)
-        << picture;
-  }
+  host_tests::expectMarkPictures(first.snapshots,
+                                 {430, 470, 700, 725, 760, 940, 980, 1020, 1040, 1070, 1100, 1130});
 }
 
 }  // namespace

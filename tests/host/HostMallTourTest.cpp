@@ -1,7 +1,8 @@
 // The mall tour (host/scripts/mall.txt) on the fixed clock: from the lobby's top bar to the
 // mall's diamond page, a pack bought and answered by the store (its diamonds once in the save),
 // the market renewed at ten and again across noon, a month card bought, and claimed the next
-// day; a picture at each step, and the same log twice.
+// day; the gallery's mall pages and shop layouts; a picture at each step, and the same log
+// twice.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -83,13 +84,23 @@ TEST(HostMallTourTest, BuysAPackRenewsTheMarketAndClaimsAMonthCardTheNextDay) {
       "month card of pay type 16 bought: 250 diamonds, claimable today",
       "host: clock 86400",
       "host: the clock reads 2026-01-10",
-      "mall: month card 1 claimed today"};
+      "mall: month card 1 claimed today",
+      "host: screen MallDialog1",
+      "screen: MallDialog opened (page 1",
+      "host: screen ShopDialog8Black",
+      "screen: ShopDialog opened (page 2, 8 packs)",
+      "host: screen none"};
   EXPECT_EQ(firstMissing(run.log, steps), steps.size()) << run.log;
   EXPECT_EQ(occurrences(run.log, "buySccessFc_id === 5"), 1u) << "the pack is booked once";
   // 1000 diamonds at the start, 50 for the pack, 250 for the card, 100 for its first day.
   EXPECT_EQ(savedValue(run.folder, "medal"), "1400");
+  EXPECT_EQ(run.log.find("could not be opened"), std::string::npos) << "every gallery screen";
   for (const char* mark : {"mark-000410.png", "mark-000440.png", "mark-000470.png",
                            "mark-001060.png", "mark-001110.png", "mark-001200.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(run.snapshots + "/" + mark)) << mark;
+  }
+  for (int frame = 1250; frame <= 1430; frame += 20) {
+    const std::string mark = "mark-00" + std::to_string(frame) + ".png";
     EXPECT_TRUE(std::filesystem::exists(run.snapshots + "/" + mark)) << mark;
   }
 }

@@ -132,6 +132,26 @@ TEST_F(MapLayerStartTest, ThePromptsLeftButtonOnlyClosesItAndItsRightButtonStart
   EXPECT_EQ(itemsLeft(), 2 * (kOwnedItems - 1));
 }
 
+TEST_F(MapLayerStartTest, AnEndlessStartSpendsThePreBattleItemsOnceAndReportsIt) {
+  economy_test::HostAnalytics analytics;
+  ownItems();
+  ASSERT_NE(open(EM_MAPLAYER_TIMELINE_ENDLESS), nullptr);
+  tapStart();
+  EXPECT_EQ(screens.battles, 1);
+  EXPECT_EQ(itemsLeft(), 2 * (kOwnedItems - 1));
+  EXPECT_TRUE(economy_test::analyticsReceived("onEventNew 500000 \"time,0,,\""));
+}
+
+TEST_F(MapLayerStartTest, TheLockedDroneSlotTellsItIsNotOpen) {
+  ASSERT_NE(open(), nullptr);
+  tapBattle();
+  WeaponCell* drone = map->weaponCell(1);
+  ASSERT_NE(drone, nullptr);
+  EXPECT_EQ(drone->getWeaponCellType(), WeaponCell::kGridDrone);
+  map->clickWeaponCell(nullptr);
+  EXPECT_EQ(toast(), LanguageService::getInstance()->getInternationString("not_open2"));
+}
+
 TEST_F(MapLayerStartTest, APvpStartUsesAChallengeOnlyBelowTheDailyLimit) {
   ownItems();
   const int limit = DictionaryDao::getInstance()->findInfoIntValue("pvp_max_change_num");

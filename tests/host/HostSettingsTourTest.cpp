@@ -1,8 +1,8 @@
 // The settings tour (host/scripts/settings.txt): the settings dialog's three switches there and
 // back, the about box, a redeem code typed and answered with its goods, the language switched
-// to Chinese and back to English, each time restarting at the logo; the ranking's power and
-// arena lists with the player's row; the profile with a rename; in a battle the pause face,
-// its continue and its leave; a picture at each step.
+// to Chinese and back to English, each time restarting at the logo; the profile with a rename;
+// the ranking's power and arena lists with the player's row; in a battle the pause face, its
+// continue and its leave; a picture at each step.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,14 +39,14 @@ TEST(HostSettingsTourTest, PlaysTheSettingsRankingAndProfileFromTheLobby) {
       "settings: the language is now 0; the game restarts at its logo",
       "host: scene LogoLayer",
       "lobby: the lobby is shown",
-      "ranking: 31 rows, the player at place 5498",
-      "screen: RankDialog opened (kind 1)",
-      "ranking: 21 rows, the player at place 10001",
       "profile: the name reads \"\"",
       "screen: RoleDetailLayer opened",
       "host: type O'Neil",
       "profile: the name reads \"O'Neil\"",
       "host: scene MainLayer",
+      "ranking: 31 rows, the player at place 5498",
+      "screen: RankDialog opened (kind 1)",
+      "ranking: 21 rows, the player at place 10001",
       "host: stage 11",
       "host: scene BattleLayer",
       "host: back",

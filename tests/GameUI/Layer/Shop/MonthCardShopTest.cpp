@@ -98,6 +98,21 @@ TEST_F(MonthCardShopTest, ABoughtCardIsGrantedOnceAndEvenWithTheMallClosed) {
   EXPECT_EQ(goodsShown(), std::vector<std::string>{"2 x 550"});
 }
 
+// An order the store delivers later (PayInfo 7: the first card) is granted by the same step as
+// a purchase; the open card cell only refreshes.
+TEST_F(MonthCardShopTest, ADeliveredCardOrderIsGrantedOnceAndTheOpenCellShowsIt) {
+  MallCardCell* cell = mallCard(1);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_EQ(faces(*cell), (std::vector<bool>{true, false, false}));
+  const int before = savedDiamonds();
+  EXPECT_EQ(PlayerService::getInstance()->reorder("7"), 1);
+  frame();
+  EXPECT_EQ(savedDiamonds() - before, 250);
+  EXPECT_EQ(saveInt("SELECT status FROM MonthCard WHERE id = 1"), 1);
+  EXPECT_EQ(faces(*cell), (std::vector<bool>{false, true, false}));
+  EXPECT_FALSE(JniService::showed) << "no purchase of the screen's own was started";
+}
+
 TEST_F(MonthCardShopTest, AClaimableCardClaimsTodayOnceAndShowsClaimed) {
   cardRow(1, 1, 0, 2026, 1, 8);
   MallCardCell* cell = mallCard(1);

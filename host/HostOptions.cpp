@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -50,7 +51,7 @@ bool HostOptions::parse(int argc, const char* const* argv, std::string& error) {
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     if (name != "--frames" && name != "--snapshot-every" && name != "--log-level" &&
-        name != "--soak" && !textOption(name)) {
+        name != "--soak" && name != "--stage" && !textOption(name)) {
       error = "unknown option " + name;
       return false;
     }
@@ -109,6 +110,12 @@ bool HostOptions::setValue(const std::string& name, const std::string& value, st
             ", not \"" + value + "\"";
     return false;
   }
+  if (name == "--stage") {
+    if (parseFrameCount(value, stageId_, std::numeric_limits<int>::max()))
+      return true;
+    error = "--stage needs the whole number of a stage, not \"" + value + "\"";
+    return false;
+  }
   if (name == "--soak") {
     if (parseFrameCount(value, soakFrames_, kMaxSoakFrames) && soakFrames_ > 0)
       return true;
@@ -164,6 +171,10 @@ std::string HostOptions::usage(const std::string& program) {
          "  --snapshot-every N  frames between two pictures (1 to " +
          std::to_string(kMaxFrames) + "; default " + std::to_string(kDefaultSnapshotEvery) +
          ").\n"
+         "  --stage ID       starts the stage of that CrossInfo id once the start-up has run,\n"
+         "                   as the script's stage step does; a stage the package cannot\n"
+         "                   play (no such stage, or no map of its first section) ends the\n"
+         "                   run with a message and exit status 2.\n"
          "  --soak N         plays N frames at random from the launch (taps, mostly on the\n"
          "                   running scene's buttons, the battle's controls, the back key,\n"
          "                   background and foreground, the Java side's answers, stage\n"

@@ -28,6 +28,8 @@ class HostOptions {
   bool helpAsked() const { return help_; }
   // The frames asked for, or -1 when --frames was not given.
   long frames() const { return frames_; }
+  // The stage --stage starts once the start-up has run, or -1 for none.
+  long stageId() const { return stageId_; }
   // The frames of a soak run (random play with its rules checked), or -1 for none.
   long soakFrames() const { return soakFrames_; }
   // The folder holding "Resources/"; the built sample package unless --package was given.
@@ -56,6 +58,7 @@ class HostOptions {
   bool help_ = false;
   long frames_ = -1;
   long soakFrames_ = -1;
+  long stageId_ = -1;
   std::string packageDir_ = GRIMWARDEN_PACKAGE_DIR;
   std::string writableDir_;
   std::string scriptPath_;

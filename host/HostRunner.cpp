@@ -79,7 +79,7 @@ int HostRunner::run() {
     moveClockTo(frame);
     liftHeldTouches(frame);
     scriptedTouches_.advance(frame);
-    if (!playEventsOf(frame, nextEvent))
+    if (!startOptionStage() || !playEventsOf(frame, nextEvent))
       break;
     if (soak_)
       playSoakInputs(frame);
@@ -158,6 +158,22 @@ bool HostRunner::prepareClockAndSeed() {
     return false;
   }
   return true;
+}
+
+bool HostRunner::startOptionStage() {
+  if (options_.stageId() < 0 || optionStageStarted_ || !StageStarter::isStartUpDone())
+    return true;
+  optionStageStarted_ = true;
+  const std::string id = std::to_string(options_.stageId());
+  log_.write("host: --stage " + id);
+  if (StageStarter::start(static_cast<int>(options_.stageId())))
+    return true;
+  log_.write("host: the package cannot play stage " + id +
+             " (no such stage, or no map of its first section); the run ends here with exit "
+             "status " +
+             std::to_string(kStepRefused));
+  stepRefused_ = true;
+  return false;
 }
 
 void HostRunner::startSoak() {
@@ -269,7 +285,8 @@ bool HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kStage:
       if (StageStarter::start(std::stoi(event.arguments.front())))
         break;
-      log_.write("host: there is no stage " + event.arguments.front());
+      log_.write("host: the package cannot play stage " + event.arguments.front() +
+                 " (no such stage, or no map of its first section)");
       return false;
     case InputScript::Command::kSection:
       if (StageStarter::enterSection(std::stoi(event.arguments.front())))

@@ -73,6 +73,8 @@ class HostRunner {
  private:
   [[nodiscard]] bool prepareFolders();
   [[nodiscard]] bool prepareClockAndSeed();
+  // The stage of --stage once the start-up has run; false (logged) when it cannot be played.
+  [[nodiscard]] bool startOptionStage();
   // ---- a soak run (--soak) ----
   void startSoak();
   // Plays the soak's random inputs of the frame; a refused one is only logged.
@@ -96,8 +98,8 @@ class HostRunner {
   static void pressBackKey();
   // Logs the state hash of the battle in play ("host: battle hash HEX"), or "none" outside one.
   void logBattleHash();
-  // Moves a fixed clock on by the seconds, as a phone's clock set forward; logged and ignored
-  // on the system clock.
+  // Moves a fixed clock on by the seconds, as a phone's clock set forward; refused (logged,
+  // false) on the system clock.
   [[nodiscard]] bool moveClock(double seconds);
   // The developer's step `drop TABLE`: the drop table rolled at the character, logged.
   [[nodiscard]] bool drop(int table);
@@ -155,6 +157,7 @@ class HostRunner {
   int nextHoldTouchId_ = kFirstHoldTouchId;
   ScriptedTouches scriptedTouches_;
   bool stepRefused_ = false;
+  bool optionStageStarted_ = false;
   std::optional<SoakPlayer> soak_;
   SoakInvariants soakRules_;
   bool ruleBroken_ = false;

@@ -3,14 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "Dao/CrossInfoDao.h"
 #include "GameUI/Layer/Setting/ExitDialog.h"
 #include "Model/Config/CrossInfo.h"
-#include "Model/Config/CrossmapInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
-#include "Service/Game/LevelPreloader.h"
-#include "engine/base/FileUtils.h"
+#include "StageStarter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
@@ -41,9 +38,6 @@ constexpr double kBattleEndShare = 0.03;
 constexpr double kStageShareOutside = 0.002;
 constexpr double kStageShareInside = 0.0003;
 
-// The name of the logo screen's layer.
-constexpr const char* kLogoScreen = "LogoLayer";
-
 // The battle's buttons a press reaches, and the Java side's answers.
 const char* const kPresses[] = {"jump", "knife", "grenade", "skill"};
 const std::vector<std::vector<std::string>> kAnswers = {{"paySuccess"},
@@ -67,14 +61,9 @@ SoakPlayer::SoakPlayer(std::uint32_t seed, std::vector<int> stages)
 
 std::vector<int> SoakPlayer::playableStages() {
   std::vector<int> stages;
-  engine::FileUtils* files = engine::FileUtils::getInstance();
   for (ModelBase* row : DataBaseService::getInstance()->findAll(CrossInfo::CLAZZ)) {
     const auto* stage = dynamic_cast<const CrossInfo*>(row);
-    if (!stage)
-      continue;
-    const CrossmapInfo* section =
-        CrossInfoDao::getInstance()->findExistingCrossmapInfo(stage->getId() * 10);
-    if (section && files->isFileExist(LevelPreloader::mapFileName(section->getMap())))
+    if (stage && StageStarter::isPlayable(stage->getId()))
       stages.push_back(stage->getId());
   }
   return stages;
@@ -95,7 +84,7 @@ std::vector<InputScript::Event> SoakPlayer::inputsFor(long frame) {
     add(events, frame, InputScript::Command::kUp, {"2"});
   }
   const bool inBattle = GameService::getInstance()->getGameing();
-  if (!stages_.empty() && startedUp() &&
+  if (!stages_.empty() && StageStarter::isStartUpDone() &&
       chance(inBattle ? kStageShareInside : kStageShareOutside)) {
     add(events, frame, InputScript::Command::kStage,
         {std::to_string(
@@ -105,19 +94,6 @@ std::vector<InputScript::Event> SoakPlayer::inputsFor(long frame) {
   if (chance(kInputShare))
     pickInput(frame, events);
   return events;
-}
-
-bool SoakPlayer::startedUp() {
-  // The logo screen runs the start-up (the databases, the registry of the battle's classes);
-  // a stage started before it ends would play without them.
-  const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  if (!scene)
-    return false;
-  for (const engine::Node* child : scene->getChildren()) {
-    if (child->getName() == kLogoScreen)
-      return false;
-  }
-  return true;
 }
 
 void SoakPlayer::pickInput(long frame, std::vector<InputScript::Event>& events) {

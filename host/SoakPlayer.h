@@ -41,7 +41,7 @@ class SoakPlayer {
   // The last inputs given, oldest first, each as its script line.
   const std::deque<std::string>& recentInputs() const { return recent_; }
 
-  // The ids of the stages of the package whose first map section's file exists.
+  // The ids of the stages the package can play (StageStarter::isPlayable).
   static std::vector<int> playableStages();
 
  private:
@@ -51,8 +51,6 @@ class SoakPlayer {
   void tapButton(long frame, std::vector<InputScript::Event>& events);
   void add(std::vector<InputScript::Event>& events, long frame, InputScript::Command command,
            std::vector<std::string> arguments);
-  // Whether the start-up has run (the logo screen is gone), so that a stage may start.
-  [[nodiscard]] static bool startedUp();
   [[nodiscard]] bool chance(double share);
   [[nodiscard]] int below(int count);
   // The middles of the enabled buttons shown in the tree under the node, in design space.

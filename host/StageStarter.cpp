@@ -6,20 +6,53 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GuideService.h"
+#include "Service/Game/LevelPreloader.h"
 #include "Util/SceneManager.h"
+#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
-bool StageStarter::start(int crossId) {
-  // The database answers an empty record (id -1) for a missing row.
+namespace {
+
+// The name of the logo screen's layer.
+constexpr const char* kLogoScreen = "LogoLayer";
+
+// The stage row of that id, or null (the database answers an empty record, id -1, for a
+// missing row).
+engine::RefPtr<CrossInfo> stageOf(int crossId) {
   engine::RefPtr<CrossInfo> stage(
       static_cast<CrossInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
           CrossInfo::CLAZZ, "id", crossId, nullptr, true)));
-  if (!stage || stage->getId() != crossId)
+  return stage && stage->getId() == crossId ? stage : nullptr;
+}
+
+}  // namespace
+
+bool StageStarter::isPlayable(int crossId) {
+  const CrossmapInfo* section = CrossInfoDao::getInstance()->findExistingCrossmapInfo(crossId * 10);
+  return stageOf(crossId) && section &&
+         engine::FileUtils::getInstance()->isFileExist(
+             LevelPreloader::mapFileName(section->getMap()));
+}
+
+bool StageStarter::isStartUpDone() {
+  const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene)
     return false;
+  for (const engine::Node* child : scene->getChildren()) {
+    if (child->getName() == kLogoScreen)
+      return false;
+  }
+  return true;
+}
+
+bool StageStarter::start(int crossId) {
+  if (!isPlayable(crossId))
+    return false;
+  engine::RefPtr<CrossInfo> stage = stageOf(crossId);
   engine::RefPtr<CrossmapInfo> section(
       CrossInfoDao::getInstance()->findExistingCrossmapInfo(crossId * 10));
-  if (!section)
-    return false;
   // A developer's stage leaves a running tutorial for good: it ends with its steps saved.
   GuideService::getInstance()->endGuide();
   GameService* game = GameService::getInstance();

@@ -6,13 +6,20 @@
 // (`GameService::nextLCross`), as a portal leads off to its section.
 //
 // The stage is named by its `CrossInfo` id alone, looked up as a bound value; an id the
-// configuration does not hold is refused and nothing changes. Main thread only.
+// configuration does not hold, or a stage whose first section's map file the package lacks,
+// is refused and nothing changes. Main thread only.
 #pragma once
 
 class StageStarter {
  public:
-  // False (nothing changed) when the configuration has no stage or no first section of that id.
+  // False (nothing changed) when the package cannot play the stage (`isPlayable`).
   [[nodiscard]] static bool start(int crossId);
+  // Whether the configuration has the stage and its first section, and the package that
+  // section's map file.
+  [[nodiscard]] static bool isPlayable(int crossId);
+  // Whether the start-up has run (the logo screen that runs it is gone): a battle started
+  // before would play without the classes the start-up registers.
+  [[nodiscard]] static bool isStartUpDone();
   // False (nothing changed) while no battle runs or without a section of that id.
   [[nodiscard]] static bool enterSection(int crossmapId);
 };

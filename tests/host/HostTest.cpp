@@ -949,8 +949,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedStepCase{"SectionOutsideABattle", 5, "section 10",
                         "no battle runs, or there is no section 10"},
-        RefusedStepCase{"UnknownStage", 150, "stage 99999", "there is no stage 99999"},
-        RefusedStepCase{"StageZero", 150, "stage 0", "there is no stage 0"},
+        RefusedStepCase{
+            "UnknownStage", 150, "stage 99999",
+            "the package cannot play stage 99999 (no such stage, or no map of its first section)"},
+        RefusedStepCase{
+            "StageZero", 150, "stage 0",
+            "the package cannot play stage 0 (no such stage, or no map of its first section)"},
         RefusedStepCase{"UnknownSection", 150, "section 99999",
                         "no battle runs, or there is no section 99999"},
         RefusedStepCase{"PressOutsideABattle", 5, "press jump",
@@ -984,6 +988,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedStepCase{"OutcomeOutsideABattle", 5, "outcome win",
                         "outcome is refused: no battle runs"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --stage starts its stage once the start-up has run (after the logo), as the script's step
+// does; a stage the package cannot play ends the run with status 2.
+TEST(HostStartUpTest, TheStageOptionStartsItsStageOnceTheStartUpHasRun) {
+  const HostRun run = runHost(runArguments({"--stage", "11", "--frames", "300"}));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(inOrder(run.output, {"host: scene LogoLayer", "host: --stage 11",
+                                   "host: scene LoadingLayer", "host: scene BattleLayer"}))
+      << run.output;
+  const HostRun refused = runHost(runArguments({"--stage", "99999", "--frames", "300"}));
+  EXPECT_EQ(refused.status, 2) << refused.output;
+  EXPECT_TRUE(contains(refused.output,
+                       "host: the package cannot play stage 99999 (no such "
+                       "stage, or no map of its first section); the run ends "
+                       "here with exit status 2"))
+      << refused.output;
+}
 
 // `press` in a running battle presses the button: the character jumps.
 TEST(HostStartUpTest, APressInTheBattlePressesTheButton) {

@@ -20,6 +20,7 @@
 #include "Service/Game/PlayerService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
+#include "Util/IdNotification.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
@@ -289,6 +290,20 @@ TEST_F(WeaponCellRulesTest, ATutorialTapActsOnTouchDownAndItsTouchUpIsSwallowed)
   frames(10);
   tap();
   EXPECT_EQ(calls, 2);
+}
+
+TEST_F(WeaponCellRulesTest, AnIdNoticeOfItsItemRedrawsTheCardAndOneWithoutAnIdDoesNot) {
+  cell->initView(weapon(20));
+  ASSERT_TRUE(visible("buyControl"));
+  PlayerWeapons* stored = weapon(20);
+  stored->setStatus(1);
+  engine::NotificationCenter::getInstance()->postNotification("weapon_update");
+  EXPECT_TRUE(visible("buyControl")) << "no id, no redraw";
+  IdNotification::post("weapon_update", 21);
+  EXPECT_TRUE(visible("buyControl")) << "another weapon's id";
+  IdNotification::post("weapon_update", 20);
+  EXPECT_FALSE(visible("buyControl"));
+  stored->setStatus(0);
 }
 
 }  // namespace

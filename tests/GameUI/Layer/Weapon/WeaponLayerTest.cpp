@@ -16,7 +16,9 @@
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/GiftDialogPresenter.h"
 #include "Service/Game/PlayerService.h"
+#include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
 #include "Util/IdNotification.h"
@@ -45,6 +47,24 @@ std::vector<int> idsOf(const ModelArray& items) {
   }
   return ids;
 }
+
+// Records the gift packs asked for, as "kind id event".
+class GiftRecorder : public GiftDialogPresenter {
+ public:
+  engine::Node* openGiftDialog(const GiftDialogRequest& request) override {
+    asked.push_back(std::to_string(request.kind) + " " + std::to_string(request.id) + " " +
+                    std::to_string(request.eventId));
+    return nullptr;
+  }
+  engine::Node* openTryGiftDialog(TriggerGiftBagInfo* /*offer*/, int /*eventId*/) override {
+    return nullptr;
+  }
+  void hideDialog(engine::Node* /*dialog*/) override {}
+  void reenterDialog(engine::Node* /*dialog*/) override {}
+  void openScreen(EM_AFTER_GOTO_LAYER /*screen*/, int /*costDiamond*/) override {}
+
+  std::vector<std::string> asked;
+};
 
 class WeaponLayerTest : public engine_testing::ScreenFileFixture {
  protected:
@@ -257,6 +277,26 @@ TEST_F(WeaponLayerTest, NoticesWithoutAnIdChangeNothingAndAnUnlistedKindKeepsThe
   IdNotification::post("wingman_update", 302);
   EXPECT_EQ(dynamic_cast<WingmanInfo*>(armory->getSelected())->getId(), 302);
   EXPECT_EQ(dynamic_cast<WingmanInfo*>(armory->getWeaponArray().at(index))->getId(), 302);
+}
+
+TEST_F(WeaponLayerTest, WithSwitchSevenOnBrowsingWeaponsOffersThePackOnceAndWingmenNever) {
+  ASSERT_TRUE(DataBaseService::getInstance()->execSql(
+      "UPDATE SwitchsInfo SET switchs = '1' WHERE id = 7", false, true, false));
+  ASSERT_TRUE(DictionaryDao::getInstance()->setValue(1, "isWingmanOpen", true));
+  GiftRecorder gifts;
+  UiService::getInstance()->setGiftDialogPresenter(&gifts);
+  open(WeaponLayer::kGunTab);
+  armory->clickWeaponCell(weapon(10));
+  armory->onRight(nullptr, kUp);
+  armory->onRight(nullptr, kUp);
+  armory->onLeft(nullptr, kUp);
+  EXPECT_EQ(gifts.asked, (std::vector<std::string>{"12 1 100109"}));
+  frames(10);
+  armory->onDrone(nullptr, kUp);
+  armory->clickWeaponCell(armory->getWeaponArray().at(0));
+  armory->onRight(nullptr, kUp);
+  EXPECT_EQ(gifts.asked.size(), 1u);
+  UiService::getInstance()->setGiftDialogPresenter(nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The armory tour (host/scripts/armory.txt): from the lobby's weapon button the guns grid, a
 // gun's details panel, its purchase (its early unlock for 50 diamonds) and reveal, the knives
-// tab and the locked drones tab, and back to the lobby; a picture at each step, the same log on
-// two runs.
+// tab and the locked drones tab, and back to the lobby; then a preparation screen's slot opening
+// the armory in replace mode, whose card fills the slot and closes it, and the gallery's armory;
+// a picture at each step, the same log on two runs.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -29,12 +30,18 @@ TEST(HostArmoryTourTest, BrowsesBuysAndSwitchesTabsTheSameWayTwice) {
       "host: tap 75 290",
       "host: tap 75 220",
       "host: tap 58 448",
-      "host: scene MainLayer"};
+      "host: scene MainLayer",
+      "host: scene ReadyLayer",
+      "screen: WeaponLayer opened (tab 1, replace mode 2)",
+      "host: tap 472 338",
+      "host: scene ReadyLayer",
+      "host: screen WeaponLayer",
+      "screen: WeaponLayer opened (tab 1, replace mode 0)"};
   const std::size_t missing = host_tests::firstMissing(first.log, steps);
   EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
                                    << first.log;
   EXPECT_EQ(first.log, second.log);
-  for (int frame : {440, 480, 530, 670, 700, 760}) {
+  for (int frame : {440, 480, 530, 670, 700, 760, 800, 850, 890, 930}) {
     char name[32];
     std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
     const std::string picture = first.snapshots + name;

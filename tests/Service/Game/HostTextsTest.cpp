@@ -33,14 +33,14 @@ class ProductListTest : public ::testing::Test {
 };
 
 TEST_F(ProductListTest, IsAppliedOncePerProcess) {
-  // Pay id 5 (kordu_duskvolley_00) sells shop offer 5, pay id 2 (_06) shop offer 6.
+  // Pay id 5 (kordu_duskvolley_00) sells shop offer 20, pay id 2 (_06) shop offer 6.
   JniService::analyzePayInfo(product("kordu_duskvolley_00", "US$0.99", "0.99") + "|" +
                              "price_amount = 1.5;productId = kordu_duskvolley_06;price = 1,5 €;");
   EXPECT_FALSE(JniService::isLoadPriceInfo);
   EXPECT_EQ(configText("SELECT priceMark || ' ' || priceDollar FROM PayInfo WHERE id = 5"),
             "US$0.99 0.99");
   EXPECT_EQ(configText("SELECT priceMark || ' ' || priceEN || ' ' || priceCN FROM ShopInfo "
-                       "WHERE id = 5"),
+                       "WHERE id = 20"),
             "US$0.99 0.99 0.99");
   EXPECT_EQ(configText("SELECT priceMark FROM PayInfo WHERE id = 2"), "1,5 €")
       << "fields in any order";

@@ -15,11 +15,13 @@
 #include "Model/Config/ShopInfo.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventCustom.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -77,10 +79,28 @@ const MallDialog::Selectors& MallDialog::selectors() {
   return table;
 }
 
+MallDialog* MallDialog::openMall(engine::Node* parent) {
+  engine::Node* holder = parent;
+  if (!holder)
+    holder = SceneManager::overlayScene();
+  if (!holder)
+    return nullptr;
+  for (engine::Node* child : holder->getChildren()) {
+    if (auto* mall = dynamic_cast<MallDialog*>(child))
+      return mall;
+  }
+  return nullptr;
+}
+
 MallDialog* MallDialog::showMallDialog(int page, engine::Node* parent,
                                        std::function<void()> onClose, bool offerGift) {
   if (page == MALL_MARKET)
     UiService::getInstance()->setTimeNetSuccess();
+  // The mall's own top bar opens the mall too: a mall already open turns to the page.
+  if (MallDialog* open = openMall(parent)) {
+    open->initWithType(page);
+    return page == MALL_MARKET ? nullptr : open;
+  }
   MallDialog* dialog = createInstance();
   if (!dialog)
     return nullptr;  // logged by createInstance

@@ -63,10 +63,14 @@ class MallDialog : public Screen<MallDialog, DialogLayer>, public engine::Scroll
 
   // Opens the mall on the page over the parent or the running scene. Answers the dialog, whose
   // close callback the caller sets; the market page takes onClose itself and answers null. Null
-  // as well when the dialog cannot be read.
+  // as well when the dialog cannot be read. A mall already open there (its own top bar's
+  // buttons open the mall) turns to the page instead of a second one opening; it keeps its
+  // close callback.
   static MallDialog* showMallDialog(int page, engine::Node* parent, std::function<void()> onClose,
                                     bool offerGift);
 
+  // The mall open on the parent, or over the running scene without one; null when none is.
+  [[nodiscard]] static MallDialog* openMall(engine::Node* parent);
   // Shows the page; a value outside 1 to 4 only stores it and sets the tabs.
   void initWithType(int page);
   void setCurTime(std::int64_t seconds) { slots_.setClock(seconds); }

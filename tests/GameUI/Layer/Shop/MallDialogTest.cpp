@@ -89,6 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"GoldOverTheScene", MALL_GOLD, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The mall's own top bar opens the mall again (its gold and diamond buttons): the open mall
+// turns to the page, and no second one opens over it, over the scene or on a parent.
+TEST_F(MallDialogTest, OpeningTheMallWhileItIsOpenTurnsItsPage) {
+  MallDialog* first = open(MALL_DIAMOND);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(MallDialog::showMallDialog(MALL_GOLD, nullptr, {}, false), first);
+  EXPECT_EQ(first->getPage(), MALL_GOLD);
+  EXPECT_EQ(MallDialog::showMallDialog(MALL_MARKET, nullptr, {}, false), nullptr);
+  EXPECT_EQ(first->getPage(), MALL_MARKET);
+  std::size_t malls = 0;
+  for (engine::Node* child : director->getRunningScene()->getChildren())
+    malls += dynamic_cast<MallDialog*>(child) != nullptr;
+  EXPECT_EQ(malls, 1u);
+  engine::RefPtr<engine::Node> parent = engine::Node::create();
+  director->getRunningScene()->addChild(parent.get());
+  MallDialog* onParent = MallDialog::showMallDialog(MALL_DIAMOND, parent.get(), {}, false);
+  ASSERT_NE(onParent, nullptr);
+  EXPECT_NE(onParent, first) << "a parent of its own holds a mall of its own";
+  EXPECT_EQ(MallDialog::showMallDialog(MALL_GOLD, parent.get(), {}, false), onParent);
+  EXPECT_EQ(parent->getChildrenCount(), 1u);
+}
+
 TEST_F(MallDialogTest, PageSwitchesLeaveOnePageOfPackCells) {
   ASSERT_NE(open(MALL_DIAMOND), nullptr);
   for (int i = 0; i < 10; ++i) mall_->initWithType(i % 2 == 0 ? MALL_GOLD : MALL_DIAMOND);

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <set>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "Dao/GoodsDao.h"
@@ -89,12 +91,13 @@ std::string SoakInvariants::balances() {
 }
 
 std::string SoakInvariants::dialogs() {
-  std::set<std::string> open;
+  // By class: two dialogs of one class over the scene are one dialog opened twice.
+  std::set<std::type_index> open;
   for (const engine::Node* child :
        engine::Director::getInstance()->getRunningScene()->getChildren()) {
-    if (!dynamic_cast<const DialogLayer*>(child) || child->getName().empty())
+    if (!dynamic_cast<const DialogLayer*>(child))
       continue;
-    if (!open.insert(child->getName()).second)
+    if (!open.insert(std::type_index(typeid(*child))).second)
       return "the dialog " + child->getName() + " is open twice";
   }
   return "";

@@ -11,7 +11,6 @@
 #include "Service/Game/GuideService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
-#include "Service/Game/WeaponShop.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/SceneManager.h"
 
@@ -48,19 +47,21 @@ void WeaponCell::onBuy(engine::Ref* /*sender*/, engine::Control::EventType event
   if (!acceptsButton(event))
     return;
   SoundService::getInstance()->playEffect(kTapSound, false);
+  // A second tap within the click delay would open the mall or its message a second time.
+  setClickGuarded(true);
   const engine::RefPtr<WeaponCell> keep(this);
   int guideId = 0;
   if (weapon_) {
     const engine::RefPtr<PlayerWeapons> weapon = weapon_;
-    weapon_purchase_view::showWeaponOutcome(WeaponShop::buyWeapon(weapon->getId()), weapon->getId(),
-                                            weapon->getWType(), [keep] { keep->checkPower(); });
+    weapon_purchase_view::buyWeapon(*weapon, [keep] { keep->checkPower(); });
     guideId = kWeaponBuyGuide;
   } else if (wingman_) {
-    weapon_purchase_view::showWingmanOutcome(WeaponShop::buyWingman(wingman_->getId()));
+    weapon_purchase_view::buyWingman(wingman_->getId());
     guideId = kWingmanBuyGuide;
   }
   if (guide_ && guideId != 0)
     static_cast<void>(GuideService::getInstance()->checkNeedGuide(this, guideId, true));
+  setClickEnable(kClickDelay);
 }
 
 void WeaponCell::onDebris(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
@@ -69,8 +70,7 @@ void WeaponCell::onDebris(engine::Ref* /*sender*/, engine::Control::EventType /*
   SoundService::getInstance()->playEffect(kTapSound, false);
   if (weapon_) {
     const engine::RefPtr<PlayerWeapons> weapon = weapon_;
-    weapon_purchase_view::showWeaponOutcome(WeaponShop::makeWeapon(weapon->getId()),
-                                            weapon->getId(), weapon->getWType(), {});
+    weapon_purchase_view::makeWeapon(*weapon);
   }
   setClickEnable(kClickDelay);
 }

@@ -4,16 +4,14 @@
 #include <string>
 
 #include "Dao/DictionaryDao.h"
-#include "Dao/GoodsDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
+#include "GameUI/Layer/Weapon/WeaponCardParts.h"
 #include "GameUI/Layer/Weapon/WeaponCell.h"
 #include "GameUI/Sprite/Wingman/WingmanBase.h"
-#include "Model/Config/GoodsInfo.h"
 #include "Model/Config/UserSkinImageInfo.h"
 #include "Model/Config/UserSkinInfo.h"
-#include "Model/Data/PlayerProps.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/UserSkinService.h"
@@ -48,14 +46,6 @@ std::string resource(const char* key) {
   return DictionaryDao::getInstance()->findInfoPathValue(key);
 }
 
-std::string currencyPicture(bool diamonds) {
-  return resource(diamonds ? "DIAMONDICON" : "GOLDICON_2");
-}
-
-std::string qualityPicture(int quality) {
-  return DictionaryDao::getInstance()->findInfoPathValue("skin_quality", quality);
-}
-
 void setPicture(engine::Sprite* sprite, const std::string& picture) {
   if (sprite)
     static_cast<void>(sprite->setTexture(picture));
@@ -87,7 +77,7 @@ void WeaponCell::drawWeapon(const PlayerWeapons& weapon) {
   show(heroSprite_.get(), false);
   show(useSprite_.get(),
        PlayerService::getInstance()->isExistEquipmentWeapon(kAnyWeaponSlot, offer.id));
-  drawCommon(offer, qualityPicture(offer.mark), weapon.getWeaponsDps());
+  drawCommon(offer, weapon_card_parts::qualityPicture(offer.mark), weapon.getWeaponsDps());
   const bool piecesShown = !offer.owned && (offer.lockState == WeaponOffer::kOpen ||
                                             offer.lockState == WeaponOffer::kChapter);
   show(debrisNode_.get(), piecesShown);
@@ -101,7 +91,7 @@ void WeaponCell::drawWingman(const WingmanInfo& wingman) {
   show(useSprite_.get(), offer.owned && PlayerService::getInstance()->isExistEquipmentWeapon(
                                             kDroneEquipSlot, offer.id));
   show(debrisNode_.get(), false);
-  drawCommon(offer, qualityPicture(offer.mark), 0);
+  drawCommon(offer, weapon_card_parts::qualityPicture(offer.mark), 0);
   setText(damageTypeLabel_.get(), "");
 }
 
@@ -124,7 +114,7 @@ void WeaponCell::drawSkin(const UserSkin& skin) {
   }
   show(useSprite_.get(), skins->getUsingSkinId() == skinId);
   show(debrisNode_.get(), false);
-  drawCommon(offer, qualityPicture(info ? info->getQuality() : 0), 0);
+  drawCommon(offer, weapon_card_parts::qualityPicture(info ? info->getQuality() : 0), 0);
 }
 
 void WeaponCell::drawNothing() {
@@ -151,24 +141,15 @@ void WeaponCell::drawCommon(const WeaponOffer& offer, const std::string& quality
 
 void WeaponCell::drawName(const std::string& name, int ssLevel) {
   shownName_ = name;
-  if (!nameLabel_)
-    return;
-  if (ssLevel > 0)
-    nameLabel_->setString("1||||24|" + name + " #1|85,226,76|||24|+" + std::to_string(ssLevel));
-  else
-    nameLabel_->setString("1||||24|" + name + " #");
+  if (nameLabel_)
+    nameLabel_->setString(weapon_card_parts::nameMarkup(name, ssLevel));
 }
 
 void WeaponCell::drawStars(int level) {
-  engine::Sprite* stars[kStarCount] = {starSprite1_.get(), starSprite2_.get(), starSprite3_.get(),
-                                       starSprite4_.get(), starSprite5_.get()};
-  for (int n = 1; n <= kStarCount; ++n) {
-    engine::Sprite* star = stars[n - 1];
-    if (!star)
-      continue;
-    star->setVisible(true);
-    setPicture(star, n <= level ? "ui/Hero/Hero_Star_1.png" : "ui/Hero/Hero_Star_2.png");
-  }
+  engine::Sprite* const stars[kStarCount] = {starSprite1_.get(), starSprite2_.get(),
+                                             starSprite3_.get(), starSprite4_.get(),
+                                             starSprite5_.get()};
+  weapon_card_parts::drawStars(stars, level);
 }
 
 void WeaponCell::drawLockPanel(const WeaponOffer& offer) {
@@ -188,7 +169,8 @@ void WeaponCell::drawLockPanel(const WeaponOffer& offer) {
       show(buyControl_.get(), buyable);
       setText(checkPointLabel_.get(), translated("CROSSNAME" + std::to_string(offer.lockNumber)));
       setText(lockPriceLabel_.get(), weaponPriceAmount(offer.price));
-      setPicture(lockPriceSprite_.get(), currencyPicture(offer.currencyType != 0));
+      setPicture(lockPriceSprite_.get(),
+                 weapon_card_parts::currencyPicture(offer.currencyType != 0));
       return;
     case WeaponOffer::kVip:
       show(lockLabel_.get(), false);
@@ -234,25 +216,16 @@ void WeaponCell::drawPrice(const WeaponOffer& offer) {
     return;
   if (offer.lockState == WeaponOffer::kChapter) {
     setText(priceLabel_.get(), "x" + std::to_string(offer.openPrice));
-    setPicture(priceSprite_.get(), currencyPicture(true));
+    setPicture(priceSprite_.get(), weapon_card_parts::currencyPicture(true));
     return;
   }
   setText(priceLabel_.get(), "x" + weaponPriceAmount(offer.price));
-  setPicture(priceSprite_.get(), currencyPicture(offer.wingman || offer.currencyType != 0));
+  setPicture(priceSprite_.get(),
+             weapon_card_parts::currencyPicture(offer.wingman || offer.currencyType != 0));
 }
 
 void WeaponCell::drawPieces(const WeaponOffer& offer) {
-  PlayerProps* pieces = GoodsDao::getInstance()->getPlayerProps(offer.pieceGoodsId());
-  const int held = pieces ? pieces->getNum() : 0;
-  if (bar_)
-    bar_->setPercentage(weaponPieceShare(held, offer.piecesNeeded));
-  setText(barLabel_.get(), std::to_string(held) + "/" + std::to_string(offer.piecesNeeded));
-  if (!debrisCCB_)
-    return;
-  const GoodsInfo* goods = pieces ? pieces->getGoodsInfo() : nullptr;
-  debrisCCB_->initCell(goods ? goods->getGoodPath() : "", "", "", goods ? goods->getLevel() : 0, 0,
-                       offer.pieceGoodsId());
-  debrisCCB_->setShowTips(false);
+  weapon_card_parts::drawPieces(offer, bar_.get(), barLabel_.get(), debrisCCB_.get());
 }
 
 void WeaponCell::showWingmanFigure(const WingmanInfo& wingman, int level) {

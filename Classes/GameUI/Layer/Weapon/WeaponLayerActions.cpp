@@ -12,7 +12,6 @@
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
-#include "Service/Game/WeaponShop.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
 
@@ -61,10 +60,9 @@ void WeaponLayer::onBuy(engine::Ref* /*sender*/, engine::Control::EventType /*ev
   if (weapon_) {
     const engine::RefPtr<PlayerWeapons> weapon = weapon_;
     const engine::RefPtr<WeaponLayer> keep(this);
-    weapon_purchase_view::showWeaponOutcome(WeaponShop::buyWeapon(weapon->getId()), weapon->getId(),
-                                            weapon->getWType(), [keep] { keep->checkPower(); });
+    weapon_purchase_view::buyWeapon(*weapon, [keep] { keep->checkPower(); });
   } else if (wingman_) {
-    weapon_purchase_view::showWingmanOutcome(WeaponShop::buyWingman(wingman_->getId()));
+    weapon_purchase_view::buyWingman(wingman_->getId());
   }
   setClickEnable(kClickDelay);
 }
@@ -75,8 +73,7 @@ void WeaponLayer::onDebris(engine::Ref* /*sender*/, engine::Control::EventType /
   SoundService::getInstance()->playEffect(kTapSound, false);
   if (weapon_) {
     const engine::RefPtr<PlayerWeapons> weapon = weapon_;
-    weapon_purchase_view::showWeaponOutcome(WeaponShop::makeWeapon(weapon->getId()),
-                                            weapon->getId(), weapon->getWType(), {});
+    weapon_purchase_view::makeWeapon(*weapon);
   }
   setClickEnable(kClickDelay);
 }

@@ -2,14 +2,11 @@
 // price or pieces, and which of the equip, buy and synthesis buttons it offers.
 #include <string>
 
-#include "Dao/DictionaryDao.h"
-#include "Dao/GoodsDao.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
+#include "GameUI/Layer/Weapon/WeaponCardParts.h"
 #include "GameUI/Layer/Weapon/WeaponLayer.h"
 #include "GameUI/Layer/Weapon/WeaponProCell.h"
 #include "GameUI/Sprite/Wingman/WingmanBase.h"
-#include "Model/Config/GoodsInfo.h"
-#include "Model/Data/PlayerProps.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
 #include "Util/RichLabel.h"
@@ -20,7 +17,6 @@ constexpr int kAnyWeaponSlot = -1;
 constexpr int kDroneEquipSlot = 5;
 constexpr int kCurrencyIconTag = 1;
 constexpr int kAmountTag = 2;
-constexpr int kStarCount = 5;
 constexpr const char* kWingmanIdle = "wait_1";
 constexpr const char* kWingmanName = "wingmanBase";
 
@@ -82,27 +78,18 @@ void WeaponLayer::setWeaponData(WingmanInfo* wingman) {
 }
 
 void WeaponLayer::drawPanelCommon(int quality, int level) {
-  if (ratingSprite_) {
-    static_cast<void>(ratingSprite_->setTexture(
-        DictionaryDao::getInstance()->findInfoPathValue("skin_quality", quality)));
-  }
-  engine::Sprite* stars[kStarCount] = {starSprite1_.get(), starSprite2_.get(), starSprite3_.get(),
-                                       starSprite4_.get(), starSprite5_.get()};
-  for (int n = 1; n <= kStarCount; ++n) {
-    if (stars[n - 1])
-      static_cast<void>(stars[n - 1]->setTexture(n <= level ? "ui/Hero/Hero_Star_1.png"
-                                                            : "ui/Hero/Hero_Star_2.png"));
-  }
+  if (ratingSprite_)
+    static_cast<void>(ratingSprite_->setTexture(weapon_card_parts::qualityPicture(quality)));
+  engine::Sprite* const stars[weapon_card_parts::kStarCount] = {
+      starSprite1_.get(), starSprite2_.get(), starSprite3_.get(), starSprite4_.get(),
+      starSprite5_.get()};
+  weapon_card_parts::drawStars(stars, level);
 }
 
 void WeaponLayer::drawName(const std::string& name, int ssLevel) {
   shownName_ = name;
-  if (!nameLabel_)
-    return;
-  if (ssLevel < 1)
-    nameLabel_->setString("1||||24|" + name + " #");
-  else
-    nameLabel_->setString("1||||24|" + name + " #1|85,226,76|||24|+" + std::to_string(ssLevel));
+  if (nameLabel_)
+    nameLabel_->setString(weapon_card_parts::nameMarkup(name, ssLevel));
 }
 
 void WeaponLayer::drawWeaponButtons(const WeaponOffer& offer) {
@@ -130,27 +117,14 @@ void WeaponLayer::drawWeaponPrice(const WeaponOffer& offer) {
 void WeaponLayer::setPrice(const std::string& amount, bool diamonds) {
   if (!priceNode_)
     return;
-  if (auto* icon = dynamic_cast<engine::Sprite*>(priceNode_->getChildByTag(kCurrencyIconTag))) {
-    static_cast<void>(icon->setTexture(
-        DictionaryDao::getInstance()->findInfoPathValue(diamonds ? "DIAMONDICON" : "GOLDICON_2")));
-  }
+  if (auto* icon = dynamic_cast<engine::Sprite*>(priceNode_->getChildByTag(kCurrencyIconTag)))
+    static_cast<void>(icon->setTexture(weapon_card_parts::currencyPicture(diamonds)));
   if (auto* label = dynamic_cast<engine::Label*>(priceNode_->getChildByTag(kAmountTag)))
     label->setString("x" + amount);
 }
 
 void WeaponLayer::drawWeaponPieces(const WeaponOffer& offer) {
-  PlayerProps* pieces = GoodsDao::getInstance()->getPlayerProps(offer.pieceGoodsId());
-  const int held = pieces ? pieces->getNum() : 0;
-  if (bar_)
-    bar_->setPercentage(weaponPieceShare(held, offer.piecesNeeded));
-  if (barLabel_)
-    barLabel_->setString(std::to_string(held) + "/" + std::to_string(offer.piecesNeeded));
-  if (!debrisCCB_)
-    return;
-  const GoodsInfo* goods = pieces ? pieces->getGoodsInfo() : nullptr;
-  debrisCCB_->initCell(goods ? goods->getGoodPath() : "", "", "", goods ? goods->getLevel() : 0, 0,
-                       offer.pieceGoodsId());
-  debrisCCB_->setShowTips(false);
+  weapon_card_parts::drawPieces(offer, bar_.get(), barLabel_.get(), debrisCCB_.get());
 }
 
 void WeaponLayer::drawWingmanButtons(const WeaponOffer& offer) {

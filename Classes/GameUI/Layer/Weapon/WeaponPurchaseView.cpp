@@ -5,6 +5,7 @@
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/GetWeaponsDialog.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Language/LanguageService.h"
@@ -38,10 +39,6 @@ bool showShortfall(WeaponShop::Outcome outcome) {
   }
 }
 
-}  // namespace
-
-namespace weapon_purchase_view {
-
 void showWeaponOutcome(WeaponShop::Outcome outcome, int weaponId, int weaponType,
                        std::function<void()> revealClosed) {
   if (showShortfall(outcome) || outcome != WeaponShop::Outcome::kBought)
@@ -56,10 +53,23 @@ void showWeaponOutcome(WeaponShop::Outcome outcome, int weaponId, int weaponType
                                               engine::Vec2(0, 0));
 }
 
-void showWingmanOutcome(WeaponShop::Outcome outcome) {
-  if (showShortfall(outcome) || outcome != WeaponShop::Outcome::kBought)
-    return;
-  SoundService::getInstance()->playEffect(kBoughtSound, false);
+}  // namespace
+
+namespace weapon_purchase_view {
+
+void buyWeapon(const PlayerWeapons& weapon, std::function<void()> revealClosed) {
+  showWeaponOutcome(WeaponShop::buyWeapon(weapon.getId()), weapon.getId(), weapon.getWType(),
+                    std::move(revealClosed));
+}
+
+void buyWingman(int wingmanId) {
+  const WeaponShop::Outcome outcome = WeaponShop::buyWingman(wingmanId);
+  if (!showShortfall(outcome) && outcome == WeaponShop::Outcome::kBought)
+    SoundService::getInstance()->playEffect(kBoughtSound, false);
+}
+
+void makeWeapon(const PlayerWeapons& weapon) {
+  showWeaponOutcome(WeaponShop::makeWeapon(weapon.getId()), weapon.getId(), weapon.getWType(), {});
 }
 
 }  // namespace weapon_purchase_view

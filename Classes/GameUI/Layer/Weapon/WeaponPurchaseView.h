@@ -11,12 +11,16 @@
 
 #include "Service/Game/WeaponShop.h"
 
+class PlayerWeapons;
+
 namespace weapon_purchase_view {
 
-// After a weapon purchase or synthesis: the reveal of the weapon (its type decides gun or
+// Buys the weapon and shows the outcome; a bought weapon's reveal (its type decides gun or
 // knife) is added to the running scene as "GetWeaponsDialog", with the close callback.
-void showWeaponOutcome(WeaponShop::Outcome outcome, int weaponId, int weaponType,
-                       std::function<void()> revealClosed);
-void showWingmanOutcome(WeaponShop::Outcome outcome);
+void buyWeapon(const PlayerWeapons& weapon, std::function<void()> revealClosed);
+// Buys the wingman and shows the outcome (its reveal comes with the grant).
+void buyWingman(int wingmanId);
+// Makes the weapon from its pieces and shows the outcome, the reveal without a close callback.
+void makeWeapon(const PlayerWeapons& weapon);
 
 }  // namespace weapon_purchase_view

@@ -15,6 +15,7 @@
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Weapon/WeaponCell.h"
+#include "Model/Data/Guide.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
@@ -304,6 +305,27 @@ TEST_F(WeaponCellRulesTest, AnIdNoticeOfItsItemRedrawsTheCardAndOneWithoutAnIdDo
   IdNotification::post("weapon_update", 20);
   EXPECT_FALSE(visible("buyControl"));
   stored->setStatus(0);
+}
+
+TEST_F(WeaponCellRulesTest, DuringATutorialTheTouchDownActsOnceAndItsTouchUpNot) {
+  int calls = 0;
+  cell->setWeaponCellType(WeaponCell::kGridGun);
+  cell->setClickCallback([&calls](engine::Ref*) { ++calls; });
+  cell->initView(weapon(10));
+  const auto guide = engine::makeRef<Guide>();
+  guide->setId(2);
+  GuideService::getInstance()->setGuide(guide.get());
+  press("weaponControl", engine::Control::EventType::TOUCH_DOWN);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(cell->getIsGuide());
+  EXPECT_FALSE(GuideService::getInstance()->isGuiding(-1, -1)) << "the tap ends the step";
+  frames(10);
+  tap();
+  EXPECT_EQ(calls, 1) << "the touch up of the tutorial's tap";
+  frames(10);
+  tap();
+  EXPECT_EQ(calls, 2) << "an ordinary tap once no tutorial runs";
+  GuideService::getInstance()->setGuide(nullptr);
 }
 
 }  // namespace

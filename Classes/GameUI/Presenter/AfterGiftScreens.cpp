@@ -4,6 +4,7 @@
 #include "GameUI/Layer/Skin/SkinLayer.h"
 #include "GameUI/Layer/Treasure/TreasureLayer.h"
 #include "GameUI/Layer/Weapon/WeaponLayer.h"
+#include "Service/Game/UiService.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 
@@ -47,6 +48,11 @@ AfterGiftScreens* AfterGiftScreens::getInstance() {
 }
 
 engine::Node* AfterGiftScreens::openGiftDialog(const GiftDialogRequest&) {
+  // No pack opens, so no pack's close follows: the service forgets the screen and the dialog
+  // it was to open or bring back then, lest a later close open them unasked.
+  UiService* ui = UiService::getInstance();
+  ui->setCloseAndGotoLayer(AFTER_GOTO_NONE);
+  ui->setCloseAndShowNode(nullptr);
   return nullptr;
 }
 

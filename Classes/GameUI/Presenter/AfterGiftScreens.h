@@ -5,8 +5,9 @@
 //
 // Gift-pack dialogs themselves are not opened through it yet: `openGiftDialog` and
 // `openTryGiftDialog` answer null, so an offer counts as none and its caller goes on as it
-// would without one, and since no pack covers a dialog, `hideDialog` and `reenterDialog`
-// leave the dialog as it is.
+// would without one; the screen and the dialog an unopened pack was to bring after it are
+// forgotten. Since no pack covers a dialog, `hideDialog` and `reenterDialog` leave the dialog
+// as it is.
 //
 // One process-wide instance, never destroyed; the start-up registers it with the UI service.
 // GL thread only.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,42 @@ TEST_F(WeaponLayerTest, WithSwitchSevenOnBrowsingWeaponsOffersThePackOnceAndWing
   armory->clickWeaponCell(armory->getWeaponArray().at(0));
   armory->onRight(nullptr, kUp);
   EXPECT_EQ(gifts.asked.size(), 1u);
+  UiService::getInstance()->setGiftDialogPresenter(nullptr);
+}
+
+TEST_F(WeaponLayerTest, WithSwitchSevenOffEachStepMayOfferATimedPackOfItsKindsRange) {
+  // A certain chance: every step offers a pack, of kind 12 (1 to 5) for weapons and 13 (1 or 2)
+  // for wingmen.
+  ASSERT_TRUE(DataBaseService::getInstance()->execSql(
+      "UPDATE NavicatDictionaryInfo SET value = '20000' WHERE key = 'package_per'", false, true,
+      false));
+  ASSERT_TRUE(DictionaryDao::getInstance()->setValue(1, "isWingmanOpen", true));
+  GiftRecorder gifts;
+  UiService::getInstance()->setGiftDialogPresenter(&gifts);
+  struct TabCase {
+    int tab;
+    int kind;
+    int lastPack;
+  };
+  for (const TabCase& c :
+       {TabCase{WeaponLayer::kGunTab, 12, 5}, TabCase{WeaponLayer::kDroneTab, 13, 2}}) {
+    SCOPED_TRACE(c.tab);
+    gifts.asked.clear();
+    open(c.tab);  // browsing from the first item (a wingman's tap would start its tutorial)
+    for (int step = 0; step < 6; ++step) {
+      armory->onRight(nullptr, kUp);
+      armory->onLeft(nullptr, kUp);
+    }
+    ASSERT_EQ(gifts.asked.size(), 12u);
+    for (const std::string& asked : gifts.asked) {
+      int kind = 0, pack = 0, event = 0;
+      ASSERT_EQ(std::sscanf(asked.c_str(), "%d %d %d", &kind, &pack, &event), 3) << asked;
+      EXPECT_EQ(kind, c.kind);
+      EXPECT_GE(pack, 1);
+      EXPECT_LE(pack, c.lastPack);
+      EXPECT_EQ(event, 100109);
+    }
+  }
   UiService::getInstance()->setGiftDialogPresenter(nullptr);
 }
 

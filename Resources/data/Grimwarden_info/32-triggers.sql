@@ -5,9 +5,11 @@
 -- bullet explosion 701, prop picked up 800, big skill 900, allied character death 1000, gun
 -- fired 1101, win 10001, one-second tick 10003, stop reached 10004, stop cleared 10005, bullet
 -- broken 10006.
--- Every row has a condition: an empty condition never passes.
+-- Every row has a condition: an empty condition never passes ("1 = 1" always does).
+-- 100001 wins a boss stage 3.5 s after its last boss fell (event 305): the boss marker reports
+-- the stop in force, never 100, so a rule on its stop could not pass.
 
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100001, 'stop = 100', 'WinAction', 0, 1, 0, 10004, -1, '', 0);
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100001, '1 = 1', 'WinAction', 0, 1, 0, 305, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100002, 'hp <= 0', 'LostAction', 0, 1, 0, 401, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100003, 'time = 60', 'AddStarAction', 0, 1, 0, 10003, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (100004, 'stop = 3', 'WinAction', 0, 1, 0, 10005, -1, '', 0);

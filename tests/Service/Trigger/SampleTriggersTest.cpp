@@ -98,6 +98,18 @@ TEST_F(SampleTriggersTest, TheStagesTriggersLoadForTheirBattle) {
   }
 }
 
+// The boss stages' win rule waits for the end of the last boss's fall (the boss marker never
+// reports stop 100, so a rule on that stop could never pass).
+TEST_F(SampleTriggersTest, ABossStageIsWonOnceItsLastBossHasFallen) {
+  GameService::getInstance()->setCrossInfo(stage(1));
+  service_->registerSpecialTrigger();
+  Trigger* win = service_->getTrigger(row(100001));
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(row(100001)->getEventType(), GameEventTypes::kBossDeathOver);
+  EXPECT_TRUE(win->check(event(GameEventTypes::kBossDeathOver, nullptr)));
+  service_->removeSpecialTrigger();
+}
+
 TEST_F(SampleTriggersTest, EachSampleConditionPassesTheEventItIsWrittenFor) {
   GameService::getInstance()->setCrossInfo(stage(11));
   service_->registerSpecialTrigger();

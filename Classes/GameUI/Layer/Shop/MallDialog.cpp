@@ -120,6 +120,7 @@ void MallDialog::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*node
   if (topCCB_)
     topCCB_->setBackCallback(
         [this] { onClose(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE); });
+  keepOneMall();
   if (!contentNode_) {
     LOG_WARNING("the mall's file has no \"contentNode\"; it shows no page");
     return;
@@ -128,6 +129,20 @@ void MallDialog::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*node
   market_ = makeContainer(contentNode_.get());
   cards_ = makeContainer(contentNode_.get());
   initWithType(MALL_DIAMOND);
+}
+
+void MallDialog::keepOneMall() {
+  if (!topCCB_)
+    return;
+  // The title bar's gold, diamond and mall buttons would open a second mall over this one; here
+  // the tabs turn the pages, so only its back button stays.
+  const engine::Node* back = topCCB_->getNodeFromMap("backControl");
+  for (engine::Node* child : topCCB_->getChildren()) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(child); button && button != back) {
+      button->setVisible(false);
+      button->setEnabled(false);
+    }
+  }
 }
 
 void MallDialog::initWithType(int page) {

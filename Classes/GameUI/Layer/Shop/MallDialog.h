@@ -10,6 +10,9 @@
 // "refresh_market_cost" diamonds. The purchases are `ShopPurchases`': a pack's answer shows the
 // pack pressed, whatever the dialog does meanwhile.
 //
+// The embedded title bar keeps only its back button (which closes the mall): its shop buttons
+// would open a second mall over this one.
+//
 // While in the scene it observes "malldialog_buy" (a pack cell's press: a diamond pack on page
 // 2, a gold pack on page 1) and listens to "mall_dialog_to_diamond" (page 2, unless "code_type"
 // is 3 or 6) and "mall_dialog_to_gold" (page 1).
@@ -111,6 +114,8 @@ class MallDialog : public Screen<MallDialog, DialogLayer>, public engine::Scroll
   MallDialog() = default;
 
  private:
+  // Takes the title bar's shop buttons away (see the source).
+  void keepOneMall();
   void showTabs();
   void showContainer(engine::Node* shown);
   void fillPacks();

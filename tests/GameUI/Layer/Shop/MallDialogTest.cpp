@@ -17,7 +17,9 @@
 #include "GameUI/Layer/Shop/ShopOpening.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "engine/base/RefPtr.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -109,6 +111,35 @@ TEST_F(MallDialogTest, OpeningTheMallWhileItIsOpenTurnsItsPage) {
   EXPECT_NE(onParent, first) << "a parent of its own holds a mall of its own";
   EXPECT_EQ(MallDialog::showMallDialog(MALL_GOLD, parent.get(), {}, false), onParent);
   EXPECT_EQ(parent->getChildrenCount(), 1u);
+}
+
+// The mall's own title bar keeps its back button only: its shop buttons would stack a second
+// mall over the first.
+TEST_F(MallDialogTest, ItsTitleBarOpensNoSecondMall) {
+  ASSERT_NE(open(MALL_DIAMOND), nullptr);
+  auto* bar = dynamic_cast<TopCell*>(mall_->getNodeFromMap("topCCB"));
+  ASSERT_NE(bar, nullptr);
+  const engine::Node* back = bar->getNodeFromMap("backControl");
+  int shopButtons = 0;
+  for (engine::Node* child : bar->getChildren()) {
+    auto* button = dynamic_cast<engine::ControlButton*>(child);
+    if (!button || button == back)
+      continue;
+    ++shopButtons;
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled());
+  }
+  EXPECT_EQ(shopButtons, 3);
+  // Where the bar's diamond "+" and mall button lie on the window.
+  for (const engine::Vec2& at : {engine::Vec2(640, 450), engine::Vec2(740, 450)}) {
+    director->getEventDispatcher()->dispatchTouchBegan(1, at);
+    director->getEventDispatcher()->dispatchTouchEnded(1, at);
+    frame();
+  }
+  int malls = 0;
+  for (engine::Node* child : director->getRunningScene()->getChildren())
+    malls += dynamic_cast<MallDialog*>(child) != nullptr;
+  EXPECT_EQ(malls, 1);
 }
 
 TEST_F(MallDialogTest, PageSwitchesLeaveOnePageOfPackCells) {

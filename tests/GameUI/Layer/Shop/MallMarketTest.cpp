@@ -222,6 +222,28 @@ TEST_F(MallMarketTest, ARefusedWriteTakesNothingAndLeavesTheOfferBuyable) {
   EXPECT_TRUE(goodsShown().empty());
 }
 
+// A box with no free slot for it is a grant that gives nothing: the price stays with the player
+// and the offer stays on sale.
+TEST_F(MallMarketTest, AnOfferWhoseGrantGivesNothingTakesNothing) {
+  runConfig("UPDATE RandMarketInfo SET itemId = 810, priceType = 1 WHERE type = 1");
+  runSave("DELETE FROM PlayerMarket");
+  runSave("UPDATE PlayerTreasure SET treasureId = 813");
+  openMarket();
+  setBalances(100000, 100000);
+  auto* cell =
+      dynamic_cast<MallMarketCell*>(mall_->getMarketView()->getContainer()->getChildByTag(1));
+  ASSERT_NE(cell, nullptr);
+  ASSERT_EQ(cell->getRow()->getRandMarketInfo()->getItemId(), 810);
+  cell->onBuy(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  frame();
+  EXPECT_EQ(savedDiamonds(), 100000);
+  EXPECT_EQ(diamonds(), 100000);
+  EXPECT_EQ(offersBought(), 0);
+  EXPECT_EQ(cell->getRow()->getIsBuy(), 0);
+  EXPECT_TRUE(cell->getBuyControl()->isEnabled());
+  EXPECT_TRUE(goodsShown().empty());
+}
+
 TEST_F(MallMarketTest, APaidRenewalCostsItsDiamondsAndIsReported) {
   openMarket();
   setBalances(0, 100);

@@ -1,7 +1,9 @@
 #include "SoakInvariants.h"
 
+#include <cxxabi.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <set>
 #include <typeindex>
 #include <typeinfo>
@@ -9,6 +11,7 @@
 
 #include "Dao/GoodsDao.h"
 #include "GameUI/Layer/DialogLayer.h"
+#include "GameUI/Layer/Tips/GetDialog.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
@@ -24,6 +27,15 @@ constexpr const char* kLoadingScreen = "LoadingLayer";
 
 // The battle items a save counts: grenades, blood bags and big skills.
 constexpr int kBattleItems[] = {3, 4, 6};
+
+// The class of the node, readable.
+std::string className(const engine::Node& node) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : typeid(node).name();
+  std::free(readable);
+  return name;
+}
 
 // SQLite's answer to its integrity check of the connection: "ok" or what is wrong.
 std::string integrityOf(sqlite3* db) {
@@ -91,14 +103,16 @@ std::string SoakInvariants::balances() {
 }
 
 std::string SoakInvariants::dialogs() {
-  // By class: two dialogs of one class over the scene are one dialog opened twice.
+  // By class: two dialogs of one class over the scene are one dialog opened twice. The goods
+  // dialog is the exception: each grant shows its own, so a purchase answered while another
+  // grant's goods are shown stacks two.
   std::set<std::type_index> open;
   for (const engine::Node* child :
        engine::Director::getInstance()->getRunningScene()->getChildren()) {
-    if (!dynamic_cast<const DialogLayer*>(child))
+    if (!dynamic_cast<const DialogLayer*>(child) || dynamic_cast<const GetDialog*>(child))
       continue;
     if (!open.insert(std::type_index(typeid(*child))).second)
-      return "the dialog " + child->getName() + " is open twice";
+      return "the dialog " + className(*child) + " (\"" + child->getName() + "\") is open twice";
   }
   return "";
 }

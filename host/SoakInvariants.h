@@ -1,7 +1,7 @@
 // The rules a soak run checks after every frame; the first one broken ends the run:
 // - one scene runs;
 // - no balance (gold, diamonds, money) and no battle item count is below 0;
-// - no dialog is open twice on the running scene;
+// - no dialog is open twice on the running scene (a goods dialog per grant may stack);
 // - once a battle's scene is left, no enemy, bullet or pick-up of it is still listed;
 // - after each battle and at the end of the run, SQLite's integrity check of the three
 //   databases answers "ok".

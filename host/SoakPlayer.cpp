@@ -121,8 +121,9 @@ void SoakPlayer::pickInput(long frame, std::vector<InputScript::Event>& events) 
 
 void SoakPlayer::pickBattleInput(long frame, std::vector<InputScript::Event>& events) {
   // Now and then the battle is won or lost at once, through the game's own ends, so that the
-  // results and the screens after a battle are played too.
-  if (chance(kBattleEndShare)) {
+  // results and the screens after a battle are played too; only while it runs unpaused, as its
+  // own rules could end it (not under a revival offer or the pause dialog).
+  if (!GameService::getInstance()->getPause() && chance(kBattleEndShare)) {
     add(events, frame, InputScript::Command::kOutcome, {chance(0.5) ? "win" : "die"});
     return;
   }

@@ -1,6 +1,8 @@
 #include "ScreenGallery.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "EndlessScreens.h"
 #include "MapScreens.h"
@@ -8,6 +10,7 @@
 #include "ShopScreens.h"
 
 #include "GameUI/Layer/BattleResult/DrawDialog.h"
+#include "GameUI/Layer/Rule/RuleDialog.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "GameUI/Layer/Tips/LoadingNetDialog.h"
 #include "GameUI/Layer/Tips/MarketCell.h"
@@ -18,6 +21,7 @@
 #include "Model/Config/CrossInfo.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/UiService.h"
+#include "Util/MultiColorLabel.h"
 #include "Util/SceneManager.h"
 #include "Util/TestLayer.h"
 #include "engine/scene/Node.h"
@@ -25,6 +29,8 @@
 namespace {
 
 constexpr const char* kNone = "none";
+// The rules dialog's names: "RuleDialog" and its kind.
+constexpr const char* kRulesName = "RuleDialog";
 // The overlay name of every gallery screen (no registered z-order: above the screen beneath).
 constexpr const char* kOverlayName = "Gallery";
 // The goods the held reward cell shows: 60 diamonds.
@@ -61,7 +67,10 @@ const std::vector<std::string>& ScreenGallery::names() {
       // The endless hub, the PVP record dialog and two results (EndlessScreens.h).
       "EndlessLayerNew", "EndlessRewardDialog1", "WorldBossResultDialog", "SpecialResultDialog",
       // The armory on its guns tab, browsing.
-      "WeaponLayer", kNone};
+      "WeaponLayer",
+      // The rules of the arena, the roulette, the endless mode, the treasure boxes and the world
+      // boss.
+      "RuleDialog1", "RuleDialog2", "RuleDialog3", "RuleDialog4", "RuleDialog5", kNone};
   return list;
 }
 
@@ -122,6 +131,10 @@ bool ScreenGallery::open(const std::string& name) {
     shown_ = BattleResultScreens::getInstance()->showFailDialog(nullptr, true);
   } else if (name == "DrawDialog") {
     shown_ = overlay(DrawDialog::createInstance(), engine::Vec2(0, 0));
+  } else if (name.rfind(kRulesName, 0) == 0) {
+    const int kind = std::stoi(name.substr(std::strlen(kRulesName)));
+    shown_ = overlay(RuleDialog::createInstance(static_cast<EM_RULEDIALOG_TYPE>(kind)),
+                     engine::Vec2(0, 0));
   } else if (name == "WeaponLayer") {
     shown_ = overlay(WeaponLayer::createInstance(WeaponLayer::kGunTab, 0), engine::Vec2(0, 0));
   } else if (EveryDayRewardCell* cell = EveryDayRewardCell::createInstance()) {

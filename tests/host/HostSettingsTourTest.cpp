@@ -68,7 +68,7 @@ TEST(HostSettingsTourTest, PlaysTheSettingsRankingAndProfileFromTheLobby) {
     EXPECT_GT(std::filesystem::file_size(entry.path()), 0u) << entry.path();
     ++pictures;
   }
-  EXPECT_EQ(pictures, 23u);
+  EXPECT_EQ(pictures, 28u);
 }
 
 }  // namespace

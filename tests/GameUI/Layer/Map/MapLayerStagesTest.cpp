@@ -14,6 +14,7 @@
 #include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/PlayerCross.h"
+#include "Service/Game/UiService.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -208,6 +209,26 @@ TEST_F(MapLayerStagesTest, AStoryBattleReturnsToANewMapOnTheNewestRowThatLeadsTo
   shown->backCallback();
   frames(2);
   EXPECT_NE(dynamic_cast<MainLayer*>(runningLayer()), nullptr);
+}
+
+// A map opened after the last stage of a chapter was won names the weapons that chapter unlocks
+// (pistol 11 with chapter 1), once; without a won last stage it names none.
+TEST_F(MapLayerStagesTest, AMapAfterAChaptersLastStageNamesTheWeaponsItUnlockedOnce) {
+  const std::string unlocked = DictionaryDao::getInstance()->findInfoStringValue("UNLOCKSUCCESS");
+  ASSERT_FALSE(unlocked.empty());
+  UiService* ui = UiService::getInstance();
+  ui->setWOpenBid(1);
+  ui->setWOpenMid(4);  // a stage before the last
+  ASSERT_NE(open(), nullptr);
+  frames(60);
+  EXPECT_EQ(toast().find(unlocked), std::string::npos) << toast();
+  won(1, 5, 3);
+  ui->setWOpenMid(5);
+  ASSERT_NE(open(), nullptr);
+  frames(60);
+  EXPECT_EQ(toast().rfind(unlocked, 0), 0u) << toast();
+  EXPECT_GT(toast().size(), unlocked.size()) << "the pistol's name follows";
+  EXPECT_EQ(ui->getWOpenBid(), 0) << "the news is told once";
 }
 
 }  // namespace

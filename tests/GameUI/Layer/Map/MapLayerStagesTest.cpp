@@ -4,11 +4,13 @@
 // to.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Dao/CrossInfoDao.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/PlayCrossDao.h"
+#include "GameUI/Layer/Guide/GuideDialog.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "GameUI/Layer/Map/MapFixture.h"
 #include "GameUI/Presenter/BattleScreensPresenter.h"
@@ -229,6 +231,28 @@ TEST_F(MapLayerStagesTest, AMapAfterAChaptersLastStageNamesTheWeaponsItUnlockedO
   EXPECT_EQ(toast().rfind(unlocked, 0), 0u) << toast();
   EXPECT_GT(toast().size(), unlocked.size()) << "the pistol's name follows";
   EXPECT_EQ(ui->getWOpenBid(), 0) << "the news is told once";
+}
+
+// The end of the entry timeline points the tutorial hand at the panel button until chapter 3 is
+// reached, and takes it away from then on.
+TEST_F(MapLayerStagesTest, TheEntryTimelinePointsAtThePanelUntilChapterThreeIsReached) {
+  const auto hands = [](const engine::Node* node) {
+    int count = 0;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* at) {
+      count += dynamic_cast<const GuideDialog*>(at) != nullptr;
+      for (const engine::Node* child : at->getChildren()) walk(child);
+    };
+    walk(node);
+    return count;
+  };
+  ASSERT_NE(open(), nullptr);
+  map->completedAnimationSequenceNamed("TL_1");
+  EXPECT_EQ(hands(map.get()), 1);
+  map->completedAnimationSequenceNamed("TL_1");
+  EXPECT_EQ(hands(map.get()), 1) << "one hand, however often the timeline ends";
+  won(3, 1, 0);
+  map->completedAnimationSequenceNamed("TL_1");
+  EXPECT_EQ(hands(map.get()), 0);
 }
 
 }  // namespace

@@ -91,9 +91,26 @@ std::vector<InputScript::Event> SoakPlayer::inputsFor(long frame) {
             stages_[static_cast<std::size_t>(below(static_cast<int>(stages_.size())))])});
     return events;
   }
-  if (chance(kInputShare))
+  if (!chance(kInputShare))
+    return events;
+  // Any tap could reach the quit dialog's "Quit", which ends the app and with it the run: while
+  // it is open the player only closes it, with the back key that opened it.
+  if (quitDialogShown())
+    add(events, frame, InputScript::Command::kBack, {});
+  else
     pickInput(frame, events);
   return events;
+}
+
+bool SoakPlayer::quitDialogShown() {
+  const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene)
+    return false;
+  for (const engine::Node* child : scene->getChildren()) {
+    if (dynamic_cast<const ExitDialog*>(child))
+      return true;
+  }
+  return false;
 }
 
 void SoakPlayer::pickInput(long frame, std::vector<InputScript::Event>& events) {
@@ -169,9 +186,7 @@ void SoakPlayer::tapButton(long frame, std::vector<InputScript::Event>& events) 
 }
 
 void SoakPlayer::collectButtons(const engine::Node* node, std::vector<engine::Vec2>& middles) {
-  // The quit dialog's buttons would end the app and with it the run: the back key that opened
-  // it closes it again.
-  if (!node || !node->isVisible() || dynamic_cast<const ExitDialog*>(node))
+  if (!node || !node->isVisible())
     return;
   if (const auto* control = dynamic_cast<const engine::Control*>(node)) {
     if (control->isEnabled() && control->getParent()) {

@@ -3,8 +3,8 @@
 // them exactly as it plays a script and the log shows each one. Most frames get none, so that
 // the game has time to answer. The inputs it picks from:
 // - taps, mostly at the middle of an enabled, shown button of the running scene (found in the
-//   scene's tree as it is now; never the quit dialog's, which would end the app), some
-//   anywhere on the design screen;
+//   scene's tree as it is now), some anywhere on the design screen; while the quit dialog is
+//   open only the back key that closes it, since its "Quit" would end the app and the run;
 // - in a battle: joystick drags, the battle's buttons pressed and released, the fire button
 //   held for a while, and rarely a win or a loss at once (the developer's `outcome`);
 // - the back key; the app sent to the background, and back to the foreground a little later;
@@ -51,6 +51,7 @@ class SoakPlayer {
   void tapButton(long frame, std::vector<InputScript::Event>& events);
   void add(std::vector<InputScript::Event>& events, long frame, InputScript::Command command,
            std::vector<std::string> arguments);
+  [[nodiscard]] static bool quitDialogShown();
   [[nodiscard]] bool chance(double share);
   [[nodiscard]] int below(int count);
   // The middles of the enabled buttons shown in the tree under the node, in design space.

@@ -32,8 +32,8 @@ TEST(HostArmoryTourTest, BrowsesBuysAndSwitchesTabsTheSameWayTwice) {
       "host: tap 58 448",
       "host: scene MainLayer",
       "host: scene ReadyLayer",
-      "screen: WeaponLayer opened (tab 1, replace mode 2)",
-      "host: tap 472 338",
+      "screen: WeaponLayer opened (tab 1, replace mode 4)",
+      "host: tap 200 330",
       "host: scene ReadyLayer",
       "host: screen WeaponLayer",
       "screen: WeaponLayer opened (tab 1, replace mode 0)"};

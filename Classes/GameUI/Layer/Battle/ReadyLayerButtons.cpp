@@ -13,6 +13,7 @@
 #include "GameUI/Layer/Skin/SkinLayer.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
+#include "GameUI/Layer/Weapon/WeaponCell.h"
 #include "GameUI/Layer/Weapon/WeaponLayer.h"
 #include "GameUI/Layer/Weapon/Weapon_detailsLayer.h"
 #include "Model/Config/CrossInfo.h"
@@ -80,6 +81,24 @@ void event(int id, const std::string& name, const std::string& value) {
 }
 
 // The tag of the slot whose button was pressed: the button's parent.
+// The armory's replace mode numbers the equipment slots its own way (WeaponCell's slot kinds:
+// 1 drone, 2 first gun, 3 knife, 4 second gun); handed this screen's slot tags as they are, the
+// first gun slot opened the drones' slot.
+int armorySlotOf(int slotTag) {
+  switch (slotTag) {
+    case ReadyLayer::kFirstGunSlot:
+      return WeaponCell::kFirstGunSlot;
+    case ReadyLayer::kSecondGunSlot:
+      return WeaponCell::kSecondGunSlot;
+    case ReadyLayer::kWingmanSlot:
+      return WeaponCell::kDroneSlot;
+    case ReadyLayer::kKnifeSlot:
+      return WeaponCell::kKnifeSlot;
+    default:
+      return 0;
+  }
+}
+
 int slotTagOf(engine::Ref* sender) {
   const auto* button = dynamic_cast<engine::Node*>(sender);
   const engine::Node* slot = button ? button->getParent() : nullptr;
@@ -117,9 +136,9 @@ void ReadyLayer::onReplace(engine::Ref* sender, engine::Control::EventType) {
     return;
   const int tag = slotTagOf(sender);
   if (tag == kFirstGunSlot || tag == kSecondGunSlot) {
-    pushScreen(WeaponLayer::createInstance(kGunPage, tag), "WeaponLayer");
+    pushScreen(WeaponLayer::createInstance(kGunPage, armorySlotOf(tag)), "WeaponLayer");
   } else if (tag == kKnifeSlot) {
-    pushScreen(WeaponLayer::createInstance(kKnifePage, tag), "WeaponLayer");
+    pushScreen(WeaponLayer::createInstance(kKnifePage, armorySlotOf(tag)), "WeaponLayer");
   } else if (tag != kWingmanSlot) {
     LOG_WARNING("preparation: no slot answers the button of tag %d", tag);
     setClickGuarded(false);
@@ -131,7 +150,7 @@ void ReadyLayer::onReplace(engine::Ref* sender, engine::Control::EventType) {
     toast("not_open2");
     setClickGuarded(false);
   } else {
-    pushScreen(WeaponLayer::createInstance(kWingmanPage, tag), "WeaponLayer");
+    pushScreen(WeaponLayer::createInstance(kWingmanPage, armorySlotOf(tag)), "WeaponLayer");
   }
 }
 

@@ -17,6 +17,8 @@
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
+#include "GameUI/Layer/Weapon/WeaponCell.h"
+#include "GameUI/Layer/Weapon/WeaponLayer.h"
 #include "GameUI/Presenter/AfterGiftScreens.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/PVPDataObj.h"
@@ -480,13 +482,31 @@ TEST_F(ReadyLayerTest, AnEmptySecondGunSlotOffersToEquipAndTheSkinButtonFollowsI
   EXPECT_EQ(money->getString(), std::to_string(PlayerService::getInstance()->getMoney()));
 }
 
-TEST_F(ReadyLayerTest, TheGunSlotsPushTheArmoryOnTheirPage) {
-  ASSERT_NE(open(READYLAYER_ENDLESS), nullptr);
-  screen_->onReplace(slotButton(ReadyLayer::kSecondGunSlot, ReadyLayer::kEquipButtonTag),
-                     EventType::TOUCH_UP_INSIDE);
-  frame();
-  ASSERT_EQ(director->getSceneCount(), 2);
-  EXPECT_EQ(director->getRunningScene()->getChildren().front()->getName(), "WeaponLayer");
+// Each slot's change button pushes the armory on its page in the replace mode of that slot, as
+// the armory numbers its slots (1 drone, 2 first gun, 3 knife, 4 second gun).
+TEST_F(ReadyLayerTest, EachSlotPushesTheArmoryOnItsPageInItsReplaceMode) {
+  struct Case {
+    int slot;
+    int tab;
+    int replaceMode;
+  };
+  const Case cases[] = {
+      {ReadyLayer::kFirstGunSlot, WeaponLayer::kGunTab, WeaponCell::kFirstGunSlot},
+      {ReadyLayer::kSecondGunSlot, WeaponLayer::kGunTab, WeaponCell::kSecondGunSlot},
+      {ReadyLayer::kKnifeSlot, WeaponLayer::kKnifeTab, WeaponCell::kKnifeSlot}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_NE(open(READYLAYER_ENDLESS), nullptr);
+    screen_->onReplace(slotButton(c.slot, ReadyLayer::kEquipButtonTag), EventType::TOUCH_UP_INSIDE);
+    frame();
+    ASSERT_EQ(director->getSceneCount(), 2);
+    auto* armory = dynamic_cast<WeaponLayer*>(director->getRunningScene()->getChildren().front());
+    ASSERT_NE(armory, nullptr);
+    EXPECT_EQ(armory->getReplaceMode(), c.replaceMode);
+    EXPECT_EQ(armory->getTab(), c.tab);
+    director->popScene();
+    frame();
+  }
 }
 
 // The UI service's screen after a gift pack: after-goto kinds 4 to 8 are the preparation

@@ -45,11 +45,14 @@ int grown(int start, int growth, int level) {
 }  // namespace
 
 UserSkinService* UserSkinService::getInstance() {
-  static UserSkinService* instance = [] {
-    auto* service = new UserSkinService();
-    service->init();
-    return service;
-  }();
+  static UserSkinService* instance = nullptr;
+  if (!instance) {
+    // Kept before it is set up: wearing the saved skin posts "skin_update", and a listener
+    // that asks for the service then gets this one (asking again inside the making of a
+    // function-local static would never return).
+    instance = new UserSkinService();
+    instance->init();
+  }
   return instance;
 }
 

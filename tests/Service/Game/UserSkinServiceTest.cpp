@@ -282,4 +282,23 @@ TEST_F(UserSkinServiceTest, GunLooksBySkinArt) {
   EXPECT_EQ(service->getSkinGunInfo(999, 1110), nullptr);
 }
 
+// The service posts "skin_update" while it is first made (it wears the saved skin); a listener
+// that asks for the service then gets the one being made, instead of never returning.
+TEST(UserSkinServiceStartTest, AListenerOfTheFirstSkinUpdateGetsTheServiceBeingMade) {
+  engine::RefPtr<engine::Node> listener = engine::Node::create();
+  UserSkinService* seen = nullptr;
+  int calls = 0;
+  engine::NotificationCenter::getInstance()->addObserver(
+      listener.get(),
+      [&](engine::Ref*) {
+        ++calls;
+        seen = UserSkinService::getInstance();
+      },
+      "skin_update", nullptr);
+  UserSkinService* service = UserSkinService::getInstance();
+  engine::NotificationCenter::getInstance()->removeObserver(listener.get(), "skin_update");
+  EXPECT_GE(calls, 1);
+  EXPECT_EQ(seen, service);
+}
+
 }  // namespace

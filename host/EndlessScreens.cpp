@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Dao/PVPDao.h"
-#include "GameUI/Layer/BattleResult/SpecialResultDialog.h"
+#include "GameUI/Layer/BattleResult/HiddenResultDialog.h"
 #include "GameUI/Layer/BattleResult/WorldBossResultDialog.h"
 #include "GameUI/Layer/Endless/EndlessLayerNew.h"
 #include "GameUI/Layer/Endless/EndlessRewardDialog.h"

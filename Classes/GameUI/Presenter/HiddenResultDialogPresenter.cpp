@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "GameUI/Layer/BattleResult/SpecialResultDialog.h"
+#include "GameUI/Layer/BattleResult/HiddenResultDialog.h"
 #include "Util/SceneManager.h"
 
 HiddenResultDialogPresenter* HiddenResultDialogPresenter::getInstance() {

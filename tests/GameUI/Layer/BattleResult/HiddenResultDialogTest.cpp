@@ -1,7 +1,7 @@
 // The hidden section's result read from the package: the kills, the goods strip in ascending
 // goods id whatever the order they were collected in, an empty strip for no goods, the
 // continue press taken once, and the dialog the statistics' presenter opens.
-#include "GameUI/Layer/BattleResult/SpecialResultDialog.h"
+#include "GameUI/Layer/BattleResult/HiddenResultDialog.h"
 
 #include <gtest/gtest.h>
 

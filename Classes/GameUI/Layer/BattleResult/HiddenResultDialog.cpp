@@ -1,4 +1,4 @@
-#include "GameUI/Layer/BattleResult/SpecialResultDialog.h"
+#include "GameUI/Layer/BattleResult/HiddenResultDialog.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
-// The result of a won hidden section, shown over the paused battle: read from
-// "Settlement_specialLayer" (root class "Settlement_specialLayer", embedding the reward icon
-// cells "Activity_sign_2Dialog"). It shows the hidden enemies killed and, in a horizontal strip,
-// the goods collected there left to right by ascending goods id, each with its count.
+// `SpecialResultDialog`, the result of a won hidden section, shown over the paused battle: read
+// from "Settlement_specialLayer" (root class "Settlement_specialLayer", embedding the reward
+// icon cells "Activity_sign_2Dialog"). It shows the hidden enemies killed and, in a horizontal
+// strip, the goods collected there left to right by ascending goods id, each with its count.
 //
 // "onContinue" (once: a second press before the dialog is gone does nothing) takes the dialog
 // away, resumes the battle and goes on to the stage's next section. The share button is hidden

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Writes the screen files of the activity centre into Resources/ui/ccb/.
+
+The centre ("Activity_1Dialog") with its tab ("Activity_2Dialog", red dot "TipDialog"), its
+header ("ActivityCell"), the strip above the exchange and discount pages ("Activity_titleDialog")
+and the monthly sign-in page ("Activity_sign_1Dialog"). Every layout is laid out on the
+800 x 480 window; a member name here is the name the screen's class binds. Run it from
+anywhere: python3 tools/activityscreens/make_activity_screens.py
+"""
+
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui", "ccb")
+WHITE = [255, 255, 255]
+GOLD = [255, 226, 120]
+ICE = [160, 230, 255]
+
+# The centre's page area: its top-left corner, width and loaded height; the tab list beside it.
+# The close button stands below both at (400, 160), where the lobby's tours tap to close it.
+PAGE_LEFT, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT = 182, 440, 606, 260
+TAB_LEFT, TAB_WIDTH, TAB_HEIGHT = 16, 160, 64
+HEADER_HEIGHT = 80
+
+
+def colour(size, rgb, at=(0, 0), opacity=255, **extra):
+    node = {"kind": "LayerColor", "size": list(size), "position": list(at), "color": rgb,
+            "opacity": opacity}
+    node.update(extra)
+    return node
+
+
+def label(text, at, size=16, rgb=WHITE, **extra):
+    node = {"kind": "Label", "text": text, "fontSize": size, "position": list(at), "color": rgb}
+    node.update(extra)
+    return node
+
+
+def button(selector, at, size, title="", rgb=(70, 90, 140), children=None, **extra):
+    """A push button on a coloured plate (the plate is the button's first child)."""
+    node = {"kind": "ControlButton", "title": title, "fontSize": 16, "titleColor": WHITE,
+            "preferredSize": list(size), "position": list(at),
+            "control": {"selector": selector, "target": "root", "events": ["touchUpInside"]},
+            "children": [colour(size, list(rgb), zOrder=-1)] + (children or [])}
+    node.update(extra)
+    return node
+
+
+def document(root, timelines=None):
+    doc = {"root": root}
+    if timelines:
+        doc["timelines"] = timelines
+    return doc
+
+
+def write(name, doc):
+    with open(os.path.join(OUT, name + ".ccbi"), "w", encoding="utf-8") as out:
+        json.dump(doc, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+
+def activity_tab():
+    children = [
+        button("onClick", (TAB_WIDTH // 2, TAB_HEIGHT // 2), (TAB_WIDTH - 6, TAB_HEIGHT - 6), "",
+               member="clickControl", zoomOnTouchDown=False,
+               children=[{"kind": "File", "file": "ccb/TipDialog.ccbi", "tag": 1,
+                          "position": [TAB_WIDTH - 18, TAB_HEIGHT - 18]}]),
+        label("", (TAB_WIDTH // 2, 38), 17, WHITE, member="titleLabel"),
+        label("", (TAB_WIDTH // 2, 16), 13, ICE, member="timeLabel"),
+        {"kind": "Sprite", "member": "labelSprite", "image": "Text_CH/Activity_Label_1.png",
+         "position": [22, TAB_HEIGHT - 14], "size": [40, 22], "visible": False},
+    ]
+    write("Activity_2Dialog", document({"kind": "Layer", "class": "Activity_2Dialog",
+                                        "size": [TAB_WIDTH, TAB_HEIGHT], "children": children}))
+
+
+def activity_dialog():
+    children = [
+        colour((800, 480), [0, 0, 0], opacity=160),
+        {"kind": "Node", "member": "closeNode", "size": [784, 336], "position": [8, 136],
+         "children": [colour((784, 336), [30, 36, 58])]},
+        label("Activities", (TAB_LEFT + TAB_WIDTH // 2, 456), 18, GOLD),
+        {"kind": "Node", "member": "navigationLayer", "size": [TAB_WIDTH, PAGE_HEIGHT],
+         "position": [TAB_LEFT, PAGE_TOP - PAGE_HEIGHT]},
+        {"kind": "Node", "member": "contentTitleNode", "position": [PAGE_LEFT, PAGE_TOP]},
+        # Anchored at its top-left corner: the centre moves it below the header.
+        {"kind": "Node", "member": "contentLayer", "size": [PAGE_WIDTH, PAGE_HEIGHT],
+         "position": [PAGE_LEFT, PAGE_TOP], "anchor": [0, 1], "ignoreAnchor": False},
+        button("onClose", (400, 160), (150, 34), "Close", (150, 40, 40), member="closeControl"),
+    ]
+    root = {"kind": "Layer", "class": "Activity_1Dialog", "size": [100, 100],
+            "sizeUnit": "percent", "children": children}
+    timelines = [{"name": "tlInto", "length": 0.2}]
+    write("Activity_1Dialog", document(root, timelines))
+
+
+def activity_header():
+    # The description's area is anchored at its top-left corner, so it grows downward from the
+    # title; the cell moves everything up by the growth.
+    children = [
+        {"kind": "Scale9Sprite", "member": "titleSprite9", "image": "huodong/huodong_title.png",
+         "preferredSize": [300, 28], "position": [PAGE_WIDTH // 2, 62]},
+        label("", (PAGE_WIDTH // 2, 62), 18, GOLD, member="titleLabel"),
+        {"kind": "Node", "member": "contentLayer", "size": [PAGE_WIDTH - 20, 36],
+         "position": [10, 44], "anchor": [0, 1], "ignoreAnchor": False},
+    ]
+    write("ActivityCell", document({"kind": "Layer", "class": "ActivityCell",
+                                    "size": [PAGE_WIDTH, HEADER_HEIGHT], "children": children}))
+
+
+def activity_strip():
+    held = label("You hold", (400, 20), 15, WHITE, visible=False,
+                 keyframes={"TL1": {"visible": [{"time": 0, "value": True}]},
+                            "TL3": {"visible": [{"time": 0, "value": False}]}})
+    renews = label("New offers at", (390, 20), 15, WHITE, visible=False,
+                   keyframes={"TL1": {"visible": [{"time": 0, "value": False}]},
+                              "TL3": {"visible": [{"time": 0, "value": True}]}})
+    children = [
+        colour((PAGE_WIDTH, 40), [52, 60, 92]),
+        held,
+        renews,
+        label("", (520, 20), 17, GOLD, member="numLabel"),
+    ]
+    root = {"kind": "Layer", "class": "Activity_titleDialog", "size": [PAGE_WIDTH, 40],
+            "children": children}
+    timelines = [{"name": "TL1", "length": 0.1}, {"name": "TL3", "length": 0.1}]
+    write("Activity_titleDialog", document(root, timelines))
+
+
+def sign_page():
+    children = [
+        colour((PAGE_WIDTH, 180), [34, 42, 66]),
+        {"kind": "Node", "member": "contentLayer", "size": [PAGE_WIDTH, 134],
+         "position": [0, 46]},
+        label("Missed days", (70, 22), 15, WHITE),
+        label("0", (140, 22), 18, GOLD, member="surplusLabel"),
+        button("onSupply", (300, 22), (160, 36), "Make up", (120, 96, 40),
+               member="supplyControl",
+               children=[{"kind": "Sprite", "image": "common/icon_diamond.png",
+                          "position": [124, 18], "scale": 0.5},
+                         label("", (146, 18), 14, ICE, tag=2)]),
+        button("onSign", (500, 22), (150, 36), "Sign in", (60, 110, 70), member="signControl"),
+    ]
+    write("Activity_sign_1Dialog", document({"kind": "Layer", "class": "Activity_sign_1Dialog",
+                                             "size": [PAGE_WIDTH, 180], "children": children}))
+
+
+if __name__ == "__main__":
+    activity_dialog()
+    activity_tab()
+    activity_header()
+    activity_strip()
+    sign_page()

@@ -9,12 +9,10 @@
 #include "Dao/WingmanDao.h"
 #include "Model/Config/WingmanInfo.h"
 #include "Model/Data/PlayerWeapons.h"
-#include "Service/DataBase/ImmediateWrites.h"
-#include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/JniService.h"
+#include "Service/Game/PaidStep.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/WeaponOffer.h"
-#include "engine/base/Log.h"
 
 namespace {
 
@@ -24,17 +22,6 @@ constexpr int kWingmanDiamondEvent = 500000;
 constexpr int kWeaponBoughtEvent = 140000;
 constexpr int kWingmanBoughtEvent = 150000;
 constexpr int kWeaponMadeEvent = 141000;
-
-// Runs the writes of one purchase in one save transaction; when a step refuses or the commit
-// fails, none of them stays in the file.
-bool inOneTransaction(const char* what, int id, const std::function<bool()>& writes) {
-  const ImmediateWrites atOnce;
-  SaveTransaction transaction;
-  if (writes() && transaction.commit())
-    return true;
-  LOG_ERROR("%s %d is not saved: nothing is taken", what, id);
-  return false;
-}
 
 // The player can pay the charge in its currency (the refusal shows its message).
 WeaponShop::Outcome checkFunds(int charge, bool diamonds) {
@@ -46,38 +33,13 @@ WeaponShop::Outcome checkFunds(int charge, bool diamonds) {
                                                    : WeaponShop::Outcome::kShortOfGold;
 }
 
-bool pay(int charge, bool diamonds) {
-  PlayerService* player = PlayerService::getInstance();
-  return diamonds ? player->addDiamond(-charge, true) : player->addMoney(-charge, true);
-}
-
-int balance(bool diamonds) {
-  PlayerService* player = PlayerService::getInstance();
-  return diamonds ? player->getDiamond() : player->getMoney();
-}
-
-// Pays the charge and grants the goods in one transaction. When that is not saved the file keeps
-// neither; the balance is read back, and where what was read back still holds the rolled-back
-// charge, the balance before the purchase is written again.
-bool payAndGrant(const char* what, int id, int charge, bool diamonds,
-                 const std::function<bool()>& grant) {
-  const int before = balance(diamonds);
-  if (inOneTransaction(what, id, [&] { return pay(charge, diamonds) && grant(); }))
-    return true;
-  PlayerService::getInstance()->init();
-  const int held = balance(diamonds);
-  if (held != before && !pay(held - before, diamonds))
-    LOG_ERROR("%s %d: the balance %d cannot be restored", what, id, before);
-  return false;
-}
-
 // Grants the weapon after `charge`; the row in memory goes back to what it was when the grant
 // is not saved.
 bool grantWeapon(PlayerWeapons& row, const char* what, int charge, bool diamonds,
                  const std::function<bool()>& before) {
   const int status = row.getStatus();
   const int level = row.getLevel();
-  const bool saved = payAndGrant(what, row.getId(), charge, diamonds, [&] {
+  const bool saved = paid_step::payAndApply(what, row.getId(), charge, diamonds, [&] {
     return before() && WeaponsDao::getInstance()->addWeapon(&row, row.getId(), 0, true);
   });
   if (!saved) {
@@ -132,9 +94,9 @@ WeaponShop::Outcome WeaponShop::buyWingman(int wingmanId) {
   const Outcome funds = checkFunds(charge, true);
   if (funds != Outcome::kBought)
     return funds;
-  const bool saved = payAndGrant("the purchase of wingman", wingmanId, charge, true, [&] {
-    return GoodsDao::getInstance()->addGoods(wingmanId, 1, false).count(wingmanId) == 1;
-  });
+  const bool saved = paid_step::payAndApply(
+      "the purchase of wingman", wingmanId, charge, true,
+      [&] { return GoodsDao::getInstance()->addGoods(wingmanId, 1, false).count(wingmanId) == 1; });
   if (!saved || !wingmen->findEquieWingman(wingmanId))
     return Outcome::kNotSaved;
   PlayerService::getInstance()->setEquipmentWingmanid(wingmanId);

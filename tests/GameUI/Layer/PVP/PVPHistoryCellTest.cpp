@@ -1,13 +1,16 @@
 // A PVP record row read from the package: what each form of a fight shows (attack or defence,
 // won, lost or held, the revenge state), a negative change without its sign, and a reused row
-// whose unknown revenge state keeps the previous revenge look; a revenge hands the battle an
-// opponent of the record's power and skin and pushes the PVP preparation screen.
+// whose unknown revenge state keeps the previous revenge look, every form under every revenge
+// state; a revenge hands the battle an opponent of the record's power and skin (and no ladder
+// row) and pushes the PVP preparation screen without using a challenge.
 #include "GameUI/Layer/PVP/PVPHistoryCell.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Battle/ReadyLayer.h"
 #include "Model/Data/PVPDataObj.h"
 #include "Service/Game/GameService.h"
@@ -80,6 +83,35 @@ TEST_F(PVPHistoryCellTest, EachFormOfAFightShowsItsState) {
   }
 }
 
+// Every form of a fight under every revenge state: an attack never offers a revenge, a lost
+// defence offers it while no revenge was tried, and an unknown state keeps the revenge look
+// the row had (here the look of the same fight with state 0, shown first).
+TEST_F(PVPHistoryCellTest, EveryFightUnderEveryRevengeState) {
+  struct Fight {
+    const char* name;
+    int rankChange;
+    int isAttack;
+  };
+  const Fight fights[] = {
+      {"won attack", 9, 1}, {"lost attack", 0, 1}, {"lost defence", -6, 0}, {"held defence", 0, 0}};
+  for (const Fight& fight : fights) {
+    for (int status : {-1, 0, 1, 7}) {
+      SCOPED_TRACE(std::string(fight.name) + ", revenge state " + std::to_string(status));
+      show(fight.rankChange, fight.isAttack, 0);
+      const bool openRevenge = shown("revengeControl");
+      show(fight.rankChange, fight.isAttack, status);
+      const bool defence = fight.isAttack == 0;
+      const bool tried = defence && (status == -1 || status == 1);
+      const bool revenge = status == 7 ? openRevenge : defence && status == 0 && fight.rankChange;
+      EXPECT_EQ(shown("revengeControl"), revenge);
+      EXPECT_EQ(shown("resultSprite"), tried);
+      EXPECT_EQ(text("rankingLabel"),
+                fight.rankChange ? std::to_string(std::abs(fight.rankChange)) : "");
+      EXPECT_EQ(shown("arrowSprite"), fight.rankChange != 0);
+    }
+  }
+}
+
 TEST_F(PVPHistoryCellTest, AnUnknownRevengeStateKeepsThePreviousLook) {
   show(-4, 0, 0);
   ASSERT_TRUE(shown("revengeControl"));
@@ -100,9 +132,12 @@ TEST_F(PVPHistoryCellTest, ARevengeFightsTheRecordsOpponentFromThePreparationScr
   EXPECT_EQ(opponent->getRevengeInfo(), record.get());
   EXPECT_EQ(opponent->getSkinId(), 1120);
   EXPECT_EQ(opponent->getRank(), 0);
+  EXPECT_EQ(opponent->getRankInfo(), nullptr) << "a revenge stands for no ladder row";
   auto* ready = dynamic_cast<ReadyLayer*>(director->getRunningScene()->getChildren().front());
   ASSERT_NE(ready, nullptr);
   EXPECT_EQ(ready->getLayerType(), READYLAYER_PVP);
+  EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("pvp_change_num"), 0)
+      << "a revenge uses no challenge";
   GameService::getInstance()->setPvpData(nullptr);
 }
 

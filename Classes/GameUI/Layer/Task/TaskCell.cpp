@@ -1,26 +1,29 @@
 #include "GameUI/Layer/Task/TaskCell.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "Dao/AnalyticsVocabulary.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
+#include "Dao/PlayerTaskDao.h"
 #include "Dao/RankDao.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
 #include "Model/Config/GiftBagInfo.h"
 #include "Model/Config/GiftBagItemsInfo.h"
 #include "Model/Config/GoodsInfo.h"
+#include "Model/Config/TaskInfo.h"
+#include "Model/Data/PlayerTask.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/Finders/GiftBagInfoFinder.h"
 #include "Service/DataBase/Finders/GiftBagItemsInfoFinder.h"
+#include "Service/DataBase/Finders/TaskInfoFinder.h"
 #include "Service/DataBase/Finders/TriggerGiftBagInfoFinder.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
+#include "Service/Game/TaskService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/WorldMessageManager.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/ConfigFormat.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -28,15 +31,33 @@ namespace {
 constexpr int kDiamondReason = 6;
 // Rewards above this id are announced in the news banner.
 constexpr int kLastUnannouncedReward = 2;
+constexpr size_t kTextBytes = 256;
 
 std::string text(const std::string& key) {
   return LanguageService::getInstance()->getInternationString(key);
 }
 
-std::string formatted(const std::string& format, int value) {
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, format.c_str(), value);
-  return buffer;
+[[nodiscard]] bool flagSet(const char* key) {
+  return DictionaryDao::getInstance()->findIntValue(key) != 0;
+}
+
+// A goods of the catalogue in a reward cell, without texts or count, its details hidden.
+void showGoodsIcon(EveryDayRewardCell* cell, int goodsId) {
+  if (!cell)
+    return;
+  const GoodsInfo* goods = GoodsDao::getInstance()->findById(goodsId);
+  cell->setVisible(true);
+  cell->initCell(goods ? goods->getGoodPath() : "", "", "", goods ? goods->getLevel() : 0, 0,
+                 goodsId);
+  cell->setShowTips(false);
+}
+
+void setButton(engine::ControlButton* button, bool visible, bool enabled) {
+  if (!button)
+    return;
+  button->setVisible(visible);
+  button->setEnabled(enabled);
+  UiService::getInstance()->setNodeToGray(button, enabled);
 }
 
 }  // namespace
@@ -68,6 +89,122 @@ void TaskCell::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*nodeLo
   ui->setLabelOutLine(switchControl_.get());
 }
 
+bool TaskCell::paysDiamonds(int taskType) {
+  return taskType == EM_TASK_SHARE || taskType == EM_TASK_MONTH_CARD_16 ||
+         taskType == EM_TASK_MONTH_CARD_15;
+}
+
+bool TaskCell::canGoTo(int taskType) {
+  switch (taskType) {
+    case EM_TASK_SHARE:
+      return false;
+    case EM_TASK_BATTLE:
+    case EM_TASK_STAGE_WIN:
+      return flagSet("isPvpOpen");
+    case EM_TASK_ENDLESS:
+      return flagSet("isEndlessOpen");
+    case EM_TASK_TREASURE_DRAW:
+    case EM_TASK_WINGMAN_LEVEL:
+    case EM_TASK_WINGMAN_DRAW:
+      return flagSet("isWingmanOpen");
+    case EM_TASK_SKIN_LEVEL:
+      return flagSet("isSkinOpen");
+    default:
+      return true;
+  }
+}
+
+// ---- the daily-task form ----
+
+void TaskCell::initWithData(PlayerTask* task) {
+  if (!task)
+    return;
+  task_ = task;
+  const TaskInfo* info = TaskInfoFinder::byTaskId(task->getTaskId()).record();
+  if (!info) {
+    LOG_WARNING("the daily task %d has no task row %d", task->getId(), task->getTaskId());
+    checkRewardButton();
+    return;
+  }
+  if (titleLabel_)
+    titleLabel_->setString(
+        ConfigFormat::format(text(info->getTaskDesc()), kTextBytes, task->getTarget()));
+  if (iconSprite_ && !iconSprite_->setTexture(info->getIcon()))
+    LOG_WARNING("the task icon %s cannot be read", info->getIcon().c_str());
+  if (detailsLabel_)
+    detailsLabel_->setString(
+        ConfigFormat::format("%d/%d", kTextBytes, task->getJinDu(), task->getTarget()));
+  showTaskGoods(*info);
+  checkRewardButton();
+}
+
+void TaskCell::showTaskGoods(const TaskInfo& info) {
+  showGoodsIcon(itemCCB1_.get(),
+                paysDiamonds(info.getTaskType()) ? GoodsDao::kDiamond : GoodsDao::kGold);
+  if (res1Label_)
+    res1Label_->setString(ConfigFormat::format("x%d", kTextBytes, info.getTaskRewords()));
+  showGoodsIcon(itemCCB2_.get(), kDailyPoints);
+  if (res2Label_)
+    res2Label_->setString(ConfigFormat::format("x%d", kTextBytes, info.getActive()));
+  if (itemCCB3_)
+    itemCCB3_->setVisible(false);
+  if (res3Label_)
+    res3Label_->setVisible(false);
+}
+
+void TaskCell::checkRewardButton() {
+  if (!task_)
+    return;
+  switch (task_->getIsDo()) {
+    case kFinished:
+      setButton(receiveControl_.get(), true, true);
+      if (switchControl_)
+        switchControl_->setVisible(false);
+      return;
+    case kClaimed:
+      setButton(receiveControl_.get(), true, false);
+      if (switchControl_)
+        switchControl_->setVisible(false);
+      return;
+    case kRunning:
+      if (receiveControl_)
+        receiveControl_->setVisible(false);
+      if (switchControl_)
+        switchControl_->setVisible(canGoTo(task_->getTaskType()));
+      return;
+    default:
+      return;  // a state the screen does not know keeps its buttons
+  }
+}
+
+void TaskCell::claimTask() {
+  const TaskInfo* info = TaskInfoFinder::byTaskId(task_->getTaskId()).record();
+  if (!info) {
+    LOG_WARNING("the daily task %d has no task row %d; nothing is claimed", task_->getId(),
+                task_->getTaskId());
+    return;
+  }
+  SoundService::getInstance()->playEffect("gq_rewards", false);
+  if (receiveControl_)
+    receiveControl_->setEnabled(false);
+  // Only a claim the save took pays and shows; a refused one leaves the row claimable.
+  if (!PlayerTaskDao::getInstance()->CompleteTask(task_->getId(), info->getTaskRewords(),
+                                                  info->getActive())) {
+    LOG_WARNING("the daily task %d is not claimed", task_->getId());
+    checkRewardButton();
+    return;
+  }
+  const int money = paysDiamonds(info->getTaskType()) ? GoodsDao::kDiamond : GoodsDao::kGold;
+  GetDialog::showGetDialog(
+      GetDialog::Goods{{money, info->getTaskRewords()}, {kDailyPoints, info->getActive()}});
+  if (update_)
+    update_();
+  JniService::onEventOneByOne(analytics_event::kTaskReward, "task_Id",
+                              std::to_string(info->getTaskId()), "", "");
+}
+
+// ---- the endless score-reward form ----
+
 void TaskCell::initWithData(EndlessRewardInfo* reward) {
   if (!reward)
     return;
@@ -79,7 +216,8 @@ void TaskCell::initWithData(EndlessRewardInfo* reward) {
   if (titleLabel_)
     titleLabel_->setString(text(reward->getDesc()));
   if (detailsLabel_)
-    detailsLabel_->setString(formatted(text("endless_reward_score"), reward->getScore()));
+    detailsLabel_->setString(
+        ConfigFormat::format(text("endless_reward_score"), kTextBytes, reward->getScore()));
   if (iconSprite_ && !iconSprite_->setTexture(kRewardIcon))
     LOG_WARNING("the endless reward icon %s cannot be read", kRewardIcon);
   showGoods();
@@ -117,7 +255,8 @@ void TaskCell::showGoods() {
       }
     }
     if (counts[slot])
-      counts[slot]->setString(entry ? formatted("x%d", entry->getNumber()) : "");
+      counts[slot]->setString(entry ? ConfigFormat::format("x%d", kTextBytes, entry->getNumber())
+                                    : "");
   }
 }
 
@@ -142,26 +281,7 @@ void TaskCell::showClaimButton() {
   UiService::getInstance()->setNodeToGray(receiveControl_.get(), open);
 }
 
-void TaskCell::setScrollView(engine::ScrollView* view) {
-  for (engine::ControlButton* button : {receiveControl_.get(), switchControl_.get()}) {
-    if (!button)
-      continue;
-    button->setScrollView(view);
-    button->setSwallowTouches(false);
-  }
-}
-
-void TaskCell::onReceive(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
-  SoundService* sound = SoundService::getInstance();
-  sound->playEffect("zy_button", false);
-  // A reward already claimed or not yet reached takes no claim, whatever its button shows.
-  if (!canClaim())
-    return;
-  sound->playEffect("gq_rewards", false);
-  claim();
-}
-
-void TaskCell::claim() {
+void TaskCell::claimReward() {
   const std::vector<std::pair<int, int>> goods = rewardGoods();
   std::map<int, int> granted;
   {
@@ -187,12 +307,41 @@ void TaskCell::claim() {
     WorldMessageManager::getInstance()->checkItemAndShowMSG(EM_MESSAGE_TYPE_ENDLESS_REWARD,
                                                             reward_->getId());
   initWithData(reward_.get());
-  static_cast<void>(GetDialog::showGetDialog(granted));
-  JniService::onEventOneByOne(analytics_event::kEndlessReward, "id",
+  GetDialog::showGetDialog(granted);
+  JniService::onEventOneByOne(analytics_event::kEndlessReward, "rewardId",
                               std::to_string(reward_->getId()), "", "");
 }
 
+// ---- the buttons ----
+
+void TaskCell::setScrollView(engine::ScrollView* view) {
+  for (engine::ControlButton* button : {receiveControl_.get(), switchControl_.get()}) {
+    if (!button)
+      continue;
+    button->setScrollView(view);
+    button->setSwallowTouches(false);
+  }
+}
+
+void TaskCell::onReceive(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
+  SoundService* sound = SoundService::getInstance();
+  sound->playEffect("zy_button", false);
+  if (task_) {
+    if (task_->getIsDo() == kFinished)
+      claimTask();
+    else if (goto_)
+      goto_(task_->getTaskType());
+    return;
+  }
+  // A reward already claimed or not yet reached takes no claim, whatever its button shows.
+  if (!canClaim())
+    return;
+  sound->playEffect("gq_rewards", false);
+  claimReward();
+}
+
 void TaskCell::onSwitch(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
-  // The go-to button belongs to the daily-task form of the row.
   SoundService::getInstance()->playEffect("zy_button", false);
+  if (task_ && task_->getIsDo() != kFinished && goto_)
+    goto_(task_->getTaskType());
 }

@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""Writes the screen files of the daily tasks and the world boss into Resources/ui/ccb/.
+
+The daily-task screen ("TaskLayer"), the world boss screen ("WorldBossLayer") with its
+leaderboard row ("WorldBoss_RankingCell"), and the world boss rewards ("WorldBossRewardDialog")
+with their page ("WorldBossRewardCell"). Every layout is laid out on the 800 x 480 window; a
+member name here is the name the screen's class binds. Run it from anywhere:
+python3 tools/taskscreens/make_task_screens.py
+"""
+
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui", "ccb")
+WHITE = [255, 255, 255]
+GOLD = [255, 226, 120]
+ICE = [160, 230, 255]
+GREY = [190, 190, 200]
+ALL_TOUCH_EVENTS = ["touchDown", "dragInside", "dragOutside", "dragEnter", "dragExit",
+                    "touchUpInside", "touchUpOutside", "touchCancel"]
+
+
+def colour(size, rgb, at=(0, 0), opacity=255, **extra):
+    node = {"kind": "LayerColor", "size": list(size), "position": list(at), "color": rgb,
+            "opacity": opacity}
+    node.update(extra)
+    return node
+
+
+def label(text, at, size=16, rgb=WHITE, **extra):
+    node = {"kind": "Label", "text": text, "fontSize": size, "position": list(at), "color": rgb}
+    node.update(extra)
+    return node
+
+
+def sprite(image, at, **extra):
+    node = {"kind": "Sprite", "image": image, "position": list(at)}
+    node.update(extra)
+    return node
+
+
+def node(at=(0, 0), size=None, children=None, **extra):
+    result = {"kind": "Node", "position": list(at)}
+    if size:
+        result["size"] = list(size)
+    if children:
+        result["children"] = children
+    result.update(extra)
+    return result
+
+
+def button(selector, at, size, title="", rgb=(70, 90, 140), children=None, events=None,
+           **extra):
+    """A push button on a coloured plate (the plate is the button's first child)."""
+    result = {"kind": "ControlButton", "title": title, "fontSize": 16, "titleColor": WHITE,
+              "preferredSize": list(size), "position": list(at),
+              "control": {"selector": selector, "target": "root",
+                          "events": events or ["touchUpInside"]},
+              "children": [colour(size, list(rgb), zOrder=-1)] + (children or [])}
+    result.update(extra)
+    return result
+
+
+def reward_icon(member, at, scale):
+    return {"kind": "File", "member": member, "file": "ccb/Activity_sign_2Dialog.ccbi",
+            "position": list(at), "scale": scale}
+
+
+def document(root, timelines=None):
+    doc = {"root": root}
+    if timelines:
+        doc["timelines"] = timelines
+    return doc
+
+
+def write(name, doc):
+    with open(os.path.join(OUT, name + ".ccbi"), "w", encoding="utf-8") as out:
+        json.dump(doc, out, ensure_ascii=False, indent=1)
+        out.write("\n")
+
+
+# ---- The daily tasks -------------------------------------------------------------------
+
+def chest(number, x):
+    """Chest button `number` (tag = number) with its claimed mark (child tag 1) and glow."""
+    mark = label("Got", (26, 10), 14, [120, 255, 140], tag=1, visible=False)
+    return [
+        sprite("renwu/task_glow.png", (x, 372), member="lightSprite%d" % number,
+               visible=False),
+        button("onReward", (x, 372), (52, 44), "", (150, 110, 60), [
+            sprite("renwu/task_chest.png", (26, 22)), mark], events=ALL_TOUCH_EVENTS,
+            tag=number, member="rewardControl%d" % number),
+    ]
+
+
+def task_layer():
+    chests = []
+    for number in range(1, 8):
+        chests += chest(number, 150 + (number - 1) * 90)
+    middle = [
+        colour((780, 112), [34, 40, 62], at=(10, 300)),
+        label("Today", (50, 336), 16, GREY),
+        label("0", (50, 316), 18, GOLD, member="active_dayLabel"),
+        label("Week", (50, 392), 16, GREY),
+        label("0", (50, 372), 18, ICE, member="active_weeksLabel"),
+        colour((560, 14), [60, 60, 70], at=(120, 325)),
+        sprite("zhuye/zhuye_jindutiao_2.png", (120, 332), member="stripSprite",
+               anchor=[0, 0.5], scale=[1.4, 1.0]),
+    ] + chests + [
+        node((10, 10), (780, 280), member="contentLayer"),
+    ]
+    root = {"kind": "Layer", "class": "TaskLayer", "size": [800, 480], "children": [
+        colour((800, 480), [24, 30, 44], member="bjScale9"),
+        node((0, 0), (800, 416), middle, member="nestedNode"),
+        node((0, 416), (800, 64), [{"kind": "File", "member": "topCCB",
+                                    "file": "ccb/TopCell.ccbi"}], member="upNode"),
+    ]}
+    write("TaskLayer", document(root))
+
+
+# ---- The world boss -------------------------------------------------------------------
+
+def world_boss_layer():
+    up = [
+        colour((800, 64), [30, 36, 58]),
+        sprite("common/icon_gold_2.png", (260, 32), member="moneySprite"),
+        label("0", (320, 32), 18, GOLD, member="moneyLabel"),
+        button("onMoney", (380, 32), (28, 28), "+", member="moneyControl"),
+        sprite("common/icon_diamond.png", (460, 32), member="diamondsSprite"),
+        label("0", (520, 32), 18, ICE, member="diamondsLabel"),
+        button("onDiamonds", (580, 32), (28, 28), "+", member="diamondsControl"),
+        button("onReturn", (50, 32), (80, 40), "Back", member="returnControl"),
+        node((640, 10), (120, 44), member="marketNode"),
+    ]
+    fight_label = label("Fight", (70, 26), 22, WHITE, tag=1)
+    price = label("50", (40, 14), 16, ICE, tag=1)
+    left = [
+        {"kind": "Scale9Sprite", "member": "titleSprite", "image": "Settlement/Settlement_panel.png",
+         "preferredSize": [360, 48], "position": [200, 380]},
+        label("World Boss", (200, 392), 22, GOLD),
+        label("", (200, 368), 16, WHITE, member="titleLabel"),
+        node((20, 250), (360, 100), [
+            colour((360, 100), [60, 40, 40], opacity=200),
+            label("", (180, 50), 18, GREY, member="switchLabel"),
+        ], member="markNode"),
+        node((20, 250), (360, 100), [
+            colour((360, 100), [50, 30, 30], opacity=200),
+            label("Time left", (90, 80), 16, GREY),
+            label("00:00:00", (230, 80), 18, WHITE, member="timeLabel"),
+            colour((320, 16), [70, 70, 80], at=(20, 38)),
+            sprite("zhuye/zhuye_jindutiao_2.png", (20, 46), member="barSprite", anchor=[0, 0.5],
+                   scale=[0.8, 1.0], color=[230, 70, 60]),
+            label("0/0", (180, 18), 14, WHITE, member="hpLabel"),
+        ], member="hpNode", visible=False),
+        label("", (200, 220), 14, GREY, member="detailsLabel", dimensions=[360, 40]),
+        button("onBattle", (200, 140), (140, 52), "", (170, 60, 50), [fight_label],
+               member="battleControl"),
+        node((270, 110), (100, 30), [
+            sprite("common/icon_diamond.png", (14, 14), scale=0.6),
+            price,
+            label("00:00", (80, 14), 16, WHITE, member="cdLabel"),
+        ], member="cdNode", visible=False),
+        button("onReward", (90, 60), (110, 40), "Rewards", (80, 120, 80)),
+        button("onRule", (310, 60), (110, 40), "Rules", (80, 90, 130)),
+    ]
+    right = [
+        colour((390, 400), [34, 40, 62], at=(0, 8)),
+        label("My place", (70, 386), 16, GREY),
+        label("0", (150, 386), 18, GOLD, member="myRankingLabel"),
+        label("Damage", (240, 386), 16, GREY),
+        label("0", (330, 386), 18, GOLD, member="myDamageLabel"),
+        {"kind": "Layer", "member": "listLayer", "size": [380, 350], "position": [5, 20]},
+    ]
+    root = {"kind": "Layer", "class": "WorldBossLayer", "size": [800, 480], "children": [
+        colour((800, 480), [24, 22, 34], member="bjScale9"),
+        node((0, 0), (400, 416), left, member="leftNode"),
+        node((405, 0), (395, 416), right, member="rightNode"),
+        node((0, 416), (800, 64), up, member="upNode"),
+    ]}
+    write("WorldBossLayer", document(root, [{"name": "tlInto", "length": 0.2}]))
+
+
+def world_boss_row():
+    root = {"kind": "Layer", "class": "WorldBoss_RankingCell", "size": [380, 30], "children": [
+        colour((380, 28), [44, 50, 74], at=(0, 1)),
+        label("", (40, 15), 15, WHITE, member="rangkingLabel"),
+        label("", (180, 15), 15, WHITE, member="nameLabel"),
+        label("", (320, 15), 15, WHITE, member="damageLabel"),
+    ]}
+    write("WorldBoss_RankingCell", document(root))
+
+
+def world_boss_reward_dialog():
+    panel = [
+        node((150, 90), (500, 300), [
+            colour((500, 300), [40, 46, 72]),
+            label("Daily rewards", (250, 276), 20, GOLD),
+            label("My place", (200, 248), 16, GREY),
+            label("0", (290, 248), 18, GOLD, member="currentRankingLabel"),
+            node((50, 30), (400, 200), member="contentLayer"),
+            button("onLeft", (25, 130), (36, 60), "<", member="leftControl"),
+            button("onRight", (475, 130), (36, 60), ">", member="rightControl"),
+            button("onClose", (480, 280), (36, 36), "X", (150, 60, 60)),
+        ], member="closeNode"),
+    ]
+    root = {"kind": "Layer", "class": "WorldBossRewardDialog", "size": [800, 480], "children": [
+        colour((800, 480), [0, 0, 0], opacity=150, tag=2),
+        node((0, 0), (800, 480), panel, tag=1),
+    ]}
+    write("WorldBossRewardDialog", document(root))
+
+
+def world_boss_reward_cell():
+    # Two goods sit centred; "TL1" lays out three or four.
+    narrow = [(100, 50), (210, 50), (200, -200), (200, -200)]
+    wide = [(14, 50), (110, 50), (206, 50), (302, 50)]
+    cells = []
+    for number in range(1, 5):
+        cell = reward_icon("propCCB%d" % number, narrow[number - 1], 0.9)
+        cell["keyframes"] = {"TL1": {"position": [{"time": 0, "value": list(wide[number - 1])}]}}
+        cells.append(cell)
+    root = {"kind": "Layer", "class": "WorldBossRewardCell", "size": [400, 200], "children": [
+        colour((400, 200), [52, 60, 92]),
+        label("Places up to", (150, 176), 16, GREY),
+        label("0", (250, 176), 20, GOLD, member="rankingLabel"),
+    ] + cells}
+    write("WorldBossRewardCell", document(root, [{"name": "TL1", "length": 0}]))
+
+
+def main():
+    task_layer()
+    world_boss_layer()
+    world_boss_row()
+    world_boss_reward_dialog()
+    world_boss_reward_cell()
+
+
+if __name__ == "__main__":
+    main()

@@ -10,6 +10,7 @@
 #include "Dao/PlayerOlDao.h"
 #include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "GameUI/Layer/WorldBoss/WorldBossLayer.h"
 #include "Model/Config/OnLineRewordsInfo.h"
 #include "Model/Data/PlayerOnLine.h"
 #include "Service/Game/JniService.h"
@@ -222,8 +223,7 @@ void OnlineCell::onOnline(engine::Ref* /*sender*/, engine::Control::EventType /*
       claimOnline();
       break;
     case ONLINECELL_WORLD_BOSS:
-      // The world-boss screens are not built yet: the cell leads nowhere.
-      LOG_NOTE("online cell: the world-boss screen is not available");
+      WorldBossLayer::addLayerWithNet();
       break;
     case ONLINECELL_VIDEO:
       playVideo();

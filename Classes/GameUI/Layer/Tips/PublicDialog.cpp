@@ -202,6 +202,13 @@ void PublicDialog::onBuy(engine::Ref* /*sender*/, engine::Control::EventType /*e
     openDiamondMall();
     return;
   }
+  // The boss cool-down is paid by its callback in the save step that clears it: the prompt
+  // hands the price over as the amount (minus the price) and takes nothing itself.
+  if (kind_ == EM_PUBLICDIALOG_TYPE_WORLD_BOSS_CD) {
+    amount_ = -price_;
+    completePurchase();
+    return;
+  }
   if (!player->addDiamond(-price_, true))
     return;
   reportPayment();

@@ -77,7 +77,8 @@ class PublicDialog : public Screen<PublicDialog, DialogLayer> {
   // A two-button choice (kinds 6, 7 and 8); either callback may be empty.
   void showGoto(EM_PUBLICDIALOG_TYPE kind, Callback left, Callback right);
   // A buy offer (kinds 2 to 5, 9 and 10): the price in diamonds; the callback receives the
-  // amount once paid or watched for.
+  // amount once paid or watched for. Kind 10 takes no diamonds itself: its callback receives
+  // minus the price, to pay it in the step that ends the cool-down.
   void showBuy(EM_PUBLICDIALOG_TYPE kind, int amount, int price, PurchaseCallback callback);
   // Writes the kind's text and runs the kind's layout timeline.
   void playTimeline();

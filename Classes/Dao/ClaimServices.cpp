@@ -7,3 +7,8 @@ DateString ClaimServices::takeNetTime() {
     return services->takeCurrentTimeAsNetTime();
   return TimeUtil::currentDate();
 }
+
+void ClaimServices::countTask(int taskType, int amount) {
+  if (ClaimServices* services = registered())
+    services->countClaimTask(taskType, amount);
+}

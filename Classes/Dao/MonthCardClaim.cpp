@@ -23,6 +23,9 @@ namespace {
 constexpr int kExpired = 0;
 constexpr int kClaimedStatus = 2;
 constexpr int kDiamondSource = 2;
+// The daily task types a claim of each card counts for.
+constexpr int kFirstCardTask = 14;
+constexpr int kSecondCardTask = 15;
 
 // The purchase count of the pay type at the moment its card last ended.
 std::string endedAtKey(int payType) {
@@ -71,6 +74,9 @@ bool MonthCardClaim::claim(int payType) {
     return false;
   }
   grant(*card);
+  ClaimServices::countTask(
+      payType == PayInfoDao::kFirstMonthCard ? kFirstCardTask : kSecondCardTask, 1);
+  engine::NotificationCenter::getInstance()->postNotification("check_tips");
   return true;
 }
 
@@ -147,5 +153,4 @@ void MonthCardClaim::grant(const CardInfo& card) {
   addCredited(shown, goods->addGoods(GoodsDao::kGold, card.getMoney(), false));
   if (GoodsPresenter* presenter = GoodsPresenter::registered(); presenter && !shown.empty())
     presenter->presentGoodsList(shown);
-  engine::NotificationCenter::getInstance()->postNotification("check_tips");
 }

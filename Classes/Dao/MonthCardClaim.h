@@ -9,12 +9,13 @@
 // game date throughout. It records the claim first: the day count rises, "status" becomes 2 and
 // the date today's; on the card's last day ("totleDay" claims) the row goes back to "status" 0
 // and "getNum" 0 instead, still dated today. Only once that write has succeeded does it grant the
-// day's diamonds, item and gold (shown in one goods dialog), report the diamonds and post
-// "check_tips". A claim is refused, changing nothing, for another pay type, a card without its
-// configuration, a row claimed today already, and a card that ended today unless a purchase of
-// it has been counted since (`PayInfoDao::AddPayNum`): so a second claim in a row grants
-// nothing, while a card bought again on the day the last one ended starts at once. A claim
-// whose write fails is logged, leaves the row as it was and grants nothing.
+// day's diamonds, item and gold (shown in one goods dialog), report the diamonds, count one for
+// the card's daily task (type 14 for the card of pay type 16, 15 for the other) and post
+// "check_tips"; a refused claim counts for no task. A claim is refused, changing nothing, for
+// another pay type, a card without its configuration, a row claimed today already, and a card that
+// ended today unless a purchase of it has been counted since (`PayInfoDao::AddPayNum`): so a second
+// claim in a row grants nothing, while a card bought again on the day the last one ended starts at
+// once. A claim whose write fails is logged, leaves the row as it was and grants nothing.
 //
 // Stateless apart from the save; GL thread only.
 #pragma once

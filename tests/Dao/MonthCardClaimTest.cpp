@@ -1,6 +1,7 @@
 // One day's claim of a month card, on a fixed clock: the claim is recorded before anything is
-// granted, a second claim in a row grants nothing, the last day ends the card, and a claim the
-// save refuses grants nothing and can be made again once the save takes it.
+// granted, a second claim in a row grants nothing, the last day ends the card, a claim the
+// save refuses grants nothing and can be made again once the save takes it, and a granted
+// claim, and only a granted one, counts for the card's daily task.
 #include "Dao/MonthCardClaim.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,19 @@
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/PayInfoDao.h"
+#include "Model/Config/TaskInfo.h"
 #include "Model/Data/MonthCard.h"
+#include "Model/Data/PlayerTask.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/TaskInfoFinder.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/JniAnalyticsReporter.h"
 #include "Service/Game/PlayerService.h"
+#include "Service/Game/TaskService.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
+#include "engine/base/RefPtr.h"
 #include "support/LocalTime.h"
 #include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
@@ -234,6 +240,90 @@ TEST_F(MonthCardClaimTest, WithoutTheGameServicesTheClaimIsDatedByTheGameClock) 
   ASSERT_TRUE(claim(15));
 
   EXPECT_EQ(savedRow(2), (CardRow{2, 1, 2026, 3, 10}));
+}
+
+// Today's task list holds the sample tasks 8 (a claim of card 16, type 14) and 9 (a claim of
+// card 15, type 15), each as its configuration row sets it, with the target given.
+class MonthCardTaskTest : public MonthCardClaimTest {
+ protected:
+  static constexpr int kFirstCardTask = 8;
+  static constexpr int kSecondCardTask = 9;
+
+  void SetUp() override {
+    MonthCardClaimTest::SetUp();
+    ModelArray list;
+    for (const int taskId : {kFirstCardTask, kSecondCardTask}) {
+      const TaskInfo* info = TaskInfoFinder::byTaskId(taskId).record();
+      ASSERT_NE(info, nullptr) << "sample task " << taskId;
+      engine::RefPtr<PlayerTask> task = engine::makeRef<PlayerTask>();
+      task->setId(taskId);
+      task->setTaskId(taskId);
+      task->setTaskType(info->getTaskType());
+      task->setTarget(info->getTaskMubiao());
+      ASSERT_TRUE(DataBaseService::getInstance()->saveOrUpdate(task.get(), true, true));
+      tasks_.push_back(task);
+      list.pushBack(task.get());
+    }
+    TaskService::getInstance()->setPlayTasks(list);
+  }
+  // (progress, state) of the task as the save holds it.
+  static std::pair<int, int> stored(int taskId) {
+    const std::string where = " FROM PlayerTask WHERE id = " + std::to_string(taskId);
+    return {saveInt("SELECT jindu" + where), saveInt("SELECT isDo" + where)};
+  }
+  void setTarget(int taskId, int target) {
+    for (const engine::RefPtr<PlayerTask>& task : tasks_) {
+      if (task->getId() == taskId)
+        task->setTarget(target);
+    }
+  }
+
+  std::vector<engine::RefPtr<PlayerTask>> tasks_;
+};
+
+TEST_F(MonthCardTaskTest, AClaimCompletesTheDailyTaskOfItsCardOnly) {
+  struct Case {
+    int payType;
+    int completed;  // the task the claim completes
+    int other;
+  };
+  for (const Case& c :
+       {Case{16, kFirstCardTask, kSecondCardTask}, Case{15, kSecondCardTask, kFirstCardTask}}) {
+    SCOPED_TRACE(c.payType);
+    const std::pair<int, int> otherBefore = stored(c.other);
+
+    ASSERT_TRUE(claim(c.payType));
+
+    EXPECT_EQ(stored(c.completed), std::make_pair(1, 1)) << "claimable";
+    EXPECT_EQ(stored(c.other), otherBefore);
+  }
+}
+
+TEST_F(MonthCardTaskTest, ARefusedClaimCountsForNoTask) {
+  setTarget(kFirstCardTask, 3);
+  ASSERT_TRUE(claim(16));
+  ASSERT_EQ(stored(kFirstCardTask), std::make_pair(1, 0));
+
+  EXPECT_FALSE(claim(16)) << "claimed today already";
+  EXPECT_EQ(stored(kFirstCardTask), std::make_pair(1, 0));
+
+  GameClock::advanceMillis(kDayMillis);
+  setRow(1, {1, 1, 2026, 3, 10});
+  write_fixtures::refuseWrites("MonthCard");
+  testing_support::expectErrorLog("refused");
+  testing_support::expectErrorLog("nothing is granted");
+  EXPECT_FALSE(claim(16)) << "not saved";
+  write_fixtures::allowWrites("MonthCard");
+  EXPECT_EQ(stored(kFirstCardTask), std::make_pair(1, 0));
+}
+
+TEST_F(MonthCardTaskTest, TheLastClaimOfACardCountsToo) {
+  setRow(2, {1, 29, 2026, 3, 9});
+
+  ASSERT_TRUE(claim(15));
+
+  EXPECT_EQ(savedRow(2), (CardRow{0, 0, 2026, 3, 10}));
+  EXPECT_EQ(stored(kSecondCardTask), std::make_pair(1, 1));
 }
 
 }  // namespace

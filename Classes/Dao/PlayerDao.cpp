@@ -1,5 +1,6 @@
 #include "Dao/PlayerDao.h"
 
+#include "Dao/PlayerOlDao.h"
 #include "Model/Config/NoticeInfo.h"
 #include "Model/Data/Player.h"
 #include "Model/Data/PlayerPay.h"
@@ -40,6 +41,10 @@ Player* PlayerDao::initPlayer() {
     }
   }
   player_ = player;
+  if (!onlineCountStarted_) {
+    onlineCountStarted_ = true;
+    PlayerOlDao::getInstance()->initOnLineTime();
+  }
   return player;
 }
 

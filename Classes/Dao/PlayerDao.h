@@ -2,8 +2,12 @@
 // "PlayerPay") and the lookups of the activity notices ("NoticeInfo").
 //
 // `initPlayer` reads row 1 through the record cache, writing a fresh row 1 first when the save
-// has none, and holds it with one reference for the player service. Singleton made on first
-// use, never released. GL thread only.
+// has none, and holds it with one reference for the player service. The first `initPlayer` of a
+// run also starts the day's online-time count (`PlayerOlDao::initOnLineTime`), so the time the
+// game was closed is never counted as played. Later calls (the player service reads the row
+// again after a refused write or a reopened save) leave the count running: restarting it there
+// would drop the seconds played since its last count. Singleton made on first use, never
+// released. GL thread only.
 #pragma once
 
 #include "Dao/BaseDao.h"
@@ -21,7 +25,7 @@ class PlayerDao : public BaseDao {
   [[nodiscard]] static PlayerDao* getInstance();
 
   // Row 1, held here; null when the save cannot be read or the missing row cannot be written
-  // (logged).
+  // (logged). The first one read in a run starts the online-time count.
   [[nodiscard]] Player* initPlayer();
   // Writes the row at once (inserted when its id has no row).
   [[nodiscard]] bool saveOrUpdate(Player* player);
@@ -44,4 +48,5 @@ class PlayerDao : public BaseDao {
   ~PlayerDao() override;
 
   engine::RefPtr<Player> player_;
+  bool onlineCountStarted_ = false;
 };

@@ -14,6 +14,7 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SaveTransaction.h"
 #include "Util/GameClock.h"
+#include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
@@ -48,7 +49,6 @@ PlayerReturnTaskDao* PlayerReturnTaskDao::getInstance() {
 }
 
 void PlayerReturnTaskDao::checkReturnTaskOpen(int64_t now) {
-  netTimeTaken_ = now > 0;
   const int64_t lastSeen = savedSeconds("return_time");
   if (lastSeen <= 0)
     return;
@@ -210,7 +210,7 @@ bool PlayerReturnTaskDao::checkReturnTaskClose() {
 }
 
 bool PlayerReturnTaskDao::takeOnlineSeconds(int& elapsed) {
-  if (!netTimeTaken_)
+  if (TimeUtil::gameSeconds() <= 0)
     return false;
   if (lastCheckTime_ == 0)
     lastCheckTime_ = savedSeconds("last_login_time");

@@ -3,13 +3,13 @@
 // seconds or more since the save key "return_time"; the absence is kept as "lost_time").
 //
 // Task kinds ("type" of the task's `ReturnTaskInfo`): 1 coming back (claimable at once),
-// 2 seconds online (counted from "last_login_time" by the time checks, once the run's network
-// time was taken, and not while an online task waits to be claimed), 3 a PVP win, 4 a boss
-// killed, 5 a stage won, 6 tasks of kinds 3 to 5 completed. Row states: 0 in progress,
-// 1 claimable, 2 done (claimed, or kinds 3 to 5 completed). A claim writes the row done in the
-// same transaction as the grant of its reward, so a claim whose write fails grants nothing and
-// a claimed task never pays again. When every row is done the set is removed and
-// "update_gift_button" is posted.
+// 2 seconds online (counted from "last_login_time" by the time checks once the time service
+// holds a network time, `TimeUtil::gameSeconds`, and not while an online task waits to be
+// claimed), 3 a PVP win, 4 a boss killed, 5 a stage won, 6 tasks of kinds 3 to 5 completed.
+// Row states: 0 in progress, 1 claimable, 2 done (claimed, or kinds 3 to 5 completed). A claim
+// writes the row done in the same transaction as the grant of its reward, so a claim whose
+// write fails grants nothing and a claimed task never pays again. When every row is done the
+// set is removed and "update_gift_button" is posted.
 //
 // Singleton made on first use, never released. GL thread only.
 #pragma once
@@ -66,8 +66,8 @@ class PlayerReturnTaskDao : public BaseDao {
   // Replaces every task row by a fresh one per `ReturnTaskInfo`, in table order; false when a
   // write fails.
   [[nodiscard]] bool makeTaskRows();
-  // The seconds online since the last count, which becomes now; answers false while the run's
-  // network time is not taken.
+  // The seconds online since the last count, which becomes now; answers false while the time
+  // service holds no network time.
   [[nodiscard]] bool takeOnlineSeconds(int& elapsed);
   // Adds to a row's progress; at the target the row takes the state. Answers whether it
   // reached the target.
@@ -75,5 +75,4 @@ class PlayerReturnTaskDao : public BaseDao {
   [[nodiscard]] static bool save(PlayerReturnTask* row);
 
   int64_t lastCheckTime_ = 0;
-  bool netTimeTaken_ = false;
 };

@@ -1,4 +1,5 @@
-// The player's row as the player service receives it, and the purchase log with its sum.
+// The player's row as the player service receives it, the online-time count its first read
+// starts, and the purchase log with its sum.
 #include "Dao/PlayerDao.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,14 @@
 #include <vector>
 
 #include "Dao/EconomyTestSupport.h"
+#include "Dao/PlayerOlDao.h"
 #include "Dao/PlayerPayDao.h"
 #include "Model/Data/Player.h"
 #include "Model/Data/PlayerPay.h"
 #include "Service/Game/PlayerService.h"
+#include "Util/GameClock.h"
 #include "engine/base/RefPtr.h"
+#include "support/LocalTime.h"
 
 namespace {
 
@@ -43,6 +47,42 @@ TEST(PlayerDaoTest, AMissingPlayerRowIsWrittenFresh) {
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->getId(), 1);
   EXPECT_EQ(saveInt("SELECT money FROM Player WHERE id = 1"), 1000);
+}
+
+// A session of today ended an hour ago with 100 s counted for step 1 (which needs 300 s); the
+// game starts again now.
+TEST(PlayerDaoOnlineTimeTest, TheCountAfterStartUpHoldsTheTimePlayedNotTheHourClosed) {
+  const testing_support::ScopedTimeZone zone("UTC0");
+  const int64_t now = testing_support::localSeconds(2026, 3, 4, 12);
+  GameClock::setFixedMillis(now * 1000);
+  runSave(
+      "INSERT INTO PlayerOnLine (year, month, day, getIdx, loginTime, onlineTime, isget) "
+      "VALUES (2026, 3, 4, 1, '" +
+      std::to_string(now - 3600) + "', 100, 0)");
+  PlayerOlDao* online = PlayerOlDao::getInstance();
+
+  ASSERT_NE(PlayerDao::getInstance()->initPlayer(), nullptr);
+  GameClock::advanceMillis(30 * 1000);
+  EXPECT_EQ(online->SurplusTime(), 130) << "100 s played before, 30 s since the start";
+
+  // A later read of the row (after a refused write, say) leaves the count running.
+  GameClock::advanceMillis(30 * 1000);
+  ASSERT_NE(PlayerDao::getInstance()->initPlayer(), nullptr);
+  GameClock::advanceMillis(10 * 1000);
+  EXPECT_EQ(online->SurplusTime(), 170);
+  GameClock::useSystemClock();
+}
+
+TEST(PlayerDaoOnlineTimeTest, TheFirstStartOfTheDayMakesStepOne) {
+  const testing_support::ScopedTimeZone zone("UTC0");
+  GameClock::setFixedMillis(testing_support::localSeconds(2026, 3, 4, 12) * 1000);
+  runSave("DELETE FROM PlayerOnLine");
+
+  ASSERT_NE(PlayerDao::getInstance()->initPlayer(), nullptr);
+
+  EXPECT_EQ(PlayerOlDao::getInstance()->getAlreadyCount(), 1);
+  EXPECT_EQ(saveInt("SELECT onlineTime FROM PlayerOnLine WHERE day = 4 AND getIdx = 1"), 0);
+  GameClock::useSystemClock();
 }
 
 TEST(PlayerDaoTest, PurchasesAreLoggedInOrderAndFoundByPayId) {

@@ -29,6 +29,8 @@ class PlayerOlDaoTest : public ::testing::Test {
     GameClock::setFixedMillis(testing_support::localSeconds(2026, 3, 4, 9) * 1000);
     dao = PlayerOlDao::getInstance();
     player = PlayerService::getInstance();
+    // The player service's start made today's step 1; each case starts from the day it names.
+    economy_test::runSave("DELETE FROM PlayerOnLine");
   }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 

@@ -157,9 +157,26 @@ TEST_F(PlayerReturnTaskDaoTest, TwoWinsAdvanceEveryWinTaskAndTheFinishedOneMoves
   EXPECT_EQ(stored(kComeBack), std::make_pair(0, 1));
 }
 
+TEST_F(PlayerReturnTaskDaoTest, OnlineTimeCountsOnlyOnceTheTimeServiceHoldsANetworkTime) {
+  setSeconds("last_login_time", kNow);
+  open();
+  ASSERT_EQ(UiService::getInstance()->getNetMillis(), 0);
+  GameClock::advanceMillis(600 * 1000);
+
+  tasks->checkReturnTask(PlayerReturnTaskDao::kOnlineTime);
+  EXPECT_EQ(stored(kOnline30), std::make_pair(0, 0)) << "no network time yet";
+  EXPECT_EQ(tasks->getLastCheckTime(), 0);
+
+  UiService::getInstance()->setNetMillis(kNow + 600);
+  GameClock::advanceMillis(100 * 1000);
+  tasks->checkReturnTask(PlayerReturnTaskDao::kOnlineTime);
+  EXPECT_EQ(stored(kOnline30), std::make_pair(700, 0)) << "counted from the last login";
+}
+
 TEST_F(PlayerReturnTaskDaoTest, OnlineTimeIsNotCountedWhileAnOnlineTaskWaitsForItsClaim) {
   setSeconds("last_login_time", kNow);
   open();
+  UiService::getInstance()->setNetMillis(kNow);  // the run's network time
   economy_test::NoticeRecorder notices({"check_tips"});
   GameClock::advanceMillis(2000 * 1000);
 

@@ -64,8 +64,12 @@ UserSkinService::UserSkinService() : usingSkinId_(0) {
 void UserSkinService::init() {
   buffHelper_ = BuffHelper::create();
   const int saved = DictionaryDao::getInstance()->findIntValue(kUsingSkinKey);
-  // The saved key already names this skin (0 meaning 1110): wearing it writes nothing.
-  wear(saved == 0 ? kDefaultSkinId : saved);
+  // A fresh save names no skin yet: it wears the first one the way every change of skin does,
+  // so the key holds it from now on. A saved skin is worn without writing the same id again.
+  if (saved == 0)
+    useSkin(kDefaultSkinId);
+  else
+    wear(saved);
 }
 
 void UserSkinService::setBuffHelper(BuffHelper* buffHelper) {

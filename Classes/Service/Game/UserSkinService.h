@@ -1,6 +1,7 @@
-// The player's character skins: the skin worn (save key "usingUserSkinId", 0 or missing meaning
-// skin 1110) with its maxima and buffs for the battle, the level and quality changes of a skin,
-// prices and the checks behind the skin badges, and the trait texts of the skin screen.
+// The player's character skins: the skin worn (save key "usingUserSkinId"; a save where it is 0
+// or missing wears skin 1110 and stores it) with its maxima and buffs for the battle, the level and
+// quality changes of a skin, prices and the checks behind the skin badges, and the trait texts of
+// the skin screen.
 //
 // A skin id is also its goods id; its family is id / 10 and its last digit the quality step
 // (0 to 4). A skin's level runs from 0 to 5. The traits of a family are the "ObjCharacterInfo"

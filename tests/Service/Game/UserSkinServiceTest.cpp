@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/UserSkinDao.h"
 #include "Model/Config/UserSkinGunInfo.h"
@@ -60,6 +61,10 @@ class UserSkinServiceTest : public ::testing::Test {
 
 TEST_F(UserSkinServiceTest, AFreshSaveWearsSkin1110AtLevel0) {
   EXPECT_EQ(service->getUsingSkinId(), 1110);
+  EXPECT_EQ(economy_test::saveInt("SELECT value FROM NavicatDictionary WHERE key = "
+                                  "'usingUserSkinId'"),
+            1110)
+      << "the skin worn is stored";
   EXPECT_EQ(service->getUsingSkinLevel(), 0);
   EXPECT_EQ(service->getMaxHp(), 1000);
   EXPECT_EQ(service->getMaxArmor(), 110) << "armour 100 raised by the 10 % of its first trait";
@@ -299,6 +304,14 @@ TEST(UserSkinServiceStartTest, AListenerOfTheFirstSkinUpdateGetsTheServiceBeingM
   engine::NotificationCenter::getInstance()->removeObserver(listener.get(), "skin_update");
   EXPECT_GE(calls, 1);
   EXPECT_EQ(seen, service);
+}
+
+// A save that names its skin wears that one at the start.
+TEST(UserSkinServiceStartTest, AStartWearsTheSavedSkin) {
+  ASSERT_TRUE(DictionaryDao::getInstance()->setValue(1120, "usingUserSkinId", true));
+
+  EXPECT_EQ(UserSkinService::getInstance()->getUsingSkinId(), 1120);
+  EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("usingUserSkinId"), 1120);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the sample pictures of the daily tasks and the world boss into Resources/ui/.
+"""Draws the sample pictures of the daily tasks and the share screens into Resources/ui/.
 
-The task icons the sample task rows name ("ui/task/icon_*.png"), the activity chest and its glow.
+The task icons the sample task rows name ("ui/task/icon_*.png"), the activity chest and its glow,
+and the chapter gift's mode images (normal and hell, "Gift_Text_11.png" and "Gift_Text_12.png"
+in both language folders).
 The PNG writer is the tutorial pictures' own; run it from any folder, it writes next to the
 package.
 """
@@ -10,6 +12,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "guidepics"))
 from make_guide_pictures import CLEAR, inside_round_rect, png_bytes  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "endlesspics"))
+from make_endless_pictures import text_pixel  # noqa: E402
 
 UI = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui")
 
@@ -51,6 +56,13 @@ PICTURES += [
     ("renwu/task_chest.png", 44, 40, chest),
     ("renwu/task_glow.png", 72, 72, glow),
 ]
+for folder in ("Text_CH", "Text_EN"):
+    PICTURES += [
+        (folder + "/Gift_Text_11.png", 160, 40,
+         text_pixel("STAGE", 160, 40, (255, 230, 140, 255), (90, 60, 20, 255))),
+        (folder + "/Gift_Text_12.png", 160, 40,
+         text_pixel("HELL", 160, 40, (255, 120, 100, 255), (90, 20, 20, 255))),
+    ]
 
 
 def main():

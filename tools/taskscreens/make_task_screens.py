@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the screen files of the daily tasks and the world boss into Resources/ui/ccb/.
+"""Writes the screen files of the daily tasks, the world boss and the share cards into
+Resources/ui/ccb/.
 
 The daily-task screen ("TaskLayer"), the world boss screen ("WorldBossLayer") with its
-leaderboard row ("WorldBoss_RankingCell"), and the world boss rewards ("WorldBossRewardDialog")
-with their page ("WorldBossRewardCell"). Every layout is laid out on the 800 x 480 window; a
+leaderboard row ("WorldBoss_RankingCell"), the world boss rewards ("WorldBossRewardDialog")
+with their page ("WorldBossRewardCell"), the six share cards ("ShareChapterLayer",
+"ShareEndlessLayer", "SharePKLayer", "SharePowerLayer", "ShareVictoryLayer",
+"ShareWorldBossLayer") and the chapter gift offer ("GiftShareLayer"). Every layout is laid out on the 800 x 480 window; a
 member name here is the name the screen's class binds. Run it from anywhere:
 python3 tools/taskscreens/make_task_screens.py
 """
@@ -227,8 +230,94 @@ def world_boss_reward_cell():
     write("WorldBossRewardCell", document(root, [{"name": "TL1", "length": 0}]))
 
 
+# ---- The share cards -------------------------------------------------------------------
+
+def share_card(name, root_class, own, title):
+    """A share card: the hero figure's holders (tags 1 to 6, the skin numbers) on the left, the
+    card's own members in the middle, back and share buttons below."""
+    holders = [node((0, 0), (10, 10), tag=number) for number in range(1, 7)]
+    middle = [
+        colour((420, 300), [40, 46, 72], at=(0, 0), opacity=230),
+        label(title, (210, 270), 24, GOLD),
+    ] + own
+    root = {"kind": "Layer", "class": root_class, "size": [800, 480], "children": [
+        colour((800, 480), [20, 26, 46], member="bjNode"),
+        node((0, 0), (360, 480), [
+            colour((300, 380), [50, 60, 96], at=(30, 50), opacity=200),
+            node((180, 120), (10, 10), holders, member="roleNode"),
+        ], member="leftNode"),
+        node((350, 120), (420, 300), middle, member="middleNode"),
+        {"kind": "ParticleSystem", "member": "particle", "position": [400, 460],
+         "totalParticles": 20, "duration": -1},
+        node((0, 0), (800, 480), member="shareLayer"),
+        button("onBack", (470, 60), (140, 48), "Back", (90, 90, 110), member="backControl"),
+        button("onShare", (650, 60), (140, 48), "Share", (60, 140, 90), member="shareControl"),
+    ]}
+    write(name, document(root))
+
+
+def share_cards():
+    share_card("ShareChapterLayer", "ShareChapterLayer", [
+        label("", (210, 220), 20, WHITE, member="nameLabel"),
+        label("Chapter cleared! Share it for:", (210, 180), 16, GREY),
+        reward_icon("propCCB1", (50, 40), 0.9),
+        reward_icon("propCCB2", (165, 40), 0.9),
+        reward_icon("propCCB3", (280, 40), 0.9),
+    ], "Chapter cleared")
+    share_card("ShareEndlessLayer", "ShareEenlessLayer", [
+        label("Endless score", (210, 200), 18, GREY),
+        label("", (210, 150), 40, GOLD, member="scoreLabel"),
+    ], "Endless mode")
+    share_card("SharePKLayer", "SharePKLayer", [
+        label("", (210, 220), 20, WHITE, member="nameLabel"),
+        label("Arena rank", (210, 180), 16, GREY),
+        label("", (120, 120), 30, GREY, member="rakingLabel1"),
+        label("->", (210, 120), 30, WHITE),
+        label("", (300, 120), 30, GOLD, member="rakingLabel2"),
+    ], "Arena")
+    share_card("SharePowerLayer", "SharePowerLayer", [
+        label("Power place", (210, 200), 16, GREY),
+        label("", (120, 140), 30, GREY, member="rakingLabel1"),
+        label("->", (210, 140), 30, WHITE),
+        label("", (300, 140), 30, GOLD, member="rakingLabel2"),
+    ], "Power rise")
+    share_card("ShareVictoryLayer", "ShareVictoryLayer", [
+        label("", (210, 180), 22, WHITE, member="nameLabel"),
+    ], "Victory")
+    share_card("ShareWorldBossLayer", "ShareWorldBossLayer", [
+        label("My place", (210, 200), 16, GREY),
+        label("", (210, 150), 40, GOLD, member="rankingLabel"),
+    ], "World boss")
+
+
+def gift_share_layer():
+    panel = node((160, 80), (480, 320), [
+        colour((480, 320), [44, 50, 80]),
+        sprite("Settlement/Settlement_panel.png", (240, 290), member="titleSprite",
+               size=[300, 40]),
+        label("Chapter gift", (240, 290), 22, GOLD),
+        sprite("Settlement/Settlement_panel.png", (240, 200), member="pictureSprite",
+               size=[420, 80], opacity=120),
+        sprite("Text_CH/Gift_Text_11.png", (240, 230), member="modeSprite"),
+        label("Share the cleared chapter to receive:", (240, 180), 16, GREY),
+        reward_icon("propCCB1", (70, 60), 0.9),
+        reward_icon("propCCB2", (195, 60), 0.9),
+        reward_icon("propCCB3", (320, 60), 0.9),
+        button("onClose", (455, 295), (36, 36), "X", (150, 60, 60), member="closeControl"),
+        button("onShare", (240, 30), (160, 44), "Share", (60, 140, 90), member="shareControl"),
+    ], member="closeNode",
+        keyframes={"TL1": {"scale": [{"time": 0, "value": 0.9}, {"time": 0.15, "value": 1}]}})
+    root = {"kind": "Layer", "class": "GiftShareLayer", "size": [800, 480], "children": [
+        colour((800, 480), [0, 0, 0], opacity=150, tag=2),
+        node((0, 0), (800, 480), [panel], tag=1),
+    ]}
+    write("GiftShareLayer", document(root, [{"name": "TL1", "length": 0.15}]))
+
+
 def main():
     task_layer()
+    share_cards()
+    gift_share_layer()
     world_boss_layer()
     world_boss_row()
     world_boss_reward_dialog()

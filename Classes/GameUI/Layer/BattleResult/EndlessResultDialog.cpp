@@ -7,12 +7,14 @@
 #include "Dao/RankDao.h"
 #include "GameUI/Layer/BattleResult/HeroPicture.h"
 #include "GameUI/Layer/BattleResult/ResultDialogParts.h"
+#include "GameUI/Layer/Share/ShareEndlessLayer.h"
 #include "GameUI/Layer/Tips/LoadingNetDialog.h"
 #include "Model/Data/Rank.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -125,10 +127,16 @@ void EndlessResultDialog::onShare(engine::Ref* /*sender*/, engine::Control::Even
 }
 
 void EndlessResultDialog::onShare(float /*elapsed*/) {
-  LOG_NOTE("the share screen ShareEndlessLayer (score %d) is not in the game yet",
-           GameService::getInstance()->getScore());
-  // No share screen opens, so its close callback (which frees the guard) runs at once.
-  setClickGuarded(false);
+  ShareEndlessLayer* card = ShareEndlessLayer::createInstance();
+  if (!card) {
+    setClickGuarded(false);  // logged by createInstance; nothing will free the guard later
+    return;
+  }
+  card->initWithData(std::to_string(GameService::getInstance()->getScore()));
+  // The card frees the guard when it goes.
+  const engine::RefPtr<EndlessResultDialog> self(this);
+  card->setCloseCallback([self] { self->setClickGuarded(false); });
+  SceneManager::getInstance()->addNodeToScene("ShareEndlessLayer", card, engine::Vec2(0, 0));
 }
 
 void EndlessResultDialog::reportScore() {

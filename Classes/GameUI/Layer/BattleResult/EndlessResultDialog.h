@@ -7,8 +7,8 @@
 // and takes the share button away when sharing is switched off. Entering, it shows the hero
 // picture, may offer the timed gift pack, blinks its touch-to-continue hint and rolls a random
 // treasure box. Touches do nothing until the entry timeline "tlInto" ends; then the first touch
-// leaves the battle (`GameService::exitWar`) and later ones do nothing. "onShare" would open
-// the endless share screen, which the game does not have yet (logged).
+// leaves the battle (`GameService::exitWar`) and later ones do nothing. "onShare" opens the
+// endless share card with the run's score; the card's going frees the click guard.
 //
 // `reportScore` (no caller yet) submits the score to the social leaderboard behind the network
 // wait; the answer is kept in `getReported`. An answer that comes after the dialog is gone

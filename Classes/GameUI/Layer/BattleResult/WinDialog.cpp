@@ -13,6 +13,9 @@
 #include "GameUI/Layer/BattleResult/DrawDialog.h"
 #include "GameUI/Layer/BattleResult/HeroPicture.h"
 #include "GameUI/Layer/BattleResult/WinGrade.h"
+#include "GameUI/Layer/Share/ShareChapterLayer.h"
+#include "GameUI/Layer/Share/SharePVPLayer.h"
+#include "GameUI/Layer/Share/ShareVictoryLayer.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/PVPDataObj.h"
@@ -98,6 +101,30 @@ constexpr FirstClearFeature kFirstClearFeatures[] = {
     {2, 3, "isEndlessOpen", "OPEN_ENDLESS_SUCCESS", true},
     {2, 5, "isPvpOpen", "OPEN_PVP_SUCCESS", false},
 };
+
+// The share card the battle's win opens, filled; null when it cannot be read (logged).
+[[nodiscard]] ShareBase* makeShareCard(const std::string& screen, int oldPvpPlace) {
+  const CrossInfo* stage = GameService::getInstance()->getCrossInfo();
+  if (!stage)
+    return nullptr;
+  if (screen == ShareChapterLayer::kClassName) {
+    ShareChapterLayer* card = ShareChapterLayer::createInstance();
+    if (card)
+      card->initWithData(stage->getBcrossId());
+    return card;
+  }
+  if (screen == "SharePVPLayer") {
+    SharePVPLayer* card = SharePVPLayer::createInstance();
+    if (card)
+      card->initWithData(DictionaryDao::getInstance()->findStringValue("myName"), oldPvpPlace,
+                         PVPDao::getInstance()->getMyPVPRank());
+    return card;
+  }
+  ShareVictoryLayer* card = ShareVictoryLayer::createInstance();
+  if (card)
+    card->initWithData(stage->getBcrossId(), stage->getMcrossId());
+  return card;
+}
 
 }  // namespace
 
@@ -364,10 +391,16 @@ void WinDialog::onShare(engine::Ref* /*sender*/, engine::Control::EventType /*ev
   SoundService::getInstance()->playEffect("zy_button", false);
   if (!beginClick())
     return;
-  if (const char* screen = shareScreenName())
-    LOG_NOTE("the share screen %s is not in the game yet", screen);
-  // No share screen opens, so its close callback (which frees the guard) runs at once.
-  setClickGuarded(false);
+  const char* screen = shareScreenName();
+  ShareBase* card = screen ? makeShareCard(screen, oldPvpPlace_) : nullptr;
+  if (!card) {
+    setClickGuarded(false);  // no card: nothing will free the guard later
+    return;
+  }
+  // The card frees the guard when it goes.
+  const engine::RefPtr<WinDialog> self(this);
+  card->setCloseCallback([self] { self->setClickGuarded(false); });
+  SceneManager::getInstance()->addNodeToScene(screen, card, engine::Vec2(0, 0));
 }
 
 const char* WinDialog::shareScreenName() const {

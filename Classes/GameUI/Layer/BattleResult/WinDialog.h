@@ -20,8 +20,10 @@
 // kinds leave the battle (`GameService::exitWar`). The close acts once. A PVP win without the
 // fight's opponent record (a PVP stage started directly) settles no PVP result (logged).
 //
-// The share button ("onShare") names the share screen the battle would open; the share
-// screens are not in the game yet, so it logs the name and releases its click guard at once.
+// The share button ("onShare") opens the share card of the win over the scene: the chapter's
+// card on its last stage while the chapter is unshared, the arena card after a PVP win that was
+// no revenge, else the stage's victory card while the stage is unshared; the card's going frees
+// the click guard (at once when there is no card).
 //
 // Owned through reference counting; the battle screen holds it. GL thread only.
 #pragma once

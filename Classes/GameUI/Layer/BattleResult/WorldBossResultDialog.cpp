@@ -7,10 +7,12 @@
 #include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/BattleResult/HeroPicture.h"
 #include "GameUI/Layer/BattleResult/ResultDialogParts.h"
+#include "GameUI/Layer/Share/ShareWorldBossLayer.h"
 #include "Model/Data/Rank.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Util/SceneManager.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 
@@ -80,7 +82,13 @@ bool WorldBossResultDialog::onTouchBegan(engine::Touch* /*touch*/, engine::Event
 void WorldBossResultDialog::onShare(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
   if (!beginClick())
     return;
-  LOG_NOTE("the share screen ShareWorldBossLayer is not in the game yet");
-  // No share screen opens, so its close callback (which frees the guard) runs at once.
-  setClickGuarded(false);
+  ShareWorldBossLayer* card = ShareWorldBossLayer::createInstance();
+  if (!card) {
+    setClickGuarded(false);  // logged by createInstance; nothing will free the guard later
+    return;
+  }
+  // The card frees the guard when it goes.
+  const engine::RefPtr<WorldBossResultDialog> self(this);
+  card->setCloseCallback([self] { self->setClickGuarded(false); });
+  SceneManager::getInstance()->addNodeToScene("ShareWorldBossLayer", card, engine::Vec2(0, 0));
 }

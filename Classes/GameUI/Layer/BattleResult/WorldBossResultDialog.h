@@ -5,8 +5,8 @@
 // 0 to 86399). Entering, it shows the hero picture and blinks its touch-to-continue hint.
 //
 // Any touch, even during the count-ups, leaves the battle (`GameService::exitWar`), once: a
-// second touch before the teardown does nothing. "onShare" would open the world-boss share
-// screen, which the game does not have yet (logged).
+// second touch before the teardown does nothing. "onShare" opens the world-boss share card; the
+// card's going frees the click guard.
 //
 // Owned through reference counting; the battle screen holds it. GL thread only.
 #pragma once

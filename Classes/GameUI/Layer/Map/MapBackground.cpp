@@ -6,11 +6,12 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/PlayCrossDao.h"
-#include "GameUI/Layer/Unbuilt/UnbuiltNotice.h"
+#include "GameUI/Layer/Share/GiftShareDialog.h"
 #include "Model/Data/PlayerCross.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Util/SceneManager.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Place.h"
@@ -190,10 +191,15 @@ void MapBackground::onGift(engine::Ref* /*sender*/, engine::Control::EventType /
     giftShareOpener()(getMapBrossId(), std::move(closed));
     return;
   }
-  // The chapter gift dialog comes with the share screens; until then the tap shows where it
-  // leads and the page stays usable.
-  unbuilt_notice::logOpening("GiftShareDialog", "chapter " + std::to_string(getMapBrossId()));
-  closed();
+  GiftShareDialog* dialog = GiftShareDialog::createInstance();
+  if (!dialog) {
+    closed();  // logged by createInstance; the page stays usable
+    return;
+  }
+  dialog->setCloseCallback(std::move(closed));
+  dialog->initWithInfo(getMapBrossId());
+  SceneManager::getInstance()->addNodeToScene(GiftShareDialog::kOverlayName, dialog,
+                                              engine::Vec2(0, 0));
 }
 
 void MapBackground::onEnter() {

@@ -81,8 +81,8 @@ class MapBackground : public Screen<MapBackground> {
   [[nodiscard]] engine::Scale9Sprite* getLight() const { return light_.get(); }
   [[nodiscard]] StageIcon* getStageIcon(int stage) const;
 
-  // Replaces the gift dialog's opener (null restores the default, which logs that the dialog
-  // is not built yet and closes at once).
+  // Replaces the gift dialog's opener (null restores the default, which adds the chapter's
+  // `GiftShareDialog` to the scene with `closed` as its close callback).
   static void setGiftShareOpener(GiftShareOpener opener);
 
   void onGift(engine::Ref* sender, engine::Control::EventType event);

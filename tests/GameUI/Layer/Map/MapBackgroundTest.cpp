@@ -1,8 +1,8 @@
 // A chapter page of the alternative story map read from the package: the chapter picture and
 // its five icons, the chapter key of the difficulty, the light's sweep and pictures, the gift
 // button by "show_share" and the player's row of the chapter's fifth stage, the guarded gift
-// tap, the selection, and the page's entry (its chapter timeline, children sized against the
-// root node).
+// tap opening the chapter's gift dialog, the selection, and the page's entry (its chapter timeline,
+// children sized against the root node).
 #include "GameUI/Layer/Map/MapBackground.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "Dao/EconomyTestSupport.h"
+#include "GameUI/Layer/Share/GiftShareDialog.h"
 #include "Service/Game/UiService.h"
+#include "Util/SceneManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "engine/ui/SpriteFrame.h"
@@ -183,19 +186,26 @@ TEST_F(MapBackgroundTest, AGiftTapOpensTheChaptersDialogOnceUntilItCloses) {
   EXPECT_FALSE(gift()->isEnabled());
 }
 
-TEST_F(MapBackgroundTest, WithoutAGiftDialogATapIsLoggedAndThePageStaysUsable) {
+TEST_F(MapBackgroundTest, WithoutAnOpenerATapOpensTheChaptersGiftDialogWhoseCloseFreesThePage) {
   lastStage(1, 2, 0);
   makePage(1, 5, 1);
-  testing_support::LogCapture log;
   tapGift();
-  EXPECT_TRUE(log.contains("screen: GiftShareDialog opened (chapter 1), not built yet"));
-  EXPECT_FALSE(page->isClickGuarded());
+  auto* dialog = dynamic_cast<GiftShareDialog*>(
+      SceneManager::overlayScene()->getChildByName(GiftShareDialog::kOverlayName));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getChapter(), 1);
+  EXPECT_TRUE(page->isClickGuarded());
   tapGift();
-  EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
-                          [](const std::string& line) {
-                            return line.find("GiftShareDialog") != std::string::npos;
+  EXPECT_EQ(std::count_if(SceneManager::overlayScene()->getChildren().begin(),
+                          SceneManager::overlayScene()->getChildren().end(),
+                          [](engine::Node* child) {
+                            return dynamic_cast<GiftShareDialog*>(child) != nullptr;
                           }),
-            2);
+            1)
+      << "a second tap while it is open does nothing";
+  dialog->onClose(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  engine::Director::getInstance()->mainLoop(1.0f / 60);
+  EXPECT_FALSE(page->isClickGuarded());
 }
 
 TEST_F(MapBackgroundTest, EnteringPlaysTheChaptersTimelineAndSizesTheChildrenAgainstTheRoot) {

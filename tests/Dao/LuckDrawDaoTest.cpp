@@ -64,6 +64,9 @@ TEST_F(LuckDrawDaoTest, TheRandomRowsComeFromTheirRowsAndReplay) {
 }
 
 TEST_F(LuckDrawDaoTest, TheGoldTenDrawTakesOnlyCountThreeOfGoods611To616) {
+  const std::vector<int> sample = draws(5, [this] { return dao->findGoldTenData(); });
+  EXPECT_EQ(std::set<int>(sample.begin(), sample.end()), (std::set<int>{10, 11, 12}));
+  runConfig("DELETE FROM LuckDrawInfo WHERE itemid >= 611 AND itemid <= 616");
   EXPECT_EQ(dao->findGoldTenData(), nullptr) << "no row qualifies";
   runConfig(
       "INSERT INTO LuckDrawInfo (id, itemid, number, path, weight_gold, weight_diamond, "

@@ -10,8 +10,10 @@
 #include "GameUI/Layer/Battle/ScaleMap.h"
 #include "GameUI/Layer/Main/FirstBgLayer.h"
 #include "GameUI/Layer/Map/MapLayer.h"
+#include "GameUI/Layer/PVP/BattleChallengeLayer.h"
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
+#include "GameUI/Layer/Vip/VipLayer.h"
 #include "GameUI/Sprite/Effect/GustSprite.h"
 #include "GameUI/Sprite/Enemy/Npc.h"
 #include "GameUI/Sprite/Role/UserRole.h"
@@ -68,6 +70,26 @@ void BattleScreensPresenter::showStoryMap() {
   }
   map->setIsReturnToMain(true);
   SceneManager::getInstance()->replaceScene(map);
+}
+
+void BattleScreensPresenter::showVipScreen() {
+  VipLayer* vip = VipLayer::createInstance();
+  if (!vip) {
+    LOG_ERROR("the VIP screen could not be read; the battle's scene stays");
+    return;
+  }
+  vip->setIsReturnToMain(true);
+  SceneManager::getInstance()->replaceScene(vip);
+}
+
+void BattleScreensPresenter::showPvpArena() {
+  BattleChallengeLayer* arena = BattleChallengeLayer::createInstance();
+  if (!arena) {
+    LOG_ERROR("the PVP arena could not be read; the battle's scene stays");
+    return;
+  }
+  arena->setIsReturnToMain(true);
+  SceneManager::getInstance()->replaceScene(arena);
 }
 
 void BattleScreensPresenter::openPauseDialog() {

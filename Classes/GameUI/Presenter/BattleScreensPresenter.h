@@ -28,6 +28,8 @@ class BattleScreensPresenter : public BattleScenePresenter {
   void showLoadingScreen() override;
   void showStartScreen() override;
   void showStoryMap() override;
+  void showVipScreen() override;
+  void showPvpArena() override;
   void openPauseDialog() override;
   [[nodiscard]] engine::Scene* makeBattleScene() override;
   void playSectionSlide(engine::Node* battleScreen) override;

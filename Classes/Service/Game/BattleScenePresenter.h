@@ -32,6 +32,12 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // Replaces the running scene by a new world map whose back button returns to the lobby (the
   // end of a story stage).
   virtual void showStoryMap() = 0;
+  // Replaces the running scene by a new VIP screen whose back button returns to the lobby (the
+  // end of a VIP-boss battle).
+  virtual void showVipScreen() = 0;
+  // Replaces the running scene by a new PVP arena whose back button returns to the lobby (the
+  // end of a PVP battle).
+  virtual void showPvpArena() = 0;
   // Opens the pause dialog over the battle, unless the scene already shows it; its continue
   // resumes the battle and its music.
   virtual void openPauseDialog() = 0;

@@ -293,13 +293,15 @@ void GameService::openEndlessLayerNew() {
 }
 
 void GameService::openVipLayer() {
-  // The VIP screen.
   LOG_NOTE("battle: returns to VipLayer");
+  if (BattleScenePresenter* screens = BattleScenePresenter::registered())
+    screens->showVipScreen();
 }
 
 void GameService::openBattleChallengeLayer() {
-  // The PVP ladder.
   LOG_NOTE("battle: returns to BattleChallengeLayer");
+  if (BattleScenePresenter* screens = BattleScenePresenter::registered())
+    screens->showPvpArena();
 }
 
 void GameService::openWorldBossLayer() {

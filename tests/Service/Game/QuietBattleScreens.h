@@ -11,6 +11,8 @@ class QuietBattleScreens : public BattleScenePresenter {
   void showLoadingScreen() override {}
   void showStartScreen() override {}
   void showStoryMap() override {}
+  void showVipScreen() override {}
+  void showPvpArena() override {}
   void openPauseDialog() override {}
   engine::Scene* makeBattleScene() override { return nullptr; }
   void playSectionSlide(engine::Node* /*battleScreen*/) override {}

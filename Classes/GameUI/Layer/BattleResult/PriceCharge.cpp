@@ -12,12 +12,20 @@ namespace {
 constexpr int kGoldPage = 1;
 constexpr int kDiamondPage = 2;
 
+}  // namespace
+
 bool diamondMallOffered() {
   const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
   return codeType != 3 && codeType != 6;
 }
 
-}  // namespace
+bool canPayDiamonds(int price) {
+  if (PlayerService::getInstance()->isMoreDiamond(-price, true))
+    return true;
+  if (diamondMallOffered())
+    static_cast<void>(MallDialog::showMallDialog(kDiamondPage, nullptr, {}, false));
+  return false;
+}
 
 bool payGold(int price) {
   PlayerService* player = PlayerService::getInstance();
@@ -33,13 +41,9 @@ bool payGold(int price) {
 }
 
 bool payDiamonds(int price) {
-  PlayerService* player = PlayerService::getInstance();
-  if (!player->isMoreDiamond(-price, true)) {
-    if (diamondMallOffered())
-      static_cast<void>(MallDialog::showMallDialog(kDiamondPage, nullptr, {}, false));
+  if (!canPayDiamonds(price))
     return false;
-  }
-  if (!player->addDiamond(-price, true)) {
+  if (!PlayerService::getInstance()->addDiamond(-price, true)) {
     LOG_WARNING("the price of %d diamonds was not taken", price);
     return false;
   }

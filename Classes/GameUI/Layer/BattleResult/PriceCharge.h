@@ -9,6 +9,11 @@
 namespace PriceCharge {
 
 [[nodiscard]] bool payGold(int price);
+// Whether the diamonds held cover the price; short of them, the shortage message and the mall
+// as `payDiamonds` shows them. Takes nothing.
+[[nodiscard]] bool canPayDiamonds(int price);
+// Whether a diamond shortage may open the mall ("code_type" neither 3 nor 6).
+[[nodiscard]] bool diamondMallOffered();
 [[nodiscard]] bool payDiamonds(int price);
 
 }  // namespace PriceCharge

@@ -3,8 +3,8 @@
 
 The arena ("BattleChallengeLayer") with its five candidate rows ("BattleChallengeCell") and the
 three-opponent screen ("PvpLayer"). Both are laid out on the 800 x 480 window: the nodes the
-screens scale by the small-screen factor carry its reverse (1.6), and the node scaled to the
-window's width holds an inner node at that scale, so that the layout below them stays in window
+screens scale by the small-screen factor carry its reverse (1.5), and the node scaled to the
+window's width holds an inner node at the reverse of that scale (1.6), so that the layout below them stays in window
 points. A member name here is the name the screen's class binds.
 It reuses the shop screens' node helpers. Run it from anywhere:
 python3 tools/pvpscreens/make_pvp_screens.py
@@ -22,8 +22,11 @@ GOLD = [255, 226, 120]
 ICE = [160, 230, 255]
 PANEL = [34, 40, 62]
 PLATE = [48, 58, 92]
-# The reverse of the screens' small-screen factor on the 800 x 480 window.
-UNSCALE = 1.6
+# The reverse of the screens' small-screen factor on the 800 x 480 window (480 / 720 there).
+UNSCALE = 1.5
+# The reverse of the factor of a node scaled to the window's width (800 / 1280), which the
+# title bar's node takes as the other large screens' files do.
+UNSCALE_WIDTH = 1.6
 
 
 def scaled(member, at, children, **extra):
@@ -38,29 +41,30 @@ def scaled(member, at, children, **extra):
 def top_bar():
     return {"kind": "Node", "member": "topNode", "size": [1280, 102], "position": [0, 416],
             "children": [{"kind": "File", "member": "topCCB", "file": "ccb/TopCell.ccbi",
-                          "scale": UNSCALE, "anchor": [0, 0]}]}
+                          "scale": UNSCALE_WIDTH, "anchor": [0, 0]}]}
 
 
 # ---- The arena -----------------------------------------------------------------------------
 
-CELL_WIDTH, CELL_HEIGHT = 500, 74
+CELL_WIDTH, CELL_HEIGHT = 500, 70
+ROW_STEP = 76
 
 
 def challenge_cell():
     children = [
         colour((CELL_WIDTH - 4, CELL_HEIGHT - 4), PLATE, at=(2, 2)),
-        label("0", (34, 37), 24, GOLD, member="rankLabel"),
-        sprite("topbar/cell_bg.png", (100, 37), member="heroFrameSprite", scale=0.7),
-        sprite("Weapon/Weapom_Hero_1.png", (100, 37), member="heroSprite", scale=0.35),
-        sprite("topbar/stamp.png", (100, 37), member="myselfSprite", visible=False),
-        label("", (150, 50), 18, WHITE, member="nameLabel", anchor=[0, 0.5]),
-        label("Power", (150, 22), 14, ICE, anchor=[0, 0.5]),
-        label("0", (200, 22), 16, GOLD, member="powerLabel", anchor=[0, 0.5]),
-        {"kind": "Node", "member": "vipNode", "position": [300, 37], "visible": False,
+        label("0", (34, 35), 22, GOLD, member="rankLabel"),
+        sprite("topbar/cell_bg.png", (100, 35), member="heroFrameSprite", scale=0.65),
+        sprite("Weapon/Weapom_Hero_1.png", (100, 35), member="heroSprite", scale=0.3),
+        sprite("topbar/stamp.png", (100, 35), member="myselfSprite", visible=False),
+        label("", (150, 48), 18, WHITE, member="nameLabel", anchor=[0, 0.5]),
+        label("Power", (150, 20), 14, ICE, anchor=[0, 0.5]),
+        label("0", (200, 20), 16, GOLD, member="powerLabel", anchor=[0, 0.5]),
+        {"kind": "Node", "member": "vipNode", "position": [320, 35], "visible": False,
          "children": [sprite("topbar/vip_badge.png", (0, 0), scale=0.6),
                       {"kind": "Node", "member": "vipNode2", "position": [18, 0],
                        "size": [60, 44], "scale": 0.5}]},
-        button("onChallenge", (430, 37), (110, 44), "Challenge", (150, 70, 60),
+        button("onChallenge", (430, 35), (110, 42), "Challenge", (150, 70, 60),
                member="challengeControl"),
     ]
     write("BattleChallengeCell", document({"kind": "Layer", "class": "BattleChallengeCell",
@@ -72,31 +76,31 @@ def arena_left_panel():
     items = []
     for i in range(3):
         x = 60 + 85 * i
-        items.append(reward_icon("itemCCB%d" % (i + 1), (x - 34, 92), 0.7))
-        items.append(label("x0", (x, 80), 15, WHITE, member="rewardLabel%d" % (i + 1)))
+        items.append(reward_icon("itemCCB%d" % (i + 1), (x - 34, 82), 0.7))
+        items.append(label("x0", (x, 72), 15, WHITE, member="rewardLabel%d" % (i + 1)))
     return [
-        colour((270, 400), PANEL, at=(10, 10), opacity=230),
-        label("My place", (145, 385), 18, ICE),
-        label("0", (145, 350), 32, GOLD, member="myRankLabel"),
-        label("Challenges left", (145, 312), 16, ICE),
-        label("0/0", (145, 287), 22, WHITE, member="challengeLabel"),
-        button("onChange", (145, 250), (150, 40), "Refresh", (70, 110, 160),
+        colour((270, 380), PANEL, at=(10, 10), opacity=230),
+        label("My place", (145, 370), 18, ICE),
+        label("0", (145, 338), 30, GOLD, member="myRankLabel"),
+        label("Challenges left", (145, 303), 16, ICE),
+        label("0/0", (145, 279), 22, WHITE, member="challengeLabel"),
+        button("onChange", (145, 245), (150, 38), "Refresh", (70, 110, 160),
                member="changeControl"),
         {"kind": "Node", "member": "timeNode", "position": [0, 0], "visible": False,
          "children": [
-             {"kind": "Node", "member": "priceNode", "position": [145, 250], "children": [
+             {"kind": "Node", "member": "priceNode", "position": [120, 245], "children": [
                  sprite("common/icon_diamond.png", (-60, 0), scale=0.5),
                  label("50", (-30, 0), 18, GOLD, member="priceLabel", anchor=[0, 0.5]),
              ]},
-             button("onChallenge", (205, 250), (100, 40), "New set", (60, 110, 70),
+             button("onChallenge", (205, 245), (100, 38), "New set", (60, 110, 70),
                     member="challengeControl"),
          ]},
-        button("onRecord", (80, 205), (110, 36), "History", (80, 80, 120),
+        button("onRecord", (80, 200), (110, 36), "History", (80, 80, 120),
                member="recordControl"),
-        button("onRule", (210, 205), (110, 36), "Rules", (80, 80, 120), member="ruleControl"),
-        label("Daily reward", (145, 170), 16, ICE),
+        button("onRule", (210, 200), (110, 36), "Rules", (80, 80, 120), member="ruleControl"),
+        label("Daily reward", (145, 172), 16, ICE),
     ] + items + [
-        label("", (145, 50), 15, WHITE, member="timeLabel"),
+        label("", (145, 48), 15, WHITE, member="timeLabel"),
         button("onReceive", (145, 26), (130, 36), "Claim", (150, 110, 50),
                member="receiveControl"),
     ]
@@ -104,7 +108,7 @@ def arena_left_panel():
 
 def arena():
     rows = [{"kind": "File", "member": "roleCCB%d" % (i + 1), "file": "ccb/BattleChallengeCell.ccbi",
-             "position": [290, 334 - (CELL_HEIGHT + 6) * i]} for i in range(5)]
+             "position": [290, 16 + ROW_STEP * (4 - i)]} for i in range(5)]
     middle = arena_left_panel() + [
         {"kind": "Node", "member": "contentNode", "children": rows},
         button("onLeft", (300, 20), (40, 30), "<", member="leftControl"),
@@ -125,7 +129,7 @@ def pvp_top_strip():
     return [
         colour((800, 64), [18, 22, 34], opacity=235),
         button("onReturn", (58, 32), (96, 44), "Back", (70, 50, 50), member="returnControl"),
-        {"kind": "Node", "member": "marketNode", "position": [300, 32]},
+        {"kind": "Node", "member": "marketNode", "position": [290, -6]},
         sprite("topbar/gold.png", (450, 32), member="moneySprite", scale=0.6),
         label("0", (480, 32), 18, GOLD, member="moneyLabel", anchor=[0, 0.5]),
         button("onMoney", (580, 32), (36, 36), "+", (60, 110, 70), member="moneyControl"),
@@ -213,7 +217,7 @@ def pvp_layer():
                    {"time": 0.3, "value": [260, 144], "easing": "out"}]}}),
         scaled("rightNode", (260, 10), pvp_reward_bar()),
         {"kind": "Node", "member": "upNode", "position": [0, 416],
-         "children": [{"kind": "Node", "scale": UNSCALE, "children": pvp_top_strip()}]},
+         "children": [{"kind": "Node", "scale": UNSCALE_WIDTH, "children": pvp_top_strip()}]},
     ]
     write("PvpLayer", document({"kind": "Layer", "class": "PvpLayer", "size": [800, 480],
                                 "children": children},

@@ -262,8 +262,7 @@ void PVPLayer::showCandidate(const Candidate& candidate, Rank* row) {
              true);
   const bool vipShown = candidate.vipDigits && row->getVipLevel() > 0;
   setShown(candidate.vip, vipShown);
-  if (vipShown)
-    candidate.vipDigits->setString(std::to_string(row->getVipLevel()));
+  setText(candidate.vipDigits, vipShown ? std::to_string(row->getVipLevel()) : "");
 }
 
 void PVPLayer::showCounts() {

@@ -145,12 +145,13 @@ TEST_F(RankCellTest, TheVipLevelShowsOnlyAboveZero) {
 TEST_F(RankCellTest, ANullRowIsTheGapRow) {
   RankCell* cell = showCell();
   ASSERT_NE(cell, nullptr);
-  cell->initWithData(row(5, "Rival", 12).get(), false);
+  cell->initWithData(row(5, "Rival", 12, 100, 7).get(), false);
   cell->initWithData(static_cast<Rank*>(nullptr), false);
   EXPECT_EQ(label(cell, "nameLabel")->getString(), RankCell::kGapText);
   EXPECT_FALSE(cell->isMine());
   EXPECT_FALSE(label(cell, "powerLabel")->isVisible());
   EXPECT_FALSE(cell->getNodeFromMap("rankNode")->isVisible());
+  EXPECT_FALSE(cell->getNodeFromMap("vipNode")->isVisible()) << "no VIP level on the gap";
   cell->initWithData(row(5, "Rival", 12).get(), false);
   EXPECT_TRUE(label(cell, "powerLabel")->isVisible()) << "a row after the gap shows again";
 }

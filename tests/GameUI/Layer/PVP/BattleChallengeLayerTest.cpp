@@ -183,6 +183,16 @@ TEST_F(BattleChallengeLayerTest, AClaimGrantsThePlacesRewardAndCountsDownToNineO
   }
 }
 
+// The countdown's text is a configured format: one that does not take the hours, minutes and
+// seconds is shown as it stands instead of reading stray values.
+TEST_F(BattleChallengeLayerTest, ACountdownTextOfAnotherFormatIsShownAsItStands) {
+  economy_test::runConfig(
+      "UPDATE LanguageStringInfo SET EN = 'soon %s%n' WHERE key = 'reward_time_label'");
+  setClaimed(true, "2026,1,9");
+  ASSERT_NE(openArena(), nullptr);
+  EXPECT_EQ(text("timeLabel"), "soon %s%n");
+}
+
 TEST_F(BattleChallengeLayerTest, TheNextDaysRewardOpensAtNineOClock) {
   struct Case {
     const char* when;

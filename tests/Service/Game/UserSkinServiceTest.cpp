@@ -243,6 +243,8 @@ TEST_F(UserSkinServiceTest, AllSkinsLevelledUpOver) {
       {5, 1124, 0, false},
   };
   EXPECT_FALSE(service->isAllSkinLevelUpOver());
+  // The cases turn on the first two families; the others are over.
+  for (int skinId : {1134, 1144, 1154, 1164}) rowAs(skinId, 5, 1);
   for (const Case& c : cases) {
     rowAs(1114, c.firstLevel, 1);
     rowAs(c.secondId, 5, c.secondState);

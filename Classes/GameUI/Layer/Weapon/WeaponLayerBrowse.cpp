@@ -4,12 +4,11 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/PayInfoDao.h"
-#include "Dao/SwitchsDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "GameUI/Layer/Weapon/BrowseGiftOffer.h"
 #include "GameUI/Layer/Weapon/WeaponLayer.h"
-#include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
@@ -22,13 +21,8 @@ namespace {
 
 constexpr int kWingmanKind = 10;
 constexpr int kDroneLockTag = 3;
-constexpr int kWeaponGiftSwitch = 7;
-constexpr int kWeaponGift = 12;
-constexpr int kWingmanGift = 13;
 constexpr int kWingmanTabGift = 2;
-constexpr int kBrowseEvent = 100109;
 constexpr int kDroneTabEvent = 100113;
-constexpr float kTimePackageFactor = 0.5f;
 constexpr const char* kTapSound = "zy_button";
 
 int kindOf(int wingmanId) {
@@ -91,28 +85,11 @@ void WeaponLayer::showItemAt(int index) {
 }
 
 void WeaponLayer::offerGiftPack(bool wingman) {
-  UiService* ui = UiService::getInstance();
-  if (SwitchsDao::getInstance()->getSwitchValueById(kWeaponGiftSwitch) != 0) {
-    if (wingman || !giftOffer_)
-      return;
-    giftOffer_ = false;
-    static_cast<void>(
-        ui->showGiftBag(kWeaponGift, 1, nullptr, AFTER_GOTO_NONE, kBrowseEvent, false));
-    return;
-  }
-  PayInfoDao* pay = PayInfoDao::getInstance();
-  if (!pay->isShowTimePackage(kTimePackageFactor))
-    return;
-  const int pack = wingman ? UtilMath::getRandNumber(3, 1) : UtilMath::getRandNumber(6, 1);
-  const int kind = wingman ? kWingmanGift : kWeaponGift;
-  if (!pay->isSwitchOn(kind, pack))
-    return;
-  if (PropertiesService::getInstance()->getIntDataForKey("playVedio") == 0) {
-    if (!ui->IsShowGift())
-      return;
-    pay->setShowLimitPackage(false);
-  }
-  static_cast<void>(ui->showGiftBag(kind, pack, nullptr, AFTER_GOTO_NONE, kBrowseEvent, false));
+  browse_gift_offer::offer(
+      giftOffer_, !wingman,
+      wingman ? browse_gift_offer::kWingmanGift : browse_gift_offer::kWeaponGift, [wingman] {
+        return wingman ? UtilMath::getRandNumber(3, 1) : UtilMath::getRandNumber(6, 1);
+      });
 }
 
 bool WeaponLayer::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

@@ -304,7 +304,7 @@ TEST_F(TaskScreensTest, TheGoToLeadsWhereTasksOfItsTypeAreDone) {
       {5, false, "WeaponLayer", false, 0},
       {10, false, "WeaponLayer", false, 0},
       {11, false, "WeaponLayer", false, 0},
-      {12, false, SkinLayer::kClassName, false, 0},
+      {12, false, SkinLayer::kScreenName, false, 0},
       {6, false, "", true, 0},
       {6, true, "TreasureLayer", false, 0},
       {13, false, "", true, 0},

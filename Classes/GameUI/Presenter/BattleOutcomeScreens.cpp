@@ -4,9 +4,9 @@
 
 #include "GameUI/Layer/Battle/ResurrectionDialog.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
+#include "GameUI/Layer/Tips/UpZhanLiDialog.h"
 #include "GameUI/Presenter/BattleResultScreens.h"
 #include "Util/SceneManager.h"
-#include "engine/base/Log.h"
 
 BattleOutcomeScreens* BattleOutcomeScreens::getInstance() {
   static BattleOutcomeScreens* instance = new BattleOutcomeScreens();
@@ -57,6 +57,10 @@ void BattleOutcomeScreens::openBuyPrompt(BuyPrompt kind, int count, int price,
                                               engine::Vec2::ZERO);
 }
 
-void BattleOutcomeScreens::openPowerUpPopup(int kind) {
-  engine::log("battle: there is no power-up popup (kind %d) to show", kind);
+engine::Node* BattleOutcomeScreens::openPowerUpPopup(int kind) {
+  UpZhanLiDialog* popup = UpZhanLiDialog::createInstance(kind);
+  if (popup)
+    SceneManager::getInstance()->addNodeToScene(UpZhanLiDialog::kOverlayName, popup,
+                                                engine::Vec2::ZERO);
+  return popup;
 }

@@ -2,8 +2,8 @@
 // revival offer (ResurrectionDialog, over the running scene under its overlay name, answering
 // the request it is opened with), the in-battle buy prompts (PublicDialog, under its overlay
 // name; its close callback runs the prompt's `closed`), and the victory, stage-failed and
-// endless result dialogs (`BattleResultScreens`). The power-up popup is not built yet: it is
-// logged where it would open.
+// endless result dialogs (`BattleResultScreens`), and the power-up popup (UpZhanLiDialog, over
+// the running scene under its overlay name).
 //
 // One process-wide instance, never destroyed; the start-up registers it as the battle outcome
 // presenter. GL thread only.
@@ -21,7 +21,7 @@ class BattleOutcomeScreens : public BattleOutcomePresenter {
   void openEndlessResult(engine::Node* battleScreen) override;
   void openBuyPrompt(BuyPrompt kind, int count, int price, std::function<void(int)> paid,
                      std::function<void()> closed) override;
-  void openPowerUpPopup(int kind) override;
+  engine::Node* openPowerUpPopup(int kind) override;
 
  private:
   BattleOutcomeScreens() = default;

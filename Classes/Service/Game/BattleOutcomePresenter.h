@@ -1,8 +1,9 @@
 // What the battle controller has the screens show as a battle ends or goes on after a death:
 // the victory dialog, the revival offer, the stage-failed dialog, the endless result, the
-// in-battle buy prompts and the power-up popup. The user interface implements it and registers
-// it at start-up; the controller reaches these screens only through it. With none registered
-// nothing is shown and the controller's own state changes as it would with the screens.
+// in-battle buy prompts and the power-up popup, which screens outside the battle open as well. The
+// user interface implements it and registers it at start-up; the controller reaches these screens
+// only through it. With none registered nothing is shown and the controller's own state changes as
+// it would with the screens.
 //
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
@@ -40,6 +41,7 @@ class BattleOutcomePresenter : public RegisteredPresenter<BattleOutcomePresenter
   // the count once paid; `closed` runs when the prompt goes, paid or not.
   virtual void openBuyPrompt(BuyPrompt kind, int count, int price, std::function<void(int)> paid,
                              std::function<void()> closed) = 0;
-  // The power-up popup of that kind over the running scene.
-  virtual void openPowerUpPopup(int kind) = 0;
+  // The power-up popup of that kind over the running scene (0 a rise of power, any other
+  // value a rise of health from that value); answers it, null when none opened.
+  virtual engine::Node* openPowerUpPopup(int kind) = 0;
 };

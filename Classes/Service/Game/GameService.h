@@ -624,9 +624,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   static constexpr int kFirstPackBigCount = 20;
   void buyFristSure();
   void buyFristCancel();
-  // The power-up popup of that kind: always with `force`, else only when the player's power is
-  // above the score of the player's rank row.
-  void addZhanLi(int dialogKind, bool force);
+  // The power-up popup of that kind (0 a rise of power, any other value a rise of health from
+  // that value): always with `force`, else only when the player's power is above the score of
+  // the player's rank row. Answers the popup it opened, null when none; callers may drop it
+  // (the running scene holds the popup).
+  engine::Node* addZhanLi(int dialogKind, bool force);
 
   // ---- the battle's effects (GameServiceEffects.cpp) ----
   // Each does nothing without a battle screen layer.

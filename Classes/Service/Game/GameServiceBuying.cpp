@@ -113,10 +113,10 @@ void GameService::buyFristCancel() {
   setPause(false, true);
 }
 
-void GameService::addZhanLi(int dialogKind, bool force) {
+engine::Node* GameService::addZhanLi(int dialogKind, bool force) {
   if (!force &&
       PlayerService::getInstance()->getPower(false) <= RankDao::getInstance()->findMyRankScore())
-    return;
-  if (BattleOutcomePresenter* screens = outcomeScreens())
-    screens->openPowerUpPopup(dialogKind);
+    return nullptr;
+  BattleOutcomePresenter* screens = outcomeScreens();
+  return screens ? screens->openPowerUpPopup(dialogKind) : nullptr;
 }

@@ -37,7 +37,10 @@ class RecordingOutcomeScreens : public BattleOutcomePresenter {
                      std::function<void()> closed) override {
     prompts.push_back({kind, count, price, std::move(paid), std::move(closed)});
   }
-  void openPowerUpPopup(int kind) override { powerUps.push_back(kind); }
+  engine::Node* openPowerUpPopup(int kind) override {
+    powerUps.push_back(kind);
+    return nullptr;
+  }
 
   std::vector<WinKind> winDialogs;
   std::vector<BattlePurchases::Ticket> revivalOffers;

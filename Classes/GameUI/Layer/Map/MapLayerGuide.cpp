@@ -7,12 +7,12 @@
 #include "Dao/WeaponsDao.h"
 #include "GameUI/Layer/Guide/GuideDialog.h"
 #include "GameUI/Layer/Map/MapLayer.h"
+#include "GameUI/Layer/Tips/EnhancementDialog.h"
 #include "Model/Data/PlayerCross.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/UserSkinService.h"
-#include "engine/base/Log.h"
 
 namespace {
 
@@ -51,8 +51,11 @@ void MapLayer::completedAnimationSequenceNamed(const char* name) {
   }
   checkGuide();
   UiService* ui = UiService::getInstance();
-  if (ui->getEnhancement() && !GuideService::getInstance()->isGuiding(-1, -1))
-    LOG_NOTE("map: the enhancement dialog is not built yet; the map shows none");
+  if (ui->getEnhancement() && !GuideService::getInstance()->isGuiding(-1, -1)) {
+    if (EnhancementDialog* hub = EnhancementDialog::createInstance())
+      addChild(hub, EnhancementDialog::kZOrder);
+    ui->setEnhancement(false);
+  }
   ui->reorderTimerStart();
   setClickEnable(kClickDelay);
 }

@@ -10,47 +10,18 @@ anywhere: python3 tools/activityscreens/make_activity_screens.py
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shopscreens"))
+from make_shop_screens import GOLD, ICE, WHITE, button, colour, document, label  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui", "ccb")
-WHITE = [255, 255, 255]
-GOLD = [255, 226, 120]
-ICE = [160, 230, 255]
 
 # The centre's page area: its top-left corner, width and loaded height; the tab list beside it.
 # The close button stands below both at (400, 160), where the lobby's tours tap to close it.
-PAGE_LEFT, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT = 182, 440, 606, 260
+PAGE_LEFT, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT = 182, 462, 606, 282
 TAB_LEFT, TAB_WIDTH, TAB_HEIGHT = 16, 160, 64
 HEADER_HEIGHT = 80
-
-
-def colour(size, rgb, at=(0, 0), opacity=255, **extra):
-    node = {"kind": "LayerColor", "size": list(size), "position": list(at), "color": rgb,
-            "opacity": opacity}
-    node.update(extra)
-    return node
-
-
-def label(text, at, size=16, rgb=WHITE, **extra):
-    node = {"kind": "Label", "text": text, "fontSize": size, "position": list(at), "color": rgb}
-    node.update(extra)
-    return node
-
-
-def button(selector, at, size, title="", rgb=(70, 90, 140), children=None, **extra):
-    """A push button on a coloured plate (the plate is the button's first child)."""
-    node = {"kind": "ControlButton", "title": title, "fontSize": 16, "titleColor": WHITE,
-            "preferredSize": list(size), "position": list(at),
-            "control": {"selector": selector, "target": "root", "events": ["touchUpInside"]},
-            "children": [colour(size, list(rgb), zOrder=-1)] + (children or [])}
-    node.update(extra)
-    return node
-
-
-def document(root, timelines=None):
-    doc = {"root": root}
-    if timelines:
-        doc["timelines"] = timelines
-    return doc
 
 
 def write(name, doc):
@@ -79,10 +50,10 @@ def activity_dialog():
         colour((800, 480), [0, 0, 0], opacity=160),
         {"kind": "Node", "member": "closeNode", "size": [784, 336], "position": [8, 136],
          "children": [colour((784, 336), [30, 36, 58])]},
-        label("Activities", (TAB_LEFT + TAB_WIDTH // 2, 456), 18, GOLD),
+        # The header's plate reaches left under the tab list, which is drawn over it.
+        {"kind": "Node", "member": "contentTitleNode", "position": [PAGE_LEFT, PAGE_TOP]},
         {"kind": "Node", "member": "navigationLayer", "size": [TAB_WIDTH, PAGE_HEIGHT],
          "position": [TAB_LEFT, PAGE_TOP - PAGE_HEIGHT]},
-        {"kind": "Node", "member": "contentTitleNode", "position": [PAGE_LEFT, PAGE_TOP]},
         # Anchored at its top-left corner: the centre moves it below the header.
         {"kind": "Node", "member": "contentLayer", "size": [PAGE_WIDTH, PAGE_HEIGHT],
          "position": [PAGE_LEFT, PAGE_TOP], "anchor": [0, 1], "ignoreAnchor": False},
@@ -129,8 +100,8 @@ def activity_strip():
 
 def sign_page():
     children = [
-        colour((PAGE_WIDTH, 180), [34, 42, 66]),
-        {"kind": "Node", "member": "contentLayer", "size": [PAGE_WIDTH, 134],
+        colour((PAGE_WIDTH, 164), [34, 42, 66]),
+        {"kind": "Node", "member": "contentLayer", "size": [PAGE_WIDTH, 118],
          "position": [0, 46]},
         label("Missed days", (70, 22), 15, WHITE),
         label("0", (140, 22), 18, GOLD, member="surplusLabel"),
@@ -142,7 +113,7 @@ def sign_page():
         button("onSign", (500, 22), (150, 36), "Sign in", (60, 110, 70), member="signControl"),
     ]
     write("Activity_sign_1Dialog", document({"kind": "Layer", "class": "Activity_sign_1Dialog",
-                                             "size": [PAGE_WIDTH, 180], "children": children}))
+                                             "size": [PAGE_WIDTH, 164], "children": children}))
 
 
 if __name__ == "__main__":

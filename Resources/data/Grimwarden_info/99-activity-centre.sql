@@ -1,0 +1,13 @@
+-- The activity centre's sample notices beyond the activities: a news notice (badge 1) with a
+-- long description that grows the header, and an event notice without a title (no header);
+-- neither type has a page of its own, so both show an empty page. The sign-in page's texts.
+INSERT INTO "NoticeInfo" ("id", "c_desc", "titleDesc", "noticeType", "buttonText", "startTime", "endTime", "isShowLimit") VALUES (12, 'NOTICE_NEWS_BODY', 'NOTICE_NEWS_TITLE', 20, 'NOTICE_NEWS', '2026-01-01 00:00:00', '2030-12-31 23:59:59', 1);
+INSERT INTO "NoticeInfo" ("id", "c_desc", "titleDesc", "noticeType", "buttonText", "startTime", "endTime", "isShowLimit") VALUES (13, '', '', 21, 'NOTICE_EVENT', '2026-01-01 00:00:00', '2030-12-31 23:59:59', 0);
+
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5901, 'NOTICE_NEWS', '公告', 'Duyuru', 'News', 'お知らせ', 'Noticias');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5902, 'NOTICE_NEWS_TITLE', '版本公告', 'Sürüm duyurusu', 'Version news', 'バージョンのお知らせ', 'Novedades de la versión');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5903, 'NOTICE_NEWS_BODY', '新版本带来了无尽模式排行榜、两把新武器和一位新僚机。每日签到奖励已更新，VIP玩家可领取双倍奖励，漏签的日子可以用钻石补签。', 'Yeni sürüm yeni bir sıralama, iki yeni silah ve yeni bir yardımcı getiriyor. VIP oyuncular giriş ödüllerini iki kat alır.', 'The new version brings an endless-mode ranking, two new weapons and a wingman. VIP players take the sign-in rewards twice, and missed days can be made up with diamonds.', '新バージョンではランキング、新武器二つ、新しい僚機が登場します。', 'La nueva versión trae una clasificación, dos armas nuevas y un compañero. Los VIP reciben el doble.');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5904, 'NOTICE_EVENT', '活动', 'Etkinlik', 'Event', 'イベント', 'Evento');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5905, 'BUQIANFULLMSG', '本月没有可补签的日子。', 'Bu ay tamamlanacak gün yok.', 'No missed day to make up this month.', '今月は補填できる日がありません。', 'No hay días perdidos este mes.');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5906, 'CANBUQIAN', '请先完成今天的签到。', 'Önce bugün giriş yap.', 'Sign in for today first.', 'まず今日のサインインをしてください。', 'Regístrate hoy primero.');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5907, 'NETERROR_LOGIN', '暂时无法补签，请稍后再试。', 'Şu anda tamamlanamıyor, sonra dene.', 'The make-up cannot be made now; try again later.', '今は補填できません。後でもう一度お試しください。', 'No se puede recuperar ahora; inténtalo más tarde.');

@@ -6,7 +6,9 @@ The daily-task screen ("TaskLayer"), the world boss screen ("WorldBossLayer") wi
 leaderboard row ("WorldBoss_RankingCell"), the world boss rewards ("WorldBossRewardDialog")
 with their page ("WorldBossRewardCell"), the six share cards ("ShareChapterLayer",
 "ShareEndlessLayer", "SharePKLayer", "SharePowerLayer", "ShareVictoryLayer",
-"ShareWorldBossLayer") and the chapter gift offer ("GiftShareLayer"). Every layout is laid out on the 800 x 480 window; a
+"ShareWorldBossLayer"), the chapter gift offer ("GiftShareLayer") and the returning-player
+dialog ("WelfareDialog") with its three pages ("WelfareRewardLayer", "WelfareActivityLayer",
+"WelfareTaskLayer"). Every layout is laid out on the 800 x 480 window; a
 member name here is the name the screen's class binds. Run it from anywhere:
 python3 tools/taskscreens/make_task_screens.py
 """
@@ -314,8 +316,100 @@ def gift_share_layer():
     write("GiftShareLayer", document(root, [{"name": "TL1", "length": 0.15}]))
 
 
+# ---- The returning-player welfare -----------------------------------------------------------
+
+def claim_button(member, at, selector="onReceive", tag=None):
+    """A claim button: child 1 its label, child 2 the highlight shown while it can be claimed."""
+    extra = {"member": member}
+    if tag is not None:
+        extra["tag"] = tag
+    return button(selector, at, (110, 40), "", (60, 140, 90), [
+        label("", (55, 20), 16, WHITE, tag=1),
+        colour((116, 46), [255, 230, 120], at=(-3, -3), opacity=90, tag=2, visible=False,
+               zOrder=-2),
+    ], **extra)
+
+
+def welfare_dialog():
+    panel = node((80, 50), (640, 380), [
+        colour((640, 380), [40, 46, 72]),
+        label("Welcome back, commander!", (400, 355), 20, GOLD),
+        node((10, 20), (160, 320), member="navigationLayer"),
+        node((180, 10), (450, 330), member="contentLayer"),
+        button("onClose", (620, 360), (36, 36), "X", (150, 60, 60)),
+    ], member="closeNode")
+    root = {"kind": "Layer", "class": "WelfareDialog", "size": [800, 480], "children": [
+        colour((800, 480), [0, 0, 0], opacity=150, tag=2),
+        node((0, 0), (800, 480), [panel], tag=1),
+    ]}
+    write("WelfareDialog", document(root))
+
+
+def welfare_reward_layer():
+    root = {"kind": "Layer", "class": "WelfareRewardLayer", "size": [450, 330], "children": [
+        colour((450, 330), [52, 60, 92]),
+        label("You were away for", (140, 290), 16, GREY),
+        label("0", (250, 290), 20, GOLD, member="dayLabel"),
+        label("days", (290, 290), 16, GREY),
+        label("0", (330, 290), 20, GOLD, member="timeLabel"),
+        label("hours", (375, 290), 16, GREY),
+        label("A gift for your return:", (225, 240), 16, WHITE),
+        reward_icon("ccbItem1", (60, 120), 0.9),
+        reward_icon("ccbItem2", (180, 120), 0.9),
+        reward_icon("ccbItem3", (300, 120), 0.9),
+        claim_button("receiveControl", (225, 50)),
+    ]}
+    write("WelfareRewardLayer", document(root))
+
+
+def welfare_activity_layer():
+    rows = []
+    for row in range(1, 4):
+        y = 330 - row * 100
+        rows += [
+            colour((430, 90), [52, 60, 92], at=(10, y)),
+            reward_icon("ccbItem%d" % row, (20, y + 6), 0.8),
+            label("", (210, y + 60), 16, WHITE, member="targetLabel%d" % row),
+            label("", (210, y + 28), 18, ICE, member="timeLabel%d" % row),
+            claim_button("receiveControl%d" % row, (370, y + 45), tag=row),
+        ]
+    root = {"kind": "Layer", "class": "WelfareActivityLayer", "size": [450, 330],
+            "children": rows}
+    write("WelfareActivityLayer", document(root))
+
+
+def welfare_task_layer():
+    children = []
+    for row in range(1, 4):
+        y = 330 - row * 72
+        children.append(node((10, y), (430, 66), [
+            colour((430, 66), [52, 60, 92]),
+            sprite("task/icon_win.png", (36, 33), member="iconSprite%d" % row, scale=0.8),
+            label("", (150, 48), 14, WHITE, member="titleLabel%d" % row),
+            label("", (170, 40), 15, WHITE, member="detailsLabel%d" % row),
+            label("0/0", (170, 16), 14, ICE, member="numLabel%d" % row),
+            button("onSwitch", (370, 33), (100, 36), "", (80, 100, 150), [
+                label("Go", (50, 18), 16, WHITE, tag=1)], member="switchControl%d" % row),
+        ], tag=row))
+    children += [
+        label("Finish them all for:", (120, 100), 16, GOLD),
+        reward_icon("ccbItem1", (10, 10), 0.7),
+        reward_icon("ccbItem2", (90, 10), 0.7),
+        reward_icon("ccbItem3", (170, 10), 0.7),
+        reward_icon("ccbItem4", (250, 10), 0.7),
+        claim_button("receiveControl", (385, 45)),
+    ]
+    root = {"kind": "Layer", "class": "WelfareTaskLayer", "size": [450, 330],
+            "children": [colour((450, 330), [40, 48, 78])] + children}
+    write("WelfareTaskLayer", document(root))
+
+
 def main():
     task_layer()
+    welfare_dialog()
+    welfare_reward_layer()
+    welfare_activity_layer()
+    welfare_task_layer()
     share_cards()
     gift_share_layer()
     world_boss_layer()

@@ -43,3 +43,10 @@ INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VAL
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (6112, 'SHARETYPEWORLDBOSS', '我在世界BOSS中排名第%s，快来一起战斗！', 'Dünya patronunda %s. sıradayım!', 'I am number %s against the world boss. Join the fight!', 'ワールドボスで%s位！', '¡Soy el número %s contra el jefe mundial!');
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (6113, 'CROSS_MODEL_NAME1', '普通', 'Normal', 'Normal', 'ノーマル', 'Normal');
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (6114, 'CROSS_MODEL_NAME2', '地狱', 'Cehennem', 'Hell', '地獄', 'Infierno');
+
+-- The returning-player dialog's tab titles and claim button texts.
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (6120, 'return_task_1', '回归礼包', 'Dönüş hediyesi', 'Welcome back', 'おかえりギフト', 'Bienvenida');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (6121, 'return_task_2', '在线奖励', 'Çevrimiçi ödül', 'Time online', 'オンライン報酬', 'Tiempo en línea');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (6122, 'return_task_3', '回归任务', 'Dönüş görevleri', 'Comeback tasks', 'カムバックタスク', 'Tareas de regreso');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (6123, 'cant_award_label', '未达成', 'Henüz değil', 'Not yet', '未達成', 'Aún no');
+INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (6124, 'completed', '已完成', 'Tamamlandı', 'Done', '完了', 'Hecho');

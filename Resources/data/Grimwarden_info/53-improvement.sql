@@ -1,7 +1,8 @@
 -- The properties panel and the improvement dialogs: gun 11's skills by star (a clip skill of
 -- buff 37, a crit skill unlocked at star 3, the crit line), knife 210's two skills, gun 11's
 -- strengthen steps 3 (chance 0, refund 10 to 50 % of 10 stones) and 4 (chance 100, diamonds,
--- equal refund percentages: its last level), knife 210's offer row, and the dialogs' texts.
+-- equal refund percentages: its last level), and the dialogs' texts. Knife 210 has no level-up
+-- offer: an offer row of a weapon is also one of the weapon value packs.
 INSERT INTO "GunSkillInfo" ("id", "icon", "name", "desc", "level", "buffId", "buffValue") VALUES (5301, 'ui/skill/clip.png', 'SKILL_AMMO_NAME', 'SKILL_AMMO', 0, 37, 0);
 INSERT INTO "GunSkillInfo" ("id", "icon", "name", "desc", "level", "buffId", "buffValue") VALUES (5302, 'ui/skill/clip.png', 'SKILL_AMMO_NAME', 'SKILL_AMMO', 1, 37, 5);
 INSERT INTO "GunSkillInfo" ("id", "icon", "name", "desc", "level", "buffId", "buffValue") VALUES (5303, 'ui/skill/clip.png', 'SKILL_AMMO_NAME', 'SKILL_AMMO', 2, 37, 10);
@@ -14,7 +15,6 @@ INSERT INTO "GunHaveSkillInfo" ("id", "gunId", "star0_skillId", "star1_skillId",
 INSERT INTO "GunHaveSkillInfo" ("id", "gunId", "star0_skillId", "star1_skillId", "star2_skillId", "star3_skillId", "star4_skillId", "star5_skillId", "position") VALUES (5305, 210, 5304, 5304, 5305, 5305, 5305, 5305, 2);
 INSERT INTO "StrengthenInfo" ("id", "weaponId", "ssLevel", "ssAtt", "ssMoney", "ssNumber", "ssDiamond", "ssChance", "ssMinRePer", "ssMaxRePer") VALUES (5301, 11, 3, 18, 3000, 10, 0, 0, 10, 50);
 INSERT INTO "StrengthenInfo" ("id", "weaponId", "ssLevel", "ssAtt", "ssMoney", "ssNumber", "ssDiamond", "ssChance", "ssMinRePer", "ssMaxRePer") VALUES (5302, 11, 4, 24, 4000, 10, 5, 100, 20, 20);
-INSERT INTO "TriggerGiftBagInfo" ("id", "gift_id", "dec", "weaponid", "isshow", "billingId", "check_next", "morvek") VALUES (4531, 6004, 'KNIFE_OFFER_210', 210, 1, 12, 0, 0);
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5301, 'SKILL_AMMO_NAME', '扩容弹匣', 'Geniş şarjör', 'Extended clip', '拡張マガジン', 'Cargador ampliado');
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5302, 'SKILL_AMMO', '弹匣容量+%d', 'Şarjör +%d', 'Clip +%d', 'マガジン+%d', 'Cargador +%d');
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5303, 'UNLIMITED', '无限', 'Sınırsız', 'Unlimited', '無限', 'Ilimitado');

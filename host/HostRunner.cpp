@@ -460,8 +460,9 @@ void HostRunner::request(const std::vector<std::string>& arguments) {
     return [this, kind, outcome] { log_.write("host: the " + kind + " request " + outcome); };
   };
   if (kind == "pay") {
-    JniService::toPay(std::stoi(arguments[1]), std::stoi(arguments[2]), result("succeeded"),
-                      result("failed"));
+    if (!JniService::toPay(std::stoi(arguments[1]), std::stoi(arguments[2]), result("succeeded"),
+                           result("failed")))
+      log_.write("host: the pay request was refused");
   } else if (kind == "video") {
     if (!JniService::playVideo(result("succeeded"), result("failed")))
       log_.write("host: the video request was refused");

@@ -27,6 +27,7 @@ using engine::jni::NativeRegistry;
 
 int JniService::payType = -1;
 bool JniService::showed = false;
+int JniService::channelReorderId = JniService::kNoChannelPurchase;
 JniService::Callback JniService::successFc;
 JniService::Callback JniService::failFc;
 JniService::Callback JniService::successShare;

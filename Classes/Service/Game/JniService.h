@@ -198,6 +198,11 @@ class JniService : public engine::Ref, public ScoreReporter {
   static int payType;
   // A purchase is in flight: set by either form of `toPay` and cleared by its result.
   static bool showed;
+  // The reorder id of the purchase in flight when the channel form started it, else
+  // `kNoChannelPurchase`: its success is booked and granted only when the channel has not
+  // delivered its order already (`ChannelPurchases`).
+  static constexpr int kNoChannelPurchase = -1;
+  static int channelReorderId;
   // Result callbacks of a purchase, a share and a rewarded video; empty at load.
   static Callback successFc;
   static Callback failFc;
@@ -233,14 +238,17 @@ class JniService : public engine::Ref, public ScoreReporter {
   // request is not refused for them; a slot holds at most one callback, and storing a new one
   // drops the old one unrun.
 
-  // A store purchase (Java `toPay` "(I)V" with the SDK id). Refused, with nothing changed,
-  // while a purchase is in flight, for an empty success callback, and when the Java side lacks
-  // the method (nothing could ever answer it).
-  static void toPay(int sdkId, int payType, const Callback& success, const Callback& fail);
-  // The channel form (Java `toPay` "(II)V" with the SDK id and the reorder id); refused while a
-  // purchase is in flight and when the Java side lacks the method.
-  static void toPay(int sdkId, int payType, int reorderId, const Callback& success,
-                    const Callback& fail);
+  // A store purchase (Java `toPay` "(I)V" with the SDK id). Refused, with nothing changed and
+  // neither callback run, while a purchase is in flight, for an empty success callback, and
+  // when the Java side lacks the method (nothing could ever answer it); the answer is false
+  // then, true once the purchase went to the Java side.
+  [[nodiscard]] static bool toPay(int sdkId, int payType, const Callback& success,
+                                  const Callback& fail);
+  // The channel form (Java `toPay` "(II)V" with the SDK id and the reorder id); refused, as
+  // above, while a purchase is in flight and when the Java side lacks the method. The purchase
+  // is kept (`ChannelPurchases`) so that its success and its delivered order fulfil it once.
+  [[nodiscard]] static bool toPay(int sdkId, int payType, int reorderId, const Callback& success,
+                                  const Callback& fail);
   // A share (Java `share`); the callbacks wait for `shareSuccess` or `shareFail`.
   static void share(int kind, const std::string& a, const std::string& b, const std::string& c,
                     const Callback& success, const Callback& fail);

@@ -6,6 +6,7 @@
 #include "Dao/GoodsDao.h"
 #include "Dao/WingmanDao.h"
 #include "Service/DataBase/Finders/PayInfoFinder.h"
+#include "Service/Game/ChannelPurchases.h"
 #include "Service/Game/HostTexts.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/OutsideGrant.h"
@@ -91,36 +92,42 @@ void countVideo() {
 
 }  // namespace
 
-void JniService::toPay(int sdkId, int type, const Callback& success, const Callback& fail) {
+bool JniService::toPay(int sdkId, int type, const Callback& success, const Callback& fail) {
   if (!success || showed) {
     LOG_NOTE("purchase of pay type %d refused: %s", type,
              showed ? "another purchase is in flight" : "no success callback");
-    return;
+    return false;
   }
   JniMethodInfo info;
   if (!findMethod(info, "toPay", "(I)V"))
-    return;
+    return false;
   payType = type;
+  channelReorderId = kNoChannelPurchase;
   showed = true;
   successFc = success;
   failFc = fail;
   JniHelper::callStaticVoidMethod(info, sdkId);
+  return true;
 }
 
-void JniService::toPay(int sdkId, int type, int reorderId, const Callback& success,
+bool JniService::toPay(int sdkId, int type, int reorderId, const Callback& success,
                        const Callback& fail) {
   if (showed) {
     LOG_NOTE("purchase of pay type %d refused: another purchase is in flight", type);
-    return;
+    return false;
   }
   JniMethodInfo info;
   if (!findMethod(info, "toPay", "(II)V"))
-    return;
+    return false;
+  // Logged when refused: the purchase is then answered as one of no kept purchase.
+  static_cast<void>(ChannelPurchases::started(reorderId, type));
   payType = type;
+  channelReorderId = reorderId;
   showed = true;
   successFc = success;
   failFc = fail;
   JniHelper::callStaticVoidMethod(info, sdkId, reorderId);
+  return true;
 }
 
 void JniService::share(int kind, const std::string& a, const std::string& b, const std::string& c,
@@ -173,6 +180,12 @@ void JniService::callSuccessFc() {
   failFc = nullptr;
   payType = -1;
   showed = false;
+  const int channelPurchase = std::exchange(channelReorderId, kNoChannelPurchase);
+  if (channelPurchase != kNoChannelPurchase && !ChannelPurchases::takePayment(channelPurchase)) {
+    engine::log("the channel purchase %d was delivered already: nothing more is granted",
+                channelPurchase);
+    return;
+  }
   PlayerService::getInstance()->buySuccessFc(booked);
   // The buying screen's callback grants what was bought, at once and whole even in a battle.
   // A grant that is not saved is logged as an error and keeps nothing; the host's purchase
@@ -191,6 +204,9 @@ void JniService::callfailFc() {
   failFc = nullptr;
   payType = -1;
   showed = false;
+  if (const int channelPurchase = std::exchange(channelReorderId, kNoChannelPurchase);
+      channelPurchase != kNoChannelPurchase)
+    ChannelPurchases::forgetFailed(channelPurchase);
   if (fail)
     fail();
 }

@@ -192,7 +192,9 @@ class PlayerService : public engine::Ref {
   // battle it waits in the save instead (`saveBuyOrder`). Answers 1 when granted, 0 when it
   // waits, was set aside or the save refused the grant (then it waits too, so a paid order is
   // never lost). Set aside, with a warning, are a text that is no such number (refused: never
-  // granted, never retried) and an order without a `PayInfo` row.
+  // granted, never retried) and an order without a `PayInfo` row. The order of a channel
+  // purchase already fulfilled by its payment, or delivered twice, grants nothing and answers 0
+  // (`ChannelPurchases`).
   int reorder(const std::string& order);
   // Appends the order to the waiting orders and starts the 10 s retry; a text that is no
   // order is refused and set aside instead.

@@ -16,16 +16,10 @@
 #include "Dao/GoodsPresenter.h"
 #include "Dao/MessagePresenter.h"
 #include "Dao/PayInfoDao.h"
-#include "Dao/PlayerOlDao.h"
-#include "Dao/UserSkinDao.h"
-#include "Dao/WeaponsDao.h"
-#include "Dao/WingmanDao.h"
 #include "Model/Config/ChannelColumn.h"
 #include "Model/Config/PayInfo.h"
 #include "Model/Config/TriggerGiftBagInfo.h"
 #include "Model/Data/PlayerWeapons.h"
-#include "Model/Data/UserSkin.h"
-#include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/Finders/GiftBagInfoFinder.h"
 #include "Service/DataBase/Finders/GiftBagItemsInfoFinder.h"
@@ -33,18 +27,19 @@
 #include "Service/DataBase/Finders/PlayerWeaponsFinder.h"
 #include "Service/DataBase/Finders/ShopInfoFinder.h"
 #include "Service/DataBase/Finders/TriggerGiftBagInfoFinder.h"
-#include "Service/DataBase/Finders/WingmanInfoFinder.h"
 #include "Service/DataBase/ImmediateWrites.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/DataBase/SaveTransaction.h"
+#include "Service/Game/ChannelPurchases.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/GiftPackGrant.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/MonthCardPurchase.h"
 #include "Service/Game/OrderRetryTimer.h"
 #include "Service/Game/PendingOrders.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
-#include "Service/Game/TaskService.h"
+#include "Service/Game/UpgradeOfferRaise.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/IdNotification.h"
 #include "engine/base/Log.h"
@@ -58,12 +53,8 @@ constexpr int kDiamondGoods = 2;
 constexpr int kFirstGiftPayInfo = 25;
 constexpr int kSecondGiftPayInfo = 26;
 constexpr int kUpgradeOffer = 17;
-constexpr int kOnlineRewardsPack = 19;
 constexpr int kUpgradeGold = 2000;
-constexpr int kUpgradeLevel = 5;
 constexpr int kVipByDiamondsCodeType = 5;
-constexpr int kGiftBagDiamondSource = 4;
-constexpr int kGiftBagShownSlots = 3;
 constexpr int kGiftBagSlots = 7;
 
 [[nodiscard]] bool isMonthCard(int payType) {
@@ -273,6 +264,10 @@ void PlayerService::saveBuyOrder(const std::string& order) {
 }
 
 int PlayerService::reorder(const std::string& order) {
+  if (!ChannelPurchases::takeDelivery(order)) {
+    engine::log("the order %s was fulfilled by its payment already", order.c_str());
+    return 0;
+  }
   if (battleRunsUnpaused()) {
     saveBuyOrder(order);
     return 0;
@@ -368,39 +363,8 @@ bool PlayerService::grantUpgradeOffer(int giftKey) {
   if (!addMoney(kUpgradeGold, true))
     return false;
   TriggerGiftBagInfo* offer = offerByGiftKey(giftKey);
-  const int id = offer ? offer->getWeaponId() : 0;
-  DataBaseService* dataBase = DataBaseService::getInstance();
-  if (id >= 10 && id <= 299) {
-    if (PlayerWeapons* weapon = PlayerWeaponsFinder::byId(id).record()) {
-      weapon->setLevel(kUpgradeLevel);
-      if (!dataBase->saveOrUpdate(weapon, true, true))
-        return false;
-      TaskService::getInstance()->checkTask(static_cast<EM_TASK_TYPE>(5), kUpgradeLevel);
-      IdNotification::post("weapon_update", id);
-    }
-  } else if (id >= 300 && id <= 399) {
-    if (Wingman* wingman = WingmanDao::getInstance()->isOwnThisKindOfWingman(id)) {
-      wingman->setLevel(kUpgradeLevel);
-      if (!dataBase->saveOrUpdate(wingman, true, true))
-        return false;
-      TaskService::getInstance()->checkTask(static_cast<EM_TASK_TYPE>(11), kUpgradeLevel);
-      IdNotification::post("wingman_update", id);
-    }
-  } else if (id >= 1110 && id <= 1199) {
-    for (ModelBase* base : UserSkinDao::getInstance()->findAllUserSkin()) {
-      auto* skin = static_cast<UserSkin*>(base);
-      if (skin->getUserSkinId() / 10 != id / 10)
-        continue;
-      if (skin->getLevel() < kUpgradeLevel) {
-        skin->setLevel(kUpgradeLevel);
-        if (!UserSkinDao::getInstance()->saveUserSkin(skin))
-          return false;
-      }
-      TaskService::getInstance()->checkTask(static_cast<EM_TASK_TYPE>(12), kUpgradeLevel);
-      IdNotification::post("skin_update", skin->getUserSkinId());
-      break;
-    }
-  }
+  if (!UpgradeOfferRaise::raise(offer ? offer->getWeaponId() : 0))
+    return false;
   MessagePresenter::show(LanguageService::getInstance()->getInternationString("RELATEDTIPS1"));
   post("reorder_update");
   playEffect("wq_upweapon");
@@ -411,46 +375,22 @@ bool PlayerService::grantGiftPack(PayInfo* pay, int giftKey) {
   TriggerGiftBagInfo* offer = giftKey != 0
                                   ? offerByGiftKey(giftKey)
                                   : TriggerGiftBagInfoFinder::byId(pay->getGiftId()).record();
-  GiftBagInfo* bag = offer ? GiftBagInfoFinder::byId(offer->getGiftId()).record() : nullptr;
-  if (!bag)
+  if (!offer || !GiftBagInfoFinder::byId(offer->getGiftId()).found())
     return false;
-  JniService::onEventOneByOne(kGiftBagEvent, "giftBagId", std::to_string(bag->getId()), "", "");
-  std::map<int, int> shown;
-  for (int slot = 0; slot < kGiftBagShownSlots; ++slot) {
-    const int itemId = bag->getItemByIndex(slot);
-    GiftBagItemsInfo* item = itemId != 0 ? GiftBagItemsInfoFinder::byId(itemId).record() : nullptr;
-    if (!item)
-      continue;
-    GoodsDao::getInstance()->addGoods(item->getItemId(), item->getNumber(), false);
-    shown[item->getItemId()] += item->getNumber();
-    if (item->getItemId() == kDiamondGoods)
-      JniService::onEventDiamondByOther(kGiftBagDiamondSource, item->getNumber());
-  }
-  const int extra = offer->getWeaponId();
+  JniService::onEventOneByOne(kGiftBagEvent, "giftBagId", std::to_string(offer->getGiftId()), "",
+                              "");
+  const std::optional<GiftPackGrant::Granted> granted =
+      GiftPackGrant::grant(*offer, pay->getPayType(), GiftPackGrant::Equip::kAll);
+  if (!granted)
+    return false;
   GoodsPresenter* presenter = GoodsPresenter::registered();
-  if (extra != 0) {
-    PlayerWeapons* weapon = PlayerWeaponsFinder::byId(extra).record();
-    const bool isWingman = WingmanInfoFinder::byId(extra).found();
-    GoodsDao::getInstance()->addGoods(extra, 1, false);
-    if (weapon) {
-      WeaponsDao::getInstance()->autoEquip(weapon);
-      if (presenter)
-        presenter->presentWeapon(extra, weapon->getWType());
-    } else if (isWingman) {
-      setEquipmentWingmanid(extra);
-      if (presenter)
-        presenter->presentWingman(extra);
-    } else {
-      shown[extra] += 1;
-      presentGoodsList(shown);
-    }
-  } else {
-    presentGoodsList(shown);
-  }
-  if (pay->getPayType() == kOnlineRewardsPack) {
-    PlayerOlDao::getInstance()->receiveAllRewords();
-    post("receive_all_rewords");
-  }
+  if (granted->extra == GiftPackGrant::Extra::kWeapon && presenter)
+    presenter->presentWeapon(granted->extraId, granted->weaponType);
+  else if (granted->extra == GiftPackGrant::Extra::kWingman && presenter)
+    presenter->presentWingman(granted->extraId);
+  else if (granted->extra == GiftPackGrant::Extra::kNone ||
+           granted->extra == GiftPackGrant::Extra::kGoods)
+    presentGoodsList(granted->goods);
   post("reorder_update");
   playEffect("wq_buyweapon");
   return true;

@@ -67,8 +67,8 @@ class JniRequestResultsTest : public ::testing::Test {
     return [&count] { ++count; };
   }
 
-  void startPurchase(int type) {
-    JniService::toPay(3, type, counting(successes_), counting(failures_));
+  [[nodiscard]] bool startPurchase(int type) {
+    return JniService::toPay(3, type, counting(successes_), counting(failures_));
   }
 
   int successes_ = 0;
@@ -88,17 +88,16 @@ void PrintTo(const TapCase& c, std::ostream* out) {
 
 class JniTwoTapsTest : public JniRequestResultsTest, public ::testing::WithParamInterface<TapCase> {
  protected:
-  void tap(bool withReorderId) {
+  [[nodiscard]] bool tap(bool withReorderId) {
     if (withReorderId)
-      JniService::toPay(3, kDiamondPack, 210, counting(successes_), counting(failures_));
-    else
-      startPurchase(kDiamondPack);
+      return JniService::toPay(3, kDiamondPack, 210, counting(successes_), counting(failures_));
+    return startPurchase(kDiamondPack);
   }
 };
 
 TEST_P(JniTwoTapsTest, StartOnePurchase) {
-  tap(GetParam().firstWithReorderId);
-  tap(GetParam().secondWithReorderId);
+  EXPECT_TRUE(tap(GetParam().firstWithReorderId));
+  EXPECT_FALSE(tap(GetParam().secondWithReorderId)) << "the caller is told of the refusal";
   EXPECT_EQ(host()->countCalls("toPay"), 1);
   deliver("paySuccess");
   nextFrame();
@@ -114,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, JniTwoTapsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JniRequestResultsTest, PaySuccessBooksThePurchaseThenRunsTheSuccessCallback) {
-  startPurchase(kDiamondPack);
+  ASSERT_TRUE(startPurchase(kDiamondPack));
   deliver("paySuccess");
   EXPECT_EQ(successes_, 0) << "nothing happens before the next frame";
   nextFrame();
@@ -124,12 +123,12 @@ TEST_F(JniRequestResultsTest, PaySuccessBooksThePurchaseThenRunsTheSuccessCallba
   EXPECT_FALSE(JniService::showed);
   EXPECT_EQ(JniService::payType, -1);
 
-  startPurchase(kDiamondPack);
+  ASSERT_TRUE(startPurchase(kDiamondPack));
   EXPECT_EQ(host()->countCalls("toPay"), 2) << "the next purchase may start";
 }
 
 TEST_F(JniRequestResultsTest, PayFailRunsTheFailCallbackAndNeverGrants) {
-  startPurchase(kDiamondPack);
+  ASSERT_TRUE(startPurchase(kDiamondPack));
   deliver("payFail");
   nextFrame();
   deliver("paySuccess");  // a late answer for the purchase that already failed
@@ -150,7 +149,7 @@ TEST_F(JniRequestResultsTest, AResultWithNothingPendingChangesNothing) {
 }
 
 TEST_F(JniRequestResultsTest, APayTypeWithoutItsRowEndsAsAFailureNotASale) {
-  startPurchase(77);
+  ASSERT_TRUE(startPurchase(77));
   deliver("paySuccess");
   nextFrame();
   EXPECT_EQ(successes_, 0);
@@ -160,7 +159,7 @@ TEST_F(JniRequestResultsTest, APayTypeWithoutItsRowEndsAsAFailureNotASale) {
 }
 
 TEST_F(JniRequestResultsTest, ASuccessDeliveredTwiceBeforeTheFrameGrantsOnce) {
-  startPurchase(kDiamondPack);
+  ASSERT_TRUE(startPurchase(kDiamondPack));
   deliver("paySuccess");
   deliver("paySuccess");
   nextFrame();
@@ -171,16 +170,16 @@ TEST_F(JniRequestResultsTest, ASuccessDeliveredTwiceBeforeTheFrameGrantsOnce) {
 
 TEST_F(JniRequestResultsTest, WithoutTheJavaMethodNoPurchaseIsLeftInFlight) {
   host()->removeMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
-  startPurchase(kDiamondPack);
+  EXPECT_FALSE(startPurchase(kDiamondPack));
   EXPECT_FALSE(JniService::showed);
   EXPECT_FALSE(JniService::successFc);
   host()->addMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
-  startPurchase(kDiamondPack);
+  ASSERT_TRUE(startPurchase(kDiamondPack));
   EXPECT_EQ(host()->countCalls("toPay"), 1);
 }
 
 TEST_F(JniRequestResultsTest, ANativeFromAnotherThreadIsAppliedOnTheNextFrame) {
-  startPurchase(kDiamondPack);
+  ASSERT_TRUE(startPurchase(kDiamondPack));
   std::thread java([] {
     engine::jni::NativeRegistry::getInstance()->deliverNative("paySuccess", {});
     engine::jni::NativeRegistry::getInstance()->deliverNative("shareFail", {});

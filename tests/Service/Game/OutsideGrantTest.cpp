@@ -91,9 +91,9 @@ TEST_F(OutsideGrantTest, AGrantDuringABattleIsInTheFileAtOnceAndTheLootWaits) {
       {"the goods of a purchase",
        false,
        [] {
-         JniService::toPay(
+         ASSERT_TRUE(JniService::toPay(
              3, kGiftPackPayType,
-             [] { GoodsDao::getInstance()->addGoods(GoodsDao::kGrenade, 2, false); }, nullptr);
+             [] { GoodsDao::getInstance()->addGoods(GoodsDao::kGrenade, 2, false); }, nullptr));
          JniService::callSuccessFc();
        },
        {0, 0, 2, 0}},

@@ -200,9 +200,10 @@ bool ShopPurchases::shortfallOpensDiamonds() {
 
 void ShopPurchases::pay(int sdkId, int payType, int reorderId,
                         const std::function<void()>& success) {
-  // The failure closure is empty: a failed or cancelled payment changes nothing.
+  // The failure closure is empty: a failed or cancelled payment changes nothing, and so does a
+  // refused one, so the answer may be dropped.
   if (codeType() == kReorderCodeType)
-    JniService::toPay(sdkId, payType, reorderId, success, [] {});
+    static_cast<void>(JniService::toPay(sdkId, payType, reorderId, success, [] {}));
   else
-    JniService::toPay(sdkId, payType, success, [] {});
+    static_cast<void>(JniService::toPay(sdkId, payType, success, [] {}));
 }

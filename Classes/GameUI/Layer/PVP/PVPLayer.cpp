@@ -15,6 +15,7 @@
 #include "GameUI/Layer/PVP/PvpScreenButtons.h"
 #include "GameUI/Layer/Ranking/VipDigits.h"
 #include "GameUI/Layer/Shop/ShopDialog.h"
+#include "GameUI/Layer/Tips/EnhancementDialog.h"
 #include "Model/Config/UserSkinImageInfo.h"
 #include "Model/Data/Rank.h"
 #include "Service/Game/GameService.h"
@@ -217,8 +218,8 @@ void PVPLayer::offerEnhancement() {
   if (!ui->getEnhancement() || GuideService::getInstance()->isGuiding(-1, -1))
     return;
   ui->setEnhancement(false);
-  // The get-stronger dialog is not part of this build yet; the offer is only noted.
-  LOG_NOTE("pvp: the get-stronger offer would show here");
+  if (EnhancementDialog* hub = EnhancementDialog::createInstance())
+    addChild(hub, kEnhancementZOrder);
 }
 
 void PVPLayer::showMoney() {

@@ -13,7 +13,8 @@
 // is 3 or 6), "onReceive" claims the day's reward, "onRanking" opens the PVP ranking,
 // "onRecord" the history, "onRule" the rules, "onMoney" and "onDiamonds" the shop, "onReturn"
 // goes back (to the lobby after `setIsReturnToMain(true)`). On entering, the get-stronger
-// offer shows once when the UI service asks for it and no tutorial runs.
+// offer (`EnhancementDialog`, over the screen) shows once when the UI service asks for it and
+// no tutorial runs.
 //
 // The screen holds the opponent records of the shown candidates (one reference each, and
 // through them their ladder rows); a refill replaces them. GL thread only.

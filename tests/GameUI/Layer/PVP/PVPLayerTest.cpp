@@ -12,6 +12,7 @@
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Battle/ReadyLayer.h"
+#include "GameUI/Layer/Tips/EnhancementDialog.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Config/WeaponInfo.h"
 #include "Model/Config/WingmanInfo.h"
@@ -165,6 +166,24 @@ TEST_F(PVPLayerTest, AClaimShowsTheClaimedTextAndCountsDown) {
   EXPECT_TRUE(member("rewardLabel")->isVisible());
   EXPECT_EQ(screen->getCountdown(), 23 * 3600);
   EXPECT_EQ(text("timeLabel"), "23:00:00");
+}
+
+TEST_F(PVPLayerTest, TheGetStrongerOfferShowsOnceOutsideATutorial) {
+  UiService::getInstance()->setEnhancement(true);
+  ASSERT_NE(openScreen(), nullptr);
+  int offers = 0;
+  for (engine::Node* child : screen->getChildren()) {
+    if (dynamic_cast<EnhancementDialog*>(child)) {
+      ++offers;
+      EXPECT_EQ(child->getLocalZOrder(), PVPLayer::kEnhancementZOrder);
+    }
+  }
+  EXPECT_EQ(offers, 1);
+  EXPECT_FALSE(UiService::getInstance()->getEnhancement());
+  closeScreen();
+  ASSERT_NE(openScreen(), nullptr);
+  for (engine::Node* child : screen->getChildren())
+    EXPECT_EQ(dynamic_cast<EnhancementDialog*>(child), nullptr) << "offered once";
 }
 
 TEST_F(PVPLayerTest, BackPopsUnlessSetToReturnToTheLobby) {

@@ -334,6 +334,7 @@ TEST_F(PlayerServicePurchasesTest, AGrantTheSaveRefusesGrantsNothingAndTheOrderW
   write_fixtures::refuseWrites("UserSkin");  // the last write of the upgrade of order 399
   testing_support::expectErrorLog("SQL step failed: refused");
   testing_support::expectErrorLog("skin 1120 (row 2) is not saved");
+  testing_support::expectErrorLog("skin 1120 keeps level 0: the change is not saved");
   testing_support::expectErrorLog("the order 399 is not granted");
   EXPECT_EQ(player->reorder("399"), 0);
   write_fixtures::allowWrites("UserSkin");

@@ -3,7 +3,8 @@
 
 The two tab badges ("Text_CH/Activity_Label_1.png", a red "HOT" ribbon, and
 "Text_CH/Activity_Label_2.png", a green "NEW" one; the English look under "Text_EN") and the
-header's title plate ("huodong/huodong_title.png"). Only the standard library is used; the PNG
+header's title plate ("huodong/huodong_title.png") and the selected tab's plate
+("huodong/huodong_tab_on.png"). Only the standard library is used; the PNG
 writer is the tutorial pictures' one. Run it from anywhere:
 python3 tools/activityscreens/make_activity_pictures.py
 """
@@ -67,6 +68,7 @@ def main():
         pictures.append((folder + "/Activity_Label_1.png", 40, 22, ribbon(40, 22, (200, 40, 40), "HOT")))
         pictures.append((folder + "/Activity_Label_2.png", 40, 22, ribbon(40, 22, (40, 150, 70), "NEW")))
     pictures.append(("huodong/huodong_title.png", 48, 30, plate(48, 30, (120, 70, 30))))
+    pictures.append(("huodong/huodong_tab_on.png", 154, 58, plate(154, 58, (170, 120, 40))))
     for name, width, height, pixel in pictures:
         path = os.path.join(UI, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -31,11 +31,16 @@ def write(name, doc):
 
 
 def activity_tab():
-    children = [
-        button("onClick", (TAB_WIDTH // 2, TAB_HEIGHT // 2), (TAB_WIDTH - 6, TAB_HEIGHT - 6), "",
+    tab = button("onClick", (TAB_WIDTH // 2, TAB_HEIGHT // 2), (TAB_WIDTH - 6, TAB_HEIGHT - 6), "",
                member="clickControl", zoomOnTouchDown=False,
+               # The selected tab's button is disabled: its plate lights up.
+               backgrounds={"disabled": "huodong/huodong_tab_on.png"},
                children=[{"kind": "File", "file": "ccb/TipDialog.ccbi", "tag": 1,
-                          "position": [TAB_WIDTH - 18, TAB_HEIGHT - 18]}]),
+                          "position": [TAB_WIDTH - 18, TAB_HEIGHT - 18]}])
+    # The plate goes behind the button's own backgrounds (drawn at -2), so the lit one shows.
+    tab["children"][0]["zOrder"] = -3
+    children = [
+        tab,
         label("", (TAB_WIDTH // 2, 38), 17, WHITE, member="titleLabel"),
         label("", (TAB_WIDTH // 2, 16), 13, ICE, member="timeLabel"),
         {"kind": "Sprite", "member": "labelSprite", "image": "Text_CH/Activity_Label_1.png",

@@ -256,6 +256,38 @@ TEST_F(ActivityDialogTest, FourDiscountsStandTwoARowInListOrderBelowTheRenewalTi
   EXPECT_FLOAT_EQ(shownPage()->getContentSize().height, 2 * h + strips[0]->getContentSize().height);
 }
 
+TEST_F(ActivityDialogTest, AnOddDiscountLeftAloneOnItsRowKeepsItsHeightBelowTheStrip) {
+  economy_test::runConfig("DELETE FROM NoticeItemInfo WHERE noticeType = 8 AND type = 4");
+  ASSERT_NE(open(NoticeDao::kDiscount), nullptr);
+  std::vector<DiscountCell*> cells = cellsOf<DiscountCell>(shownPage());
+  ASSERT_EQ(cells.size(), 3u);
+  std::vector<ActivityNumberCell*> strips = cellsOf<ActivityNumberCell>(shownPage());
+  ASSERT_EQ(strips.size(), 1u);
+  for (DiscountCell* cell : cells) {
+    EXPECT_LE(cell->getPosition().y + DiscountCell::kHeight, strips[0]->getPosition().y)
+        << cell->getItemId();
+  }
+  EXPECT_FLOAT_EQ(strips[0]->getPosition().y, 2 * DiscountCell::kHeight);
+}
+
+TEST_F(ActivityDialogTest, AHeaderTallerThanThePageAreaLeavesThePageNoRoom) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "A very long description of the event. ";
+  economy_test::runConfig(
+      "INSERT INTO LanguageStringInfo (id, key, CN, TR, EN, JP, SP) VALUES (99001, 'LONG_BODY', "
+      "'" +
+      text + "', '" + text + "', '" + text + "', '" + text + "', '" + text + "')");
+  economy_test::runConfig(
+      "INSERT INTO NoticeInfo (id, c_desc, titleDesc, noticeType, buttonText, startTime, "
+      "endTime, isShowLimit) VALUES (99, 'LONG_BODY', 'NOTICE_NEWS_TITLE', 30, 'NOTICE_NEWS', "
+      "'', '', 99)");
+  ASSERT_NE(open(30), nullptr);
+  ASSERT_GT(dialog_->getHeader()->getContentSize().height,
+            dialog_->getNodeFromMap("contentTitleNode")->getPosition().y);
+  EXPECT_FLOAT_EQ(area()->getContentSize().height, 0);
+  EXPECT_FLOAT_EQ(dialog_->getPageView()->getViewSize().height, 0);
+}
+
 TEST_F(ActivityDialogTest, ExchangeRowsStandBelowTheHeldCountWhichLosesItsXAfterAnExchange) {
   GoodsDao* goods = GoodsDao::getInstance();
   ASSERT_NE(open(NoticeDao::kExchange), nullptr);

@@ -241,26 +241,6 @@ TEST_F(ActivitySignDialogTest, BelowTheDaysVipLevelThePromptSignsAnywayOrOpensTh
   EXPECT_EQ(PlayerService::getInstance()->getDiamond(), diamondsBefore + 20);
 }
 
-TEST_F(ActivitySignDialogTest, NoVipScreenOpensFromThePromptForCodeTypesThreeAndSix) {
-  for (const char* codeType : {"3", "6"}) {
-    SCOPED_TRACE(codeType);
-    start(3, 4, codeType);
-    economy_test::runSave("DELETE FROM PlayerLoginRewords");
-    economy_test::runSave(
-        "INSERT INTO PlayerLoginRewords (loginInfoId, year, month, day, gType) "
-        "VALUES (1, 2026, 3, 2, 0), (2, 2026, 3, 3, 0)");
-    ASSERT_NE(open(), nullptr);
-    sign();
-    PublicDialog* ask = prompt();
-    ASSERT_NE(ask, nullptr);
-    ask->onRight(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
-    frame();
-    EXPECT_EQ(pushedVip(), nullptr);
-    page_->removeFromParent();
-    frame();
-  }
-}
-
 TEST_F(ActivitySignDialogTest, EachMakeUpStateHasItsAnswer) {
   struct Case {
     const char* what;
@@ -297,16 +277,6 @@ TEST_F(ActivitySignDialogTest, EachMakeUpStateHasItsAnswer) {
     page_->removeFromParent();
     frame();
   }
-}
-
-TEST_F(ActivitySignDialogTest, AnUnaffordableMakeUpOpensNoMallForCodeTypeSix) {
-  start(3, 4, "6");
-  signToday();
-  diamonds(0);
-  ASSERT_NE(open(), nullptr);
-  supply();
-  frame();
-  EXPECT_EQ(MallDialog::openMall(nullptr), nullptr);
 }
 
 TEST_F(ActivitySignDialogTest, AMakeUpWithoutItsRewardRowShowsTheNetworkMessageAndChangesNothing) {
@@ -393,11 +363,30 @@ TEST_F(ActivitySignDialogTest, PurchasesAreReportedOnlyWhileTheMakeUpsVipScreenI
   EXPECT_EQ(signIns(), 1) << "the VIP button makes nothing up";
 }
 
-TEST_F(ActivitySignDialogTest, WithoutAVipScreenTheMakeUpsVipButtonWatchesNothing) {
-  start(3, 4, "6");
-  economy_test::clearHostCalls();
+// The builds without the VIP screen ("code_type" 3 and 6).
+class ActivitySignWithoutVipTest : public ActivitySignDialogTest,
+                                   public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ActivitySignWithoutVipTest, TheSignInPromptOpensNoVipScreen) {
+  start(3, 4, GetParam());
+  economy_test::runSave(
+      "INSERT INTO PlayerLoginRewords (loginInfoId, year, month, day, gType) "
+      "VALUES (1, 2026, 3, 2, 0), (2, 2026, 3, 3, 0)");
+  ASSERT_NE(open(), nullptr);
+  sign();
+  PublicDialog* ask = prompt();
+  ASSERT_NE(ask, nullptr);
+  ask->onRight(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  frame();
+  EXPECT_EQ(pushedVip(), nullptr);
+}
+
+TEST_P(ActivitySignWithoutVipTest, TheMakeUpPromptOpensNoVipScreenAndWatchesNothing) {
+  start(3, 4, GetParam());
   signToday();
   economy_test::runConfig("UPDATE LoginRewordsInfo SET vipLvL = 1 WHERE id = 2");
+  PlayerService* player = PlayerService::getInstance();
+  ASSERT_TRUE(player->addMoney(100000 - player->getMoney(), true));
   diamonds(1000);
   ASSERT_NE(open(), nullptr);
   supply();
@@ -410,6 +399,21 @@ TEST_F(ActivitySignDialogTest, WithoutAVipScreenTheMakeUpsVipButtonWatchesNothin
   IdNotification::post("send_event", 5);
   EXPECT_FALSE(economy_test::analyticsReceived("onEventNew 320001 \"giftBagId,5,,\""));
 }
+
+TEST_P(ActivitySignWithoutVipTest, AnUnaffordableMakeUpOpensNoMall) {
+  start(3, 4, GetParam());
+  signToday();
+  PlayerService* player = PlayerService::getInstance();
+  ASSERT_TRUE(player->addMoney(-player->getMoney(), true));
+  diamonds(0);
+  ASSERT_NE(open(), nullptr);
+  supply();
+  frame();
+  EXPECT_EQ(MallDialog::openMall(nullptr), nullptr);
+  EXPECT_EQ(signIns(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CodeTypes, ActivitySignWithoutVipTest, ::testing::Values("3", "6"));
 
 TEST_F(ActivitySignDialogTest, ASignInWithoutItsRewardRowLeavesTheButtonLiveAndTheSaveAlone) {
   start(3, 4);

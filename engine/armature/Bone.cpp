@@ -86,6 +86,18 @@ void Bone::addDisplay(Node* display, int index) {
     showDisplay(index);
 }
 
+void Bone::removeDisplay(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= displays_.size()) {
+    LOG_NOTE("bone %s has no display %d to remove", name_.c_str(), index);
+    return;
+  }
+  if (index == displayIndex_)
+    showDisplay(-1);
+  displays_.erase(displays_.begin() + index);
+  if (displayIndex_ > index)
+    --displayIndex_;
+}
+
 Node* Bone::getDisplay(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= displays_.size())
     return nullptr;

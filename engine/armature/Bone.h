@@ -72,6 +72,9 @@ class Bone : public Ref {
   // Displays. `addDisplay` puts the node at the index (replacing what was there; an index past
   // the end appends); the shown display changes only through `changeDisplayWithIndex`.
   void addDisplay(Node* display, int index);
+  // Takes the display at the index out of the list (the later ones move down one); a shown one
+  // leaves the slot first, so the bone then shows nothing. Out of range is logged and ignored.
+  void removeDisplay(int index);
   // Shows display `index` (-1 shows nothing; out of range is logged and ignored). With `force`
   // the movement data no longer switches this bone's display.
   void changeDisplayWithIndex(int index, bool force);

@@ -71,6 +71,26 @@ TEST_F(ArmatureTest, DisplaysSwitchByIndexAndByTheMovementUnlessCodeFixedThem) {
   EXPECT_EQ(gun->getDisplayIndex(), 0);
 }
 
+TEST_F(ArmatureTest, ARemovedDisplayLeavesTheListAndTheSlot) {
+  Armature* soldier = showSoldier();
+  ASSERT_NE(soldier, nullptr);
+  Bone* gun = soldier->getBone("gun");
+  Node* first = gun->getDisplay(0);
+  Node* second = gun->getDisplay(1);
+  gun->changeDisplayWithIndex(1, false);
+  gun->removeDisplay(0);  // before the shown one: the shown one moves down and stays shown
+  EXPECT_EQ(gun->getDisplayCount(), 1u);
+  EXPECT_EQ(gun->getDisplayIndex(), 0);
+  EXPECT_EQ(gun->getDisplayRenderNode(), second);
+  EXPECT_EQ(first->getParent(), nullptr);
+  gun->removeDisplay(0);  // the shown one: the bone shows nothing
+  EXPECT_EQ(gun->getDisplayCount(), 0u);
+  EXPECT_EQ(gun->getDisplayIndex(), -1);
+  EXPECT_EQ(second->getParent(), nullptr);
+  gun->removeDisplay(0);  // out of range: ignored
+  EXPECT_EQ(gun->getDisplayCount(), 0u);
+}
+
 TEST_F(ArmatureTest, ARotationSetFromCodeHoldsAgainstTheMovement) {
   Armature* soldier = showSoldier();
   ASSERT_NE(soldier, nullptr);

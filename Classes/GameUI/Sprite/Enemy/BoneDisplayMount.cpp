@@ -44,8 +44,8 @@ void BoneDisplayMount::unmount() {
   if (bone_->getDisplay(pieceIndex_) == piece_.get()) {
     if (previous_)
       bone_->addDisplay(previous_.get(), pieceIndex_);
-    // Without an earlier display there the piece stays in the bone's list, hidden and out of
-    // the scene, until the next mount replaces it.
+    else
+      bone_->removeDisplay(pieceIndex_);
     bone_->changeDisplayWithIndex(previousIndex_, previousFixed_);
   }
   piece_->removeFromParent();

@@ -1,9 +1,9 @@
 // A piece a behaviour puts on a bone of its owner's armature (a vehicle's wheel, a turret): the
 // piece becomes the bone's display 1 and is shown, fixed against the movement data. The mount
 // remembers what the bone had, so that `unmount` gives the bone back as it was: its earlier
-// display 1 and the display it showed, switched by the movements again (a bone that had no
-// display 1 keeps the piece in its list, hidden and out of the scene). Unmounting also drops
-// the piece's event callbacks, so nothing the piece plays later reaches its behaviour.
+// display 1 (or none: the piece leaves the bone's list) and the display it showed, switched by
+// the movements again. An enemy idle in its pool thus keeps no piece of its last life. Unmounting
+// also drops the piece's event callbacks, so nothing the piece plays later reaches its behaviour.
 //
 // Ownership: holds the bone and the piece (and the bone's earlier display) until unmounted; the
 // owner's armature holds the bone too. GL thread only.

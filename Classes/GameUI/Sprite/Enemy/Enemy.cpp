@@ -212,9 +212,10 @@ void Enemy::destroy(engine::Node* node) {
   const engine::RefPtr<Enemy> kept(enemy);
   enemy->leaveShapes();
   enemy->removeBadges();
-  // The next life must not find this life's gun or target.
+  // The next life must not find this life's gun, target or ground.
   enemy->setGun(nullptr);
   enemy->attTarget_ = nullptr;
+  enemy->forgetTerrainShapes();
   // Its behaviours end with this life, and their pieces (a turret, a wheel, an extra armature,
   // particles in flight) leave the scene with them: none stays behind or calls back.
   enemy->stateHook_ = nullptr;
@@ -234,6 +235,12 @@ void Enemy::returnToPool() {
   removeFromParent();
   if (getDtype() == kEnemySide)
     putEnemyToPool(this);
+}
+
+void Enemy::cleanup() {
+  RoleBaseSprite::cleanup();
+  if (dead_ && inBattle_)
+    destroy(this);
 }
 
 // ---- hits ----

@@ -224,6 +224,9 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   // Takes the enemy off the scene and makes it idle in the pool; a character of the player's
   // side (the allied character) is only taken off the scene.
   void returnToPool();
+  // A dead enemy cleaned up (its scene torn down) before its body went back to the pool goes
+  // back now: its timed return was cancelled with its actions.
+  void cleanup() override;
 
   // ---- the life's figures ----
   [[nodiscard]] virtual EnemyInfo* getEnemyInfo() const { return enemyInfo_.get(); }

@@ -147,6 +147,8 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   virtual void setCollidingTypeY(int collidingTypeY);
   // Makes the shape the most recent of the stack (null is ignored).
   virtual void setNowOnShape(CollisionShape* shape);
+  // Forgets the terrain shapes it stood on: a life that ends keeps nothing of its battle's map.
+  void forgetTerrainShapes();
   // The most recent shape still in the battle's terrain, looked for while the character stands
   // or with `force`; shapes that left the battle are dropped on the way. Null when none.
   [[nodiscard]] CollisionShape* getNowOnShape(bool force);

@@ -181,6 +181,10 @@ void RoleBaseSprite::setNowOnShape(CollisionShape* shape) {
     shapeStack_.erase(0);
 }
 
+void RoleBaseSprite::forgetTerrainShapes() {
+  shapeStack_.clear();
+}
+
 CollisionShape* RoleBaseSprite::getNowOnShape(bool force) {
   while (!shapeStack_.empty() && (collidingTypeY_ == TerrainContact::kStanding || force)) {
     CollisionShape* last = shapeStack_.back();

@@ -11,6 +11,7 @@
 #include "GameUI/Sprite/Element/DebrisFixture.h"
 #include "Service/Game/ActorHandles.h"
 #include "Service/Game/ActorLife.h"
+#include "Service/Game/CollisionShape.h"
 #include "Service/Game/GameService.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/AutoreleasePool.h"
@@ -259,6 +260,28 @@ TEST_F(EnemyTest, AnEnemyThatLeftTheBattleIsReusedForANewLife) {
   ASSERT_EQ(game()->getAddEnemys().size(), 1u);
   EXPECT_EQ(game()->getAddEnemys().at(0), again.get());
   EXPECT_EQ(again->getChildren()[0], display) << "its display is not made again";
+}
+
+// The battle torn down while a body lies fading: its scene's clean-up cancels the timed return,
+// so the clean-up itself ends the life in the pool, and the idle enemy keeps nothing of the
+// battle's terrain (the shape, and the minimap marker it holds, go with their battle).
+TEST_F(EnemyTest, ADeathCutShortByItsScenesCleanUpStillEndsInThePool) {
+  const RefPtr<engine::Node> mapLayer(engine::Node::create());
+  const RefPtr<Enemy> enemy = spawn(1001, 300, 64, 2);
+  mapLayer->addChild(enemy.get());
+  const RefPtr<CollisionShape> ground(CollisionShape::create(7, 0, 0, 800, 64, 0, 1));
+  enemy->setNowOnShape(ground.get());
+  hit(*enemy, 200);
+  ASSERT_TRUE(enemy->isDead());
+  ASSERT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 0) << "no idle one yet";
+  engine::AutoreleasePool::getInstance()->clear();
+  const unsigned int groundHolders = ground->getReferenceCount();
+  mapLayer->cleanup();
+  EXPECT_EQ(enemy->getParent(), nullptr);
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 1);
+  EXPECT_EQ(ground->getReferenceCount(), groundHolders - 1) << "the ground is let go of";
+  enemy->cleanup();  // a second clean-up finds it idle: nothing happens twice
+  EXPECT_EQ(Enemy::pool().getIdleCount("Enemy_1001"), 1);
 }
 
 TEST_F(EnemyTest, EachLifeFromThePoolHasItsOwnHandleAndAnIdleEnemyHasNone) {

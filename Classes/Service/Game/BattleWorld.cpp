@@ -220,7 +220,7 @@ void BattleWorld::killEnemies() {
 
 void BattleWorld::clearTextsAndProps() {
   removeAllFromScene(gainFonts_);
-  removeAllFromScene(props_);
+  putBackAll(props_);
 }
 
 void BattleWorld::clearBullets() {
@@ -236,7 +236,7 @@ void BattleWorld::release() {
   putBackAll(moves_);
   putBackAll(addMoves_);
   removeAllFromScene(obstacles_);
-  removeAllFromScene(props_);
+  putBackAll(props_);
   clearLists();
   spawner_.reset();
   if (terrain_)

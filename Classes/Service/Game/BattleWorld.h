@@ -133,14 +133,14 @@ class BattleWorld {
   void moveActors(float dt);
 
   // ---- the end ----
-  // Lets go of every actor of the battle but the character: the enemies, the debris and the
-  // bullets in flight or queued go back to their pools (without pools they are only taken off the
-  // scene), the friendly character and every other listed sprite leave the scene, the lists and
-  // queues empty, and the section's spawning, terrain and boss shapes go.
+  // Lets go of every actor of the battle but the character: the enemies, the debris, the props
+  // and the bullets in flight or queued go back to their pools (without pools they are only
+  // taken off the scene), the friendly character and every other listed sprite leave the scene,
+  // the lists and queues empty, and the section's spawning, terrain and boss shapes go.
   void release();
-  // The battle's end on the screen: every live enemy dies; the floating texts and the props
-  // leave the scene and their lists empty; the bullets in flight and queued go back to their
-  // pools (without pools they only leave the scene) and their lists empty.
+  // The battle's end on the screen: every live enemy dies; the floating texts leave the scene,
+  // the props go back to their pool, and their lists empty; the bullets in flight and queued go
+  // back to their pools (without pools they only leave the scene) and their lists empty.
   void killEnemies();
   void clearTextsAndProps();
   void clearBullets();

@@ -7,10 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Sprite/Prop/Prop.h"
 #include "PropFixture.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BattlePickup.h"
+#include "Service/Game/BattlePools.h"
 #include "engine/armature/Armature.h"
 
 namespace {
@@ -274,6 +276,22 @@ TEST_F(PropTest, APropThatFallsOutOfTheLevelGoesBackToItsPool) {
   EXPECT_FALSE(inProps(prop));
   EXPECT_EQ(prop->getParent(), nullptr);
   EXPECT_EQ(DropElementSprite::_objecPool->getIdleCount("Prop_9601"), idle + 1);
+}
+
+// A prop still lying when the battle lets go of its actors goes back to the drop pool: left in
+// use, the pool would keep it, its life in progress, long after its battle.
+TEST_F(PropTest, APropLyingWhenTheBattleEndsGoesBackToItsPool) {
+  BattlePools::registerPresenter(SpritePools::getInstance());
+  Prop* prop = lying(kToPlayer, 400, 200);
+  ASSERT_NE(prop, nullptr);
+  run(0.1f);
+  ASSERT_TRUE(inProps(prop));
+  ASSERT_FALSE(DropElementSprite::_objecPool->isIdle(prop));
+  battle->destroy(false);
+  EXPECT_FALSE(inProps(prop));
+  EXPECT_EQ(prop->getParent(), nullptr);
+  EXPECT_TRUE(DropElementSprite::_objecPool->isIdle(prop));
+  BattlePools::registerPresenter(nullptr);
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ GuideService* GuideService::getInstance() {
   static GuideService* instance = [] {
     auto* service = new GuideService();
     service->initAdjustScale();
+    // A screen cleaned up has left for good: the tutorial stops pointing at it, so that a
+    // guide left running does not keep a finished battle's screen, and all it holds, alive.
+    engine::Director::getInstance()->addNodeCleanupHandler(
+        [service](engine::Node* node) { service->forgetCheckNode(node); });
     return service;
   }();
   return instance;
@@ -129,6 +133,11 @@ void GuideService::setGuide(Guide* guide) {
 
 void GuideService::setCheckNode(ScreenLayer* layer) {
   checkNode_ = layer;
+}
+
+void GuideService::forgetCheckNode(const engine::Node* node) {
+  if (checkNode_ && static_cast<const engine::Node*>(checkNode_.get()) == node)
+    checkNode_ = nullptr;
 }
 
 void GuideService::removeOverlays() {

@@ -81,6 +81,8 @@ class GuideService : public engine::Ref {
   // write queue while one runs; null ends it without saving.
   void setGuide(Guide* guide);
   [[nodiscard]] Guide* getGuide() const { return guide_.get(); }
+  // The screen whose named nodes the steps point at (held); a screen that is cleaned up (off
+  // the scene for good) is forgotten.
   void setCheckNode(ScreenLayer* layer);
   [[nodiscard]] ScreenLayer* getCheckNode() const { return checkNode_.get(); }
   // The overlays of the running guide, null while none is made.
@@ -111,6 +113,8 @@ class GuideService : public engine::Ref {
   void showTalk(const GuideInfo& step);
   // Takes both overlays off their parents and forgets them.
   void removeOverlays();
+  // Forgets the check node when it is that node.
+  void forgetCheckNode(const engine::Node* node);
   // Saves the row, commits the queued writes, ends the guide and takes the overlays away.
   void finishGuide();
 

@@ -16,6 +16,7 @@
 #include "Util/ScreenLayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/RefPtr.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/RecordingJavaHost.h"
 #include "engine/support/RunningScene.h"
@@ -247,6 +248,22 @@ TEST_F(GuideCheckTest, WhileAGuideRunsAnotherLayerBecomesTheCheckNode) {
   EXPECT_TRUE(guides()->isGuiding(1, 0)) << "the running guide stays";
   EXPECT_TRUE(guides()->checkNeedGuide(nullptr, 4, true));
   EXPECT_EQ(guides()->getCheckNode(), second) << "no layer keeps the check node";
+}
+
+// A guide left running must not keep a screen that has left for good (a finished battle's, and
+// everything it holds): a screen cleaned up is forgotten, one only taken off is kept.
+TEST_F(GuideCheckTest, AScreenCleanedUpIsNoLongerTheCheckNode) {
+  start("debug_closeGuide=0\n", 0);
+  const engine::RefPtr<engine::Node> parent = engine::Node::create();
+  ProbeScreen* layer = ProbeScreen::create();
+  parent->addChild(layer);
+  ASSERT_TRUE(guides()->checkNeedGuide(layer, 1, true));
+  layer->removeFromParentAndCleanup(false);
+  EXPECT_EQ(guides()->getCheckNode(), layer) << "taken off without a clean-up";
+  parent->addChild(layer);
+  parent->cleanup();
+  EXPECT_EQ(guides()->getCheckNode(), nullptr);
+  EXPECT_TRUE(guides()->isGuiding(1, 0)) << "the guide itself runs on";
 }
 
 TEST_F(GuideCheckTest, AGuideWithoutARowGetsOneAndIsNotStartedAgain) {

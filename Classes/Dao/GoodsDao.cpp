@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Dao/DictionaryDao.h"
+#include "Dao/EconomyWatch.h"
 #include "Dao/GoodsGrant.h"
 #include "Dao/HiddenSectionTally.h"
 #include "Model/Config/RandMarketInfo.h"
@@ -147,7 +148,10 @@ ModelArray GoodsDao::getPlayerPropsList() {
 }
 
 bool GoodsDao::saveOrUpdate(PlayerProps* row, bool now) {
-  return database()->saveOrUpdate(row, now, true);
+  if (!database()->saveOrUpdate(row, now, true))
+    return false;
+  EconomyWatch::goodsSet(row->getId(), row->getNum());
+  return true;
 }
 
 GoodsInfo* GoodsDao::findById(int goodsId) {

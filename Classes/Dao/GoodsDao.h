@@ -96,6 +96,7 @@ class GoodsDao : public BaseDao {
     return getPlayerPropsById(goodsId);
   }
   ModelArray getPlayerPropsList();
+  // Writes the row: every goods count is written here, and told to `EconomyWatch` once taken.
   [[nodiscard]] bool saveOrUpdate(PlayerProps* row, bool now);
 
   // The catalogue row (cached): a record with id -1 when missing. `getGoodsObject` answers

@@ -61,7 +61,7 @@ bool chargeVipBoss(int costDiamond, bool reportDiamondCost) {
                      together.commit();
   if (!saved) {
     // The transaction rolled the file back; the balance held in memory follows it.
-    player->setDiamond(diamondsBefore);
+    player->putBackDiamond(diamondsBefore);
     LOG_ERROR("vip boss: the challenge and its %d diamonds are not saved; no fight", costDiamond);
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include "Dao/AnalyticsVocabulary.h"
 #include "Dao/DictionaryDao.h"
+#include "Dao/EconomyWatch.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/MessagePresenter.h"
 #include "Dao/PlayerAchievementDao.h"
@@ -80,6 +81,8 @@ void PlayerService::init() {
   setPlayer(PlayerDao::getInstance()->initPlayer());
   money_ = getMoneyByDatabase();
   diamond_ = getDiamondByDatabase();
+  EconomyWatch::balanceSet(EconomyWatch::Balance::GOLD, money_);
+  EconomyWatch::balanceSet(EconomyWatch::Balance::DIAMONDS, diamond_);
   buyDeleteAdvert_ = dictionary()->findIntValue("DELETE_ADVERT") == 1;
 }
 
@@ -102,6 +105,7 @@ bool PlayerService::addMoney(const int& amount, bool now) {
   }
   reportChange(amount, analytics_event::kGoldGained, analytics_event::kGoldLost, "1");
   money_ = balance;
+  EconomyWatch::balanceSet(EconomyWatch::Balance::GOLD, money_);
   if (!battleRunsUnpaused()) {
     postCurrencyChanged();
     if (amount > 0)
@@ -118,12 +122,18 @@ bool PlayerService::addDiamond(int amount, bool now) {
   }
   reportChange(amount, analytics_event::kDiamondsGained, analytics_event::kDiamondsLost, "2");
   diamond_ = balance;
+  EconomyWatch::balanceSet(EconomyWatch::Balance::DIAMONDS, diamond_);
   if (!battleRunsUnpaused()) {
     postCurrencyChanged();
     if (amount > 0)
       PlayerAchievementDao::getInstance()->checkAchievement(kDiamondAchievement, true);
   }
   return true;
+}
+
+void PlayerService::putBackDiamond(int diamond) {
+  diamond_ = diamond;
+  EconomyWatch::balanceSet(EconomyWatch::Balance::DIAMONDS, diamond_);
 }
 
 bool PlayerService::saveDiamonds(int balance, int amount, bool now) {

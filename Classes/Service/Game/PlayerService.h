@@ -12,7 +12,8 @@
 // unless a battle runs unpaused, posted as "update_diamond_gold" and "check_tips" with the gold
 // or diamond achievements advanced. A write the save refuses is logged as an error and leaves
 // everything as it was; the answer says whether the change was taken. `setMoney` /
-// `setDiamond` change only the cache.
+// `setDiamond` change only the cache and tell no one; the game puts a rolled-back diamond
+// balance back with `putBackDiamond`. Every balance taken or reloaded is told to `EconomyWatch`.
 //
 // The player's `Player` record (row 1) is held here with one reference, read (and made when the
 // save lacks it) by `PlayerDao::initPlayer` at every `init`.
@@ -66,6 +67,8 @@ class PlayerService : public engine::Ref {
   void setMoney(int money) { money_ = money; }
   int getDiamond() const { return diamond_; }
   void setDiamond(int diamond) { diamond_ = diamond; }
+  // The diamond balance before a spend whose transaction rolled back, taken again.
+  void putBackDiamond(int diamond);
   // The balances as the save holds them.
   static int getMoneyByDatabase();
   static int getDiamondByDatabase();

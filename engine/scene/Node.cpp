@@ -7,6 +7,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NodeCensus.h"
 
 namespace engine {
 namespace {
@@ -25,9 +26,12 @@ Color3B multiplyColor(const Color3B& own, const Color3B& parent) {
 
 }  // namespace
 
-Node::Node() = default;
+Node::Node() {
+  NodeCensus::born(this);
+}
 
 Node::~Node() {
+  NodeCensus::died(this);
   Director* director = Director::getInstance();
   director->getScheduler()->unscheduleAllForTarget(this);
   director->getScheduler()->resumeTarget(this);

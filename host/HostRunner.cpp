@@ -179,6 +179,7 @@ bool HostRunner::startOptionStage() {
 void HostRunner::startSoak() {
   const std::vector<int> stages = SoakPlayer::playableStages();
   soak_.emplace(GameRandom::getSeed(), stages);
+  soakRules_.start();
   log_.write("host: soak of " + std::to_string(options_.soakFrames()) + " frames, seed " +
              std::to_string(GameRandom::getSeed()) + ", " + std::to_string(stages.size()) +
              " playable stages");

@@ -1,5 +1,7 @@
 #include "SoakInvariants.h"
 
+#include "EconomyLedger.h"
+
 #include <cxxabi.h>
 #include <sqlite3.h>
 
@@ -10,13 +12,24 @@
 #include <utility>
 
 #include "Dao/GoodsDao.h"
+#include "Dao/WeaponsDao.h"
+#include "Dao/WingmanDao.h"
+#include "Dao/WingmanRules.h"
 #include "GameUI/Layer/DialogLayer.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
+#include "Model/Config/GoodsInfo.h"
+#include "Model/Data/PlayerProps.h"
+#include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/Rank.h"
+#include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/ActorHandles.h"
+#include "Service/Game/BattlePools.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/PlayerService.h"
+#include "Service/Trigger/TriggerService.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NodeCensus.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -52,22 +65,71 @@ std::string integrityOf(sqlite3* db) {
   return answer;
 }
 
+// Adds the node and every node below it, with their census numbers.
+void addTree(const engine::Node& node,
+             std::vector<std::pair<const engine::Node*, std::uint64_t>>& nodes) {
+  nodes.emplace_back(&node, engine::NodeCensus::serialOf(&node));
+  for (const engine::Node* child : node.getChildren()) addTree(*child, nodes);
+}
+
+// Whether the node is a sprite lying idle in a pool, or a part of one: the pools keep their
+// idle sprites from battle to battle.
+bool idleInPool(const engine::Node* node) {
+  const BattlePools* pools = BattlePools::registered();
+  for (; pools && node; node = node->getParent()) {
+    if (pools->isIdle(node))
+      return true;
+  }
+  return false;
+}
+
+// The first rule of the list that is broken, or "".
+template <typename... Rules>
+std::string firstBroken(Rules... rules) {
+  std::string broken;
+  static_cast<void>(((broken = rules(), broken.empty()) && ...));
+  return broken;
+}
+
 }  // namespace
+
+SoakInvariants::SoakInvariants() = default;
+SoakInvariants::~SoakInvariants() = default;
+
+void SoakInvariants::start() {
+  ledger_ = std::make_unique<EconomyLedger>();
+  engine::NodeCensus::start();
+}
 
 std::string SoakInvariants::afterFrame() {
   if (!engine::Director::getInstance()->getRunningScene())
     return "no scene runs";
-  std::string broken = balances();
-  if (broken.empty())
-    broken = dialogs();
-  const bool inBattle = battleShown();
-  if (broken.empty() && inBattle_ && !inBattle) {
-    broken = battleLeftovers();
-    if (broken.empty())
-      broken = databases();
+  std::string broken = firstBroken(
+      balances, [this] { return ledger_->unexplainedChange(); }, dialogs);
+  // A scene pushed over the battle's (a screen opened from its results) leaves it waiting on
+  // the stack: the battle is left once its scene is neither shown nor under the shown one.
+  const bool shown = battleShown();
+  const std::size_t scenes = engine::Director::getInstance()->getSceneCount();
+  const bool left = inBattle_ && !shown && scenes <= battleSceneCount_;
+  if (broken.empty() && left)
+    broken = firstBroken([this] { return battleNodesAlive(); }, battleLeftovers, caps, databases);
+  if (shown) {
+    countBattleNodes();
+    battleSceneCount_ = scenes;
   }
-  inBattle_ = inBattle;
+  inBattle_ = shown || (inBattle_ && !left);
   return broken;
+}
+
+void SoakInvariants::countBattleNodes() {
+  // The battle's screen with all it holds; the scene's overlays (news, toasts, the tutorial's
+  // hand) belong to the services that move them from scene to scene.
+  battleNodes_.clear();
+  for (const engine::Node* child :
+       engine::Director::getInstance()->getRunningScene()->getChildren()) {
+    if (child->getName() == kBattleScreen)
+      addTree(*child, battleNodes_);
+  }
 }
 
 bool SoakInvariants::battleShown() {
@@ -82,7 +144,7 @@ bool SoakInvariants::battleShown() {
 }
 
 std::string SoakInvariants::atEnd() {
-  return databases();
+  return firstBroken(caps, databases);
 }
 
 std::string SoakInvariants::balances() {
@@ -119,13 +181,57 @@ std::string SoakInvariants::dialogs() {
 
 std::string SoakInvariants::battleLeftovers() {
   GameService* battle = GameService::getInstance();
-  const std::pair<const char*, std::ptrdiff_t> lists[] = {{"enemies", battle->getEnemys().size()},
-                                                          {"bullets", battle->getMoves().size()},
-                                                          {"pick-ups", battle->getProps().size()}};
-  for (const auto& [name, count] : lists) {
+  const TriggerService* triggers = TriggerService::getInstance();
+  const std::pair<const char*, std::size_t> held[] = {
+      {"enemies listed", static_cast<std::size_t>(battle->getEnemys().size())},
+      {"bullets listed", static_cast<std::size_t>(battle->getMoves().size())},
+      {"pick-ups listed", static_cast<std::size_t>(battle->getProps().size())},
+      {"of its triggers registered", triggers->getSpecialTriggerCount()},
+      {"of its named objects", triggers->getNamedObjectCount()}};
+  for (const auto& [what, count] : held) {
     if (count > 0)
-      return "the battle was left with " + std::to_string(count) + " " + name + " listed";
+      return "the battle was left with " + std::to_string(count) + " " + what;
   }
+  return actorLives();
+}
+
+std::string SoakInvariants::actorLives() {
+  const std::vector<const engine::Node*> nodes = ActorHandles::getInstance().liveNodes();
+  if (nodes.empty())
+    return "";
+  return "the battle was left with " + std::to_string(nodes.size()) +
+         " actors' lives in progress, the first of a " + className(*nodes.front()) + " (\"" +
+         nodes.front()->getName() + "\")";
+}
+
+std::string SoakInvariants::battleNodesAlive() const {
+  // A node made before the census started has no number and is not asked after.
+  for (const auto& [node, serial] : battleNodes_) {
+    if (serial != 0 && engine::NodeCensus::serialOf(node) == serial && !idleInPool(node))
+      return "a node of the battle's screen (" + className(*node) + " \"" + node->getName() +
+             "\") lives on after the battle was left";
+  }
+  return "";
+}
+
+std::string SoakInvariants::caps() {
+  for (ModelBase* row : WeaponsDao::getInstance()->findAllWeapon()) {
+    const auto* weapon = dynamic_cast<const PlayerWeapons*>(row);
+    if (weapon && weapon->getLevel() > WeaponsDao::kMaxLevel)
+      return "weapon " + std::to_string(weapon->getId()) + " is at level " +
+             std::to_string(weapon->getLevel());
+  }
+  for (ModelBase* row : WingmanDao::getInstance()->findAll()) {
+    const auto* wingman = dynamic_cast<const Wingman*>(row);
+    if (wingman && wingman->getLevel() > WingmanRules::kMaxLevel)
+      return "wingman " + std::to_string(wingman->getID()) + " is at level " +
+             std::to_string(wingman->getLevel());
+  }
+  const PlayerProps* armour =
+      GoodsDao::getInstance()->lookUpPlayerProps(GoodsDao::kArmour).record();
+  if (armour && armour->getNum() > armour->getGoodsInfo()->getPower())
+    return "the armour holds " + std::to_string(armour->getNum()) + " above its cap " +
+           std::to_string(armour->getGoodsInfo()->getPower());
   return "";
 }
 

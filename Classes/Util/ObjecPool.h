@@ -64,6 +64,8 @@ class ObjecPool {
   void setWantedCounts(std::map<std::string, int> counts) { wantedCounts_ = std::move(counts); }
   // The idle count of a name, or -1 when the pool has no entry for it.
   std::ptrdiff_t getIdleCount(const std::string& className) const;
+  // Whether the object lies idle in the pool.
+  [[nodiscard]] bool isIdle(const T* object) const;
 
  private:
   using Stock = engine::Vector<T*>;
@@ -171,6 +173,12 @@ template <class T>
 std::ptrdiff_t ObjecPool<T>::getIdleCount(const std::string& className) const {
   auto found = idleObjects_.find(className);
   return found == idleObjects_.end() ? -1 : found->second.size();
+}
+
+template <class T>
+bool ObjecPool<T>::isIdle(const T* object) const {
+  const auto booked = books_.find(const_cast<T*>(object));
+  return booked != books_.end() && booked->second.idle;
 }
 
 template <class T>

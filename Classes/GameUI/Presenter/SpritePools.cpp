@@ -55,3 +55,13 @@ void SpritePools::putBack(engine::Node* sprite) {
     sprite->removeFromParent();
   }
 }
+
+bool SpritePools::isIdle(const engine::Node* node) const {
+  if (const auto* enemy = dynamic_cast<const Enemy*>(node))
+    return Enemy::pool().isIdle(enemy);
+  if (const auto* element = dynamic_cast<const DropElementSprite*>(node))
+    return DropElementSprite::_objecPool->isIdle(element);
+  if (const auto* bullet = dynamic_cast<const BulletBaseSprite*>(node))
+    return BulletBaseSprite::_objecPool->isIdle(bullet);
+  return false;
+}

@@ -19,6 +19,7 @@ class SpritePools : public BattlePools {
   void initPools(const Counts& enemies, const Counts& drops, const Counts& bullets) override;
   void releasePools() override;
   void putBack(engine::Node* sprite) override;
+  [[nodiscard]] bool isIdle(const engine::Node* node) const override;
 
   // The wanted counts of the drop pool, as the last `initPools` gave them.
   const Counts& getDropCounts() const { return dropCounts_; }

@@ -57,6 +57,15 @@ engine::Node* ActorHandles::resolve(ActorHandle handle) const {
   return slot ? slot->node : nullptr;
 }
 
+std::vector<const engine::Node*> ActorHandles::liveNodes() const {
+  std::vector<const engine::Node*> nodes;
+  for (const Slot& slot : slots_) {
+    if (slot.node && slot.node != releasedMark())
+      nodes.push_back(slot.node);
+  }
+  return nodes;
+}
+
 const ActorHandles::Slot* ActorHandles::liveSlot(ActorHandle handle) const {
   if (handle.isNull() || handle.index >= slots_.size())
     return nullptr;

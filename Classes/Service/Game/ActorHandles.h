@@ -74,6 +74,8 @@ class ActorHandles {
   std::size_t liveCount() const {
     return slots_.size() - free_.size() - retired_;
   }
+  // The nodes of the lives in progress, in slot order.
+  std::vector<const engine::Node*> liveNodes() const;
 
  private:
   struct Slot {

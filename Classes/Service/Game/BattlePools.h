@@ -31,4 +31,6 @@ class BattlePools : public RegisteredPresenter<BattlePools> {
   virtual void releasePools() = 0;
   // Takes a sprite of the battle off the scene and, when it is pooled, makes it idle in its pool.
   virtual void putBack(engine::Node* sprite) = 0;
+  // Whether the node is a sprite lying idle in one of the pools.
+  [[nodiscard]] virtual bool isIdle(const engine::Node* node) const = 0;
 };

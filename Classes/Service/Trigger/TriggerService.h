@@ -74,6 +74,9 @@ class TriggerService : public engine::Ref {
   [[nodiscard]] Trigger* getTrigger(TriggerInfo* info) const;
   // Every list by event type (the preloaders walk it).
   const TriggerMap& getTriggers() const { return triggers_; }
+  // What a stage's battle registered and its teardown removes: its triggers, its named objects.
+  std::size_t getSpecialTriggerCount() const { return specialTriggers_.size(); }
+  std::size_t getNamedObjectCount() const { return namedObjects_.size(); }
 
   // Tests the event against the triggers of its type and runs the chosen ones' actions; the
   // event is back in its pool when this returns.

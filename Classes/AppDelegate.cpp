@@ -21,6 +21,7 @@
 #include "GameUI/Presenter/SpriteClasses.h"
 #include "GameUI/Presenter/SpritePools.h"
 #include "GameUI/Presenter/ToastPresenter.h"
+#include "GameUI/Presenter/VipUpDialogPresenter.h"
 #include "GameUI/Presenter/WorldMessageLayerMaker.h"
 #include "Service/DataBase/PropertiesBuildChannel.h"
 #include "Service/DataBase/PropertiesService.h"
@@ -81,6 +82,7 @@ void registerPresenters() {
   // The endless hub an endless battle returns to and the hidden section's result.
   EndlessHubPresenter::registerPresenter(EndlessHubOpener::getInstance());
   HiddenResultPresenter::registerPresenter(HiddenResultDialogPresenter::getInstance());
+  VipUpPresenter::registerPresenter(VipUpDialogPresenter::getInstance());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "GameUI/Presenter/MainLayerMaker.h"
 #include "GameUI/Presenter/RoleWeapons.h"
 #include "GameUI/Presenter/ToastPresenter.h"
+#include "GameUI/Presenter/VipUpDialogPresenter.h"
 #include "Service/DataBase/PropertiesBuildChannel.h"
 #include "Service/Game/ClaimServicesBridge.h"
 #include "Service/Game/GameService.h"
@@ -127,6 +128,7 @@ TEST_F(AppDelegateTest, LaunchRegistersTheScreensThatPresentTheRules) {
   EXPECT_EQ(GoodsPresenter::registered(), GoodsDialogPresenter::getInstance());
   EXPECT_EQ(MessagePresenter::registered(), ToastPresenter::getInstance());
   EXPECT_EQ(ClaimServices::registered(), ClaimServicesBridge::getInstance());
+  EXPECT_EQ(VipUpPresenter::registered(), VipUpDialogPresenter::getInstance());
 }
 
 // The test main registers the seams as well: each is taken away first, so that only the launch

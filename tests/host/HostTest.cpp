@@ -703,7 +703,6 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "screen: GiftPackageDialog opened",
                                    "activity: the page of notice type 1 is shown",
                                    "host: the cdkey request failed",
-                                   "screen: VipLayer opened",
                                    "screen: MapLayer opened (mode 0, chapter 1, stage 1)",
                                    "screen: WeaponLayer opened (tab 1, replace mode 0)",
                                    "screen: TaskLayer opened",

@@ -19,6 +19,13 @@ from make_shop_screens import (GOLD, ICE, WHITE, button, colour, document, label
 RED = [255, 110, 90]
 
 
+# The screens fit their nodes from the 1280 x 720 layout to the window (0.625 by the tighter
+# side of the 800 x 480 window, 2/3 by the looser one): the nodes they fit are drawn at the
+# inverse scale, so that the 800 x 480 layout here comes out at its own size.
+SMALL_FIT = 1.6
+BIG_FIT = 1.5
+
+
 def top_bar():
     return {"kind": "Node", "member": "upNode", "size": [800, 64], "position": [0, 416],
             "children": [{"kind": "File", "member": "topCCB", "file": "ccb/TopCell.ccbi"}]}
@@ -34,19 +41,19 @@ def member_node(member, at, size=(0, 0), children=None, **extra):
 # ---- The VIP screen --------------------------------------------------------------------
 
 def vip_left():
-    return member_node("leftNode", (10, 10), (390, 400), [
-        colour((390, 400), [34, 40, 62]),
-        label("VIP", (40, 370), 22, GOLD),
-        member_node("vip_1Node", (70, 352)),
-        label("", (240, 372), 13, WHITE, member="conditionLabel", dimensions=[250, 36]),
-        sprite("vip/vip_jindutiao_2.png", (195, 335), size=[360, 16]),
-        member_node("stripNode", (15, 327), (360, 16)),
-        button("onLeft", (22, 250), (30, 60), "<", (70, 80, 120)),
-        button("onRight", (368, 250), (30, 60), ">", (70, 80, 120)),
-        label("VIP", (170, 305), 16, ICE),
-        member_node("vip_2Node", (195, 288)),
-        member_node("contentLayer", (45, 180), (300, 100)),
-        member_node("rewardLayer", (15, 60), (360, 110)),
+    return member_node("leftNode", (10, 10), (390, 360), scale=SMALL_FIT, children=[
+        colour((390, 360), [34, 40, 62]),
+        label("VIP", (40, 335), 22, GOLD),
+        member_node("vip_1Node", (70, 318)),
+        label("", (240, 337), 13, WHITE, member="conditionLabel", dimensions=[250, 36]),
+        sprite("vip/vip_jindutiao_2.png", (195, 300), size=[360, 16]),
+        member_node("stripNode", (15, 292), (360, 16)),
+        button("onLeft", (22, 215), (30, 60), "<", (70, 80, 120)),
+        button("onRight", (368, 215), (30, 60), ">", (70, 80, 120)),
+        label("VIP", (170, 270), 16, ICE),
+        member_node("vip_2Node", (195, 253)),
+        member_node("contentLayer", (25, 165), (340, 70)),
+        member_node("rewardLayer", (0, 55), (390, 100)),
         button("onReceive", (110, 28), (130, 36), "Receive", (60, 110, 70),
                member="receiveControl"),
         button("onVipup", (280, 28), (130, 36), "Charge", (120, 96, 40), member="vipupControl"),
@@ -60,11 +67,11 @@ def vip_right():
          "children": [sprite("common/icon_diamond.png", (50, 18), scale=0.5),
                       label("0", (85, 18), 16, ICE, tag=2)]},
     ]
-    return member_node("rightNode", (410, 10), (380, 400), [
-        sprite("vip/vip_bossdi_1.jpg", (190, 200), member="backgroundSprite", size=[380, 400]),
-        sprite("Text_CH/VIP_Text_Normal.png", (190, 370), member="patternSprite",
+    return member_node("rightNode", (410, 10), (380, 360), scale=SMALL_FIT, children=[
+        sprite("vip/vip_bossdi_1.jpg", (190, 180), member="backgroundSprite", size=[380, 360]),
+        sprite("Text_CH/VIP_Text_Normal.png", (190, 335), member="patternSprite",
                size=[180, 40]),
-        sprite("vip/vip_inferno_mark.png", (320, 370), member="InfernalSprite", size=[40, 40],
+        sprite("vip/vip_inferno_mark.png", (320, 335), member="InfernalSprite", size=[40, 40],
                visible=False),
         member_node("bossNode", (84, 110), (200, 200)),
         label("Free today", (110, 80), 14, WHITE),
@@ -159,9 +166,9 @@ def draw_result():
     buy_children = [label("0", (95, 18), 15, WHITE, tag=2),
                     sprite("common/icon_diamond.png", (30, 18), tag=3, scale=0.5)]
     children = [
-        member_node("middleNode", (0, 0), (800, 480), [colour((800, 480), [0, 0, 0],
-                                                              opacity=190)]),
-        member_node("middleNode1", (0, 0), (800, 480), [
+        member_node("middleNode", (0, 0), (800, 480), scale=BIG_FIT,
+                    children=[colour((800, 480), [0, 0, 0], opacity=190)]),
+        member_node("middleNode1", (0, 0), (800, 480), scale=SMALL_FIT, children=[
             member_node("tenNode1", (0, 270), (800, 130), ten_first, visible=False,
                         keyframes=shown_at("tlThen")),
             member_node("tenNode2", (0, 120), (800, 130), ten_last, visible=False,
@@ -169,11 +176,11 @@ def draw_result():
             member_node("oneNode", (345, 200), (110, 130), [card(1, (0, 0))], visible=False,
                         keyframes=shown_at("tlOne")),
         ]),
-        member_node("middleNode2", (0, 0), (800, 480),
-                    [label("Draw", (400, 440), 20, GOLD, member="drawLabelCH")]),
-        member_node("middleNode3", (0, 0)),
-        member_node("middleNode4", (0, 0)),
-        member_node("middleNode5", (0, 0), (800, 480), [
+        member_node("middleNode2", (0, 0), (800, 480), scale=SMALL_FIT,
+                    children=[label("Draw", (400, 440), 20, GOLD, member="drawLabelCH")]),
+        member_node("middleNode3", (0, 0), scale=SMALL_FIT),
+        member_node("middleNode4", (0, 0), scale=SMALL_FIT),
+        member_node("middleNode5", (0, 0), (800, 480), scale=SMALL_FIT, children=[
             button("onBuy", (300, 60), (170, 40), "Again", (60, 110, 70), member="buyControl",
                    children=buy_children),
             button("onBuy", (300, 60), (170, 40), "Again (coupon)", (60, 110, 70),

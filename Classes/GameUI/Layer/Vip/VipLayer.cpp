@@ -43,8 +43,9 @@ const char* const kRewardTakenKey = "vip%dget";
 const char* const kBarPicture = "ui/vip/vip_jindutiao_3.jpg";
 constexpr int kDigitWidth = 35;
 constexpr int kDigitHeight = 44;
-// A white text run of the default font at size 14 (RichLabel's markup).
-const char* const kDescriptionStyle = "1||||14|";
+// A white text run of the default font at size 12 (RichLabel's markup).
+const char* const kDescriptionStyle = "1||||12|";
+const char* const kLineBreak = "#0#";
 constexpr float kDescriptionSpacing = 10.0f;
 constexpr float kDescriptionMargin = 20.0f;
 constexpr int kRewardsPerLevel = 4;
@@ -187,17 +188,42 @@ void VipLayer::createPageControl(int vipLevel) {
   contentPages_->setCallback(this, nullptr);
 }
 
+std::string VipLayer::descriptionMarkup(const std::string& text) {
+  // The rich label lays a text run out on one line: the words go into runs of at most
+  // kDescriptionLineChars characters joined by line breaks. A word longer than that (or a text
+  // without spaces) keeps its own line.
+  std::string markup;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos)
+      end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > kDescriptionLineChars) {
+      markup += kDescriptionStyle + line + kLineBreak;
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return line.empty() ? markup : markup + kDescriptionStyle + line;
+}
+
 void VipLayer::addDescriptionPage(int level) {
   VipInfo* info = VipDao::getInstance()->findByLvL(level);
   // A level without its row shows an empty page, so the pages still match the levels.
   const std::string text =
       info ? LanguageService::getInstance()->getInternationString(info->getDesc()) : "";
-  RichLabel* page = RichLabel::create(text.empty() ? "" : std::string(kDescriptionStyle) + text);
-  if (!page)
-    return;
   const engine::Size size = contentLayer_->getContentSize();
+  auto* page = engine::Node::create();
   page->setContentSize(engine::Size(size.width - kDescriptionMargin, size.height));
   page->setAnchorPoint(engine::Vec2(0, 0));
+  if (RichLabel* label = RichLabel::create(descriptionMarkup(text))) {
+    label->setAnchorPoint(engine::Vec2(0, 1));
+    label->setPosition(engine::Vec2(0, size.height));
+    page->addChild(label);
+  }
   contentPages_->addPage(page);
 }
 

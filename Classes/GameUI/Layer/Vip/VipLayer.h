@@ -27,6 +27,8 @@
 // only.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "GameUI/Layer/Screen.h"
@@ -55,6 +57,7 @@ class VipLayer : public Screen<VipLayer>, public CCPageControlCallback {
   static constexpr int kPaidLookTag = 2;
   static constexpr int kPriceLabelTag = 2;
   static constexpr float kPageSeconds = 1.0f;
+  static constexpr std::size_t kDescriptionLineChars = 34;
 
   CREATE_FUNC(VipLayer)
   static const Members& members();
@@ -95,6 +98,9 @@ class VipLayer : public Screen<VipLayer>, public CCPageControlCallback {
   float getProgress() const;
   // The text of the page's digit label.
   std::string getPageNumberText() const;
+  // The rich label markup of a level's description: white runs of at most
+  // kDescriptionLineChars characters, broken between words.
+  static std::string descriptionMarkup(const std::string& text);
   // The fill of the progress bar for an amount charged and the amount the next level needs.
   static float progressPercent(int charged, int needed);
 

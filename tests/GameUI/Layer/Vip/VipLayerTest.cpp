@@ -148,6 +148,25 @@ TEST(VipProgressTest, TheBarIsFullWhenNothingIsNeededAndStaysWithinItsBounds) {
   }
 }
 
+TEST(VipDescriptionTest, ALevelsTextBreaksBetweenWordsIntoShortRuns) {
+  struct Case {
+    std::string text;
+    std::string markup;
+  };
+  const std::string run = "1||||12|";
+  const Case cases[] = {
+      {"", ""},
+      {"VIP 1: one boss", run + "VIP 1: one boss"},
+      {"VIP 2: two VIP boss challenges a day and more gold from pick-ups",
+       run + "VIP 2: two VIP boss challenges a#0#" + run + "day and more gold from pick-ups"},
+      {std::string(45, 'x') + " y", run + std::string(45, 'x') + "#0#" + run + "y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(VipLayer::descriptionMarkup(c.text), c.markup);
+  }
+}
+
 TEST_F(VipLayerTest, TheScreenOpensOnThePlayersLevelWithItsTexts) {
   struct Case {
     int level;

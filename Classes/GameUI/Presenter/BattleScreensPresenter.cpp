@@ -14,6 +14,7 @@
 #include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Layer/Tips/EnterStageTipsDialog.h"
 #include "GameUI/Layer/Vip/VipLayer.h"
+#include "GameUI/Layer/WorldBoss/WorldBossLayer.h"
 #include "GameUI/Sprite/Effect/GustSprite.h"
 #include "GameUI/Sprite/Enemy/Npc.h"
 #include "GameUI/Sprite/Role/UserRole.h"
@@ -90,6 +91,16 @@ void BattleScreensPresenter::showPvpArena() {
   }
   arena->setIsReturnToMain(true);
   SceneManager::getInstance()->replaceScene(arena);
+}
+
+void BattleScreensPresenter::showWorldBossScreen() {
+  WorldBossLayer* boss = WorldBossLayer::createInstance();
+  if (!boss) {
+    LOG_ERROR("the world boss screen could not be read; the battle's scene stays");
+    return;
+  }
+  boss->setIsReturnToMain(true);
+  SceneManager::getInstance()->replaceScene(boss);
 }
 
 void BattleScreensPresenter::openPauseDialog() {

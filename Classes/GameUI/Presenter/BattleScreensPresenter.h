@@ -30,6 +30,7 @@ class BattleScreensPresenter : public BattleScenePresenter {
   void showStoryMap() override;
   void showVipScreen() override;
   void showPvpArena() override;
+  void showWorldBossScreen() override;
   void openPauseDialog() override;
   [[nodiscard]] engine::Scene* makeBattleScene() override;
   void playSectionSlide(engine::Node* battleScreen) override;

@@ -38,6 +38,9 @@ class BattleScenePresenter : public RegisteredPresenter<BattleScenePresenter> {
   // Replaces the running scene by a new PVP arena whose back button returns to the lobby (the
   // end of a PVP battle).
   virtual void showPvpArena() = 0;
+  // Replaces the running scene by a new world boss screen whose back button returns to the
+  // lobby (the end of a world-boss battle).
+  virtual void showWorldBossScreen() = 0;
   // Opens the pause dialog over the battle, unless the scene already shows it; its continue
   // resumes the battle and its music.
   virtual void openPauseDialog() = 0;

@@ -305,8 +305,9 @@ void GameService::openBattleChallengeLayer() {
 }
 
 void GameService::openWorldBossLayer() {
-  // The world boss screen.
   LOG_NOTE("battle: returns to WorldBossLayer");
+  if (BattleScenePresenter* screens = BattleScenePresenter::registered())
+    screens->showWorldBossScreen();
 }
 
 bool GameService::checkGuide() const {

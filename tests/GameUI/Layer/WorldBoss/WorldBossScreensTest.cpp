@@ -13,6 +13,7 @@
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/Battle/ReadyLayer.h"
+#include "GameUI/Layer/Main/MainLayer.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
@@ -20,6 +21,7 @@
 #include "GameUI/Layer/WorldBoss/WorldBossRankCell.h"
 #include "GameUI/Layer/WorldBoss/WorldBossRewardCell.h"
 #include "GameUI/Layer/WorldBoss/WorldBossRewardDialog.h"
+#include "GameUI/Presenter/BattleScreensPresenter.h"
 #include "Model/Data/Rank.h"
 #include "Model/Net/IntBaseNet.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -395,6 +397,21 @@ TEST_F(WorldBossScreensTest, TooFewDiamondsForTheCoolDownOpenTheDiamondMall) {
   ASSERT_NE(mall, nullptr);
   EXPECT_EQ(mall->getPage(), 2);
   EXPECT_EQ(runningScreen(), "WorldBossLayer");
+}
+
+TEST_F(WorldBossScreensTest, AfterItsBattleTheScreenTakesTheBattlesPlaceAndLeadsToTheLobby) {
+  at(kStart + 60);
+  BattleScreensPresenter::getInstance()->showWorldBossScreen();
+  frame();
+  auto* boss = dynamic_cast<WorldBossLayer*>(director->getRunningScene()->getChildren().front());
+  ASSERT_NE(boss, nullptr);
+  EXPECT_TRUE(boss->getIsReturnToMain());
+  boss->onReturn(nullptr, Event::TOUCH_UP_INSIDE);
+  frame();
+  bool lobby = false;
+  for (engine::Node* child : director->getRunningScene()->getChildren())
+    lobby = lobby || dynamic_cast<MainLayer*>(child) != nullptr;
+  EXPECT_TRUE(lobby);
 }
 
 class WorldBossRewardsTest : public WorldBossScreensTest {

@@ -101,6 +101,10 @@ class TaskScreensTest : public engine_testing::RunningScene {
     auto* text = dynamic_cast<engine::Label*>(screen_->getNodeFromMap(member));
     return text ? text->getString() : "<none>";
   }
+  // The screen's class name (the skin screen takes its file's name as its node name).
+  static std::string screenName(engine::Node* screen) {
+    return dynamic_cast<SkinLayer*>(screen) ? "SkinLayer" : screen->getName();
+  }
   static GetDialog* goodsDialog() {
     for (engine::Node* child : SceneManager::overlayScene()->getChildren()) {
       if (auto* dialog = dynamic_cast<GetDialog*>(child))
@@ -290,7 +294,7 @@ TEST_F(TaskScreensTest, TheGoToLeadsWhereTasksOfItsTypeAreDone) {
   struct Case {
     int type;
     bool wingmanOpen;
-    const char* pushed;  // the class name of the screen pushed over the lobby, or ""
+    const char* pushed;  // the screen pushed over the lobby, or ""
     bool screenStays;
     int malls;
   };
@@ -327,7 +331,7 @@ TEST_F(TaskScreensTest, TheGoToLeadsWhereTasksOfItsTypeAreDone) {
     screen_->gotoPage(c.type);
     frame();
     const engine::Scene* after = director->getRunningScene();
-    EXPECT_EQ(after != before ? after->getChildren().front()->getName() : "", c.pushed);
+    EXPECT_EQ(after != before ? screenName(after->getChildren().front()) : "", c.pushed);
     EXPECT_EQ(screen_->getParent() != nullptr, c.screenStays);
     int malls = 0;
     for (engine::Node* child : SceneManager::overlayScene()->getChildren())

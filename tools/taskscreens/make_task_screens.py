@@ -66,6 +66,29 @@ def button(selector, at, size, title="", rgb=(70, 90, 140), children=None, event
     return result
 
 
+# The screen factors fit nodes drawn for the 1280 x 720 design to the window: on the 800 x 480
+# window a node scaled with the small- or big-screen factors shrinks by 800 / 1280 across and
+# 480 / 720 up, one scaled to the window's width by 800 / 1280 both ways. These screens are laid
+# out on the window, so the children of such a node sit in a holder that undoes the factors.
+SCREEN_FIT = [1.6, 1.5]
+WIDTH_FIT = 1.6
+
+
+def fitted(children, fit=SCREEN_FIT):
+    """The children in a holder that undoes the screen factor of their node."""
+    return [{"kind": "Node", "position": [0, 0], "scale": fit, "children": children}]
+
+
+def backdrop(rgb, member=None, tag=None, opacity=255):
+    """A full-window colour under the big-screen factors: drawn on the 1280 x 720 design."""
+    extra = {}
+    if member:
+        extra["member"] = member
+    if tag is not None:
+        extra["tag"] = tag
+    return colour((1280, 720), rgb, opacity=opacity, **extra)
+
+
 def reward_icon(member, at, scale):
     return {"kind": "File", "member": member, "file": "ccb/Activity_sign_2Dialog.ccbi",
             "position": list(at), "scale": scale}
@@ -90,9 +113,9 @@ def chest(number, x):
     """Chest button `number` (tag = number) with its claimed mark (child tag 1) and glow."""
     mark = label("Got", (26, 10), 14, [120, 255, 140], tag=1, visible=False)
     return [
-        sprite("renwu/task_glow.png", (x, 372), member="lightSprite%d" % number,
+        sprite("renwu/task_glow.png", (x, 352), member="lightSprite%d" % number,
                visible=False),
-        button("onReward", (x, 372), (52, 44), "", (150, 110, 60), [
+        button("onReward", (x, 352), (52, 44), "", (150, 110, 60), [
             sprite("renwu/task_chest.png", (26, 22)), mark], events=ALL_TOUCH_EVENTS,
             tag=number, member="rewardControl%d" % number),
     ]
@@ -103,22 +126,23 @@ def task_layer():
     for number in range(1, 8):
         chests += chest(number, 150 + (number - 1) * 90)
     middle = [
-        colour((780, 112), [34, 40, 62], at=(10, 300)),
-        label("Today", (50, 336), 16, GREY),
-        label("0", (50, 316), 18, GOLD, member="active_dayLabel"),
-        label("Week", (50, 392), 16, GREY),
-        label("0", (50, 372), 18, ICE, member="active_weeksLabel"),
-        colour((560, 14), [60, 60, 70], at=(120, 325)),
-        sprite("zhuye/zhuye_jindutiao_2.png", (120, 332), member="stripSprite",
+        colour((780, 112), [34, 40, 62], at=(10, 280)),
+        label("Today", (50, 316), 16, GREY),
+        label("0", (50, 296), 18, GOLD, member="active_dayLabel"),
+        label("Week", (50, 372), 16, GREY),
+        label("0", (50, 352), 18, ICE, member="active_weeksLabel"),
+        colour((560, 14), [60, 60, 70], at=(120, 305)),
+        sprite("zhuye/zhuye_jindutiao_2.png", (120, 312), member="stripSprite",
                anchor=[0, 0.5], scale=[1.4, 1.0]),
     ] + chests + [
-        node((10, 10), (780, 280), member="contentLayer"),
+        node((10, 10), (780, 260), member="contentLayer"),
     ]
     root = {"kind": "Layer", "class": "TaskLayer", "size": [800, 480], "children": [
-        colour((800, 480), [24, 30, 44], member="bjScale9"),
-        node((0, 0), (800, 416), middle, member="nestedNode"),
-        node((0, 416), (800, 64), [{"kind": "File", "member": "topCCB",
-                                    "file": "ccb/TopCell.ccbi"}], member="upNode"),
+        backdrop([24, 30, 44], member="bjScale9"),
+        node((0, 0), (800, 416), fitted(middle), member="nestedNode"),
+        node((0, 416), (800, 64), fitted([{"kind": "File", "member": "topCCB",
+                                           "file": "ccb/TopCell.ccbi"}], WIDTH_FIT),
+             member="upNode"),
     ]}
     write("TaskLayer", document(root))
 
@@ -177,10 +201,10 @@ def world_boss_layer():
         {"kind": "Layer", "member": "listLayer", "size": [380, 350], "position": [5, 20]},
     ]
     root = {"kind": "Layer", "class": "WorldBossLayer", "size": [800, 480], "children": [
-        colour((800, 480), [24, 22, 34], member="bjScale9"),
-        node((0, 0), (400, 416), left, member="leftNode"),
-        node((405, 0), (395, 416), right, member="rightNode"),
-        node((0, 416), (800, 64), up, member="upNode"),
+        backdrop([24, 22, 34], member="bjScale9"),
+        node((0, 0), (400, 416), fitted(left), member="leftNode"),
+        node((405, 0), (395, 416), fitted(right), member="rightNode"),
+        node((0, 416), (800, 64), fitted(up, WIDTH_FIT), member="upNode"),
     ]}
     write("WorldBossLayer", document(root, [{"name": "tlInto", "length": 0.2}]))
 
@@ -209,8 +233,8 @@ def world_boss_reward_dialog():
         ], member="closeNode"),
     ]
     root = {"kind": "Layer", "class": "WorldBossRewardDialog", "size": [800, 480], "children": [
-        colour((800, 480), [0, 0, 0], opacity=150, tag=2),
-        node((0, 0), (800, 480), panel, tag=1),
+        backdrop([0, 0, 0], tag=2, opacity=150),
+        node((0, 0), (800, 480), fitted(panel), tag=1),
     ]}
     write("WorldBossRewardDialog", document(root))
 
@@ -243,12 +267,12 @@ def share_card(name, root_class, own, title):
         label(title, (210, 270), 24, GOLD),
     ] + own
     root = {"kind": "Layer", "class": root_class, "size": [800, 480], "children": [
-        colour((800, 480), [20, 26, 46], member="bjNode"),
-        node((0, 0), (360, 480), [
+        backdrop([20, 26, 46], member="bjNode"),
+        node((0, 0), (360, 480), fitted([
             colour((300, 380), [50, 60, 96], at=(30, 50), opacity=200),
             node((180, 120), (10, 10), holders, member="roleNode"),
-        ], member="leftNode"),
-        node((350, 120), (420, 300), middle, member="middleNode"),
+        ]), member="leftNode"),
+        node((350, 120), (420, 300), fitted(middle), member="middleNode"),
         {"kind": "ParticleSystem", "member": "particle", "position": [400, 460],
          "totalParticles": 20, "duration": -1},
         node((0, 0), (800, 480), member="shareLayer"),
@@ -310,8 +334,8 @@ def gift_share_layer():
     ], member="closeNode",
         keyframes={"TL1": {"scale": [{"time": 0, "value": 0.9}, {"time": 0.15, "value": 1}]}})
     root = {"kind": "Layer", "class": "GiftShareLayer", "size": [800, 480], "children": [
-        colour((800, 480), [0, 0, 0], opacity=150, tag=2),
-        node((0, 0), (800, 480), [panel], tag=1),
+        backdrop([0, 0, 0], tag=2, opacity=150),
+        node((0, 0), (800, 480), fitted([panel]), tag=1),
     ]}
     write("GiftShareLayer", document(root, [{"name": "TL1", "length": 0.15}]))
 
@@ -339,8 +363,8 @@ def welfare_dialog():
         button("onClose", (620, 360), (36, 36), "X", (150, 60, 60)),
     ], member="closeNode")
     root = {"kind": "Layer", "class": "WelfareDialog", "size": [800, 480], "children": [
-        colour((800, 480), [0, 0, 0], opacity=150, tag=2),
-        node((0, 0), (800, 480), [panel], tag=1),
+        backdrop([0, 0, 0], tag=2, opacity=150),
+        node((0, 0), (800, 480), fitted([panel]), tag=1),
     ]}
     write("WelfareDialog", document(root))
 

@@ -1,7 +1,7 @@
 // The daily-task screen on a fixed day: the rows' order and their refresh in place after a claim,
 // a claim the save refuses, the buttons by state, type and open flag, the chests (claimed on the
 // touch-down, their contents shown while pressed), the points bar against the fifth chest, and
-// the go-to of every task type.
+// the go-to of every task type; and the endless score-reward form, claimed once and for good.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
+#include "Dao/LadderFixture.h"
 #include "Dao/PlayerTaskDao.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Skin/SkinLayer.h"
@@ -17,7 +18,9 @@
 #include "GameUI/Layer/Task/TaskLayer.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
 #include "GameUI/Presenter/ItemDetailsPresenter.h"
+#include "Model/Config/EndlessRewardInfo.h"
 #include "Model/Data/PlayerTask.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
@@ -360,6 +363,50 @@ TEST_F(TaskScreensTest, TheMonthCardMallClosingRefreshesTheRows) {
   frames(30);
   EXPECT_TRUE(button(row(1), "receiveControl")->isVisible());
   EXPECT_FALSE(button(row(1), "switchControl")->isVisible());
+}
+
+// The endless score-reward form of the row.
+class EndlessScoreRewardRowTest : public TaskScreensTest {
+ protected:
+  static EndlessRewardInfo* reward(int id) {
+    return static_cast<EndlessRewardInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+        EndlessRewardInfo::CLAZZ, "id", id, nullptr, true));
+  }
+  static engine::RefPtr<TaskCell> rowOf(int id) {
+    engine::RefPtr<TaskCell> cell(TaskCell::createInstance());
+    EXPECT_NE(cell, nullptr);
+    if (cell)
+      cell->initWithData(reward(id));
+    return cell;
+  }
+};
+
+TEST_F(EndlessScoreRewardRowTest, AClaimedRewardStaysGreyForARowMadeAgain) {
+  // Reward 1: 1000 points, 2000 gold and 2 grenades.
+  ladder_fixture::setPlayer(0, 1000);
+  engine::RefPtr<TaskCell> first = rowOf(1);
+  ASSERT_NE(first, nullptr);
+  first->onReceive(nullptr, Event::TOUCH_UP_INSIDE);
+  EXPECT_FALSE(button(first.get(), "receiveControl")->isEnabled());
+  // As after a restart: a new row reads the claim from the save.
+  engine::RefPtr<TaskCell> again = rowOf(1);
+  EXPECT_FALSE(button(again.get(), "receiveControl")->isEnabled());
+  EXPECT_FALSE(again->canClaim());
+  EXPECT_TRUE(economy_test::analyticsReceived("onEventNew 510000 \"rewardId,1,,\""));
+}
+
+TEST_F(EndlessScoreRewardRowTest, AClaimWhoseMarkIsRefusedGrantsNothing) {
+  ladder_fixture::setPlayer(0, 1000);
+  engine::RefPtr<TaskCell> row = rowOf(1);
+  ASSERT_NE(row, nullptr);
+  testing_support::expectErrorLog("SQL step failed");
+  write_fixtures::refuseWrites("NavicatDictionary");
+  const int goldBefore = gold();
+  row->onReceive(nullptr, Event::TOUCH_UP_INSIDE);
+  write_fixtures::allowWrites("NavicatDictionary");
+  EXPECT_EQ(gold(), goldBefore);
+  EXPECT_EQ(goodsDialog(), nullptr);
+  EXPECT_TRUE(row->canClaim()) << "still to claim";
 }
 
 }  // namespace

@@ -146,32 +146,32 @@ void ActivitySignDialog::createView() {
   grid_->setDirection(engine::ScrollView::Direction::VERTICAL);
   grid_->setContainerSize(engine::Size(area.width, contentHeight));
   grid_->setDelegate(this);
-  placeDays(cellSize.width, cellSize.height, contentHeight);
+  placeDays(days, cellSize, contentHeight);
   contentLayer_->addChild(grid_.get());
   grid_->setContentOffset(engine::Vec2(0, area.height - contentHeight), false);
 }
 
-void ActivitySignDialog::placeDays(float width, float height, float contentHeight) {
+void ActivitySignDialog::placeDays(int days, const engine::Size& cell, float contentHeight) {
   PlayerLoginDao* signIn = PlayerLoginDao::getInstance();
   const int claimed = signIn->alreadyGetCount();
   const bool open = signIn->canGetToday();
-  const int days = daysThisMonth();
   // A month with fewer reward rows than days leaves its last days empty.
   const int shown = std::min(days, static_cast<int>(dayCells_.size()));
   for (int j = 0; j < shown; ++j) {
-    EveryDayRewardCell* cell = dayCells_[j].get();
-    grid_->getContainer()->addChild(cell);
-    cell->setScrollView(grid_.get());
-    cell->setPosition(
-        engine::Vec2(static_cast<float>(j % kColumns) * (width + kGap),
-                     contentHeight - (static_cast<float>(rowNum(j)) * (height + kGap) + height)));
+    EveryDayRewardCell* day = dayCells_[j].get();
+    grid_->getContainer()->addChild(day);
+    day->setScrollView(grid_.get());
+    day->setPosition(engine::Vec2(
+        static_cast<float>(j % kColumns) * (cell.width + kGap),
+        contentHeight - (static_cast<float>(rowNum(j)) * (cell.height + kGap) + cell.height)));
     if (j < claimed) {
-      cell->setToRewarded();
+      day->setToRewarded();
       if (j == claimed - 1 && !open)
-        current_ = cell;
+        current_ = day;
     } else if (j == claimed && open) {
-      cell->initAnimation();
-      current_ = cell;
+      day->initAnimation();
+      day->playAnima();
+      current_ = day;
     }
   }
 }

@@ -92,7 +92,7 @@ class ActivitySignDialog : public Screen<ActivitySignDialog>, public engine::Scr
 
  private:
   void createView();
-  void placeDays(float width, float height, float contentHeight);
+  void placeDays(int days, const engine::Size& cell, float contentHeight);
   void markSignedToday();
   void enableSignIfOpen();
   // The VIP level the current cell's row needs (0 without one).

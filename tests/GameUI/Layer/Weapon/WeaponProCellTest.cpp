@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
@@ -23,6 +24,7 @@
 #include "Model/Data/UserSkin.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/UiService.h"
+#include "Service/Game/UserSkinService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/SceneManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
@@ -188,6 +190,26 @@ INSTANTIATE_TEST_SUITE_P(Skins, WeaponProCellEquipTest,
                                            EquipCase{"StepFourAtFive", 1114, 5, 1, true, false},
                                            EquipCase{"StepZeroAtFive", 1110, 5, 1, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WeaponProCellTest, ASkinShowsItsFiguresAndItsTraitsWhiteUpToItsQuality) {
+  engine::RefPtr<UserSkin> shown = skin(1112, 3, 1);
+  panel->initWithData(shown.get());
+  UserSkinService* skins = UserSkinService::getInstance();
+  EXPECT_EQ(figure(1), std::to_string(skins->getSkinHp(3, 1112)));
+  EXPECT_EQ(figure(2), std::to_string(skins->getGrenadeDamage(1112, 3)));
+  EXPECT_EQ(figure(3), std::to_string(skins->getArmor(1112, 3)));
+  EXPECT_EQ(figure(5), text("SKILL_1110")) << "the family's skill";
+  const std::vector<std::string> lines = skins->getSkinCharacterAll(shown.get());
+  ASSERT_FALSE(lines.empty());
+  for (int line = 1; line <= WeaponProCell::kTraitLines; ++line) {
+    engine::Label* label = panel->getTraitLabel(line);
+    const bool hasLine = static_cast<std::size_t>(line) <= lines.size();
+    EXPECT_EQ(label->getString(), hasLine ? lines[line - 1] : "") << line;
+    EXPECT_EQ(label->getTextColor(),
+              line <= 2 ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(119, 119, 119, 255))
+        << "quality 2 lights the first two lines; line " << line;
+  }
+}
 
 TEST_F(WeaponProCellTest, AWeaponShowsItsStarAndStrengthenButtonsOnlyWhenOwned) {
   PlayerWeapons* owned = weaponAtStar(10, 0);

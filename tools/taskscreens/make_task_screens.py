@@ -13,35 +13,16 @@ member name here is the name the screen's class binds. Run it from anywhere:
 python3 tools/taskscreens/make_task_screens.py
 """
 
-import json
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui", "ccb")
-WHITE = [255, 255, 255]
-GOLD = [255, 226, 120]
-ICE = [160, 230, 255]
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shopscreens"))
+from make_shop_screens import (GOLD, ICE, WHITE, colour, document, label,  # noqa: E402
+                               reward_icon, sprite, write)
+
 GREY = [190, 190, 200]
 ALL_TOUCH_EVENTS = ["touchDown", "dragInside", "dragOutside", "dragEnter", "dragExit",
                     "touchUpInside", "touchUpOutside", "touchCancel"]
-
-
-def colour(size, rgb, at=(0, 0), opacity=255, **extra):
-    node = {"kind": "LayerColor", "size": list(size), "position": list(at), "color": rgb,
-            "opacity": opacity}
-    node.update(extra)
-    return node
-
-
-def label(text, at, size=16, rgb=WHITE, **extra):
-    node = {"kind": "Label", "text": text, "fontSize": size, "position": list(at), "color": rgb}
-    node.update(extra)
-    return node
-
-
-def sprite(image, at, **extra):
-    node = {"kind": "Sprite", "image": image, "position": list(at)}
-    node.update(extra)
-    return node
 
 
 def node(at=(0, 0), size=None, children=None, **extra):
@@ -87,24 +68,6 @@ def backdrop(rgb, member=None, tag=None, opacity=255):
     if tag is not None:
         extra["tag"] = tag
     return colour((1280, 720), rgb, opacity=opacity, **extra)
-
-
-def reward_icon(member, at, scale):
-    return {"kind": "File", "member": member, "file": "ccb/Activity_sign_2Dialog.ccbi",
-            "position": list(at), "scale": scale}
-
-
-def document(root, timelines=None):
-    doc = {"root": root}
-    if timelines:
-        doc["timelines"] = timelines
-    return doc
-
-
-def write(name, doc):
-    with open(os.path.join(OUT, name + ".ccbi"), "w", encoding="utf-8") as out:
-        json.dump(doc, out, ensure_ascii=False, indent=1)
-        out.write("\n")
 
 
 # ---- The daily tasks -------------------------------------------------------------------

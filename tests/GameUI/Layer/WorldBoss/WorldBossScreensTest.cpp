@@ -177,6 +177,19 @@ class WorldBossScreensTest : public engine_testing::RunningScene {
   std::string runningScreen() const {
     return director->getRunningScene()->getChildren().front()->getName();
   }
+  // The cool-down prompt of a fight button pressed 150 s after a fight, with that many diamonds
+  // held, open and taking presses.
+  PublicDialog* coolDownPrompt(int diamonds) {
+    at(kStart + 600);
+    fightEndedAt(kStart + 600 - 150);
+    hold(diamonds);
+    if (!open())
+      return nullptr;
+    screen_->onBattle(nullptr, Event::TOUCH_UP_INSIDE);
+    PublicDialog* prompt = overlay<PublicDialog>();
+    frames(30);
+    return prompt;
+  }
   static engine::RefPtr<IntBaseNet> replyAt(int second) {
     at(second);
     auto reply = engine::makeRef<IntBaseNet>();
@@ -341,16 +354,10 @@ TEST_F(WorldBossScreensTest, TheFightButtonWithoutCoolDownOpensThePreparation) {
 }
 
 TEST_F(WorldBossScreensTest, ACoolDownIsPaidOnceInTheStepThatClearsIt) {
-  at(kStart + 600);
-  fightEndedAt(kStart + 600 - 150);
-  hold(100);
-  ASSERT_NE(open(), nullptr);
-  screen_->onBattle(nullptr, Event::TOUCH_UP_INSIDE);
-  auto* prompt = overlay<PublicDialog>();
+  PublicDialog* prompt = coolDownPrompt(100);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(prompt->getKind(), EM_PUBLICDIALOG_TYPE_WORLD_BOSS_CD);
   EXPECT_EQ(prompt->getPrice(), 25);
-  frames(30);
   prompt->onBuy(nullptr, Event::TOUCH_UP_INSIDE);
   prompt->onBuy(nullptr, Event::TOUCH_UP_INSIDE);
   frame();
@@ -360,14 +367,8 @@ TEST_F(WorldBossScreensTest, ACoolDownIsPaidOnceInTheStepThatClearsIt) {
 }
 
 TEST_F(WorldBossScreensTest, ARefusedClearTakesNothingAndOpensNoPreparation) {
-  at(kStart + 600);
-  fightEndedAt(kStart + 600 - 150);
-  hold(100);
-  ASSERT_NE(open(), nullptr);
-  screen_->onBattle(nullptr, Event::TOUCH_UP_INSIDE);
-  auto* prompt = overlay<PublicDialog>();
+  PublicDialog* prompt = coolDownPrompt(100);
   ASSERT_NE(prompt, nullptr);
-  frames(30);
   testing_support::expectErrorLog("SQL step failed");
   testing_support::expectErrorLog("cool-down is not cleared");
   testing_support::expectErrorLog("is not saved");  // the mall's own keys
@@ -382,14 +383,8 @@ TEST_F(WorldBossScreensTest, ARefusedClearTakesNothingAndOpensNoPreparation) {
 }
 
 TEST_F(WorldBossScreensTest, TooFewDiamondsForTheCoolDownOpenTheDiamondMall) {
-  at(kStart + 600);
-  fightEndedAt(kStart + 600 - 150);
-  hold(10);
-  ASSERT_NE(open(), nullptr);
-  screen_->onBattle(nullptr, Event::TOUCH_UP_INSIDE);
-  auto* prompt = overlay<PublicDialog>();
+  PublicDialog* prompt = coolDownPrompt(10);
   ASSERT_NE(prompt, nullptr);
-  frames(30);
   prompt->onBuy(nullptr, Event::TOUCH_UP_INSIDE);
   frame();
   EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 10);

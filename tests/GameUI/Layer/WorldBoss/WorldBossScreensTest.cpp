@@ -14,6 +14,7 @@
 #include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/Battle/ReadyLayer.h"
 #include "GameUI/Layer/Main/MainLayer.h"
+#include "GameUI/Layer/Main/OnlineCell.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
@@ -324,6 +325,16 @@ TEST_F(WorldBossScreensTest, TheLobbyEntryOpensTheScreenWhileTheBossIsAnnouncedO
   PopUpDialog::getInstance()->destroy();
   WorldBossLayer::enterWithReply(nullptr);
   EXPECT_EQ(toast(), DictionaryDao::getInstance()->findInfoStringValue("NETERROR"));
+}
+
+TEST_F(WorldBossScreensTest, TheLobbysWorldBossCellOpensTheScreen) {
+  at(kStart + 60);
+  engine::RefPtr<OnlineCell> cell(OnlineCell::createInstance(ONLINECELL_WORLD_BOSS));
+  ASSERT_NE(cell, nullptr);
+  show(cell.get());
+  cell->onOnline(nullptr, Event::TOUCH_UP_INSIDE);
+  frame();
+  EXPECT_EQ(runningScreen(), "WorldBossLayer");
 }
 
 TEST_F(WorldBossScreensTest, TheFightOutsideTheWindowOrOnADefeatedBossOnlyTellsWhy) {

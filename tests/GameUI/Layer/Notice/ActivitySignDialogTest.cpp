@@ -437,6 +437,29 @@ TEST_F(ActivitySignDialogTest, ASignInWithoutItsRewardRowLeavesTheButtonLiveAndT
   EXPECT_TRUE(TimeUtil::todayIsDo("isSignin", false)) << "not stamped";
 }
 
+TEST_F(ActivitySignDialogTest, ASignInOfALaterMonthClearsTheMonthsCumulativeFlags) {
+  start(3, 4);
+  DictionaryDao* dictionary = DictionaryDao::getInstance();
+  ASSERT_NE(open(), nullptr);
+  sign();
+  // The first refresh stamps the month; the flags stay as they are within it.
+  EXPECT_NE(dictionary->findStringValue("AccumulativeDayReward").find("2026/3/4"),
+            std::string::npos);
+  ASSERT_TRUE(dictionary->setValue(1, "Accumulative_5", true));
+  ASSERT_TRUE(dictionary->setValue(1, "Accumulative_20", true));
+  page_->removeFromParent();
+
+  start(4, 2);
+  ASSERT_NE(open(), nullptr);
+  EXPECT_EQ(dictionary->findIntValue("Accumulative_5"), 1) << "nothing before a refresh";
+  sign();
+  EXPECT_EQ(dictionary->findIntValue("Accumulative_5"), 0);
+  EXPECT_EQ(dictionary->findIntValue("Accumulative_20"), 0);
+  EXPECT_NE(dictionary->findStringValue("AccumulativeDayReward").find("2026/3/4"),
+            std::string::npos)
+      << "the stamp is not renewed";
+}
+
 TEST_F(ActivitySignDialogTest, FewerRewardRowsThanDaysLeaveTheLastDaysEmpty) {
   start(3, 4);
   economy_test::runConfig("DELETE FROM LoginRewordsInfo WHERE id > 3");

@@ -230,7 +230,8 @@ def share_card(name, root_class, own, title):
         label(title, (210, 270), 24, GOLD),
     ] + own
     root = {"kind": "Layer", "class": root_class, "size": [800, 480], "children": [
-        backdrop([20, 26, 46], member="bjNode"),
+        colour((800, 480), [20, 26, 46]),
+        backdrop([28, 36, 62], member="bjNode", opacity=120),
         node((0, 0), (360, 480), fitted([
             colour((300, 380), [50, 60, 96], at=(30, 50), opacity=200),
             node((180, 120), (10, 10), holders, member="roleNode"),

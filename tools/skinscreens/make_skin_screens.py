@@ -40,13 +40,13 @@ def figure_line(member, caption, at):
 
 
 def dialog_frame(size, children):
-    """The dimmer (tag 2) and the panel (tag 1) with the frame "closeNode" in the middle."""
+    """The dimmer (tag 2) and the frame "closeNode" in the middle, laid out on the window."""
     width, height = size
     frame = {"kind": "Node", "member": "closeNode", "size": [width, height],
              "position": [(800 - width) // 2, (480 - height) // 2],
              "children": [colour(size, PANEL)] + children}
     return [colour((800, 480), [0, 0, 0], opacity=160, tag=2),
-            {"kind": "Node", "tag": 1, "size": [800, 480], "children": [frame]}]
+            {"kind": "Node", "size": [800, 480], "children": [frame]}]
 
 
 def into_timelines(stem, length=0.3):
@@ -174,7 +174,148 @@ def hero_layer():
                                  {"name": "TL_3", "length": 0.2}]))
 
 
+# ---- The weapon details page ------------------------------------------------------------
+
+DETAILS_TIMELINES = ("tlGun", "tlCombat", "tlWingman", "tlhero")
+HELD_EVENTS = ["touchDown", "dragInside", "dragOutside", "dragEnter", "dragExit", "touchUpInside",
+               "touchUpOutside", "touchCancel"]
+
+
+def shown_in(*timelines):
+    return {name: {"visible": [{"time": 0, "value": name in timelines}]}
+            for name in DETAILS_TIMELINES}
+
+
+def band(member, at, children, **extra):
+    """A band laid out on the 800 x 480 window inside a node the window's factors bring back."""
+    node = {"kind": "Node", "member": member, "size": [1280, 768], "position": list(at),
+            "children": [{"kind": "Node", "scale": 1.6, "children": children}]}
+    node.update(extra)
+    return node
+
+
+def red_dot(tag, at):
+    return {"kind": "File", "file": "ccb/TipDialog.ccbi", "tag": tag, "position": list(at),
+            "visible": False}
+
+
+def details_buttons():
+    def action(member, selector, title, x, children):
+        return button(selector, (x, 34), (96, 34), title, (60, 80, 130), member=member,
+                      children=children)
+    return [
+        action("strengthenControl", "onStrengthen", "Strengthen", 120, [red_dot(2, (90, 30))]),
+        action("upgradeControl", "onUpgrade", "", 230,
+               [label("Level up", (48, 17), 14, WHITE, tag=1), red_dot(2, (90, 30))]),
+        action("qualityControl", "onQuality", "Quality", 340, [red_dot(2, (90, 30))]),
+        action("synthesisControl", "onSynthesis", "Make", 450,
+               [label("0", (48, 4), 11, GOLD, tag=2), red_dot(3, (90, 30))]),
+        action("buyControl", "onBuy", "", 560,
+               [sprite("HomePage/Icon_Diamond.png", (20, 17), size=[16, 16], tag=1),
+                label("0", (60, 17), 14, GOLD, tag=2), red_dot(3, (90, 30))]),
+        action("selectedControl", "onSelected", "Wear", 670, []),
+        action("equipControl", "onEquip", "Equip", 670, []),
+        button("onLeft", (30, 240), (44, 60), "<", member="leftControl"),
+        button("onRight", (770, 240), (44, 60), ">", member="rightControl"),
+    ]
+
+
+def details_figures():
+    skills = []
+    for tag in range(1, 7):
+        x = 40 + (tag - 1) * 52
+        skill = button("onSkill", (x, 30), (44, 44), "", (80, 80, 100),
+                       children=[sprite("common/icon_lock.png", (34, 34), size=[14, 14], tag=1,
+                                        visible=False)], tag=tag)
+        skill["control"]["events"] = HELD_EVENTS
+        skills += [skill, label("", (x, 0), 10, WHITE, tag=tag + 10)]
+    traits = [label("", (150, 110 - line * 22), 12, WHITE, tag=line + 1) for line in range(5)]
+    hero = [label("", (150, 120 - line * 22), 12, WHITE, tag=line + 1) for line in range(5)]
+    parts = [{"kind": "File", "file": "ccb/Activity_sign_2Dialog.ccbi", "tag": 1,
+              "position": [0, 0], "scale": 0.5},
+             label("0/0", (130, 24), 12, WHITE, tag=2,
+                   outline={"color": [0, 0, 0, 255], "width": 2}),
+             {"kind": "Node", "tag": 3, "position": [60, 6]}]
+    return [
+        colour((330, 330), PANEL, at=(0, 0)),
+        {"kind": "Node", "member": "attributeNode", "position": [10, 200]},
+        label("0", (200, 300), 14, GOLD, member="hurt_1Label", keyframes=shown_in("tlGun")),
+        label("0", (200, 300), 14, GOLD, member="hurt_2Label", keyframes=shown_in("tlCombat")),
+        label("", (165, 300), 13, ICE, member="hurt_3Label", keyframes=shown_in("tlWingman")),
+        label("", (80, 300), 12, ICE, member="hurtTypeLabel", visible=False),
+        label("", (200, 278), 13, WHITE, member="speedLabel", keyframes=shown_in("tlGun")),
+        label("", (200, 256), 13, WHITE, member="bulletLabel", keyframes=shown_in("tlGun")),
+        {"kind": "Node", "member": "features_gunNode", "position": [0, 190], "children": skills,
+         "keyframes": shown_in("tlGun", "tlCombat")},
+        {"kind": "Node", "member": "features_wingmanNode", "position": [0, 130],
+         "children": traits, "keyframes": shown_in("tlWingman", "tlhero")},
+        {"kind": "Node", "member": "attribute_heroNode", "position": [0, 150], "children": hero,
+         "keyframes": shown_in("tlhero")},
+        {"kind": "Node", "member": "partsNode", "position": [20, 90], "children": parts},
+        label("", (165, 40), 12, WHITE, member="introduceLabel", dimensions=[300, 60]),
+    ]
+
+
+def details_item():
+    return [
+        {"kind": "Node", "member": "weaponNode", "position": [200, 250],
+         "keyframes": shown_in("tlGun", "tlCombat", "tlWingman")},
+        label("", (120, 400), 22, GOLD, member="nameLabel", anchor=[0, 0.5]),
+        label("", (260, 400), 20, [120, 255, 120], member="levelLabel", anchor=[0, 0.5]),
+        sprite("skin/quality_1_CH.png", (80, 400), member="gradeSprite", size=[32, 32]),
+        {"kind": "Node", "member": "starNode", "position": [120, 370],
+         "children": [sprite("Hero/Hero_Star_1.png", (i * 24, 0), size=[20, 20], tag=i + 1)
+                      for i in range(5)]},
+        sprite("Weapon/Weapon_Equipped.png", (360, 400), member="useSprite", size=[40, 24]),
+        {"kind": "ParticleSystem", "member": "infernalFx", "position": [200, 250],
+         "totalParticles": 20, "duration": -1},
+        {"kind": "Node", "member": "exclusiveNode", "position": [300, 330], "visible": False,
+         "children": [label("VIP", (0, 0), 16, GOLD), {"kind": "Node", "tag": 1,
+                                                        "position": [30, -20]}]},
+        {"kind": "Node", "member": "lockNode", "position": [120, 140], "visible": False,
+         "children": [label("", (0, 20), 14, WHITE, member="lockNameLabel"),
+                      label("0", (40, 0), 14, GOLD, member="lockPriceLabel"),
+                      sprite("HomePage/Icon_Diamond.png", (0, 0), member="lockPriceTypeSprite",
+                             size=[16, 16])]},
+        {"kind": "Node", "member": "getWayNode", "size": [360, 40], "position": [20, 100]},
+        label("", (120, 80), 14, WHITE, member="watchLabel1", visible=False),
+        label("", (220, 80), 14, ICE, member="watchLabel2", visible=False),
+    ]
+
+
+def details_top():
+    return [
+        colour((800, 64), [22, 28, 46], at=(0, 416)),
+        button("onReturn", (40, 448), (64, 40), "Back", (120, 60, 50), member="returnControl"),
+        sprite("HomePage/Icon_Money.png", (520, 448), member="moneySprite", size=[20, 20]),
+        label("0", (580, 448), 15, GOLD, member="moneyLabel"),
+        button("onMoney", (640, 448), (28, 28), "+", member="moneyControl"),
+        sprite("HomePage/Icon_Diamond.png", (680, 448), member="diamondsSprite", size=[20, 20]),
+        label("0", (730, 448), 15, ICE, member="diamondsLabel"),
+        button("onDiamonds", (780, 448), (28, 28), "+", member="diamondsControl"),
+        {"kind": "Node", "member": "marketNode", "position": [400, 430]},
+    ]
+
+
+def weapon_details_layer():
+    families = [{"kind": "Node", "tag": n, "position": [160, 60]} for n in range(1, 7)]
+    children = [
+        {"kind": "Scale9Sprite", "member": "bjScale9", "image": "Weapon/Weapon_bg.png",
+         "position": [400, 240], "preferredSize": [800, 480]},
+        {"kind": "Node", "member": "heroImageNode", "size": [600, 640], "position": [0, 60],
+         "children": families, "keyframes": shown_in("tlhero")},
+        band("leftNode", (0, 0), details_item()),
+        band("rightNode", (440, 70), details_figures()),
+        band("middleNode", (0, 0), details_buttons()),
+        band("upNode", (0, 0), details_top()),
+    ]
+    timelines = [{"name": name, "length": 0.2} for name in DETAILS_TIMELINES]
+    write("Weapon_detailsLayer", document({"kind": "Layer", "class": "Weapon_detailsLayer",
+                                           "children": children}, timelines))
+
+
 if __name__ == "__main__":
+    weapon_details_layer()
     hero_layer()
     hero_cell()
     hero_advanced_dialog()

@@ -164,13 +164,21 @@ void ReadyLayer::onStrengthen(engine::Ref* sender, engine::Control::EventType) {
     const int slot = tag == kFirstGunSlot    ? PlayerService::kFirstGunSlot
                      : tag == kSecondGunSlot ? PlayerService::kSecondGunSlot
                                              : PlayerService::kKnifeSlot;
-    if (PlayerWeapons* weapon =
-            WeaponsDao::getInstance()->findPlayerWeaponsById(player->getEquipmentWeaponId(slot)))
+    const int id = player->getEquipmentWeaponId(slot);
+    PlayerWeapons* weapon =
+        id != 0 ? WeaponsDao::getInstance()->findPlayerWeaponsById(id) : nullptr;
+    if (weapon && weapon->getId() == id)
       item.pushBack(weapon);
   } else if (tag == kWingmanSlot) {
-    if (WingmanInfo* wingman =
-            WingmanDao::getInstance()->findWingmanData(player->getEquipmentWingmanId()))
+    const int id = player->getEquipmentWingmanId();
+    WingmanInfo* wingman = id != 0 ? WingmanDao::getInstance()->findWingmanData(id) : nullptr;
+    if (wingman && wingman->getId() == id)
       item.pushBack(wingman);
+  }
+  if (item.empty()) {
+    // An empty slot has no item to show.
+    setClickGuarded(false);
+    return;
   }
   Weapon_detailsLayer* details = Weapon_detailsLayer::createInstance();
   if (details) {

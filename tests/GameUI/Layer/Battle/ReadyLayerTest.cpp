@@ -19,6 +19,7 @@
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "GameUI/Layer/Weapon/WeaponCell.h"
 #include "GameUI/Layer/Weapon/WeaponLayer.h"
+#include "GameUI/Layer/Weapon/Weapon_detailsLayer.h"
 #include "GameUI/Presenter/AfterGiftScreens.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Data/PVPDataObj.h"
@@ -557,3 +558,32 @@ INSTANTIATE_TEST_SUITE_P(
                       AfterCase{AFTER_GOTO_READY_5, READYLAYER_PVP, false}));
 
 }  // namespace
+
+// The strengthen button ("details"): the page of the slot's equipped item, none for an empty
+// slot (the buttons still work).
+TEST_F(ReadyLayerTest, TheDetailsButtonOpensTheEquippedItemsPageAndAnEmptySlotNone) {
+  struct Case {
+    int slot;
+    bool page;
+  };
+  for (const Case& c :
+       {Case{ReadyLayer::kFirstGunSlot, true}, Case{ReadyLayer::kSecondGunSlot, false}}) {
+    SCOPED_TRACE(c.slot);
+    ASSERT_NE(open(READYLAYER_ENDLESS), nullptr);
+    screen_->onStrengthen(slotButton(c.slot, ReadyLayer::kDetailsButtonTag),
+                          EventType::TOUCH_UP_INSIDE);
+    frame();
+    auto* page =
+        dynamic_cast<Weapon_detailsLayer*>(director->getRunningScene()->getChildren().front());
+    EXPECT_EQ(page != nullptr, c.page);
+    if (page) {
+      ASSERT_NE(page->getWeapon(), nullptr);
+      EXPECT_EQ(page->getWeapon()->getId(),
+                PlayerService::getInstance()->getEquipmentWeaponId(PlayerService::kFirstGunSlot));
+      director->popScene();
+      frame();
+    } else {
+      EXPECT_FALSE(screen_->isClickGuarded()) << "the screen stays usable";
+    }
+  }
+}

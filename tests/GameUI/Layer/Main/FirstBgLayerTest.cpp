@@ -113,7 +113,7 @@ TEST_F(FirstBgLayerTest, BarFillsThroughEveryStepWhileTouchesDoNothing) {
   ASSERT_GT(framesUntilReady(start, stops), 0);
   EXPECT_TRUE(passesInOrder(stops, {30, 40, 60, 70, 80, 90, 100}));
   EXPECT_EQ(start->getPercentage(), FirstBgLayer::kFullPercentage);
-  for (const char* step : {"the armatures of 8 guns are loaded", "wingman kinds are loaded"})
+  for (const char* step : {"the armatures of 9 guns are loaded", "wingman kinds are loaded"})
     EXPECT_TRUE(log.contains(step)) << step;
   EXPECT_TRUE(log.contains("wuqi_qiang_11_1.ExportJson is missing"))
       << "the sample package has no reveal of gun 11; loading went on without it";

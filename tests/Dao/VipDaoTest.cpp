@@ -102,9 +102,11 @@ TEST_F(VipDaoTest, TheNextTargetIsTheNextLevelsNeedOrTheLastRowsAtTheTop) {
   const Case cases[] = {
       {LanguageService::kChinese, 0, 6},
       {LanguageService::kChinese, 68, 198},
-      {LanguageService::kChinese, 1998, 1998},  // level 6 is the top
+      {LanguageService::kChinese, 1998, 4998},
+      {LanguageService::kChinese, 9998, 9998},  // level 8 is the top
       {kLanguageEnglish, 10, 30},
-      {kLanguageEnglish, 300, 300},
+      {kLanguageEnglish, 300, 600},
+      {kLanguageEnglish, 1000, 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "language " << c.language << ", paid " << c.paid);
@@ -113,9 +115,9 @@ TEST_F(VipDaoTest, TheNextTargetIsTheNextLevelsNeedOrTheLastRowsAtTheTop) {
     EXPECT_EQ(dao->needSumGem(), c.target);
     EXPECT_EQ(dao->nowGem(), static_cast<int>(c.paid));
   }
-  ASSERT_NE(dao->findByLvL(6), nullptr);
-  EXPECT_EQ(dao->findByLvL(6)->getVipLvL(), 6);
-  EXPECT_EQ(dao->findByLvL(7), nullptr);
+  ASSERT_NE(dao->findByLvL(8), nullptr);
+  EXPECT_EQ(dao->findByLvL(8)->getVipLvL(), 8);
+  EXPECT_EQ(dao->findByLvL(9), nullptr);
 }
 
 TEST_F(VipDaoTest, BonusesAreThoseOfThePlayersLevel) {

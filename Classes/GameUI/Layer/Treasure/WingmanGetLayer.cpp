@@ -337,24 +337,24 @@ void WingmanGetLayer::onBuy_1(engine::Ref* /*sender*/, engine::Control::EventTyp
   UiService::getInstance()->setTimeNetSuccess();
   checkIsFree();
   const WingmanDrawKind& kind = kindOf(EM_WINGMAN_GET_GOLD_ONE);
-  if (freeGoldLeft_ == 0 || goldCooldown_ != 0) {
-    if (!WingmanDrawPurchase::pay(kind, true)) {
-      releaseClick();
-      return;
-    }
-  } else {
-    if (!stampFreeGold()) {
-      releaseClick();
-      return;
-    }
-    report(kFreeGoldEvent, "treasure_money_free");
-    WingmanDrawPurchase::raiseCounter(kind);
-    WingmanDrawPurchase::count(kind);
+  const bool free = freeGoldLeft_ > 0 && goldCooldown_ == 0;
+  if (free && stampFreeGold()) {
+    drawFree(kind, kFreeGoldEvent, "treasure_money_free");
+  } else if (!free && WingmanDrawPurchase::pay(kind, true)) {
+    openResult(kind.kind, false);
+    checkIsFree();
+    postTips();
   }
+  releaseClick();
+}
+
+void WingmanGetLayer::drawFree(const WingmanDrawKind& kind, int event, const char* eventName) {
+  report(event, eventName);
+  WingmanDrawPurchase::raiseCounter(kind);
+  WingmanDrawPurchase::count(kind);
   openResult(kind.kind, false);
   checkIsFree();
   postTips();
-  releaseClick();
 }
 
 void WingmanGetLayer::onBuy_2(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
@@ -382,12 +382,7 @@ void WingmanGetLayer::onBuy_3(engine::Ref* /*sender*/, engine::Control::EventTyp
       releaseClick();
       return;
     }
-    report(kFreeDiamondEvent, "treasure_diamond_free");
-    WingmanDrawPurchase::raiseCounter(kind);
-    WingmanDrawPurchase::count(kind);
-    openResult(kind.kind, false);
-    checkIsFree();
-    postTips();
+    drawFree(kind, kFreeDiamondEvent, "treasure_diamond_free");
   } else if (WingmanDrawPurchase::pay(kind, false)) {
     openResult(kind.kind, false);
     checkIsFree();
@@ -440,10 +435,5 @@ void WingmanGetLayer::answerVideo(bool watched) {
     return;
   }
   report(kVideoWatched, "video");
-  report(kFreeDiamondEvent, "treasure_diamond_free");
-  WingmanDrawPurchase::raiseCounter(kind);
-  WingmanDrawPurchase::count(kind);
-  openResult(kind.kind, false);
-  checkIsFree();
-  postTips();
+  drawFree(kind, kFreeDiamondEvent, "treasure_diamond_free");
 }

@@ -20,6 +20,7 @@
 #pragma once
 
 #include "GameUI/Layer/Screen.h"
+#include "GameUI/Layer/Treasure/WingmanDrawKind.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ControlButton.h"
@@ -83,6 +84,9 @@ class WingmanGetLayer : public Screen<WingmanGetLayer> {
   static void showBadge(engine::ControlButton* button, bool shown);
   void startTimer(const std::string& key, float interval);
   void stopTimer(const std::string& key);
+  // A free draw once stamped: its event, the counter, the sound and task, the result, the
+  // refresh and "check_tips".
+  void drawFree(const WingmanDrawKind& kind, int event, const char* eventName);
   // Opens the result of the kind over the running scene.
   void openResult(int kind, bool guide);
   // The free gold draw: stamps the next key and the cooldown; false (logged) when refused.

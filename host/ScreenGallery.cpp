@@ -7,6 +7,7 @@
 #include "EndlessScreens.h"
 #include "MapScreens.h"
 #include "PreparationScreens.h"
+#include "PvpScreens.h"
 #include "ShopScreens.h"
 
 #include "GameUI/Layer/BattleResult/DrawDialog.h"
@@ -66,6 +67,9 @@ const std::vector<std::string>& ScreenGallery::names() {
       "ShopDialog8", "ShopDialog4Black", "ShopDialog6Black", "ShopDialog8Black",
       // The endless hub, the PVP record dialog and two results (EndlessScreens.h).
       "EndlessLayerNew", "EndlessRewardDialog1", "WorldBossResultDialog", "SpecialResultDialog",
+      // The arena opened over sample fights, the arena, the three-opponent screen and ranking
+      // rows (PvpScreens.h).
+      "PvpSetUp", "BattleChallengeLayer", "PVPLayer", "RankCells",
       // The armory on its guns tab, browsing.
       "WeaponLayer",
       // The rules of the arena, the roulette, the endless mode, the treasure boxes and the world
@@ -100,6 +104,14 @@ bool ScreenGallery::open(const std::string& name) {
     if (!shop_screens::open(name, &dialog))
       return false;
     shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (pvp_screens::knows(name)) {
+    engine::RefPtr<engine::Node> list;
+    if (!pvp_screens::open(name, &list))
+      return false;
+    if (list)
+      shown_ = overlay(list.get(), engine::Vec2(0, 0));
     return true;
   }
   if (endless_screens::knows(name)) {

@@ -19,6 +19,9 @@
 //   EndlessLayerNew, EndlessRewardDialog1, WorldBossResultDialog, SpecialResultDialog  the
 //                     endless hub, pushed as a scene; the PVP record dialog over sample fights;
 //                     the world-boss and hidden-section results (EndlessScreens.h);
+//   PvpSetUp, BattleChallengeLayer, PVPLayer, RankCells  the arena opened over sample fights
+//                     (no screen), the arena and the three-opponent screen, pushed as scenes;
+//                     a list of ranking rows (PvpScreens.h);
 //   MallDialog1 to MallDialog4  the mall on its gold, diamond, market or month-card page;
 //   ShopDialog4, ShopDialog6, ShopDialog8 and ShopDialog4Black to ShopDialog8Black  the shop
 //                     in its layout of that many packs, plain or black, on its diamond page

@@ -12,10 +12,7 @@
 #include "Service/Language/LanguageService.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/scene/Director.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 
 namespace {
@@ -92,19 +89,11 @@ void SkinLayer::fitBands() {
 }
 
 void SkinLayer::addSwipeListener() {
-  engine::EventListenerTouchOneByOne* touches = engine::EventListenerTouchOneByOne::create();
-  touches->setSwallowTouches(true);
-  touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-    onTouchMoved(touch, event);
-  };
-  touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-    onTouchEnded(touch, event);
-  };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      touches, this);
+  static_cast<void>(SwipeTracker::listen(
+      this, true,
+      [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
+      [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); },
+      [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); }));
 }
 
 void SkinLayer::initWithData() {

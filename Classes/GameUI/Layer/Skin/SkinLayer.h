@@ -2,7 +2,7 @@
 // "PropertiesCell" embedded): one skin card (SkinCell) per hero skin side by side in
 // "middleNode", with equal gaps before, between and after them. A press on a card turns the
 // screen to the page of that skin (timeline "TL_3"): its armature, name, grade frame, stars,
-// in-use sign and properties panel (WeaponProCell), browsed with the arrows or a swipe of 100
+// in-use sign and properties panel (WeaponProCell), browsed with the arrows or a swipe of
 // points, which may offer a skin gift pack. The title bar's back returns from the page to the
 // list ("TL_2"), and from the list leaves the screen, switching the skins' buy hints off.
 //
@@ -17,6 +17,7 @@
 #include "GameUI/Layer/Screen.h"
 #include "GameUI/Layer/Skin/SkinLooks.h"
 #include "GameUI/Layer/Tips/TopCell.h"
+#include "GameUI/Layer/Weapon/SwipeTracker.h"
 #include "GameUI/Layer/Weapon/WeaponProCell.h"
 #include "Model/Base/ModelBase.h"
 #include "Model/Data/UserSkin.h"
@@ -38,7 +39,6 @@ class SkinLayer : public Screen<SkinLayer>, public engine::CCBAnimationManagerDe
   // The name of the screen's layer, by which the scene's layer is found.
   static constexpr const char* kScreenName = "SkinLayer";
   static constexpr const char* kPage = "SkinLayerPage";
-  static constexpr float kSwipeDistance = 100.0f;
 
   // The timelines; the one played last is the screen's mode.
   enum EM_SKINLAYER_TIMELINE {
@@ -125,6 +125,6 @@ class SkinLayer : public Screen<SkinLayer>, public engine::CCBAnimationManagerDe
   engine::RefPtr<UserSkin> skin_;
   int index_ = 0;
   int mode_ = SKINLAYER_TIMELINE_LIST;
-  float swipeStartX_ = 0.0f;
+  SwipeTracker swipe_;
   bool giftOffer_ = true;
 };

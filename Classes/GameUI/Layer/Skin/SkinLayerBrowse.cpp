@@ -60,25 +60,20 @@ void SkinLayer::showSkinAt(int index) {
 bool SkinLayer::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   if (mode_ != SKINLAYER_TIMELINE_PAGE)
     return false;
-  swipeStartX_ = touch->getLocation().x;
+  swipe_.begin(touch->getLocation().x);
   return true;
 }
 
 void SkinLayer::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
-  if (swipeStartX_ == 0.0f)
-    return;
-  const float moved = touch->getLocation().x - swipeStartX_;
-  if (moved >= kSwipeDistance) {
-    swipeStartX_ = 0.0f;
+  const SwipeTracker::Step step = swipe_.move(touch->getLocation().x);
+  if (step == SwipeTracker::kPrevious)
     onLeft(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
-  } else if (moved <= -kSwipeDistance) {
-    swipeStartX_ = 0.0f;
+  else if (step == SwipeTracker::kNext)
     onRight(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
-  }
 }
 
 void SkinLayer::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {
-  swipeStartX_ = 0.0f;
+  swipe_.end();
 }
 
 void SkinLayer::updateSkin(engine::Ref* object) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "GameUI/Layer/Screen.h"
+#include "GameUI/Layer/Weapon/SwipeTracker.h"
 #include "GameUI/Layer/Weapon/WeaponCell.h"
 #include "Model/Base/ModelBase.h"
 #include "engine/base/RefPtr.h"
@@ -54,7 +55,6 @@ class WeaponLayer : public Screen<WeaponLayer>, public engine::CCBAnimationManag
   // one played is the panel state.
   enum Timeline { kEntry = 0, kPanelOpen = 1, kPanelClosed = 2 };
   static constexpr int kTabCount = 3;
-  static constexpr float kSwipeDistance = 100.0f;
 
   CREATE_FUNC(WeaponLayer)
   static const Members& members();
@@ -194,7 +194,7 @@ class WeaponLayer : public Screen<WeaponLayer>, public engine::CCBAnimationManag
   int tab_ = kGunTab;
   int panelState_ = kEntry;
   int index_ = 0;
-  float swipeStartX_ = 0.0f;
+  SwipeTracker swipe_;
   bool giftOffer_ = true;
   int lockState_ = WeaponOffer::kOpen;
 };

@@ -95,25 +95,20 @@ void WeaponLayer::offerGiftPack(bool wingman) {
 bool WeaponLayer::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
   if (panelState_ != kPanelOpen)
     return false;
-  swipeStartX_ = touch->getLocation().x;
+  swipe_.begin(touch->getLocation().x);
   return true;
 }
 
 void WeaponLayer::onTouchMoved(engine::Touch* touch, engine::Event* /*event*/) {
-  if (swipeStartX_ == 0.0f)
-    return;
-  const float moved = touch->getLocation().x - swipeStartX_;
-  if (moved >= kSwipeDistance) {
-    swipeStartX_ = 0.0f;
+  const SwipeTracker::Step step = swipe_.move(touch->getLocation().x);
+  if (step == SwipeTracker::kPrevious)
     onLeft(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
-  } else if (moved <= -kSwipeDistance) {
-    swipeStartX_ = 0.0f;
+  else if (step == SwipeTracker::kNext)
     onRight(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
-  }
 }
 
 void WeaponLayer::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {
-  swipeStartX_ = 0.0f;
+  swipe_.end();
 }
 
 void WeaponLayer::onDrone(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {

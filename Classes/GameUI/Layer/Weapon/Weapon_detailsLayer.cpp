@@ -10,9 +10,7 @@
 #include "Service/Game/UiService.h"
 #include "Util/MultiColorLabel.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/scene/Director.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 
 namespace {
@@ -176,19 +174,11 @@ void Weapon_detailsLayer::makeParts() {
                           nullptr, nullptr, nullptr, this);
     marketNode_->addChild(market_.get());
   }
-  touches_ = engine::EventListenerTouchOneByOne::create();
-  touches_->setSwallowTouches(false);
-  touches_->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  touches_->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-    onTouchMoved(touch, event);
-  };
-  touches_->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
-    onTouchEnded(touch, event);
-  };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      touches_.get(), this);
+  touches_ = SwipeTracker::listen(
+      this, false,
+      [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
+      [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); },
+      [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); });
 }
 
 void Weapon_detailsLayer::setToNoPush() {

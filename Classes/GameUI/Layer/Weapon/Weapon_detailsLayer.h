@@ -26,6 +26,7 @@
 
 #include "GameUI/Layer/Screen.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
+#include "GameUI/Layer/Weapon/SwipeTracker.h"
 #include "GameUI/Layer/Weapon/WeaponSkillButtons.h"
 #include "GameUI/Sprite/Wingman/WingmanBase.h"
 #include "Model/Base/ModelBase.h"
@@ -50,7 +51,6 @@ class Weapon_detailsLayer : public Screen<Weapon_detailsLayer>,
  public:
   static constexpr const char* kFileName = "Weapon_detailsLayer";
   static constexpr const char* kClassName = "Weapon_detailsLayer";
-  static constexpr float kSwipeDistance = 100.0f;
   static constexpr int kDialogZOrder = 100;
   static constexpr int kSkillCount = 6;
   // The gap between the name and the strengthen level.
@@ -203,7 +203,7 @@ class Weapon_detailsLayer : public Screen<Weapon_detailsLayer>,
   engine::RefPtr<UserSkin> skin_;
   WeaponOffer offer_;
   std::vector<weapon_skill_buttons::Entry> skills_;
-  float swipeStartX_ = 0.0f;
+  SwipeTracker swipe_;
   bool offerOnce_ = true;
   bool noPush_ = false;
   // The child dialogs open on the top-bar stack, with their pop steps. Borrowed: each is a child

@@ -46,7 +46,7 @@ class BattleChallengeLayer : public Screen<BattleChallengeLayer> {
   static const Selectors& selectors();
   static std::vector<ScreenLoaderPair> screenLoaders();
 
-  virtual bool getIsReturnToMain() const { return isReturnToMain_; }
+  [[nodiscard]] virtual bool getIsReturnToMain() const { return isReturnToMain_; }
   virtual void setIsReturnToMain(bool returnToMain) { isReturnToMain_ = returnToMain; }
 
   [[nodiscard]] int getCountdown() const { return countdown_; }

@@ -23,7 +23,7 @@ const engine::Color3B kGetWayColour(0, 252, 255);
 constexpr const char* kTimelines[] = {"tlGun", "tlCombat", "tlWingman", "tlhero"};
 constexpr int kKnifeType = 3;
 constexpr const char* kUpdates[] = {"weapon_update", "wingman_update", "skin_update",
-                                    "update_piece", "reorder_update"};
+                                    "update_piece"};
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 // dialog closes, and the stack's callbacks hold the page only through a checked reference.
 //
 // Observes "update_diamond_gold", "check_tips", "weapon_update", "wingman_update",
-// "skin_update", "update_piece" and "reorder_update" while in the scene. Pushed as a scene by
+// "skin_update" and "update_piece" while in the scene. Pushed as a scene by
 // the preparation screen; with `setToNoPush` it lies over another screen and return removes
 // it. Owned through reference counting (autoreleased by `createInstance`); it holds its list
 // and the item shown. GL thread only.

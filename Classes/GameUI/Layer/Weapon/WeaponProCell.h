@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "GameUI/Layer/Screen.h"
+#include "GameUI/Layer/Weapon/WeaponSkillButtons.h"
 #include "Model/Base/ModelBase.h"
 #include "Model/Config/WingmanInfo.h"
 #include "Model/Data/PlayerWeapons.h"
@@ -50,12 +51,7 @@ class WeaponProCell : public Screen<WeaponProCell> {
   static constexpr int kUnlimitedClipStar = 5;
 
   // What the popup of one skill button says.
-  struct SkillEntry {
-    int level = 0;  // 0: not unlocked at the weapon's star
-    int starNeeded = 0;
-    std::string name;
-    std::string description;
-  };
+  using SkillEntry = weapon_skill_buttons::Entry;
 
   CREATE_FUNC(WeaponProCell)
   static const Members& members();
@@ -86,7 +82,9 @@ class WeaponProCell : public Screen<WeaponProCell> {
   [[nodiscard]] UserSkin* getSkin() const { return skin_.get(); }
   [[nodiscard]] PlayerWeapons* getWeapon() const { return weapon_.get(); }
   [[nodiscard]] WingmanInfo* getWingman() const { return wingman_.get(); }
-  [[nodiscard]] const SkillEntry& getSkillEntry(int index) const { return skills_.at(index); }
+  [[nodiscard]] const SkillEntry& getSkillEntry(int index) const {
+    return skills_.at(static_cast<std::size_t>(index));
+  }
   [[nodiscard]] engine::Label* getFigureLabel(int number) const;
   [[nodiscard]] engine::Label* getTraitLabel(int number) const;
   [[nodiscard]] engine::ControlButton* getSkillButton(int number) const;
@@ -104,7 +102,6 @@ class WeaponProCell : public Screen<WeaponProCell> {
   // The skill buttons of the weapon at its star; answers the clip bonus of its unlocked
   // buff-37 skills (the later replaces the earlier).
   int showSkills(const PlayerWeapons& weapon);
-  void showNoSkill(int entry, engine::ControlButton* button, engine::Label* label);
   // A gun's clip and its total at the star, raised by the bonus.
   void showClip(const GunInfo& gun, int star, int clipBonus);
   void setIntroduce(const std::string& key);
@@ -129,5 +126,6 @@ class WeaponProCell : public Screen<WeaponProCell> {
   engine::RefPtr<UserSkin> skin_;
   engine::RefPtr<PlayerWeapons> weapon_;
   engine::RefPtr<WingmanInfo> wingman_;
-  std::array<SkillEntry, kSkillEntries> skills_;
+  // One entry per skill button in use, in list order (six, or two for a knife).
+  std::vector<SkillEntry> skills_ = std::vector<SkillEntry>(kSkillEntries);
 };

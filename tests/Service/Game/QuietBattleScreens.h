@@ -13,6 +13,7 @@ class QuietBattleScreens : public BattleScenePresenter {
   void showStoryMap() override {}
   void showVipScreen() override {}
   void showPvpArena() override {}
+  void showWorldBossScreen() override {}
   void openPauseDialog() override {}
   engine::Scene* makeBattleScene() override { return nullptr; }
   void playSectionSlide(engine::Node* /*battleScreen*/) override {}

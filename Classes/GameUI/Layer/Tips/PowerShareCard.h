@@ -1,8 +1,7 @@
-// The share card of a rise of power, opened by the power-up popup's share button: the card
-// shows the player's power place before and after, on the running scene as the overlay
-// "ShareUpPowerLayer" at the origin, and runs the popup's close callback when it goes. The
-// share screens register the card's maker; while none is registered no card is made and the
-// opening is logged.
+// The share card of a rise of power, opened by the power-up popup's share button: the share
+// screens' card (`ShareUpPowerLayer`) with the player's power place before and after, on the
+// running scene as the overlay "ShareUpPowerLayer" at the origin; it runs the popup's close
+// callback when it goes. A registered maker (a test's) makes the card instead.
 //
 // Registration: `RegisteredPresenter` (not owned). GL thread only.
 #pragma once
@@ -23,8 +22,8 @@ class PowerShareCard : public RegisteredPresenter<PowerShareCard> {
 
   virtual ~PowerShareCard() = default;
 
-  // The card of the registered maker; null (logged) when none was made, and then `closed`
-  // never runs.
+  // The card of the registered maker, else the share screens' card; null (logged) when none
+  // was made, and then `closed` never runs.
   [[nodiscard]] static engine::Node* open(const std::string& lastPlace,
                                           const std::string& currentPlace,
                                           std::function<void()> closed);
@@ -34,4 +33,9 @@ class PowerShareCard : public RegisteredPresenter<PowerShareCard> {
   [[nodiscard]] virtual engine::Node* openCard(const std::string& lastPlace,
                                                const std::string& currentPlace,
                                                std::function<void()> closed) = 0;
+
+ private:
+  [[nodiscard]] static engine::Node* openShareScreen(const std::string& lastPlace,
+                                                     const std::string& currentPlace,
+                                                     std::function<void()> closed);
 };

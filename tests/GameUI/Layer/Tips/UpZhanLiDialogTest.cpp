@@ -11,6 +11,7 @@
 
 #include "Dao/RankDao.h"
 #include "GameUI/Layer/Guide/GuideDialog.h"
+#include "GameUI/Layer/Share/ShareUpPowerLayer.h"
 #include "GameUI/Layer/Tips/PowerShareCard.h"
 #include "Model/Data/Guide.h"
 #include "Model/Data/Rank.h"
@@ -19,6 +20,7 @@
 #include "Service/Game/GuideService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UserSkinService.h"
+#include "Util/SceneManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
@@ -40,6 +42,8 @@ class RecordingShareCard : public PowerShareCard {
   engine::Node* openCard(const std::string& lastPlace, const std::string& currentPlace,
                          std::function<void()> closed) override {
     places.push_back(lastPlace + " -> " + currentPlace);
+    if (!makes)
+      return nullptr;
     closed_ = std::move(closed);
     card_ = engine::Node::create();
     return card_.get();
@@ -51,6 +55,7 @@ class RecordingShareCard : public PowerShareCard {
     closed_ = nullptr;
   }
   std::vector<std::string> places;
+  bool makes = true;
 
  private:
   engine::RefPtr<engine::Node> card_;
@@ -166,11 +171,39 @@ TEST_F(UpZhanLiDialogTest, WhileTheShareCardIsOpenTheCloseButtonDoesNothing) {
   EXPECT_FALSE(shown());
 }
 
-TEST_F(UpZhanLiDialogTest, WithoutAShareCardTheCloseButtonStillWorks) {
+TEST_F(UpZhanLiDialogTest, WhenNoShareCardIsMadeTheCloseButtonStillWorks) {
+  RecordingShareCard cards;
+  cards.makes = false;
+  ASSERT_NE(open(0), nullptr);
+
+  popup_->onDetermine(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  EXPECT_FALSE(popup_->isClickGuarded());
+  popup_->onClose(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  frame();
+  EXPECT_FALSE(shown());
+}
+
+TEST_F(UpZhanLiDialogTest, ShareOpensThePowerCardWithThePlacesAndItsEndFreesTheCloseButton) {
   ASSERT_EQ(PowerShareCard::registered(), nullptr);
   ASSERT_NE(open(0), nullptr);
 
   popup_->onDetermine(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  ShareUpPowerLayer* shareCard = nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<ShareUpPowerLayer*>(child))
+      shareCard = found;
+  }
+  ASSERT_NE(shareCard, nullptr);
+  int zOrder = 0;
+  ASSERT_TRUE(SceneManager::getInstance()->findZOrder(PowerShareCard::kOverlayName, zOrder));
+  EXPECT_EQ(shareCard->getLocalZOrder(), zOrder);
+  auto* before = dynamic_cast<engine::Label*>(shareCard->getNodeFromMap("rakingLabel1"));
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(before->getString(), text("lastRankLabel"));
+  EXPECT_TRUE(popup_->isClickGuarded()) << "while the card is open";
+
+  shareCard->removeFromParent();
+  frame();  // the card is gone, and its close callback has run
   EXPECT_FALSE(popup_->isClickGuarded());
   popup_->onClose(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
   frame();

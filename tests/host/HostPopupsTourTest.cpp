@@ -1,0 +1,60 @@
+// The popups tour (host/scripts/popups.txt) on the fixed clock: the VIP-up popup at a purchase
+// that raises the VIP level (the endless mode opened by the first one) and an upgrade offer for
+// the pistol the new player holds (its news line and the power popup, closed by its button); a
+// picture at each step, and the same log twice.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ScreenTourRun.h"
+#include "TourLog.h"
+
+namespace {
+
+// The log from the first lobby on, without the lines that name the run's own folder.
+std::string fromTheLobby(const std::string& log) {
+  const std::size_t at = log.find("host: scene MainLayer");
+  return at == std::string::npos ? log : log.substr(at);
+}
+
+TEST(HostPopupsTourTest, CelebratesAVipRiseAndAnUpgrade) {
+  const host_tests::ScreenTourRun run = host_tests::playScreenTour("popups", "popups-tour");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::vector<std::string> steps = {"host: scene MainLayer",
+                                          "host: native getGoods 1",
+                                          "host: request pay 3 5",
+                                          "host: native paySuccess",
+                                          "buySccessFc_id === 5",
+                                          "screen: VipUpDialog opened",
+                                          "screen: VipUpDialog closes",
+                                          "host: native getGoods 310",
+                                          "payInfoId = 26, giftId = 310",
+                                          "upgrade offer: weapon 10 raised to level 5",
+                                          "screen: UpZhanLiDialog opened (power ",
+                                          "host: tap 494 128",
+                                          "screen: UpZhanLiDialog closes"};
+  const std::size_t missing = host_tests::firstMissing(run.log, steps);
+  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
+                                   << run.log;
+  // The VIP popup and the endless toast, the upgrade's news line and power popup, the popup
+  // closed.
+  for (int frame : {436, 460, 490, 510}) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
+    const std::string picture = run.snapshots + name;
+    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
+  }
+}
+
+TEST(HostPopupsTourTest, TwoRunsLogTheSameTour) {
+  const host_tests::ScreenTourRun first = host_tests::playScreenTour("popups", "popups-first");
+  const host_tests::ScreenTourRun second = host_tests::playScreenTour("popups", "popups-second");
+  ASSERT_EQ(first.status, 0);
+  ASSERT_EQ(second.status, 0);
+  EXPECT_EQ(fromTheLobby(first.log), fromTheLobby(second.log));
+}
+
+}  // namespace

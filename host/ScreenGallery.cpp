@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EndlessScreens.h"
+#include "GiftScreens.h"
 #include "MapScreens.h"
 #include "PreparationScreens.h"
 #include "PvpScreens.h"
@@ -74,7 +75,9 @@ const std::vector<std::string>& ScreenGallery::names() {
       "WeaponLayer",
       // The rules of the arena, the roulette, the endless mode, the treasure boxes and the world
       // boss.
-      "RuleDialog1", "RuleDialog2", "RuleDialog3", "RuleDialog4", "RuleDialog5", kNone};
+      "RuleDialog1", "RuleDialog2", "RuleDialog3", "RuleDialog4", "RuleDialog5",
+      // A timed gift pack, its close confirmation and the newbie gift (GiftScreens.h).
+      "GiftPackageTimed", "GiftagainDialog", "NewbieGiftFree", "NewbieGiftPaid", kNone};
   return list;
 }
 
@@ -120,6 +123,13 @@ bool ScreenGallery::open(const std::string& name) {
       return false;
     if (dialog)
       shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (gift_screens::knows(name)) {
+    engine::RefPtr<engine::Node> dialog;
+    if (!gift_screens::open(name, &dialog))
+      return false;
+    shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
     return true;
   }
   if (name == "LoadingNetDialog") {

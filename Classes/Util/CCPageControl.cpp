@@ -399,8 +399,10 @@ void CCPageControl::updateFling(float /*dt*/) {
 void CCPageControl::pushChildClip(engine::Canvas& canvas,
                                   const engine::AffineTransform& nodeToCanvas,
                                   const engine::NodeRenderer& /*renderer*/) const {
+  // The clip is in the node's own space: the node-to-canvas transform carries the screen's
+  // scale already, so the touch-area factors (a world-space size) are not applied again.
   const Size& size = getContentSize();
-  canvas.pushClipRect(nodeToCanvas, Rect(0, 0, size.width * factorX_, size.height * factorY_));
+  canvas.pushClipRect(nodeToCanvas, Rect(0, 0, size.width, size.height));
 }
 
 void CCPageControl::notifyOnPageClicked(int index) {

@@ -6,8 +6,8 @@
 // Pages sit in a transparent container; moving the container scrolls them. The container's
 // resting offset for page k is (half the view's extent) − centre(k). It may be dragged at most
 // half a view beyond either end. Without pages the index queries answer -1 and touches and
-// glides do nothing. Children draw clipped to the view's box scaled by the touch-area factors,
-// the same box that accepts touches. GL thread only.
+// glides do nothing. Children draw clipped to the view's box; touches are taken in that box,
+// whose size on the screen the touch-area factors give. GL thread only.
 #pragma once
 
 #include <vector>

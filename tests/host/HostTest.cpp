@@ -660,8 +660,7 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "start: the lobby opens",
                                    "lobby: the lobby is shown",
                                    "host: scene MainLayer",
-                                   "screen: GiftPackageDialog opened (event 100102, every pack "
-                                   "on sale), not built yet",
+                                   "gifts: the gift packs show 5 pages (event 100102)",
                                    "host: tap 496 280",
                                    "activity: the page of notice type 1 is shown",
                                    "host: request ammo",
@@ -700,7 +699,7 @@ TEST(HostStartUpTest, TheSampleTourShowsTheStartScreenTheLobbyAndTheQuitDialogTh
                                    "screen: MallDialog opened (page 2",
                                    "activity: the page of notice type 16 is shown",
                                    "screen: RankDialog opened (kind 1)",
-                                   "screen: GiftPackageDialog opened",
+                                   "gifts: the gift packs show",
                                    "activity: the page of notice type 1 is shown",
                                    "host: the cdkey request failed",
                                    "screen: MapLayer opened (mode 0, chapter 1, stage 1)",

@@ -1,6 +1,11 @@
 #include "GameUI/Presenter/AfterGiftScreens.h"
 
+#include <utility>
+
 #include "GameUI/Layer/Battle/ReadyLayer.h"
+#include "GameUI/Layer/DialogLayer.h"
+#include "GameUI/Layer/GiftPackage/GiftPackageDialog.h"
+#include "GameUI/Layer/GiftPackage/NewbieGiftDialog.h"
 #include "GameUI/Layer/Skin/SkinLayer.h"
 #include "GameUI/Layer/Treasure/TreasureLayer.h"
 #include "GameUI/Layer/Weapon/WeaponLayer.h"
@@ -40,6 +45,15 @@ engine::Layer* make(EM_AFTER_GOTO_LAYER screen, int costDiamond) {
   }
 }
 
+// Whether the one-offer carousel has its offer: one not on sale opens nothing, so that the
+// screen that asked goes on as without an offer rather than under an empty frame.
+[[nodiscard]] bool hasPages(GiftPackageDialog* carousel) {
+  if (carousel->getPageControl() && carousel->getPageControl()->getPageCount() > 0)
+    return true;
+  engine::log("gifts: the offer asked for is not on sale; no gift pack opens");
+  return false;
+}
+
 }  // namespace
 
 AfterGiftScreens* AfterGiftScreens::getInstance() {
@@ -47,22 +61,92 @@ AfterGiftScreens* AfterGiftScreens::getInstance() {
   return instance;
 }
 
-engine::Node* AfterGiftScreens::openGiftDialog(const GiftDialogRequest&) {
-  // No pack opens, so no pack's close follows: the service forgets the screen and the dialog
-  // it was to open or bring back then, lest a later close open them unasked.
+engine::Node* AfterGiftScreens::openGiftDialog(const GiftDialogRequest& request) {
+  engine::Node* dialog = request.dialog == NewbieGiftDialog::kOverlayName ? openNewbieGift(request)
+                                                                          : openPackage(request);
+  coverOrForget(dialog);
+  return dialog;
+}
+
+void AfterGiftScreens::coverOrForget(engine::Node* pack) {
+  const engine::RefPtr<engine::Node> covered = std::move(toCover_);
+  toCover_.reset();
+  if (!pack) {
+    forgetAfterScreens();
+    return;
+  }
+  if (!covered)
+    return;
+  if (auto* dialog = dynamic_cast<DialogLayer*>(covered.get()))
+    dialog->hide();
+  else
+    covered->setVisible(false);
+}
+
+engine::Node* AfterGiftScreens::openPackage(const GiftDialogRequest& request) {
+  GiftPackageDialog* carousel = GiftPackageDialog::createInstance();
+  if (!carousel)
+    return nullptr;
+  carousel->setEventId(request.eventId);
+  carousel->initPackage(request.kind, request.id);
+  if (!hasPages(carousel))
+    return nullptr;
+  if (request.wingmanTitle)
+    carousel->setToWingmanGetTitle();
+  SceneManager::getInstance()->addNodeToScene(GiftPackageDialog::kOverlayName, carousel,
+                                              engine::Vec2(0, 0));
+  return carousel;
+}
+
+engine::Node* AfterGiftScreens::openNewbieGift(const GiftDialogRequest& request) {
+  NewbieGiftDialog* gift = NewbieGiftDialog::createInstance();
+  if (!gift)
+    return nullptr;
+  gift->initWithInfo(request.id);
+  SceneManager::getInstance()->addNodeToScene(NewbieGiftDialog::kOverlayName, gift,
+                                              engine::Vec2(0, 0));
+  return gift;
+}
+
+engine::Node* AfterGiftScreens::openTryGiftDialog(TriggerGiftBagInfo* offer, int eventId) {
+  GiftPackageDialog* carousel = GiftPackageDialog::createInstance();
+  if (!carousel) {
+    coverOrForget(nullptr);
+    return nullptr;
+  }
+  carousel->setEventId(eventId);
+  carousel->initTryPackage(offer);
+  if (!hasPages(carousel)) {
+    coverOrForget(nullptr);
+    return nullptr;
+  }
+  SceneManager::getInstance()->addNodeToScene(GiftPackageDialog::kOverlayName, carousel,
+                                              engine::Vec2(0, 0));
+  coverOrForget(carousel);
+  return carousel;
+}
+
+void AfterGiftScreens::forgetAfterScreens() {
   UiService* ui = UiService::getInstance();
   ui->setCloseAndGotoLayer(AFTER_GOTO_NONE);
   ui->setCloseAndShowNode(nullptr);
-  return nullptr;
 }
 
-engine::Node* AfterGiftScreens::openTryGiftDialog(TriggerGiftBagInfo*, int) {
-  return nullptr;
+void AfterGiftScreens::hideDialog(engine::Node* dialog) {
+  // Hidden once the pack it is to be covered by has opened (`coverOrForget`).
+  toCover_ = dialog;
 }
 
-void AfterGiftScreens::hideDialog(engine::Node*) {}
-
-void AfterGiftScreens::reenterDialog(engine::Node*) {}
+void AfterGiftScreens::reenterDialog(engine::Node* dialog) {
+  // Shown again as it was before the pack covered it; a dialog that left the scene meanwhile
+  // stays away.
+  if (!dialog->isRunning())
+    return;
+  if (auto* covered = dynamic_cast<DialogLayer*>(dialog))
+    covered->show();
+  else
+    dialog->setVisible(true);
+}
 
 void AfterGiftScreens::openScreen(EM_AFTER_GOTO_LAYER screen, int costDiamond) {
   engine::Layer* layer = make(screen, costDiamond);

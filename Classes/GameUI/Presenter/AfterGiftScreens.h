@@ -1,19 +1,23 @@
-// The screens the UI service opens once a gift-pack dialog has closed (`UiService::
-// showAfterLayer`): the armory, the skins, the treasure boxes and the preparation screen of
-// kinds 1 to 5 (after-goto kinds 4 to 8), the VIP bosses' with the challenge's diamond cost.
-// Each is pushed as a new scene.
+// What the gift offers have the screens do (`UiService::showGiftBag`, `showTryGiftBag`,
+// `showAfterLayer`): it opens the gift-pack carousel (`GiftPackageDialog`: one offer by kind and
+// id, the event id, the wingman-draw title on request; a gun trial's offer under event id
+// 100110) or the newbie gift (`NewbieGiftDialog`) over the running scene, hides the dialog the
+// pack covers and shows it again once the pack closed, and pushes the screen chosen to follow:
+// the armory, the skins, the treasure boxes and the preparation screen of kinds 1 to 5
+// (after-goto kinds 4 to 8), the VIP bosses' with the challenge's diamond cost.
 //
-// Gift-pack dialogs themselves are not opened through it yet: `openGiftDialog` and
-// `openTryGiftDialog` answer null, so an offer counts as none and its caller goes on as it
-// would without one; the screen and the dialog an unopened pack was to bring after it are
-// forgotten. Since no pack covers a dialog, `hideDialog` and `reenterDialog` leave the dialog
-// as it is.
+// A pack whose screen file cannot be read, or an offer that is not on sale (no page), opens
+// nothing: the answer is null, the asking screen goes on as without an offer, and the service
+// forgets the screen and the dialog that pack was to bring after it, lest a later close open
+// them unasked; the dialog that pack was to cover stays shown.
 //
 // One process-wide instance, never destroyed; the start-up registers it with the UI service.
 // GL thread only.
 #pragma once
 
 #include "Service/Game/GiftDialogPresenter.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
 
 class AfterGiftScreens : public GiftDialogPresenter {
  public:
@@ -27,4 +31,15 @@ class AfterGiftScreens : public GiftDialogPresenter {
 
  private:
   AfterGiftScreens() = default;
+
+  [[nodiscard]] static engine::Node* openPackage(const GiftDialogRequest& request);
+  [[nodiscard]] static engine::Node* openNewbieGift(const GiftDialogRequest& request);
+  // Forgets the screen and the dialog an unopened pack was to bring after it.
+  static void forgetAfterScreens();
+  // After an opening: hides the dialog the pack covers when the pack opened, else forgets what
+  // it was to bring after it (the dialog stays as it was).
+  void coverOrForget(engine::Node* pack);
+
+  // The dialog the pack being opened is to cover; held until the pack opened or did not.
+  engine::RefPtr<engine::Node> toCover_;
 };

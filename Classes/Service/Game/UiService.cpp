@@ -378,12 +378,17 @@ void UiService::setCloseAndShowNode(engine::Node* dialog) {
     giftPresenter_->hideDialog(dialog);
 }
 
+void UiService::forgetShowNodeIfGone() {
+  if (dialogToShow_ && !dialogToShow_->isRunning())
+    dialogToShow_ = nullptr;
+}
+
 void UiService::showAfterLayer() {
   if (dialogToShow_) {
-    engine::Node* dialog = dialogToShow_;
+    const engine::RefPtr<engine::Node> dialog = std::move(dialogToShow_);
     dialogToShow_ = nullptr;
     if (giftPresenter_)
-      giftPresenter_->reenterDialog(dialog);
+      giftPresenter_->reenterDialog(dialog.get());
     return;
   }
   const EM_AFTER_GOTO_LAYER screen = afterLayer_;

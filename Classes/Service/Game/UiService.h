@@ -25,6 +25,7 @@
 #include "Service/Game/DetailsPresenter.h"
 #include "Service/Game/GiftDialogPresenter.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/ProgressTimer.h"
 
 namespace engine {
@@ -199,6 +200,9 @@ class UiService {
   void setCloseAndGotoLayer(EM_AFTER_GOTO_LAYER after) { afterLayer_ = after; }
   // Hides the dialog (through the presenter) and remembers it.
   void setCloseAndShowNode(engine::Node* dialog);
+  // A gift-pack dialog went: the remembered dialog is forgotten when it has left the scene
+  // meanwhile (its scene was left), so that it is not kept.
+  void forgetShowNodeIfGone();
   // Borrowed; null unregisters.
   void setGiftDialogPresenter(GiftDialogPresenter* presenter) { giftPresenter_ = presenter; }
 
@@ -287,7 +291,8 @@ class UiService {
 
   std::map<std::string, int> functionClicks_;
   EM_AFTER_GOTO_LAYER afterLayer_ = AFTER_GOTO_NONE;
-  engine::Node* dialogToShow_ = nullptr;
+  // Held, so that a dialog closed while a gift pack covers it is never reached freed.
+  engine::RefPtr<engine::Node> dialogToShow_;
   GiftDialogPresenter* giftPresenter_ = nullptr;
   DetailsPresenter* detailsPresenter_ = nullptr;
 

@@ -55,7 +55,8 @@ TEST_F(AfterGiftScreensTest, TheScreenChosenToFollowAPackIsPushed) {
 }
 
 TEST_F(AfterGiftScreensTest, APackThatDidNotOpenLeavesNoScreenForALaterClose) {
-  EXPECT_EQ(ui->showGiftBag(1, 0, nullptr, AFTER_GOTO_WEAPON, 100104, false), nullptr);
+  // Pay type 9 has no offer on sale: no pack opens.
+  EXPECT_EQ(ui->showGiftBag(9, 0, nullptr, AFTER_GOTO_WEAPON, 100104, false), nullptr);
   // The goods-received dialog's close asks for the screen after a pack.
   ui->showAfterLayer();
   frame();

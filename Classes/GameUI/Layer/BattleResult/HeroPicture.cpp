@@ -16,7 +16,8 @@ namespace {
 constexpr int kFirstSkinId = 1100;
 constexpr int kSkinIdStep = 10;
 
-// The figure of the skin at that number, or null (logged) when its file cannot be read.
+}  // namespace
+
 engine::Node* figure(int number) {
   const std::string name = "skinArmature_" + std::to_string(number);
   if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("armature/UiRole/" + name +
@@ -32,8 +33,6 @@ engine::Node* figure(int number) {
   armature->getAnimation()->playWithIndex(0);
   return armature;
 }
-
-}  // namespace
 
 int skinIndex(int skinId) {
   return (skinId - kFirstSkinId) / kSkinIdStep;

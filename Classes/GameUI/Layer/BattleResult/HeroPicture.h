@@ -14,6 +14,9 @@ namespace HeroPicture {
 
 // The index of a skin id.
 int skinIndex(int skinId);
+// The figure of the skin number (1 to 6) playing its first movement, autoreleased; null
+// (logged) when its file cannot be read.
+[[nodiscard]] engine::Node* figure(int number);
 // Fills the holder for the skin in use (`UserSkinService`); nothing for no holder.
 void fill(engine::Node* holder);
 

@@ -6,6 +6,7 @@
 
 #include "EndlessScreens.h"
 #include "GiftScreens.h"
+#include "LotteryScreens.h"
 #include "MapScreens.h"
 #include "PreparationScreens.h"
 #include "PvpScreens.h"
@@ -73,6 +74,8 @@ const std::vector<std::string>& ScreenGallery::names() {
       "PvpSetUp", "BattleChallengeLayer", "PVPLayer", "RankCells",
       // The armory on its guns tab, browsing.
       "WeaponLayer",
+      // The wingman lottery page and its draw result (LotteryScreens.h).
+      "WingmanGetLayer", "WingmanGetLayerCoupon", "WingmanGetShowLayer", "WingmanGetShowLayerOne",
       // The rules of the arena, the roulette, the endless mode, the treasure boxes and the world
       // boss.
       "RuleDialog1", "RuleDialog2", "RuleDialog3", "RuleDialog4", "RuleDialog5",
@@ -130,6 +133,13 @@ bool ScreenGallery::open(const std::string& name) {
     if (!gift_screens::open(name, &dialog))
       return false;
     shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (lottery_screens::knows(name)) {
+    engine::RefPtr<engine::Node> screen;
+    if (!lottery_screens::open(name, &screen))
+      return false;
+    shown_ = overlay(screen.get(), engine::Vec2(0, 0));
     return true;
   }
   if (name == "LoadingNetDialog") {

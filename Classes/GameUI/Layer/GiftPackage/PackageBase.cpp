@@ -99,7 +99,10 @@ void PackageBase::fillItemCells(EveryDayRewardCell* const (&cells)[3], const Gif
   for (int slot = 0; slot < 3; ++slot) {
     const int itemId = bag.getItemByIndex(slot);
     GiftBagItemsInfo* item = itemId != 0 ? GiftBagItemsInfoFinder::byId(itemId).record() : nullptr;
-    if (cells[slot] && item)
+    if (!cells[slot])
+      continue;
+    cells[slot]->setVisible(item != nullptr);
+    if (item)
       cells[slot]->initCellOfOnline(item->getItemId(), item->getNumber());
   }
 }

@@ -106,8 +106,8 @@ class PackageBase : public CCBLayer {
   // the goods after it, other goods in the goods dialog.
   void addWeapon(const GiftPackGrant::Granted& granted);
 
-  // Shared filling of both looks. The cells show bag items 1 to 3 (an empty slot leaves its
-  // cell empty); a missing cell is skipped.
+  // Shared filling of both looks. The cells show bag items 1 to 3 (the cell of an empty slot
+  // is hidden); a missing cell is skipped.
   static void fillItemCells(EveryDayRewardCell* const (&cells)[3], const GiftBagInfo& bag);
   // The text of a text key, and a picture path in the player's language.
   static std::string textOf(const std::string& key);

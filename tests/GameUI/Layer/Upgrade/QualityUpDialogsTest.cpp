@@ -102,8 +102,10 @@ TEST_F(QualityUpDialogsTest, TheSkinDialogShowsAndChargesOnlyAStepTheSkinHas) {
     first->setUpQualityId(c.upQualityId);
     setDiamonds(c.diamonds);
     setGoods(kSouls, c.souls);
-    SkinQualityUpDialog* dialog = shown(SkinQualityUpDialog::createInstance(skin(1110)));
-    ASSERT_NE(dialog, nullptr);
+    // Held here: a step takes the dialog away.
+    const engine::RefPtr<SkinQualityUpDialog> dialog(
+        shown(SkinQualityUpDialog::createInstance(skin(1110))));
+    ASSERT_NE(dialog.get(), nullptr);
     EXPECT_EQ(buttonShown(dialog->getUpgradeControl()), c.button);
     clearToast();
     notices.clear();
@@ -150,9 +152,9 @@ TEST_F(QualityUpDialogsTest, TheWingmanDialogShowsAndChargesOnlyAnOwnedKindsStep
     }
     setDiamonds(c.diamonds);
     setGoods(kDebris, c.debris);
-    WingmanQualityUpDialog* dialog =
-        shown(WingmanQualityUpDialog::createInstance(wingmen->findWingmanData(301)));
-    ASSERT_NE(dialog, nullptr);
+    const engine::RefPtr<WingmanQualityUpDialog> dialog(
+        shown(WingmanQualityUpDialog::createInstance(wingmen->findWingmanData(301))));
+    ASSERT_NE(dialog.get(), nullptr);
     EXPECT_EQ(buttonShown(dialog->getUpgradeControl()), c.button);
     clearToast();
     dialog->onUpgrade(nullptr, kUp);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EndlessScreens.h"
+#include "ImproveScreens.h"
 #include "GiftScreens.h"
 #include "LotteryScreens.h"
 #include "MapScreens.h"
@@ -74,6 +75,8 @@ const std::vector<std::string>& ScreenGallery::names() {
       "PvpSetUp", "BattleChallengeLayer", "PVPLayer", "RankCells",
       // The armory on its guns tab, browsing.
       "WeaponLayer",
+      // The level-up, strengthen and stone fusion dialogs (ImproveScreens.h).
+      "UpgradeDialog", "UpgradeDialogSkin", "StrengthenDialog", "StoneFuseDialog",
       // The wingman lottery page and its draw result (LotteryScreens.h).
       "WingmanGetLayer", "WingmanGetLayerCoupon", "WingmanGetShowLayer", "WingmanGetShowLayerOne",
       // The rules of the arena, the roulette, the endless mode, the treasure boxes and the world
@@ -126,6 +129,13 @@ bool ScreenGallery::open(const std::string& name) {
       return false;
     if (dialog)
       shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (improve_screens::knows(name)) {
+    engine::RefPtr<engine::Node> dialog;
+    if (!improve_screens::open(name, &dialog))
+      return false;
+    shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
     return true;
   }
   if (gift_screens::knows(name)) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "EndlessScreens.h"
-#include "ImproveScreens.h"
 #include "GiftScreens.h"
+#include "ImproveScreens.h"
 #include "LotteryScreens.h"
 #include "MapScreens.h"
 #include "PreparationScreens.h"

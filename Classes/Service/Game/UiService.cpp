@@ -365,7 +365,11 @@ engine::Node* UiService::showGiftBag(int kind, int id, engine::Node* dialog,
   } else {
     request = {"NewbieGiftDialog", kind, id, 0, false};
   }
-  return giftPresenter_ ? giftPresenter_->openGiftDialog(request) : nullptr;
+  engine::Node* opened = giftPresenter_ ? giftPresenter_->openGiftDialog(request) : nullptr;
+  // A dialog no pack covers is not held: it goes when its own screen closes it.
+  if (!opened)
+    dialogToShow_ = nullptr;
+  return opened;
 }
 
 engine::Node* UiService::showTryGiftBag(TriggerGiftBagInfo* offer) {

@@ -9,9 +9,12 @@
 #include "ImproveScreens.h"
 #include "LotteryScreens.h"
 #include "MapScreens.h"
+#include "PopupScreens.h"
 #include "PreparationScreens.h"
 #include "PvpScreens.h"
 #include "ShopScreens.h"
+#include "SkinScreens.h"
+#include "TaskScreens.h"
 
 #include "GameUI/Layer/BattleResult/DrawDialog.h"
 #include "GameUI/Layer/Rule/RuleDialog.h"
@@ -77,8 +80,16 @@ const std::vector<std::string>& ScreenGallery::names() {
       "WeaponLayer",
       // The level-up, strengthen and stone fusion dialogs (ImproveScreens.h).
       "UpgradeDialog", "UpgradeDialogSkin", "StrengthenDialog", "StoneFuseDialog",
+      // The quality-up dialogs of the worn skin and of a wingman (SkinScreens.h).
+      "SkinQualityUpDialog", "WingmanQualityUpDialog",
+      // The celebration popups and the get-stronger hub (PopupScreens.h).
+      "UpZhanLiDialog", "UpZhanLiDialogHealth", "VipUpDialog", "EnhancementDialog",
       // The wingman lottery page and its draw result (LotteryScreens.h).
       "WingmanGetLayer", "WingmanGetLayerCoupon", "WingmanGetShowLayer", "WingmanGetShowLayerOne",
+      // The share cards, the world boss screen, the chapter gift offer and the returning-player
+      // dialog (TaskScreens.h).
+      "ShareEndlessLayer", "SharePVPLayer", "ShareUpPowerLayer", "ShareVictoryLayer",
+      "ShareWorldBossLayer", "WorldBossLayer", "GiftShareDialog", "ReturnDialog",
       // The rules of the arena, the roulette, the endless mode, the treasure boxes and the world
       // boss.
       "RuleDialog1", "RuleDialog2", "RuleDialog3", "RuleDialog4", "RuleDialog5",
@@ -123,6 +134,13 @@ bool ScreenGallery::open(const std::string& name) {
       shown_ = overlay(list.get(), engine::Vec2(0, 0));
     return true;
   }
+  if (skin_screens::knows(name)) {
+    engine::RefPtr<engine::Node> dialog;
+    if (!skin_screens::open(name, &dialog))
+      return false;
+    shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
   if (endless_screens::knows(name)) {
     engine::RefPtr<engine::Node> dialog;
     if (!endless_screens::open(name, &dialog))
@@ -136,6 +154,21 @@ bool ScreenGallery::open(const std::string& name) {
     if (!improve_screens::open(name, &dialog))
       return false;
     shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (popup_screens::knows(name)) {
+    engine::RefPtr<engine::Node> dialog;
+    if (!popup_screens::open(name, &dialog))
+      return false;
+    shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (task_screens::knows(name)) {
+    engine::RefPtr<engine::Node> card;
+    if (!task_screens::open(name, &card))
+      return false;
+    if (card)
+      shown_ = overlay(card.get(), engine::Vec2(0, 0));
     return true;
   }
   if (gift_screens::knows(name)) {

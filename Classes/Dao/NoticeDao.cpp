@@ -46,6 +46,7 @@ constexpr int kLastResetVipLevel = 8;
 constexpr int kDailyRechargeResetType = 1;
 constexpr int kMonthCardPayTypes[] = {PayInfoDao::kFirstMonthCard, PayInfoDao::kSecondMonthCard};
 
+constexpr const char* kSevenDayStamp = "isSevenDayReward";
 constexpr int kSevenDayEvent = 330000;
 constexpr int kDiscountEvent = 340000;
 constexpr int kExchangeEvent = 350000;
@@ -237,7 +238,7 @@ bool NoticeDao::isFirstRMBCanReward() {
 }
 
 bool NoticeDao::isSevenDayCanReward() {
-  if (!hasNotice(kSevenDay) || !TimeUtil::todayIsDo("isSevenDayReward", false))
+  if (!hasNotice(kSevenDay) || !TimeUtil::todayIsDo(kSevenDayStamp, false))
     return false;
   std::set<int> seenTypes;
   for (ModelBase* record : getItemListByNoticeType(kSevenDay)) {
@@ -301,7 +302,7 @@ bool NoticeDao::reward(const ModelArray& items) {
     case kDiamondSpendGift:
       return rewardSpendGift(items, kDiamondGiftsTaken, kDiamondGiftEvent, "cost_diamond_type");
     case kSevenDay:
-      return rewardEachItem(items, kSevenDayTaken);
+      return rewardSevenDay(items);
     case kDailyRecharge:
       return rewardEachItem(items, kDailyRechargeTaken);
     default:
@@ -502,4 +503,37 @@ bool NoticeDao::rewardEachItem(const ModelArray& items, const char* counter) {
       report(kSevenDayEvent, "SevendayReward", one->getType());
   }
   return showGranted(granted);
+}
+
+int NoticeDao::nextSevenDay() {
+  int next = 0;
+  for (ModelBase* record : getItemListByNoticeType(kSevenDay)) {
+    const int day = static_cast<NoticeItemInfo*>(record)->getType();
+    if (countOf(kSevenDayTaken, day) == 0 && (next == 0 || day < next))
+      next = day;
+  }
+  return next;
+}
+
+bool NoticeDao::rewardSevenDay(const ModelArray& items) {
+  // A page kept from before today's claim may still offer a day: one gift a day, in order.
+  if (!TimeUtil::todayIsDo(kSevenDayStamp, false)) {
+    engine::log("seven-day gift refused: one was taken today already");
+    return false;
+  }
+  const int day = nextSevenDay();
+  ModelArray due;
+  for (std::ptrdiff_t i = 0; i < items.size(); ++i) {
+    if (item(items, i)->getType() == day)
+      due.pushBack(items.at(i));
+  }
+  if (due.empty()) {
+    engine::log("seven-day gift refused: day %d is not the next to take", day);
+    return false;
+  }
+  if (!rewardEachItem(due, kSevenDayTaken))
+    return false;
+  // True: the gate was open a moment ago; a mark it cannot save is logged by it.
+  static_cast<void>(TimeUtil::todayIsDo(kSevenDayStamp, true));
+  return true;
 }

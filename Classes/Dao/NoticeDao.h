@@ -72,8 +72,12 @@ class NoticeDao : public BaseDao {
   // nothing to take alone); false when it cannot be taken now or its record is not saved.
   [[nodiscard]] bool reward(NoticeItemInfo* item);
   // Takes a VIP, spend, seven-day or daily-recharge gift of several items; true when something
-  // was granted.
+  // was granted. Of seven-day items only those of the next day to take are granted, and only
+  // while no seven-day gift was taken today; the claim stamps "isSevenDayReward" with today.
   [[nodiscard]] bool reward(const ModelArray& items);
+  // The seven-day gifts are taken in day order: the lowest day ("type") of the seven-day items
+  // not taken yet; 0 when every day is taken.
+  [[nodiscard]] int nextSevenDay();
 
   [[nodiscard]] bool getIsDiscountTipsShow() const { return discountTipsShow_; }
   void setIsDiscountTipsShow(bool show) { discountTipsShow_ = show; }
@@ -104,6 +108,7 @@ class NoticeDao : public BaseDao {
   [[nodiscard]] bool rewardSpendGift(const ModelArray& items, const char* counter, int event,
                                      const char* eventText);
   [[nodiscard]] bool rewardEachItem(const ModelArray& items, const char* counter);
+  [[nodiscard]] bool rewardSevenDay(const ModelArray& items);
 
   bool discountTipsShow_ = true;
   bool vipGiftTipsShow_ = true;

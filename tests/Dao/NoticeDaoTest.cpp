@@ -285,11 +285,11 @@ TEST_F(NoticeDaoTest, AClaimMadeTwiceInARowGrantsOnce) {
       {"a diamond-spend tier", [] { setInt("cost_diamond", 500); },
        [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kDiamondSpendGift, 0)); },
        goodsListCall({{1, 10000}, {3, 5}})},
-      {"the seven-day gifts", [] {},
+      {"the seven-day gifts: the first day's only", [] {},
        [](NoticeDao* dao) {
          return dao->reward(dao->getItemListByNoticeType(NoticeDao::kSevenDay));
        },
-       goodsListCall({{2, 100}, {1, 5000}, {6, 2}})},
+       goodsListCall({{2, 100}})},
       {"today's recharge gift", [] { setText("today_cost_rmb", "6"); },
        [](NoticeDao* dao) {
          return dao->reward(dao->getItemListByNoticeType(NoticeDao::kDailyRecharge));
@@ -306,6 +306,45 @@ TEST_F(NoticeDaoTest, AClaimMadeTwiceInARowGrantsOnce) {
     ASSERT_EQ(shown.size(), shownBefore + 1) << c.what;
     EXPECT_EQ(shown.back(), c.shown) << c.what;
   }
+}
+
+TEST_F(NoticeDaoTest, SevenDayGiftsAreTakenOneADayInDayOrder) {
+  for (const char* key : {"sevenDayItem_1", "sevenDayItem_2", "sevenDayItem_3"}) setInt(key, 0);
+  setText("isSevenDayReward", "");
+  const auto dayItems = [this](int day) {
+    return dao->getItemInfoByTypeAndIndex(NoticeDao::kSevenDay, day);
+  };
+  struct Step {
+    const char* what;
+    int day;       // the calendar day of March the claim is made on
+    int claimed;   // the seven-day item claimed (its "type")
+    bool granted;  // whether the claim grants
+  };
+  const Step steps[] = {
+      {"a later day first", 4, 2, false},
+      {"the first day", 4, 1, true},
+      {"the next day, on the same calendar day", 4, 2, false},
+      {"the day already taken, the next calendar day", 5, 1, false},
+      {"the next day, the next calendar day", 5, 2, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    GameClock::setFixedMillis(testing_support::localSeconds(2026, 3, s.day, 12) * 1000);
+    UiService::getInstance()->setTimeNetSuccess();
+    const std::string stampBefore = dictionary()->findStringValue("isSevenDayReward");
+    const size_t shownBefore = presented.goodsCalls().size();
+    EXPECT_EQ(dao->reward(dayItems(s.claimed)), s.granted);
+    EXPECT_EQ(presented.goodsCalls().size(), shownBefore + (s.granted ? 1 : 0));
+    if (s.granted) {
+      EXPECT_EQ(dictionary()->findIntValue("sevenDayItem_" + std::to_string(s.claimed)), 1);
+      EXPECT_FALSE(TimeUtil::todayIsDo("isSevenDayReward", false)) << "stamped with the claim";
+      EXPECT_FALSE(dao->isSevenDayCanReward());
+    } else {
+      EXPECT_EQ(dictionary()->findStringValue("isSevenDayReward"), stampBefore);
+    }
+  }
+  EXPECT_EQ(dao->nextSevenDay(), 3);
+  EXPECT_EQ(dictionary()->findIntValue("sevenDayItem_3"), 0);
 }
 
 TEST_F(NoticeDaoTest, ADiscountIsPaidAndAVipGiftShortOfDiamondsWarns) {

@@ -2,10 +2,11 @@
 """Writes the screen files of the activity centre into Resources/ui/ccb/.
 
 The centre ("Activity_1Dialog") with its tab ("Activity_2Dialog", red dot "TipDialog"), its
-header ("ActivityCell"), the strip above the exchange and discount pages ("Activity_titleDialog")
-and the monthly sign-in page ("Activity_sign_1Dialog"). Every layout is laid out on the
-800 x 480 window; a member name here is the name the screen's class binds. Run it from
-anywhere: python3 tools/activityscreens/make_activity_screens.py
+header ("ActivityCell"), the strip above the exchange and discount pages ("Activity_titleDialog"),
+the monthly sign-in page ("Activity_sign_1Dialog") and the seven-day page
+("Activity_sign_3Dialog"). Every layout is laid out on the 800 x 480 window; a member name here
+is the name the screen's class binds. Run it from anywhere:
+python3 tools/activityscreens/make_activity_screens.py
 """
 
 import json
@@ -13,7 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "shopscreens"))
-from make_shop_screens import GOLD, ICE, WHITE, button, colour, document, label  # noqa: E402
+from make_shop_screens import (GOLD, ICE, WHITE, button, colour, document, label,  # noqa: E402
+                               particles, sprite)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui", "ccb")
 
@@ -121,9 +123,46 @@ def sign_page():
                                              "size": [PAGE_WIDTH, 164], "children": children}))
 
 
+SEVEN_DAY_HEIGHT = 300
+SEVEN_DAY_WIDTH = PAGE_WIDTH // 7
+
+
+def seven_day_node(day):
+    """Day node `day` (its tag): the goods name (tag 1), the icon (tag 2), the claim button
+    (tag 3) with its caption picture (the button's tag-1 child)."""
+    middle = SEVEN_DAY_WIDTH // 2
+    claim = button("onReceive", (middle, 40), (76, 34), "", (150, 110, 50), tag=3,
+                   children=[sprite("HomePage/Home_Text_Receive_1.png", (38, 17), tag=1,
+                                    size=[60, 22])])
+    children = [
+        colour((SEVEN_DAY_WIDTH - 4, 230), [44, 52, 78], at=(2, 10)),
+        label("Day %d" % day, (middle, 222), 15, GOLD),
+        label("", (middle, 80), 12, WHITE, tag=1, dimensions=[SEVEN_DAY_WIDTH - 6, 30]),
+        {"kind": "File", "file": "ccb/Activity_sign_2Dialog.ccbi", "tag": 2,
+         "position": [middle - 36, 110], "scale": 0.75},
+        claim,
+    ]
+    return {"kind": "Node", "tag": day, "size": [SEVEN_DAY_WIDTH, 240],
+            "position": [(day - 1) * SEVEN_DAY_WIDTH, 20], "children": children}
+
+
+def seven_day_page():
+    children = [
+        colour((PAGE_WIDTH, SEVEN_DAY_HEIGHT), [34, 42, 66]),
+        label("One gift a day, in order", (PAGE_WIDTH // 2, 278), 16, ICE),
+        {"kind": "Node", "member": "rootNode", "size": [PAGE_WIDTH, 260],
+         "children": [seven_day_node(day) for day in range(1, 8)]},
+        particles("particle_2FX", (PAGE_WIDTH // 2, 150)),
+    ]
+    write("Activity_sign_3Dialog", document({"kind": "Layer", "class": "Activity_sign_3Dialog",
+                                             "size": [PAGE_WIDTH, SEVEN_DAY_HEIGHT],
+                                             "children": children}))
+
+
 if __name__ == "__main__":
     activity_dialog()
     activity_tab()
     activity_header()
     activity_strip()
     sign_page()
+    seven_day_page()

@@ -2,10 +2,10 @@
 """Draws the activity centre's sample pictures into Resources/ui/.
 
 The two tab badges ("Text_CH/Activity_Label_1.png", a red "HOT" ribbon, and
-"Text_CH/Activity_Label_2.png", a green "NEW" one; the English look under "Text_EN") and the
-header's title plate ("huodong/huodong_title.png") and the selected tab's plate
-("huodong/huodong_tab_on.png"). Only the standard library is used; the PNG
-writer is the tutorial pictures' one. Run it from anywhere:
+"Text_CH/Activity_Label_2.png", a green "NEW" one; the English look under "Text_EN"), the
+header's title plate ("huodong/huodong_title.png"), the selected tab's plate
+("huodong/huodong_tab_on.png") and the month-card page's buy caption ("Hero/Hero_Text_Buy.png").
+Only the standard library is used; the PNG writer is the tutorial pictures' one. Run it from anywhere:
 python3 tools/activityscreens/make_activity_pictures.py
 """
 import os
@@ -26,6 +26,9 @@ GLYPHS = {
     "N": ["#.#", "###", "###", "###", "#.#"],
     "E": ["###", "#..", "##.", "#..", "###"],
     "W": ["#.#", "#.#", "###", "###", "#.#"],
+    "B": ["##.", "#.#", "##.", "#.#", "##."],
+    "U": ["#.#", "#.#", "#.#", "#.#", "###"],
+    "Y": ["#.#", "#.#", ".#.", ".#.", ".#."],
 }
 
 
@@ -45,6 +48,21 @@ def ribbon(width, height, rgb, word):
             if GLYPHS[word[gx // 4]][gy][gx % 4] == "#":
                 return WHITE
         return rgb + (255,)
+    return pixel
+
+
+def caption(width, height, word):
+    """The word in white on a clear ground, centred, 3 pixels a glyph dot."""
+    dot = 3
+    left = (width - (len(word) * 4 * dot - dot)) // 2
+    top = (height - 5 * dot) // 2
+
+    def pixel(x, y):
+        gx, gy = (x - left) // dot, (y - top) // dot
+        if x >= left and y >= top and gy < 5 and gx % 4 < 3 and gx // 4 < len(word):
+            if GLYPHS[word[gx // 4]][gy][gx % 4] == "#":
+                return WHITE
+        return CLEAR
     return pixel
 
 
@@ -69,6 +87,8 @@ def main():
         pictures.append((folder + "/Activity_Label_2.png", 40, 22, ribbon(40, 22, (40, 150, 70), "NEW")))
     pictures.append(("huodong/huodong_title.png", 48, 30, plate(48, 30, (120, 70, 30))))
     pictures.append(("huodong/huodong_tab_on.png", 154, 58, plate(154, 58, (170, 120, 40))))
+    # The month-card page's caption of a card to buy.
+    pictures.append(("Hero/Hero_Text_Buy.png", 60, 24, caption(60, 24, "BUY")))
     for name, width, height, pixel in pictures:
         path = os.path.join(UI, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -3,9 +3,9 @@
 
 The centre ("Activity_1Dialog") with its tab ("Activity_2Dialog", red dot "TipDialog"), its
 header ("ActivityCell"), the strip above the exchange and discount pages ("Activity_titleDialog"),
-the monthly sign-in page ("Activity_sign_1Dialog") and the seven-day page
-("Activity_sign_3Dialog"). Every layout is laid out on the 800 x 480 window; a member name here
-is the name the screen's class binds. Run it from anywhere:
+the monthly sign-in page ("Activity_sign_1Dialog"), the seven-day page ("Activity_sign_3Dialog")
+and the month-card page ("Activity_cardDialog"). Every layout is laid out on the 800 x 480
+window; a member name here is the name the screen's class binds. Run it from anywhere:
 python3 tools/activityscreens/make_activity_screens.py
 """
 
@@ -159,6 +159,37 @@ def seven_day_page():
                                              "children": children}))
 
 
+MONTH_CARD_HEIGHT = 330
+
+
+def month_card_half(card, left):
+    """Card 1 (the month card) or 2 (the week card) from x = `left`: its text, its three
+    reward icons and its button, whose tag-1 child is the caption picture."""
+    half = PAGE_WIDTH // 2
+    first_icon = 3 * (card - 1) + 1
+    icons = [{"kind": "File", "member": "propCCB%d" % (first_icon + i),
+              "file": "ccb/Activity_sign_2Dialog.ccbi",
+              "position": [left + 20 + i * 90, 150], "scale": 0.8} for i in range(3)]
+    claim = button("onBuy%d" % card, (left + half // 2, 60), (140, 40), "", (150, 110, 50),
+                   member="buyControl%d" % card,
+                   children=[sprite("HomePage/Home_Text_Receive_1.png", (70, 20), tag=1,
+                                    size=[80, 24])])
+    return [
+        colour((half - 8, MONTH_CARD_HEIGHT - 20), [44, 52, 78], at=(left + 4, 10)),
+        label("Month card" if card == 1 else "Week card", (left + half // 2, 295), 18, GOLD),
+        label("", (left + half // 2, 255), 14, WHITE, member="textLabel%d" % card,
+              dimensions=[half - 30, 40]),
+    ] + icons + [claim]
+
+
+def month_card_page():
+    children = [colour((PAGE_WIDTH, MONTH_CARD_HEIGHT), [34, 42, 66])]
+    children += month_card_half(1, 0) + month_card_half(2, PAGE_WIDTH // 2)
+    write("Activity_cardDialog", document({"kind": "Layer", "class": "Activity_cardDialog",
+                                           "size": [PAGE_WIDTH, MONTH_CARD_HEIGHT],
+                                           "children": children}))
+
+
 if __name__ == "__main__":
     activity_dialog()
     activity_tab()
@@ -166,3 +197,4 @@ if __name__ == "__main__":
     activity_strip()
     sign_page()
     seven_day_page()
+    month_card_page()

@@ -107,11 +107,15 @@ bool PlayerTreasureDao::isShowTreasureTips(PlayerTreasure* slot) {
     return false;
   if (slot->getOpenTime() == 0)
     return true;
-  const ModelArray variants = getTreasureByBoxId(slot->getTreasureId());
-  if (variants.empty())
+  const int needed = openSeconds(slot->getTreasureId());
+  if (needed < 0)
     return false;
-  const int needed = static_cast<TreasureInfo*>(variants.at(0))->getOpenTime();
   return static_cast<long long>(nowSeconds()) - slot->getOpenTime() >= needed;
+}
+
+int PlayerTreasureDao::openSeconds(int box) {
+  const ModelArray variants = getTreasureByBoxId(box);
+  return variants.empty() ? -1 : static_cast<TreasureInfo*>(variants.at(0))->getOpenTime();
 }
 
 int PlayerTreasureDao::getRandTreasureBox() {

@@ -40,8 +40,11 @@ class PlayerTreasureDao : public BaseDao {
   // Moves the start of the slot's box by the seconds (below 0 brings it closer to ready).
   // False for a null slot or when the write fails.
   [[nodiscard]] bool addTreasureTime(PlayerTreasure* slot, int seconds);
-  // The red dot of a slot: a box not started yet, or one whose time has run (its kind's first
-  // variant gives the time). With a null slot: whether any slot shows it.
+  // The seconds a started box of the kind needs (its first variant's), -1 for a kind without
+  // variants. The boxes page and the red dot both time a box by it.
+  int openSeconds(int box);
+  // The red dot of a slot: a box not started yet, or one whose time has run (`openSeconds`).
+  // With a null slot: whether any slot shows it.
   [[nodiscard]] bool isShowTreasureTips(PlayerTreasure* slot);
   // The box drop of a won battle: when the save key "isBoxOpen" is not 0, half of the battles
   // drop a box, of the kind chosen by the configuration keys "chest1_pro" to "chest4_pro"

@@ -181,4 +181,18 @@ TEST_F(TreasureLayerTest, TheOpeningHoldsTabsAndBackUntilItHasRun) {
   EXPECT_EQ(runningName(), "under");
 }
 
+TEST_F(TreasureLayerTest, BackWaitsWhileTheBoxPageHoldsItsGuard) {
+  ASSERT_NE(open(TreasureLayer::kBoxTab), nullptr);
+  auto* boxes = dynamic_cast<TreasureBoxLayer*>(hub_->findPage(TreasureLayer::kBoxTab));
+  ASSERT_NE(boxes, nullptr);
+  boxes->setClickGuarded(true);  // a box action under way
+  hub_->backCallback();
+  frames(2);
+  EXPECT_EQ(runningName(), TreasureLayer::kClassName);
+  boxes->setClickGuarded(false);
+  hub_->backCallback();
+  frames(2);
+  EXPECT_EQ(runningName(), "under");
+}
+
 }  // namespace

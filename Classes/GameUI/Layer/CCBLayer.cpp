@@ -29,12 +29,16 @@ CCBLayer::CCBLayer() {
 CCBLayer::~CCBLayer() {
   releaseCCBNode();
   animationManager_.reset();
+  runCloseCallback();
+  CheckMemory::getInstance()->delObj(this);
+  nodeMap_.clear();
+}
+
+void CCBLayer::runCloseCallback() {
   std::function<void()> callback = std::move(closeCallback_);
   closeCallback_ = nullptr;
   if (callback)
     callback();
-  CheckMemory::getInstance()->delObj(this);
-  nodeMap_.clear();
 }
 
 void CCBLayer::show() {

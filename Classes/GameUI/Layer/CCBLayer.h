@@ -58,7 +58,8 @@ class CCBLayer : public ScreenLayer {
   // The stored manager, else the one the screen reader left in the user object.
   [[nodiscard]] engine::CCBAnimationManager* getCCBAnimationManager() const;
 
-  // Replaces the close callback; the one before is dropped without running.
+  // Replaces the close callback; the one before is dropped without running. The callback runs
+  // once, when the layer is destroyed (or earlier, through `runCloseCallback`).
   void setCloseCallback(std::function<void()> callback) { closeCallback_ = std::move(callback); }
 
   // Click guard of the click handlers: `beginClick` answers false while the guard is set,
@@ -98,6 +99,9 @@ class CCBLayer : public ScreenLayer {
   virtual void onKeyReleased(engine::KeyCode keyCode, engine::Event* event);
 
  protected:
+  // Runs the close callback now, once, and lets go of what it holds.
+  void runCloseCallback();
+
   CCBLayer();
 
   // The enter and exit work of the engine layer alone (dialogs skip the screen's own).

@@ -181,6 +181,11 @@ std::map<int, int> ShareBase::addShareGoods(int giftBagId) {
   return shown;
 }
 
+void ShareBase::cleanup() {
+  DialogLayer::cleanup();
+  runCloseCallback();
+}
+
 void ShareBase::onBack(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
   beforeBack();
   playClick();

@@ -53,6 +53,9 @@ class ShareBase : public DialogLayer {
 
   void onShare(engine::Ref* sender, engine::Control::EventType event);
   void onBack(engine::Ref* sender, engine::Control::EventType event);
+  // A card off the scene for good runs its close callback at once: a platform answer still
+  // pending holds the card, and must not hold the screen that opened it (a finished battle's).
+  void cleanup() override;
 
   void onEnter() override;
 

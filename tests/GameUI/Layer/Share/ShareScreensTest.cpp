@@ -266,6 +266,26 @@ TEST_F(ShareScreensTest, BackRunsTheCallbackOnceAndALaterSuccessStillCounts) {
   EXPECT_EQ(shareFlag(3), 1);
 }
 
+// The pending answer keeps the card, not the screen that opened it: a victory dialog held past
+// its battle kept that battle's whole screen alive.
+TEST_F(ShareScreensTest, ACardThatLeftLetsGoOfItsOpenerWhileTheAnswerIsPending) {
+  chapterStage51(3, 0);
+  ShareChapterLayer* card = chapterCard(3);
+  ASSERT_NE(card, nullptr);
+  const engine::RefPtr<engine::Node> opener(engine::Node::create());
+  int closed = 0;
+  card->setCloseCallback([opener, &closed] { ++closed; });
+  share(card);
+  const unsigned int holders = opener->getReferenceCount();
+  card->onBack(nullptr, Event::TOUCH_UP_INSIDE);
+  frames(2);  // off the scene; the pending answer holds the card
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(opener->getReferenceCount(), holders - 1);
+  JniService::callSuccessShare();
+  frame();
+  EXPECT_EQ(closed, 1) << "once";
+}
+
 TEST_F(ShareScreensTest, TheGiftOfferShowsTheChaptersBagAndClosesWithItsCard) {
   struct Case {
     int chapter;

@@ -1,7 +1,8 @@
 // The popups tour (host/scripts/popups.txt) on the fixed clock: the VIP-up popup at a purchase
 // that raises the VIP level (the endless mode opened by the first one) and an upgrade offer for
-// the pistol the new player holds (its news line and the power popup, closed by its button); a
-// picture at each step, and the same log twice.
+// the pistol the new player holds (its news line and the power popup, closed by its button), and
+// the gallery's power popups, VIP-up popup and get-stronger hub; a picture at each step, and the
+// same log twice.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,7 +21,7 @@ std::string fromTheLobby(const std::string& log) {
   return at == std::string::npos ? log : log.substr(at);
 }
 
-TEST(HostPopupsTourTest, CelebratesAVipRiseAndAnUpgrade) {
+TEST(HostPopupsTourTest, CelebratesAVipRiseAndAnUpgradeAndShowsTheHub) {
   const host_tests::ScreenTourRun run = host_tests::playScreenTour("popups", "popups-tour");
   ASSERT_EQ(run.status, 0) << run.log;
   const std::vector<std::string> steps = {"host: scene MainLayer",
@@ -35,13 +36,24 @@ TEST(HostPopupsTourTest, CelebratesAVipRiseAndAnUpgrade) {
                                           "upgrade offer: weapon 10 raised to level 5",
                                           "screen: UpZhanLiDialog opened (power ",
                                           "host: tap 494 128",
-                                          "screen: UpZhanLiDialog closes"};
+                                          "screen: UpZhanLiDialog closes",
+                                          "host: screen UpZhanLiDialog",
+                                          "screen: UpZhanLiDialog opened (power ",
+                                          "host: screen UpZhanLiDialogHealth",
+                                          ", health ",
+                                          "host: screen VipUpDialog",
+                                          "screen: VipUpDialog opened",
+                                          "screen: VipUpDialog closes",
+                                          "host: screen EnhancementDialog",
+                                          "screen: EnhancementDialog opened",
+                                          "host: screen none"};
   const std::size_t missing = host_tests::firstMissing(run.log, steps);
   EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
                                    << run.log;
+  EXPECT_EQ(run.log.find("could not be opened"), std::string::npos) << "every gallery screen";
   // The VIP popup and the endless toast, the upgrade's news line and power popup, the popup
-  // closed.
-  for (int frame : {436, 460, 490, 510}) {
+  // closed, the two power popups, the VIP popup, the hub and the lobby again.
+  for (int frame : {436, 460, 490, 510, 540, 560, 575, 600, 620}) {
     char name[32];
     std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
     const std::string picture = run.snapshots + name;

@@ -15,6 +15,7 @@
 #include "ShopScreens.h"
 #include "SkinScreens.h"
 #include "TaskScreens.h"
+#include "TreasureScreens.h"
 
 #include "GameUI/Layer/BattleResult/DrawDialog.h"
 #include "GameUI/Layer/Rule/RuleDialog.h"
@@ -86,6 +87,8 @@ const std::vector<std::string>& ScreenGallery::names() {
       "UpZhanLiDialog", "UpZhanLiDialogHealth", "VipUpDialog", "EnhancementDialog",
       // The wingman lottery page and its draw result (LotteryScreens.h).
       "WingmanGetLayer", "WingmanGetLayerCoupon", "WingmanGetShowLayer", "WingmanGetShowLayerOne",
+      // The treasure hub with its boxes (TreasureScreens.h).
+      "TreasureLayer",
       // The share cards, the world boss screen, the chapter gift offer and the returning-player
       // dialog (TaskScreens.h).
       "ShareEndlessLayer", "SharePVPLayer", "ShareUpPowerLayer", "ShareVictoryLayer",
@@ -176,6 +179,13 @@ bool ScreenGallery::open(const std::string& name) {
     if (!gift_screens::open(name, &dialog))
       return false;
     shown_ = overlay(dialog.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (treasure_screens::knows(name)) {
+    engine::RefPtr<engine::Node> hub;
+    if (!treasure_screens::open(name, &hub))
+      return false;
+    shown_ = overlay(hub.get(), engine::Vec2(0, 0));
     return true;
   }
   if (lottery_screens::knows(name)) {

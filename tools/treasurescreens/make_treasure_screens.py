@@ -102,7 +102,7 @@ def box_slot(number):
                member="playControl" + n, **hidden),
     ]
     if number >= 3:
-        children.append(button("onVip", (85, 175), (150, 40), "VIP %d slot" % number,
+        children.append(button("onVip", (85, 175), (150, 40), "Needs VIP",
                                (160, 60, 60), member="vip_%dControl" % number, **hidden))
     return {"kind": "Node", "tag": number, "position": [15 + (number - 1) * 195, 20],
             "size": [170, 330], "children": children}

@@ -3,9 +3,10 @@
 
 The centre ("Activity_1Dialog") with its tab ("Activity_2Dialog", red dot "TipDialog"), its
 header ("ActivityCell"), the strip above the exchange and discount pages ("Activity_titleDialog"),
-the monthly sign-in page ("Activity_sign_1Dialog"), the seven-day page ("Activity_sign_3Dialog")
-and the month-card page ("Activity_cardDialog"). Every layout is laid out on the 800 x 480
-window; a member name here is the name the screen's class binds. Run it from anywhere:
+the monthly sign-in page ("Activity_sign_1Dialog"), the seven-day page ("Activity_sign_3Dialog"),
+the month-card page ("Activity_cardDialog") and the recharge pages ("Activity_dailyprizeDialog").
+Every layout is laid out on the 800 x 480 window; a member name here is the name the screen's
+class binds. Run it from anywhere:
 python3 tools/activityscreens/make_activity_screens.py
 """
 
@@ -190,6 +191,42 @@ def month_card_page():
                                            "children": children}))
 
 
+RECHARGE_HEIGHT = 320
+
+
+def shown_in(timeline_shown):
+    """Keyframes that show a node in the timelines mapped to True and hide it in the others."""
+    return {name: {"visible": [{"time": 0, "value": shown}]}
+            for name, shown in timeline_shown.items()}
+
+
+def recharge_page():
+    """The daily recharge ("TL1": three gifts, "Top up today") and the first recharge ("TL2":
+    the middle gift alone, "Your first top-up")."""
+    daily, first = {"TL1": True, "TL2": False}, {"TL1": False, "TL2": True}
+    icons = [{"kind": "File", "member": "ccbItem%d" % n, "file": "ccb/Activity_sign_2Dialog.ccbi",
+              "position": [150 + (n - 1) * 120, 130],
+              "keyframes": shown_in(daily if n != 2 else {"TL1": True, "TL2": True})}
+             for n in (1, 2, 3)]
+    children = [
+        colour((PAGE_WIDTH, RECHARGE_HEIGHT), [34, 42, 66]),
+        label("Top up today and take these gifts", (PAGE_WIDTH // 2, 280), 18, GOLD,
+              keyframes=shown_in(daily)),
+        label("Your first top-up brings this gift", (PAGE_WIDTH // 2, 280), 18, GOLD,
+              keyframes=shown_in(first)),
+        label("", (PAGE_WIDTH // 2, 250), 14, ICE, member="numLabel"),
+    ] + icons + [
+        button("onBuy", (PAGE_WIDTH // 2, 50), (160, 40), "Top up", (60, 110, 70),
+               member="buyControl"),
+        button("onReceive", (PAGE_WIDTH // 2, 50), (160, 40), "Take it", (150, 110, 50),
+               member="receiveControl"),
+    ]
+    root = {"kind": "Layer", "class": "Activity_dailyprizeDialog",
+            "size": [PAGE_WIDTH, RECHARGE_HEIGHT], "children": children}
+    timelines = [{"name": "TL1", "length": 0.1}, {"name": "TL2", "length": 0.1}]
+    write("Activity_dailyprizeDialog", document(root, timelines))
+
+
 if __name__ == "__main__":
     activity_dialog()
     activity_tab()
@@ -198,3 +235,4 @@ if __name__ == "__main__":
     sign_page()
     seven_day_page()
     month_card_page()
+    recharge_page()

@@ -285,23 +285,23 @@ TEST_F(WeaponsDaoTest, BulletsStayWithinTheGunsCap) {
 
 TEST_F(WeaponsDaoTest, TheDisplayOrderPutsOwnedFirstThenTheBands) {
   // Guns: 10 owned; 22 VIP-buyable; 11 a chapter weapon (condition 1) already reached once
-  // chapter 2 is; 20 (class 2) and 110 chapter weapons (3 and 2) still ahead; then the sign-in
-  // gun 21 and the reward guns 23 (-1) and 24 (-2).
+  // chapter 2 is; 20 (class 2), 110 and 132 chapter weapons (3, 2 and 2) still ahead; then the
+  // sign-in gun 21 and the reward guns 23 (-1) and 24 (-2).
   reachChapter(2);
   std::vector<int> order;
   for (ModelBase* record : dao->findAllPlayerGun(true))
     order.push_back(static_cast<PlayerWeapons*>(record)->getId());
-  EXPECT_EQ(order, (std::vector<int>{10, 22, 11, 20, 110, 21, 23, 24}));
+  EXPECT_EQ(order, (std::vector<int>{10, 22, 11, 20, 110, 132, 21, 23, 24}));
   economy_test::runSave("UPDATE PlayerWeapons SET status = 1 WHERE id = 110");
   order.clear();
   for (ModelBase* record : dao->findAllPlayerGun(true))
     order.push_back(static_cast<PlayerWeapons*>(record)->getId());
-  EXPECT_EQ(order, (std::vector<int>{10, 110, 22, 11, 20, 21, 23, 24}))
+  EXPECT_EQ(order, (std::vector<int>{10, 110, 22, 11, 20, 132, 21, 23, 24}))
       << "owned guns first, by class";
 }
 
 TEST_F(WeaponsDaoTest, AWonLastStageListsTheWeaponsItsChapterUnlocks) {
-  // Pistol 11 unlocks with chapter 1, rifle 110 with chapter 2.
+  // Pistol 11 unlocks with chapter 1, rifles 110 and 132 with chapter 2.
   UiService* ui = UiService::getInstance();
   struct Case {
     const char* what;
@@ -315,7 +315,7 @@ TEST_F(WeaponsDaoTest, AWonLastStageListsTheWeaponsItsChapterUnlocks) {
       {"a stage before the last", 1, 4, true, {}, 1},
       {"the last stage not won yet", 1, 5, false, {}, 1},
       {"chapter 1 won", 1, 5, true, {11}, 0},
-      {"chapter 2 won", 2, 5, true, {110}, 0},
+      {"chapter 2 won", 2, 5, true, {110, 132}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

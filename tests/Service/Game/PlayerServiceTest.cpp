@@ -596,14 +596,16 @@ TEST_F(DailyResetTest, TheFreeDrawBadge) {
     int coupon;
     bool badge;
   };
+  // An hour is past the free gold draw's wait ("gold_free_cd": 600 s in the sample).
+  constexpr int kHour = 3600;
   const Case cases[] = {
-      {"wingmen closed", false, false, 10, false, 710, false},
-      {"a free gold draw after its wait", true, false, 10, true, 0, true},
+      {"wingmen closed", false, false, kHour, false, 710, false},
+      {"a free gold draw after its wait", true, false, kHour, true, 0, true},
       {"a free gold draw still waiting", true, false, 0, true, 0, false},
-      {"the day's free draw", true, true, 10, false, 0, true},
-      {"a coupon 710", true, true, 10, true, 710, true},
-      {"a coupon 720", true, true, 10, true, 720, true},
-      {"everything taken", true, true, 10, true, 0, false},
+      {"the day's free draw", true, true, kHour, false, 0, true},
+      {"a coupon 710", true, true, kHour, true, 710, true},
+      {"a coupon 720", true, true, kHour, true, 720, true},
+      {"everything taken", true, true, kHour, true, 0, false},
   };
   GoodsDao* goods = GoodsDao::getInstance();
   for (const Case& c : cases) {

@@ -87,8 +87,8 @@ const std::vector<std::string>& ScreenGallery::names() {
       "UpZhanLiDialog", "UpZhanLiDialogHealth", "VipUpDialog", "EnhancementDialog",
       // The wingman lottery page and its draw result (LotteryScreens.h).
       "WingmanGetLayer", "WingmanGetLayerCoupon", "WingmanGetShowLayer", "WingmanGetShowLayerOne",
-      // The treasure hub with its boxes (TreasureScreens.h).
-      "TreasureLayer",
+      // The treasure hub with its boxes and the notice band (TreasureScreens.h).
+      "TreasureLayer", "TryPlayLayer",
       // The share cards, the world boss screen, the chapter gift offer and the returning-player
       // dialog (TaskScreens.h).
       "ShareEndlessLayer", "SharePVPLayer", "ShareUpPowerLayer", "ShareVictoryLayer",

@@ -4,6 +4,7 @@
 #include "Dao/GoodsDao.h"
 #include "Dao/PlayerTreasureDao.h"
 #include "GameUI/Layer/Treasure/TreasureLayer.h"
+#include "GameUI/Layer/Treasure/TryPlayLayer.h"
 #include "Model/Data/PlayerTreasure.h"
 #include "engine/base/Log.h"
 
@@ -39,10 +40,17 @@ bool prepareSave() {
 }  // namespace
 
 bool knows(const std::string& name) {
-  return name == "TreasureLayer";
+  return name == "TreasureLayer" || name == "TryPlayLayer";
 }
 
-bool open(const std::string& /*name*/, engine::RefPtr<engine::Node>* shown) {
+bool open(const std::string& name, engine::RefPtr<engine::Node>* shown) {
+  if (name == "TryPlayLayer") {
+    engine::RefPtr<TryPlayLayer> band(TryPlayLayer::create());
+    if (band)
+      band->resetPosition();
+    *shown = band.get();
+    return *shown != nullptr;
+  }
   if (!prepareSave())
     return false;
   *shown = TreasureLayer::createInstance(TreasureLayer::kWingmanTab);

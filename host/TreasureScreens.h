@@ -1,7 +1,8 @@
 // The host's look at the treasure hub while the lobby's treasure button is still locked in a
 // new save: "TreasureLayer" opens the wingman draws and the boxes ("isWingmanOpen",
 // "isBoxOpen"), puts a closed bronze box in slot 1 and a ready silver box in slot 2, and makes
-// the hub on its first tab. Main thread only.
+// the hub on its first tab; "TryPlayLayer" is the notice band, its first pass started (nothing in
+// the game shows it yet). Main thread only.
 #pragma once
 
 #include <string>
@@ -11,9 +12,9 @@
 
 namespace treasure_screens {
 
-// Whether the name is the one above.
+// Whether the name is one of those above.
 [[nodiscard]] bool knows(const std::string& name);
-// Makes the hub into `shown` (not yet on a scene); false when it could not be read or the save
+// Makes the screen into `shown` (not yet on a scene); false when it could not be read or the save
 // refused the set-up (logged).
 [[nodiscard]] bool open(const std::string& name, engine::RefPtr<engine::Node>* shown);
 

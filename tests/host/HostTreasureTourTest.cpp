@@ -1,6 +1,7 @@
 // The treasure tour (host/scripts/treasure.txt): the hub from the gallery on its lottery tab, the
 // roulette tab, the boxes tab with a closed, a ready and two VIP-held slots, a box started and
-// one received, and back to the lottery. A picture at each step.
+// one received, and back to the lottery; the notice band at 0, 5 and 10 s. A picture at each
+// step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,7 @@ TEST(HostTreasureTourTest, SwitchesTheHubsTabsAndStartsAndReceivesABox) {
   const std::size_t missing = host_tests::firstMissing(run.log, steps);
   EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
                                    << run.log;
-  host_tests::expectMarkPictures(run.snapshots, {440, 460, 480, 560, 600, 630});
+  host_tests::expectMarkPictures(run.snapshots, {440, 460, 480, 560, 600, 630, 641, 941, 1241});
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 The centre ("Activity_1Dialog") with its tab ("Activity_2Dialog", red dot "TipDialog"), its
 header ("ActivityCell"), the strip above the exchange and discount pages ("Activity_titleDialog"),
 the monthly sign-in page ("Activity_sign_1Dialog"), the seven-day page ("Activity_sign_3Dialog"),
-the month-card page ("Activity_cardDialog") and the recharge pages ("Activity_dailyprizeDialog").
+the month-card page ("Activity_cardDialog"), the recharge pages ("Activity_dailyprizeDialog") and
+a spending tier ("Activity_prizeDialog").
 Every layout is laid out on the 800 x 480 window; a member name here is the name the screen's
 class binds. Run it from anywhere:
 python3 tools/activityscreens/make_activity_screens.py
@@ -227,6 +228,35 @@ def recharge_page():
     write("Activity_dailyprizeDialog", document(root, timelines))
 
 
+TIER_HEIGHT = 110
+
+
+def spending_tier():
+    """One tier of the spending pages: four gifts, the target on its plate, the progress text,
+    the bar (made from "activeSprite") and the claim button with its caption picture."""
+    icons = [{"kind": "File", "member": "propCCB%d" % n, "file": "ccb/Activity_sign_2Dialog.ccbi",
+              "position": [8 + (n - 1) * 66, 20], "scale": 0.65} for n in (1, 2, 3, 4)]
+    bar = {"kind": "Node", "member": "scheduleNode", "position": [290, 30],
+           "children": [colour((180, 14), [20, 24, 40], at=(0, -7)),
+                        sprite("huodong/huodong_tab_on.png", (0, 0), member="activeSprite",
+                               anchor=[0, 0.5], scaleX=180 / 154, scaleY=14 / 58)]}
+    children = [
+        colour((PAGE_WIDTH - 4, TIER_HEIGHT - 4), [44, 52, 78], at=(2, 2)),
+        {"kind": "Scale9Sprite", "member": "buleSprite", "image": "huodong/huodong_title.png",
+         "preferredSize": [200, 26], "position": [380, 80]},
+        label("", (380, 80), 15, GOLD, member="describeLabel"),
+        label("", (380, 52), 13, ICE, member="describeLabel2"),
+        bar,
+    ] + icons + [
+        button("onReceive", (540, 40), (100, 36), "", (150, 110, 50), member="receiveControl",
+               children=[sprite("HomePage/Home_Text_Receive_1.png", (50, 18), tag=1,
+                                size=[70, 22])]),
+    ]
+    write("Activity_prizeDialog", document({"kind": "Layer", "class": "Activity_prizeDialog",
+                                            "size": [PAGE_WIDTH, TIER_HEIGHT],
+                                            "children": children}))
+
+
 if __name__ == "__main__":
     activity_dialog()
     activity_tab()
@@ -236,3 +266,4 @@ if __name__ == "__main__":
     seven_day_page()
     month_card_page()
     recharge_page()
+    spending_tier()

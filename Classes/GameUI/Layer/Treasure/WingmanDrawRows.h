@@ -26,7 +26,6 @@
 #include "Model/Config/LuckDrawInfo.h"
 #include "engine/base/RefPtr.h"
 
-
 class WingmanDrawRows {
  public:
   static constexpr int kTenCards = 10;

@@ -34,7 +34,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 
-
 class WingmanGetShowLayer : public Screen<WingmanGetShowLayer, DialogLayer>,
                             public engine::CCBAnimationManagerDelegate {
  public:

@@ -1,5 +1,5 @@
 // `SpecialResultDialog`, the result of a won hidden section, shown over the paused battle: read
-// from "Settlement_specialLayer" (root class "Settlement_specialLayer", embedding the reward
+// from "Settlement_hiddenLayer" (root class "Settlement_hiddenLayer", embedding the reward
 // icon cells "Activity_sign_2Dialog"). It shows the hidden enemies killed and, in a horizontal
 // strip, the goods collected there left to right by ascending goods id, each with its count.
 //
@@ -23,8 +23,8 @@
 class SpecialResultDialog : public Screen<SpecialResultDialog, DialogLayer>,
                             public engine::ScrollViewDelegate {
  public:
-  static constexpr const char* kFileName = "Settlement_specialLayer";
-  static constexpr const char* kClassName = "Settlement_specialLayer";
+  static constexpr const char* kFileName = "Settlement_hiddenLayer";
+  static constexpr const char* kClassName = "Settlement_hiddenLayer";
   static constexpr const char* kOverlayName = "SpecialResultDialog";
   static constexpr float kCellGap = 10.0f;
 

@@ -7,14 +7,12 @@
 #include "Model/Config/AchievementInfo.h"
 #include "Model/Data/PlayerAchievement.h"
 #include "Service/Game/SoundService.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 
 namespace {
 
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
 
 // The first non-empty icon of the chain.
 std::string iconOf(const ModelArray& chain) {

@@ -29,6 +29,7 @@
 #include "Service/Game/UiService.h"
 #include "Service/Game/WorldMessageManager.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/NumberAction.h"
 #include "Util/SceneManager.h"
 #include "engine/actions/FadeIn.h"
@@ -65,10 +66,7 @@ std::string formatInt(const char* format, int value) {
   return text;
 }
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
+using null_safe::setText;
 
 void disableShare(engine::ControlButton* share) {
   if (!share)

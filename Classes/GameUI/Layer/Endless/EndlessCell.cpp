@@ -6,6 +6,7 @@
 #include "Dao/RankDao.h"
 #include "Model/Data/Rank.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Util/NullSafeNodes.h"
 #include "engine/base/Types.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 
@@ -21,10 +22,7 @@ bool buildWithoutVip() {
   return codeType == 3 || codeType == 6;
 }
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
+using null_safe::setText;
 
 }  // namespace
 

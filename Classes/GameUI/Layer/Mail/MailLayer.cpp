@@ -14,6 +14,7 @@
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventCustom.h"
@@ -48,10 +49,7 @@ void showToast(const char* key) {
   return mail && (mail->getGiftId() != 0 || mail->getItemNum() != 0);
 }
 
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
 
 std::string textOf(const engine::Label* label) {
   return label ? label->getString() : std::string();

@@ -8,13 +8,11 @@
 #include "Model/Data/PlayerCross.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/NullSafeNodes.h"
 
 namespace {
 
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "Service/Game/UiService.h"
 #include "Service/Game/UserSkinService.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 
@@ -47,10 +48,7 @@ constexpr int kTopSkinLevel = 5;
 constexpr int kQualityStepsPerSkin = 4;
 const char* const kWeaponNameSeparator = ",";
 
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
 
 std::string localised(const std::string& key) {
   return LanguageService::getInstance()->getInternationString(key);

@@ -10,6 +10,7 @@
 #include "Model/Data/PlayerCross.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Util/NullSafeNodes.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 
 namespace {
@@ -19,10 +20,7 @@ constexpr const char* kTypePictureKey = "MAP_TYPE";
 constexpr const char* kGradePictureKey = "WIN_RANK";
 constexpr float kLabelOutlineWidth = 2.0f;
 
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
 
 void setColoured(engine::Node* node, bool coloured) {
   if (node)

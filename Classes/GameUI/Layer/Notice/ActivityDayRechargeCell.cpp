@@ -9,6 +9,7 @@
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Util/NullSafeNodes.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 
@@ -21,10 +22,7 @@ bool noMall() {
   return codeType == 3 || codeType == 6;
 }
 
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
 
 void setOpen(engine::ControlButton* button, bool open) {
   if (!button)

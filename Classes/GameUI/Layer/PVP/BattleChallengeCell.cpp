@@ -10,16 +10,14 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UserSkinService.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/LabelAtlas.h"
 
 namespace {
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
+using null_safe::setText;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "Model/Data/Rank.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -22,15 +23,8 @@ constexpr const char* kVipChanged = "update_vip_level";
 constexpr const char* kButtonSound = "zy_button";
 constexpr int kDiamondPage = 2;
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
+using null_safe::setText;
 
 }  // namespace
 

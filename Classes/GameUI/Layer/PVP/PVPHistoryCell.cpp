@@ -10,6 +10,7 @@
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 
@@ -28,15 +29,8 @@ constexpr const char* kPlaceHeld = "ui/renwu/renwu_shengzi_1.png";
 constexpr const char* kRevengeFailed = "ui/renwu/renwu_fuchoushibaizi_1.png";
 constexpr const char* kRevengeSucceeded = "ui/renwu/renwu_fuchouchenggongzi_1.png";
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
+using null_safe::setText;
 
 std::string language(const char* picture) {
   return LanguageService::getInstance()->returnLanguageImage(picture);

@@ -25,6 +25,7 @@
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Game/UserSkinService.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -41,15 +42,8 @@ constexpr int kShopFunction = 6;
 constexpr int kPowerDigitWidth = 17;
 constexpr int kPowerDigitHeight = 25;
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
+using null_safe::setText;
 
 void setPicture(engine::Sprite* sprite, const UserSkinImageInfo* skin, bool big) {
   if (!sprite || !skin)

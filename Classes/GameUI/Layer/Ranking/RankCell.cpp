@@ -7,6 +7,7 @@
 #include "GameUI/Layer/Ranking/VipDigits.h"
 #include "Model/Data/KTUserInfo.h"
 #include "Model/Data/Rank.h"
+#include "Util/NullSafeNodes.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 
@@ -15,10 +16,7 @@ namespace {
 constexpr const char* kUpdateName = "update_name";
 const engine::Color3B kMineColour(0, 250, 255);
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
+using null_safe::setText;
 
 void setColour(engine::Label* label, const engine::Color3B& colour) {
   if (label)

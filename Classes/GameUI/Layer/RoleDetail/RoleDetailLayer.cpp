@@ -13,6 +13,7 @@
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
@@ -29,10 +30,7 @@ void setValue(engine::Node* node, int tag, const std::string& text) {
     label->setString(text);
 }
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
+using null_safe::setText;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/NullSafeNodes.h"
 #include "engine/ui/LabelAtlas.h"
 
 namespace {
@@ -44,10 +45,7 @@ T* childOf(engine::Node* parent, int tag) {
   return parent ? dynamic_cast<T*>(parent->getChildByTag(tag)) : nullptr;
 }
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
+using null_safe::setText;
 
 void setPicture(engine::Sprite* sprite, const std::string& picture) {
   if (sprite)

@@ -13,6 +13,7 @@
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
+#include "Util/NullSafeNodes.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/Log.h"
@@ -48,10 +49,7 @@ constexpr const char* kScreenName = "the reward icon cell";
   return text.find(part) != std::string::npos;
 }
 
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
 
 std::string translated(const std::string& key) {
   return LanguageService::getInstance()->getInternationString(key);

@@ -17,6 +17,7 @@
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Util/MultiColorLabel.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
@@ -47,10 +48,7 @@ int64_t nowSeconds() {
   return TimeUtil::currentTimeMillis() / 1000;
 }
 
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
 
 void setChildText(engine::Node* node, const std::string& text) {
   auto* label = node ? dynamic_cast<engine::Label*>(node->getChildByTag(1)) : nullptr;

@@ -16,6 +16,7 @@
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/SceneManager.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
@@ -61,15 +62,9 @@ const WingmanDrawKind& kindOf(EM_WINGMAN_GET_TYPE kind) {
   return *WingmanDrawKind::of(kind);
 }
 
-void setShown(engine::Node* node, bool shown) {
-  if (node)
-    node->setVisible(shown);
-}
+using null_safe::setShown;
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
+using null_safe::setText;
 
 }  // namespace
 

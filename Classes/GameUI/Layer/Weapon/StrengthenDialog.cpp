@@ -18,6 +18,7 @@
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/NullSafeNodes.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/screenfile/CCBAnimationManager.h"
@@ -29,10 +30,7 @@ constexpr const char* kUpdateStone = "update_stone";
 const engine::Color4B kWhite(255, 255, 255, 255);
 const engine::Color4B kRed(255, 60, 60, 255);
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
+using null_safe::setText;
 
 void setColour(engine::Label* label, bool enough) {
   if (label)

@@ -18,6 +18,7 @@
 #include "Service/Language/LanguageService.h"
 #include "Util/ConfigFormat.h"
 #include "Util/IdNotification.h"
+#include "Util/NullSafeNodes.h"
 #include "Util/RichLabel.h"
 #include "engine/ui/LabelAtlas.h"
 
@@ -51,10 +52,7 @@ void setPicture(engine::Sprite* sprite, const std::string& picture) {
     static_cast<void>(sprite->setTexture(picture));
 }
 
-void setText(engine::Label* label, const std::string& text) {
-  if (label)
-    label->setString(text);
-}
+using null_safe::setText;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/BitmapFont.h"
 #include "engine/render/PixelRounding.h"
@@ -16,16 +17,26 @@ std::uint8_t scaleChannel(std::uint8_t value, std::uint8_t factor) {
   return static_cast<std::uint8_t>(value * factor / 255);
 }
 
-// The colour times the column-major 4 x 4 matrix, channels from 0 to 1.
-Color4B applyColourMatrix(const float* matrix, const Color4B& colour) {
-  const float in[4] = {colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, colour.a / 255.0f};
-  std::uint8_t out[4];
+// The texel with its colour channels premultiplied by its alpha, channels from 0 to 1 (the form
+// the engine's textures take on the GPU).
+std::array<float, 4> premultiplied(const Color4B& colour) {
+  const float alpha = colour.a / 255.0f;
+  return {colour.r / 255.0f * alpha, colour.g / 255.0f * alpha, colour.b / 255.0f * alpha, alpha};
+}
+
+// The colour times the column-major 4 x 4 matrix, each result held to 0 to 1.
+std::array<float, 4> applyColourMatrix(const float* matrix, const std::array<float, 4>& in) {
+  std::array<float, 4> out{};
   for (int row = 0; row < 4; ++row) {
     float sum = 0.0f;
     for (int column = 0; column < 4; ++column) sum += matrix[column * 4 + row] * in[column];
-    out[row] = static_cast<std::uint8_t>(std::clamp(sum, 0.0f, 1.0f) * 255.0f + 0.5f);
+    out[row] = std::clamp(sum, 0.0f, 1.0f);
   }
-  return Color4B(out[0], out[1], out[2], out[3]);
+  return out;
+}
+
+std::uint8_t toChannel(float value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 float distanceToSegment(const Vec2& point, const Vec2& from, const Vec2& to) {
@@ -60,7 +71,7 @@ void Canvas::drawImage(const AffineTransform& nodeToCanvas, const Rect& rect, co
                   ? paint.sourceRect
                   : Rect(0, 0, static_cast<float>(source.getWidth()),
                          static_cast<float>(source.getHeight()));
-  paintRect(nodeToCanvas, rect, [&](const Vec2& local, Color4B* out) {
+  auto tintedTexel = [&](const Vec2& local) {
     float u = (local.x - rect.getMinX()) / rect.size.width;
     float down = 1.0f - (local.y - rect.getMinY()) / rect.size.height;
     if (paint.flipX)
@@ -78,10 +89,18 @@ void Canvas::drawImage(const AffineTransform& nodeToCanvas, const Rect& rect, co
     Color4B texel = source.getPixel(px, py);
     if (paint.grayscale)
       texel = toGrayscale(texel);
-    *out = Color4B(scaleChannel(texel.r, paint.tint.r), scaleChannel(texel.g, paint.tint.g),
+    return Color4B(scaleChannel(texel.r, paint.tint.r), scaleChannel(texel.g, paint.tint.g),
                    scaleChannel(texel.b, paint.tint.b), scaleChannel(texel.a, paint.opacity));
-    if (paint.colourMatrix)
-      *out = applyColourMatrix(paint.colourMatrix, *out);
+  };
+  if (paint.colourMatrix) {
+    forEachPixelInRect(nodeToCanvas, rect, [&](int x, int y, const Vec2& local) {
+      plotPremultiplied(x, y,
+                        applyColourMatrix(paint.colourMatrix, premultiplied(tintedTexel(local))));
+    });
+    return;
+  }
+  paintRect(nodeToCanvas, rect, [&](const Vec2& local, Color4B* out) {
+    *out = tintedTexel(local);
     return out->a > 0;
   });
 }
@@ -177,6 +196,36 @@ void Canvas::plot(int x, int y, Color4B colour, float coverage) {
   if (clip == 0)
     return;
   target_.blendPixel(x, y, colour, coverage * static_cast<float>(clip) / 255.0f);
+}
+
+void Canvas::plotPremultiplied(int x, int y, const std::array<float, 4>& colour) {
+  const float alpha = colour[3];
+  // The part the colour covers with its alpha, as a plain colour laid over the pixel.
+  std::array<float, 3> covered{};
+  std::array<float, 3> excess{};
+  for (int c = 0; c < 3; ++c) {
+    covered[c] = std::min(colour[c], alpha);
+    excess[c] = colour[c] - covered[c];
+  }
+  if (alpha > 0.0f) {
+    plot(x, y,
+         Color4B(toChannel(covered[0] / alpha), toChannel(covered[1] / alpha),
+                 toChannel(covered[2] / alpha), toChannel(alpha)));
+  }
+  if (excess[0] <= 0.0f && excess[1] <= 0.0f && excess[2] <= 0.0f)
+    return;
+  if (!target_.contains(x, y) || clipAt(x, y) == 0)
+    return;
+  // The light beyond the alpha adds to what lies below (kept as a plain colour: the added
+  // premultiplied light divided by the pixel's alpha).
+  const Color4B below = target_.getPixel(x, y);
+  if (below.a == 0)
+    return;
+  const float share = static_cast<float>(clipAt(x, y)) / 255.0f / (below.a / 255.0f);
+  target_.setPixel(x, y,
+                   Color4B(toChannel(below.r / 255.0f + excess[0] * share),
+                           toChannel(below.g / 255.0f + excess[1] * share),
+                           toChannel(below.b / 255.0f + excess[2] * share), below.a));
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -35,7 +36,10 @@ struct ImagePaint {
   // Texels turned to grey before the tint (the grey-scale shader program).
   bool grayscale = false;
   // A 4 x 4 colour matrix (column-major) applied to the tinted texel as (r, g, b, a) from 0 to
-  // 1, the result held to 0 to 1 (the colour-matrix shader program); none: no matrix.
+  // 1 with its colour premultiplied by its alpha, the result held to 0 to 1 and blended as the
+  // engine blends premultiplied colour (the colour-matrix shader program): it covers what lies
+  // below by its alpha, and colour beyond its alpha adds light (an alpha of 0 only brightens).
+  // None: no matrix.
   const float* colourMatrix = nullptr;
 };
 
@@ -71,10 +75,18 @@ class Canvas {
   // Lays a colour over one pixel, scaled by the clip there.
   void plot(int x, int y, Color4B colour, float coverage = 1.0f);
 
+  // Lays a premultiplied colour (r, g, b, a from 0 to 1) over one pixel, scaled by the clip
+  // there: it covers by its alpha, and what its colour has beyond its alpha adds light.
+  void plotPremultiplied(int x, int y, const std::array<float, 4>& colour);
+
   // Calls `sampler(localPoint, &colour)` for every pixel whose centre lies inside the
   // rectangle of node space and plots the colour when the sampler answers true.
   template <typename Sampler>
   void paintRect(const AffineTransform& nodeToCanvas, const Rect& rect, Sampler sampler);
+  // Calls `visit(x, y, localPoint)` for every canvas pixel whose centre lies inside the
+  // rectangle of node space.
+  template <typename Visit>
+  void forEachPixelInRect(const AffineTransform& nodeToCanvas, const Rect& rect, Visit visit);
 
  private:
   std::uint8_t clipAt(int x, int y) const;
@@ -89,6 +101,16 @@ class Canvas {
 
 template <typename Sampler>
 void Canvas::paintRect(const AffineTransform& nodeToCanvas, const Rect& rect, Sampler sampler) {
+  forEachPixelInRect(nodeToCanvas, rect, [&](int x, int y, const Vec2& local) {
+    Color4B colour;
+    if (sampler(local, &colour))
+      plot(x, y, colour);
+  });
+}
+
+template <typename Visit>
+void Canvas::forEachPixelInRect(const AffineTransform& nodeToCanvas, const Rect& rect,
+                                Visit visit) {
   if (rect.size.width <= 0.0f || rect.size.height <= 0.0f)
     return;
   Rect box = nodeToCanvas.apply(rect);
@@ -105,11 +127,8 @@ void Canvas::paintRect(const AffineTransform& nodeToCanvas, const Rect& rect, Sa
       // inverted) is outside.
       const bool inside = local.x >= rect.getMinX() && local.x < rect.getMaxX() &&
                           local.y >= rect.getMinY() && local.y < rect.getMaxY();
-      if (!inside)
-        continue;
-      Color4B colour;
-      if (sampler(local, &colour))
-        plot(x, y, colour);
+      if (inside)
+        visit(x, y, local);
     }
   }
 }

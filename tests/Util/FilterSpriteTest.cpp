@@ -1,5 +1,6 @@
 // The colour-matrix sprite: with the identity it draws pixel for pixel like a plain sprite;
-// other matrices mix the tinted channels, held to 0 to 1.
+// other matrices mix the tinted channels, held to 0 to 1, and the result blends as
+// premultiplied colour.
 #include "Util/FilterSprite.h"
 
 #include <gtest/gtest.h>
@@ -82,8 +83,47 @@ TEST_F(FilterSpriteTest, AMatrixMixesTheTintedChannels) {
   filtered->setFilterMat({0, 0, 1, 0, 0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1});
   // The tint (255, 200, 255) makes the green 78 before the matrix: 156 after.
   EXPECT_EQ(pictureOf(filtered).getPixel(8, 8), Color4B(50, 156, 200, 255));
-  filtered->setFilterMat({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0});
-  EXPECT_EQ(pictureOf(filtered).getPixel(8, 8), Color4B(90, 90, 90, 255)) << "alpha 0 hides it";
+}
+
+// The matrix's result is blended as premultiplied colour: its alpha covers what lies below, and
+// colour beyond its alpha adds light (a light sweep with alpha 0 brightens and hides nothing).
+TEST_F(FilterSpriteTest, TheResultBlendsAsPremultipliedColour) {
+  ASSERT_TRUE(engine::PngCodec::writeFile(Image(8, 8, Color4B(200, 100, 50, 255)),
+                                          testing_support::writableDir() + "solid.png"));
+  ASSERT_TRUE(engine::PngCodec::writeFile(Image(8, 8, Color4B(200, 100, 50, 128)),
+                                          testing_support::writableDir() + "half.png"));
+  struct Case {
+    const char* what;
+    const char* file;
+    FilterSprite::Matrix matrix;
+    Color4B expected;  // over grey 90, tint (255, 200, 255)
+  };
+  const Case cases[] = {
+      // Alpha 0: the colour (200, 78, 50) adds to the grey.
+      {"alpha 0 adds",
+       "solid.png",
+       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
+       Color4B(255, 168, 140, 255)},
+      // Half the colour at full alpha: it covers the grey with (100, 39, 25).
+      {"alpha 1 covers",
+       "solid.png",
+       {0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 1},
+       Color4B(100, 39, 25, 255)},
+      // A half-transparent texel through the identity: as a plain sprite lays it.
+      {"identity at half alpha", "half.png", FilterSprite::kIdentity, Color4B(145, 84, 70, 255)},
+      // Its alpha dropped to 0: the premultiplied colour (100, 39, 25) adds to the grey.
+      {"half alpha, alpha 0",
+       "half.png",
+       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
+       Color4B(190, 129, 115, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FilterSprite* filtered = FilterSprite::create(c.file);
+    ASSERT_NE(filtered, nullptr);
+    filtered->setFilterMat(c.matrix);
+    EXPECT_EQ(pictureOf(filtered).getPixel(8, 8), c.expected);
+  }
 }
 
 TEST_F(FilterSpriteTest, NothingToShowMakesNoSprite) {

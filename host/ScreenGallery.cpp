@@ -16,6 +16,7 @@
 #include "SkinScreens.h"
 #include "TaskScreens.h"
 #include "TreasureScreens.h"
+#include "WidgetScreens.h"
 
 #include "GameUI/Layer/BattleResult/DrawDialog.h"
 #include "GameUI/Layer/Rule/RuleDialog.h"
@@ -97,7 +98,10 @@ const std::vector<std::string>& ScreenGallery::names() {
       // boss.
       "RuleDialog1", "RuleDialog2", "RuleDialog3", "RuleDialog4", "RuleDialog5",
       // A timed gift pack, its close confirmation and the newbie gift (GiftScreens.h).
-      "GiftPackageTimed", "GiftagainDialog", "NewbieGiftFree", "NewbieGiftPaid", kNone};
+      "GiftPackageTimed", "GiftagainDialog", "NewbieGiftFree", "NewbieGiftPaid",
+      // The widget kit: a paged view, reward cells of a wingman and weapons, styled text and
+      // the glow of strengthened guns (WidgetScreens.h).
+      "PagedView", "RewardCells", "RichText", "SSGlow", kNone};
   return list;
 }
 
@@ -193,6 +197,13 @@ bool ScreenGallery::open(const std::string& name) {
     if (!lottery_screens::open(name, &screen))
       return false;
     shown_ = overlay(screen.get(), engine::Vec2(0, 0));
+    return true;
+  }
+  if (widget_screens::knows(name)) {
+    engine::RefPtr<engine::Node> widgets;
+    if (!widget_screens::open(name, &widgets))
+      return false;
+    shown_ = overlay(widgets.get(), engine::Vec2(0, 0));
     return true;
   }
   if (name == "LoadingNetDialog") {

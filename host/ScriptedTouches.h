@@ -1,8 +1,10 @@
 // Plays the input script's touch steps (TouchSteps) on the engine's touch dispatcher: each
 // script touch ID is a touch of its own, numbered from kFirstTouchId up so that it never meets
-// a tap's or a hold's touch. A drag's touch moves one step a frame along its line, before the
-// frame's events. The script was checked when it was read, so a step on a touch in the wrong
-// state does not come; should one come, it is skipped with a warning. Main thread only.
+// a tap's or a hold's touch, but touch 0, which is the first finger of the phone: the engine's
+// touch 0, the one taps use (the script never taps while it is down). A drag's touch moves one step
+// a frame along its line, before the frame's events. The script was checked when it was read, so a
+// step on a touch in the wrong state does not come; should one come, it is skipped with a warning.
+// Main thread only.
 #pragma once
 
 #include <map>
@@ -32,7 +34,7 @@ class ScriptedTouches {
   void moveTo(int id, const engine::Vec2& point);
   void finish(int id, bool cancelled);
   void startDrag(int id, const InputScript::Event& drag);
-  static int engineId(int id) { return kFirstTouchId + id; }
+  static int engineId(int id) { return id == 0 ? 0 : kFirstTouchId + id; }
 
   std::map<int, Touch> touches_;
 };

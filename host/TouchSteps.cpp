@@ -7,7 +7,7 @@ namespace {
 using Command = InputScript::Command;
 
 bool isTouchId(const std::string& text) {
-  return text.size() == 1 && text[0] >= '1' && text[0] <= '0' + TouchSteps::kMaxTouchId;
+  return text.size() == 1 && text[0] >= '0' && text[0] <= '0' + TouchSteps::kMaxTouchId;
 }
 
 // The form a touch step's arguments take, for its message.
@@ -79,7 +79,7 @@ std::string TouchSteps::argumentProblem(InputScript::Command command,
                                         const std::vector<std::string>& arguments) {
   if (isTouchId(arguments[0]) && pointsAreNumbers(command, arguments))
     return "";
-  return std::string(usageOf(command)) + ": a touch ID from 1 to " + std::to_string(kMaxTouchId) +
+  return std::string(usageOf(command)) + ": a touch ID from 0 to " + std::to_string(kMaxTouchId) +
          (command == Command::kUp || command == Command::kCancel
               ? std::string()
               : ", then decimal numbers such as 400 or 12.5" +
@@ -90,6 +90,9 @@ std::string TouchSteps::argumentProblem(InputScript::Command command,
 std::string TouchSteps::orderProblem(const std::vector<InputScript::Event>& events) {
   std::map<std::string, TouchState> touches;
   for (const InputScript::Event& event : events) {
+    if (event.command == Command::kTap && touches["0"].down)
+      return std::to_string(event.line) + ": at frame " + std::to_string(event.frame) +
+             " a tap comes while touch 0, the finger taps use, is down";
     if (!isTouchStep(event.command))
       continue;
     const std::string problem = stepProblem(event, touches[event.arguments[0]]);

@@ -9,10 +9,11 @@
 
 namespace engine {
 
-bool PngCodec::decode(const std::vector<unsigned char>& fileData, Image* out) {
-  if (!out)
-    return false;
-  png_image image;
+namespace {
+
+// Reads the header into `image`; false (noted, `image` freed) for data that is not a PNG or a
+// size the codec refuses.
+[[nodiscard]] bool beginRead(const std::vector<unsigned char>& fileData, png_image& image) {
   std::memset(&image, 0, sizeof(image));
   image.version = PNG_IMAGE_VERSION;
   if (fileData.empty() ||
@@ -22,11 +23,33 @@ bool PngCodec::decode(const std::vector<unsigned char>& fileData, Image* out) {
     png_image_free(&image);
     return false;
   }
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+  if (image.width == 0 || image.height == 0 || image.width > PngCodec::kMaxSide ||
+      image.height > PngCodec::kMaxSide) {
     LOG_NOTE("PNG of %u x %u refused", image.width, image.height);
     png_image_free(&image);
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool PngCodec::readSize(const std::vector<unsigned char>& fileData, int* width, int* height) {
+  png_image image;
+  if (!width || !height || !beginRead(fileData, image))
+    return false;
+  *width = static_cast<int>(image.width);
+  *height = static_cast<int>(image.height);
+  png_image_free(&image);
+  return true;
+}
+
+bool PngCodec::decode(const std::vector<unsigned char>& fileData, Image* out) {
+  if (!out)
+    return false;
+  png_image image;
+  if (!beginRead(fileData, image))
+    return false;
   image.format = PNG_FORMAT_RGBA;
   Image decoded(static_cast<int>(image.width), static_cast<int>(image.height));
   if (!png_image_finish_read(&image, nullptr, decoded.getData().data(), 0, nullptr)) {

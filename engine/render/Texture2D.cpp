@@ -3,6 +3,9 @@
 #include <new>
 #include <utility>
 
+#include "engine/base/Log.h"
+#include "engine/render/PngCodec.h"
+
 namespace engine {
 
 const Size Texture2D::kMissingSize(64.0f, 64.0f);
@@ -25,6 +28,25 @@ Texture2D* Texture2D::createMissing(const std::string& name) {
   if (texture)
     texture->autorelease();
   return texture;
+}
+
+Texture2D* Texture2D::createFromPng(const std::string& name, std::vector<unsigned char> fileData,
+                                    const Size& size) {
+  auto* texture = new (std::nothrow) Texture2D(name, Image(), false, size);
+  if (!texture)
+    return nullptr;
+  texture->encoded_ = std::move(fileData);
+  texture->autorelease();
+  return texture;
+}
+
+const Image& Texture2D::getImage() const {
+  if (encoded_.empty())
+    return image_;
+  if (!PngCodec::decode(encoded_, &image_))
+    LOG_WARNING("image %s is damaged: its pixels do not decode; drawn empty", name_.c_str());
+  std::vector<unsigned char>().swap(encoded_);
+  return image_;
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/PngCodec.h"
@@ -51,12 +54,16 @@ Texture2D* TextureCache::load(const std::string& path) const {
     LOG_NOTE("image %s not found; shown as a placeholder", path.c_str());
     return Texture2D::createMissing(path);
   }
-  Image image;
-  if (!PngCodec::decode(files->getDataFromFile(fullPath), &image)) {
+  std::vector<unsigned char> data = files->getDataFromFile(fullPath);
+  int width = 0;
+  int height = 0;
+  if (!PngCodec::readSize(data, &width, &height)) {
     LOG_WARNING("image %s is damaged: not a readable PNG; shown as a placeholder", path.c_str());
     return Texture2D::createMissing(path);
   }
-  return Texture2D::createWithImage(image, path);
+  // Decoded when first drawn: most pictures of a launch are laid out long before, or never.
+  return Texture2D::createFromPng(path, std::move(data),
+                                  Size(static_cast<float>(width), static_cast<float>(height)));
 }
 
 void TextureCache::store(const std::string& key, Texture2D* texture) {

@@ -2,7 +2,8 @@
 // file search paths once and answers the same texture afterwards; a file that is missing or
 // is not a readable PNG gives a placeholder texture (see Texture2D) and one log line (a note
 // for a missing file, a warning naming the damaged one), and the placeholder is cached as
-// well. The cache holds one reference per texture; removing a texture
+// well. A loaded file's pixels are decoded at its first draw (see Texture2D); its header gives
+// the size at once. The cache holds one reference per texture; removing a texture
 // drops it (sprites that still show it keep it alive). GL thread only.
 #pragma once
 

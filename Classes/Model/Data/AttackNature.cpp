@@ -1,12 +1,14 @@
 #include "Model/Data/AttackNature.h"
 
+// Every hit makes a description and most are never read by name: the fields are registered at
+// the first lookup, so that a hit allocates nothing for them.
 AttackNature::AttackNature() {
-  registerProperties();
+  registerOnFirstLookup(registerProperties);
 }
 
 AttackNature::AttackNature(const AttackNature& other) : ReflectBase() {
   copyValues(other);
-  registerProperties();
+  registerOnFirstLookup(registerProperties);
 }
 
 AttackNature& AttackNature::operator=(const AttackNature& other) {
@@ -15,11 +17,12 @@ AttackNature& AttackNature::operator=(const AttackNature& other) {
   return *this;
 }
 
-void AttackNature::registerProperties() {
-  setProperty("isAcrossCutting", DataType::BOOL, &isAcrossCutting_);
-  setProperty("isHitKill", DataType::BOOL, &isHitKill_);
-  setProperty("natureType", DataType::INT, &natureType_);
-  setProperty("weaponType", DataType::INT, &weaponType_);
+void AttackNature::registerProperties(ReflectBase& owner) {
+  auto& nature = static_cast<AttackNature&>(owner);
+  owner.setProperty("isAcrossCutting", DataType::BOOL, &nature.isAcrossCutting_);
+  owner.setProperty("isHitKill", DataType::BOOL, &nature.isHitKill_);
+  owner.setProperty("natureType", DataType::INT, &nature.natureType_);
+  owner.setProperty("weaponType", DataType::INT, &nature.weaponType_);
 }
 
 void AttackNature::copyValues(const AttackNature& other) {

@@ -3,8 +3,9 @@
 // computed damage that applies and whether the target's protection window after a hurt stops it.
 //
 // Four fields are registered by name so that level scripts and trigger conditions can read and
-// set them: "isAcrossCutting" and "isHitKill" (bool), "natureType" and "weaponType" (int).
-// A copy carries the copied values and registers its own fields.
+// set them: "isAcrossCutting" and "isHitKill" (bool), "natureType" and "weaponType" (int). They
+// are registered at the first lookup by name. A copy carries the copied values and registers its
+// own fields.
 //
 // Plain value type, passed by constant reference. GL thread only, like the property map.
 #pragma once
@@ -56,7 +57,7 @@ class AttackNature : public ReflectBase {
   void setDamagePercent(int percent) { damagePercent_ = percent; }
 
  private:
-  void registerProperties();
+  static void registerProperties(ReflectBase& owner);
   void copyValues(const AttackNature& other);
 
   bool isAcrossCutting_ = false;

@@ -12,13 +12,19 @@
 // audio stand-in records every start, which a bench iteration never lets end, so each strike would
 // add an allocation.
 //
-// Targets: t(2N) / t(N) <= 2.1; no heap allocation in a steady frame (the "allocs" counter,
-// counted by the replaced allocation functions of this program, reads 0). The follower meets
-// it. The striker's and the orbiter's own steps allocate nothing, but their hits do today: an
-// enemy hit bleeds and throws its debris, whose pools only the battle's frame (not run here)
-// fills back, so the counter reads the enemies' hit feedback of each iteration.
+// Every frame then runs what a battle runs besides: the battle's frame (the bullets' flight, the
+// debris falling back into its pool) and the director's loop (the running actions, such as the
+// floating numbers' lives, and the scheduled timers) over a running scene that holds the
+// battle's layers, so that the enemies' hit feedback lives and ends as on screen. Only the
+// wingmen's steps are timed (their hits and the feedback those make included); the battle's
+// frame has a benchmark of its own.
+//
+// Targets: t(2N) / t(N) <= 2.1; no heap allocation in a steady frame, the battle's frame and
+// loop included (the "allocs" counter, counted by the replaced allocation functions of this
+// program, reads 0).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "GameUI/Sprite/Enemy/Enemy.h"
@@ -30,6 +36,8 @@
 #include "Model/Base/ClassFactory.h"
 #include "Service/Game/SoundService.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "support/BenchSupport.h"
 #include "support/CountingNew.h"
 #include "support/CrowdedBattle.h"
@@ -40,6 +48,9 @@ constexpr int kRepetitions = 10;
 constexpr double kSecondsARepetition = 0.2;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesAnInterval = 30;
+// Long enough for the hit feedback's pools to reach their steady sizes: a thrown piece of
+// debris falls and fades within two seconds.
+constexpr int kWarmUpIntervals = 10;
 constexpr int kPlainWingman = 330;
 constexpr int kFollowRow = 1;
 constexpr int kStrikeRow = 1;
@@ -91,8 +102,34 @@ void askAboutBullets(WingmanSurround& orbiting) {
   }
 }
 
-// One frame of the wingmen, as the character and the armature ticker drive them.
-void step(const std::vector<engine::RefPtr<WingmanBase>>& wingmen) {
+// The battle screen's layers in a running scene, as the battle screen gives them: what the hits
+// show goes on the map layer and lives on the director's clock.
+class BattleScreen {
+ public:
+  BattleScreen() {
+    scene_ = engine::Scene::create();
+    screen_ = engine::Node::create();
+    map_ = engine::Node::create();
+    screen_->addChild(map_.get());
+    scene_->addChild(screen_.get());
+    engine::Director::getInstance()->runWithScene(scene_.get());
+    engine::Director::getInstance()->mainLoop(0.0f);
+    GameService::getInstance()->setBattleLayers(screen_.get(), map_.get());
+  }
+  ~BattleScreen() { GameService::getInstance()->setBattleLayers(nullptr, nullptr); }
+  BattleScreen(const BattleScreen&) = delete;
+  BattleScreen& operator=(const BattleScreen&) = delete;
+
+ private:
+  engine::RefPtr<engine::Scene> scene_;
+  engine::RefPtr<engine::Node> screen_;
+  engine::RefPtr<engine::Node> map_;
+};
+
+// One frame of the wingmen, as the character and the armature ticker drive them, then the
+// battle's frame and the director's loop; answers the seconds the wingmen's steps took.
+double step(const std::vector<engine::RefPtr<WingmanBase>>& wingmen) {
+  const auto start = std::chrono::steady_clock::now();
   for (const engine::RefPtr<WingmanBase>& wingman : wingmen) {
     wingman->getWingman()->getMain()->advance(kFrame);
     wingman->move(kFrame);
@@ -100,11 +137,16 @@ void step(const std::vector<engine::RefPtr<WingmanBase>>& wingmen) {
     if (auto* orbiting = dynamic_cast<WingmanSurround*>(wingman.get()))
       askAboutBullets(*orbiting);
   }
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  crowded_battle::Battle::frame(kFrame);
+  engine::Director::getInstance()->mainLoop(kFrame);
+  return seconds.count();
 }
 
 void BM_WingmenFrame(benchmark::State& state) {
   crowded_battle::Battle battle(static_cast<int>(state.range(0)), 0);
   bench_support::require(battle.ready(), "set up the crowded battle");
+  const BattleScreen screen;
   UserRole* role = UserRole::inBattle();
   bench_support::require(role != nullptr, "find the character");
   SoundService::effectMute = false;
@@ -113,17 +155,19 @@ void BM_WingmenFrame(benchmark::State& state) {
   for (const engine::RefPtr<WingmanBase>& wingman : wingmen)
     bench_support::require(wingman != nullptr, "make the wingmen");
   engine::AutoreleasePool::getInstance()->clear();
-  // Warm-up: a battle frame takes the enemies into the battle's lists, and the wingmen reach
-  // their places and their steady round of decisions.
+  // Warm-up: a battle frame takes the enemies into the battle's lists, the wingmen reach their
+  // places and their steady round of decisions, and the hit feedback's pools their sizes.
   crowded_battle::Battle::frame(kFrame);
   toughenEnemies();
-  for (int i = 0; i < 4 * kFramesAnInterval; ++i) step(wingmen);
+  for (int i = 0; i < kWarmUpIntervals * kFramesAnInterval; ++i) step(wingmen);
   // The follower's search walks the enemies only when it finds one ahead.
   const auto* follow = static_cast<const WingmanMove*>(wingmen.front().get());
   bench_support::require(!follow->getNoEnemyAhead(), "find an enemy ahead of the follower");
   const long before = counting_new::allocations.load();
   for (auto _ : state) {
-    for (int i = 0; i < kFramesAnInterval; ++i) step(wingmen);
+    double seconds = 0;
+    for (int i = 0; i < kFramesAnInterval; ++i) seconds += step(wingmen);
+    state.SetIterationTime(seconds);
   }
   state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
   SoundService::effectMute = true;
@@ -131,6 +175,7 @@ void BM_WingmenFrame(benchmark::State& state) {
 BENCHMARK(BM_WingmenFrame)
     ->Arg(100)
     ->Arg(200)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(kSecondsARepetition)
     ->Repetitions(kRepetitions);

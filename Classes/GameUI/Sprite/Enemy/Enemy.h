@@ -451,7 +451,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   engine::Vec2 previousPosition_;
   float aimAngle_ = 0.0f;
   float recoilOffset_ = 0.0f;
-  float lastAimFacing_ = -1.0f;
+  float lastAimFacing_ = 1.0f;
 
   int deathLevel_ = 0;
   float loopStartFrame_ = 0.0f;

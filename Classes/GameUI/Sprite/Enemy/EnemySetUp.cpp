@@ -204,9 +204,11 @@ void Enemy::restoreLifeFields() {
   aiTime_ = 0.0f;
   secondTimer_ = 0.0f;
   activeFloat_ = 0.0f;
+  // An aim of 0 points right: it is the aim of an enemy facing right, so that one facing left
+  // turns it to 180 at its first step instead of starting aimed behind itself.
   aimAngle_ = 0.0f;
   recoilOffset_ = 0.0f;
-  lastAimFacing_ = -1.0f;
+  lastAimFacing_ = 1.0f;
   underNature_ = AttackNature();
   stopAllActions();
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ArmedEnemy.h"
 #include "GameUI/Sprite/Element/DebrisFixture.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
@@ -55,22 +56,7 @@ namespace {
 
 using engine::RefPtr;
 
-// An enemy that can carry a gun, as competition opponents do.
-class ArmedEnemy : public Enemy {
- public:
-  [[nodiscard]] static ArmedEnemy* make(int kind, EnemyMapInfo* placement) {
-    auto* enemy = new ArmedEnemy();
-    if (!enemy->init(getClassNameById(kind))) {
-      delete enemy;
-      return nullptr;
-    }
-    enemy->autorelease();
-    enemy->initEnemyInfo(placement);
-    enemy->resetState();
-    return enemy;
-  }
-  using RoleBaseSprite::setGun;
-};
+using enemy_testing::ArmedEnemy;
 
 class EnemySetUpTest : public debris_testing::DebrisFixture {
  protected:

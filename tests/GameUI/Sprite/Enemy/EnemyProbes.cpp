@@ -32,6 +32,16 @@ void ProbeAction::onPlayAnimation(const std::string& name) {
   lastAnimation = name;
 }
 
+void ProbeAction::onFrameEvent(engine::Bone* /*bone*/, const std::string& /*event*/,
+                               int /*originFrame*/, int /*currentFrame*/) {
+  ++frameEvents;
+}
+
+void ProbeAction::animationEvent(engine::Armature* /*armature*/, engine::MovementEventType /*type*/,
+                                 const std::string& /*movementId*/) {
+  ++movementEvents;
+}
+
 IMPLEMENT_CLASS(EnemyEventProbe)
 
 void EnemyEventProbe::exec(GameEvent* event) {

@@ -1,9 +1,9 @@
 // Probes of the enemy tests.
 //
 // ProbeAction: a behaviour that wants to run exactly as much as a test says (its action value
-// stays what the test sets), counts its thoughts, starts and movement steps, and keeps the time
-// of its last thought and the last animation it heard. Rows of `EnemyHaveActionInfo` naming it
-// give an enemy kind probes (`giveProbes`).
+// stays what the test sets), counts its thoughts, starts, movement steps, frame and movement
+// events, and keeps the time of its last thought and the last animation it heard. Rows of
+// `EnemyHaveActionInfo` naming it give an enemy kind probes (`giveProbes`).
 //
 // EnemyEventProbe: a trigger action that records the events of the types a test listens to
 // (`listenTo`), with their target.
@@ -25,12 +25,18 @@ class ProbeAction : public EnemyAction {
   [[nodiscard]] bool actionStart() override;
   void move(float dt) override;
   void onPlayAnimation(const std::string& name) override;
+  void onFrameEvent(engine::Bone* bone, const std::string& event, int originFrame,
+                    int currentFrame) override;
+  void animationEvent(engine::Armature* armature, engine::MovementEventType type,
+                      const std::string& movementId) override;
 
   int thoughts = 0;
   float lastThought = 0.0f;
   int starts = 0;
   int moves = 0;
   std::string lastAnimation;
+  int frameEvents = 0;
+  int movementEvents = 0;
 };
 
 class EnemyEventProbe : public TriggerAction {

@@ -9,8 +9,8 @@
 #include "Dao/PlayerReturnTaskDao.h"
 #include "Dao/PlayerTaskDao.h"
 #include "Dao/VipDao.h"
+#include "Dao/WorldBossDao.h"
 #include "GameUI/Layer/Main/LobbyTips.h"
-#include "GameUI/Layer/Main/OnlineCell.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/PropertiesService.h"
 #include "Service/DataBase/SaveTransaction.h"
@@ -31,6 +31,8 @@ namespace {
 // The VIP digits: cells of 35 x 44 pixels from '0'.
 constexpr int kVipDigitWidth = 35;
 constexpr int kVipDigitHeight = 44;
+// How far left of the online cell the world-boss cell stands: one cell's width and a gap.
+constexpr float kWorldBossCellSpacing = 130.0f;
 // The returning-player task kind of online time, advanced on every entry.
 constexpr int kOnlineTimeTaskKind = 2;
 // The day mark of the activity counters' daily reset.
@@ -240,13 +242,36 @@ void MainLayer::checkTips() {
 }
 
 void MainLayer::checkOnlineAndWorldBossBtn() {
-  if (!onlineNode_ || onlineNode_->getChildByName(kOnlineCellName))
+  if (!onlineNode_)
     return;
-  OnlineCell* cell = OnlineCell::createInstance(ONLINECELL_ONLINE);
+  // A cell that cannot be made is logged by its maker; the lobby goes on without it.
+  if (!onlineNode_->getChildByName(kOnlineCellName))
+    static_cast<void>(addTimedCell(ONLINECELL_ONLINE, kOnlineCellName, engine::Vec2(0.0f, 0.0f)));
+  checkWorldBossCell();
+}
+
+void MainLayer::checkWorldBossCell() {
+  engine::Node* shown = onlineNode_->getChildByName(kWorldBossCellName);
+  const bool enterable = WorldBossDao::getInstance()->isOpenWorldBoss();
+  if (shown && !enterable) {
+    shown->removeFromParent();
+    engine::log("lobby: the world-boss cell is taken away");
+  } else if (!shown && enterable &&
+             addTimedCell(ONLINECELL_WORLD_BOSS, kWorldBossCellName,
+                          engine::Vec2(-kWorldBossCellSpacing, 0.0f))) {
+    engine::log("lobby: the world-boss cell is shown");
+  }
+}
+
+bool MainLayer::addTimedCell(EM_ONLINECELL_TYPE type, const char* name,
+                             const engine::Vec2& offset) {
+  OnlineCell* cell = OnlineCell::createInstance(type);
   if (!cell)
-    return;  // logged by createInstance
-  cell->setName(kOnlineCellName);
+    return false;  // logged by createInstance
+  cell->setName(name);
+  cell->setPosition(offset);
   onlineNode_->addChild(cell);
+  return true;
 }
 
 void MainLayer::addVipLabel() {

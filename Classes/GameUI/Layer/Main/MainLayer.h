@@ -2,8 +2,8 @@
 // (root class "HomePageLayer"). It shows the player's name, gold, diamonds and VIP level, one
 // button per area (each with a red dot, its tag-1 child, when something there waits for the
 // player and a lock, its tag-2 child, while the area is not open yet), tomorrow's sign-in prize
-// and the online-time cell; on the first entry after the start screen it opens one dialog by
-// itself.
+// and the online-time cell, with the world-boss cell beside it while the boss is announced or
+// open; on the first entry after the start screen it opens one dialog by itself.
 //
 // Click guard: set when the file is loaded, cleared 0.1 s after the entry hook (the end of the
 // timeline "TL_1" or "TL_3" that each entry runs). Every button is ignored while it is set; the
@@ -26,6 +26,7 @@
 
 #include <functional>
 
+#include "GameUI/Layer/Main/OnlineCell.h"
 #include "GameUI/Layer/Screen.h"
 #include "GameUI/Sprite/Wingman/WingmanBase.h"
 #include "engine/base/RefPtr.h"
@@ -48,6 +49,7 @@ class MainLayer : public Screen<MainLayer>, public engine::CCBAnimationManagerDe
   // The child of "tomorrowprizeNode" that holds the prize.
   static constexpr int kPrizeTag = 0;
   static constexpr const char* kOnlineCellName = "OnlineCell";
+  static constexpr const char* kWorldBossCellName = "WorldBossCell";
   static constexpr const char* kHandName = "GuideDialog";
 
   CREATE_FUNC(MainLayer)
@@ -85,7 +87,10 @@ class MainLayer : public Screen<MainLayer>, public engine::CCBAnimationManagerDe
   void checkTips();
   // The mail button carries no dot.
   void checkMailTips() {}
-  // The online-time cell in "onlineNode", made when it has none.
+  // The online-time cell in "onlineNode", made when it has none; left of it the world-boss cell
+  // while the boss is announced or open (from half an hour before today's window to the day's
+  // end, when its screen can be entered), taken away otherwise. Checked on each entry and on
+  // "update_online_cell".
   void checkOnlineAndWorldBossBtn();
 
   // The buttons, one per selector of the screen file.
@@ -138,6 +143,12 @@ class MainLayer : public Screen<MainLayer>, public engine::CCBAnimationManagerDe
   // Tomorrow's prize: the node of the sign-in day after today's, or null when it has none.
   [[nodiscard]] engine::Node* tomrrowSprite();
   void setTomrrowImage();
+
+  // A timed cell of the kind in "onlineNode" under the name at the offset; false (logged) when
+  // it cannot be made.
+  [[nodiscard]] bool addTimedCell(EM_ONLINECELL_TYPE type, const char* name,
+                                  const engine::Vec2& offset);
+  void checkWorldBossCell();
 
   // The VIP digits label from the picture of the resource key "VIP_NUM_FILE".
   void addVipLabel();

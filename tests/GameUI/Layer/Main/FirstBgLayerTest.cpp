@@ -1,5 +1,5 @@
 // The start screen: the bar filled step by step while the touch lock holds, and the first
-// touch after loading that opens the lobby.
+// touch after loading that opens the lobby and starts the news banner, once.
 #include "GameUI/Layer/Main/FirstBgLayer.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
+#include "Service/Game/WorldMessageManager.h"
 #include "Util/GameClock.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -143,12 +144,15 @@ TEST_F(FirstBgLayerTest, LoadingChecksThePVPLadderAndClearsItsSkins) {
             0);
 }
 
-TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyOnce) {
+TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyAndTheBannerOnce) {
   FirstBgLayer* start = showStartScreen();
   ASSERT_NE(start, nullptr);
   engine::RefPtr<FirstBgLayer> kept(start);  // it is looked at after the lobby replaced it
   std::vector<float> stops;
   ASSERT_GT(framesUntilReady(start, stops), 0);
+
+  WorldMessageManager* news = WorldMessageManager::getInstance();
+  EXPECT_FALSE(news->isScheduled(WorldMessageManager::kCheckKey)) << "no banner while loading";
 
   tap();
   auto* lobby = dynamic_cast<MainLayer*>(runningLayer());
@@ -156,10 +160,13 @@ TEST_F(FirstBgLayerTest, FirstTouchAfterLoadingOpensTheLobbyOnce) {
   EXPECT_TRUE(lobby->getIsShowGift());
   EXPECT_TRUE(start->isClickGuarded());
   EXPECT_EQ(director->getSceneCount(), 1u);
+  EXPECT_TRUE(news->isScheduled(WorldMessageManager::kCheckKey)) << "the banner starts";
 
-  // The left start screen does not open a second lobby.
+  // The left start screen opens neither a second lobby nor the banner again.
+  news->closeWorldMessage();
   tap();
   EXPECT_EQ(runningLayer(), lobby);
+  EXPECT_FALSE(news->isScheduled(WorldMessageManager::kCheckKey));
 }
 
 // The host calls of the start screen's life, in order, leaving out the analytics events.
@@ -337,5 +344,48 @@ TEST_F(FirstBgLayerTest, APlayerWithoutWeaponRowsLoadsNoneAndStillFinishes) {
   EXPECT_TRUE(log.contains("the armatures of 0 guns are loaded"));
   EXPECT_TRUE(log.contains("the armatures of 0 knives are loaded"));
 }
+
+// A title or logo file without its armature leaves that node empty; loading still finishes and
+// the first touch opens the lobby.
+struct MissingArmatureCase {
+  const char* name;
+  const char* file;
+  const char* node;
+  bool titleMissing;
+};
+
+void PrintTo(const MissingArmatureCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FirstBgMissingArmatureTest : public FirstBgLayerTest,
+                                   public ::testing::WithParamInterface<MissingArmatureCase> {};
+
+TEST_P(FirstBgMissingArmatureTest, LeavesItsNodeEmptyAndLoadingGoesOn) {
+  const MissingArmatureCase& c = GetParam();
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  const std::string path = testing_support::writableDir() + "Resources/" + c.file;
+  ASSERT_TRUE(files->createDirectory(path.substr(0, path.rfind('/') + 1)));
+  ASSERT_TRUE(files->writeStringToFile("{\"armature_data\": []}", path));
+  testing_support::expectErrorLog(c.file);
+  testing_support::LogCapture log;
+  FirstBgLayer* start = showStartScreen();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->getTitleArmature() == nullptr, c.titleMissing);
+  EXPECT_EQ(start->getLogoArmature() == nullptr, !c.titleMissing);
+  EXPECT_EQ(start->getNodeFromMap(c.node)->getChildrenCount(), 0u) << c.node;
+  std::vector<float> stops;
+  ASSERT_GT(framesUntilReady(start, stops), 0);
+  EXPECT_TRUE(log.contains(c.file)) << "logged";
+  tap();
+  EXPECT_NE(dynamic_cast<MainLayer*>(runningLayer()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FirstBgMissingArmatureTest,
+    ::testing::Values(
+        MissingArmatureCase{"Title", "armature/shouye/shouye.ExportJson", "armatureNode", true},
+        MissingArmatureCase{"Logo", "armature/logo/logo.ExportJson", "upNode", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

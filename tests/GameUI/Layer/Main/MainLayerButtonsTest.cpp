@@ -1,6 +1,7 @@
 // The lobby's buttons as one table: where each leads (the scene pushed or the dialog added, by
 // name), whether the click guard holds after it, and the toasts of the locked areas; two quick
-// taps on two guarded buttons push one screen; the lobby's first entry opens one dialog.
+// taps on two guarded buttons push one screen; a screen that cannot be made leaves the buttons
+// working; the lobby's first entry opens one dialog, and none while a tutorial runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,10 @@
 #include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "Model/Data/Guide.h"
+#include "Service/Game/GuideService.h"
 #include "Service/Language/LanguageService.h"
+#include "Util/SceneManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
@@ -60,6 +64,21 @@ class MainLayerButtonsTest : public engine_testing::RunningScene {
       for (engine::Node* child : holder->getChildren()) found += child->getName() == name ? 1 : 0;
     }
     return found;
+  }
+
+  // The dialogs the first entry may open by itself, counted.
+  int autoOpened() const {
+    int count = 0;
+    for (const char* name : {"ReturnDialog", "GiftPackageDialog", "ActivityDialog"})
+      count += dialogsNamed(name);
+    return count;
+  }
+  // Replaces the packaged screen file with one that cannot be read.
+  static void breakScreenFile(const std::string& file) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = testing_support::writableDir() + "Resources/ui/ccb/";
+    ASSERT_TRUE(files->createDirectory(folder));
+    ASSERT_TRUE(files->writeStringToFile("not a screen file", folder + file));
   }
 
   engine::RefPtr<MainLayer> lobby_;
@@ -176,23 +195,96 @@ TEST_F(MainLayerButtonsTest, TheSignInDialogClearsTheGuardWhenItCloses) {
 // The first lobby after the start screen opens exactly one dialog, a frame after its entry
 // hook; a lobby entered otherwise opens none.
 TEST_F(MainLayerButtonsTest, TheFirstEntryOpensOneDialogAndOnlyOnce) {
-  const char* const dialogs[] = {"ReturnDialog", "GiftPackageDialog", "ActivityDialog"};
-  const auto opened = [&] {
-    int count = 0;
-    for (const char* name : dialogs) count += dialogsNamed(name);
-    return count;
-  };
   openLobby(false);
-  EXPECT_EQ(opened(), 0);
+  EXPECT_EQ(autoOpened(), 0);
   lobby_->removeFromParent();
 
   openLobby(true);
-  EXPECT_EQ(opened(), 1);
+  EXPECT_EQ(autoOpened(), 1);
   EXPECT_FALSE(lobby_->getIsShowGift());
   lobby_->removeFromParent();
   show(lobby_.get());
   frames(kEntryFrames);
-  EXPECT_EQ(opened(), 1) << "a second entry opens nothing more";
+  EXPECT_EQ(autoOpened(), 1) << "a second entry opens nothing more";
 }
+
+// The lobby that a screen's way home makes starts with nothing to open.
+TEST_F(MainLayerButtonsTest, ALobbyMadeOnTheWayHomeOpensNothingByItself) {
+  SceneManager::getInstance()->returnToMainScene();
+  frames(kEntryFrames);
+  engine::Scene* home = director->getRunningScene();
+  ASSERT_NE(home, scene);
+  ASSERT_GT(home->getChildrenCount(), 0u);
+  auto* lobby = dynamic_cast<MainLayer*>(home->getChildren().front());
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_FALSE(lobby->getIsShowGift());
+  for (const char* name : {"ReturnDialog", "GiftPackageDialog", "ActivityDialog"}) {
+    EXPECT_EQ(home->getChildByName(name), nullptr) << name;
+    EXPECT_EQ(lobby->getChildByName(name), nullptr) << name;
+  }
+}
+
+// While a tutorial guide runs the first entry opens nothing and keeps its wish; the first entry
+// after the guide opens the one dialog.
+TEST_F(MainLayerButtonsTest, NothingOpensByItselfWhileATutorialRuns) {
+  const auto guide = engine::makeRef<Guide>();
+  guide->setId(2);
+  GuideService::getInstance()->setGuide(guide.get());
+  openLobby(true);
+  frames(5);
+  EXPECT_EQ(autoOpened(), 0);
+  EXPECT_TRUE(lobby_->getIsShowGift());
+
+  GuideService::getInstance()->setGuide(nullptr);
+  lobby_->removeFromParent();
+  show(lobby_.get());
+  frames(kEntryFrames);
+  EXPECT_EQ(autoOpened(), 1);
+  EXPECT_FALSE(lobby_->getIsShowGift());
+}
+
+// A button whose screen or dialog cannot be made logs it and clears the guard: the next button
+// still works.
+struct UnmadeCase {
+  const char* name;
+  Handler handler;
+  const char* file;    // the screen file made unreadable
+  const char* logged;  // the lobby's line
+};
+
+void PrintTo(const UnmadeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MainLayerUnmadeScreenTest : public MainLayerButtonsTest,
+                                  public ::testing::WithParamInterface<UnmadeCase> {};
+
+TEST_P(MainLayerUnmadeScreenTest, ClearsTheGuardAndTheNextButtonWorks) {
+  const UnmadeCase& c = GetParam();
+  openLobby(false);
+  ASSERT_NO_FATAL_FAILURE(breakScreenFile(c.file));
+  const std::string file = c.file;
+  testing_support::expectErrorLog("ui/ccb/" + file.substr(0, file.find('.')));
+  testing_support::LogCapture log;
+  (lobby_.get()->*c.handler)(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  EXPECT_FALSE(lobby_->isClickGuarded());
+  frame();
+  EXPECT_EQ(pushedScreen(), "");
+  EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+
+  lobby_->onMail(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+  frame();
+  EXPECT_EQ(pushedScreen(), "MailLayer");
+  director->popToRootScene();
+  frame();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MainLayerUnmadeScreenTest,
+    ::testing::Values(UnmadeCase{"Task", &MainLayer::onTask, "TaskLayer.ccbi",
+                                 "the TaskLayer screen could not be made"},
+                      UnmadeCase{"Activity", &MainLayer::onActivity, "Activity_1Dialog.ccbi",
+                                 "the ActivityDialog dialog could not be made"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

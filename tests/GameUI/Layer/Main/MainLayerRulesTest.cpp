@@ -1,6 +1,6 @@
 // The lobby's rules beside its buttons' plain paths: a gift offer that opens no dialog lets the
-// area's screen open, the variants without offers ("code_type" 6), the mail button's property,
-// the PVP lock closing again, and the later tutorial guides by their stage rows.
+// area's screen open, the variants without offers ("code_type" 3 and 6), the mail button's
+// property, the PVP lock closing again, and the later tutorial guides by their stage rows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,8 +125,12 @@ TEST_F(MainLayerRulesTest, AWeaponOfferThatOpensNoDialogLetsTheArmouryOpen) {
   EXPECT_EQ(scenes(), 2u) << "no pack dialog: the armoury opens";
 }
 
-TEST_F(MainLayerRulesTest, WithoutOffersTheLockedEndlessShowsOnlyItsToastAndTheMallItsGold) {
-  writeProperties("code_type=6\n");
+// The variants without offers, "code_type" 3 and 6.
+class MainLayerPlainVariantTest : public MainLayerRulesTest,
+                                  public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainLayerPlainVariantTest, TheLockedEndlessShowsOnlyItsToastAndTheMallItsGold) {
+  writeProperties(std::string("code_type=") + GetParam() + "\n");
   save("isEndlessOpen", 0);
   openLobby();
   lobby_->onEndless(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
@@ -139,6 +143,9 @@ TEST_F(MainLayerRulesTest, WithoutOffersTheLockedEndlessShowsOnlyItsToastAndTheM
   EXPECT_NE(scene->getChildByName("ShopDialog"), nullptr);
   EXPECT_TRUE(log.contains("MallDialog opened (page 1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(CodeTypes, MainLayerPlainVariantTest, ::testing::Values("3", "6"),
+                         [](const auto& info) { return std::string("CodeType") + info.param; });
 
 TEST_F(MainLayerRulesTest, ShowMailZeroHidesTheMailButton) {
   writeProperties("show_mail=0\n");

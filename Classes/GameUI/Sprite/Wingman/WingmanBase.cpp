@@ -39,6 +39,16 @@ bool loadArmatureFile(const WingmanInfo* info) {
   return armatures->isFileLoaded(path) || armatures->addArmatureFileInfo(path);
 }
 
+// A figure on a screen is a picture, not a battle actor: nothing reaches it by handle, and a
+// screen that shows it after a battle must not count as that battle's actor still living.
+void endLivesOfFigure(WingmanBase& outermost) {
+  for (WingmanBase* link = &outermost; link;) {
+    link->endLife();
+    const auto* decorator = dynamic_cast<const WingmanDecorator*>(link);
+    link = decorator ? decorator->getInner() : nullptr;
+  }
+}
+
 }  // namespace
 
 WingmanBase::WingmanBase() = default;
@@ -63,6 +73,8 @@ engine::RefPtr<WingmanBase> WingmanBase::create(int wingmanId, int level, UserRo
     if (WingmanDecorator* decorator = makeDecorator(*row, current.get()))
       current = decorator;
   }
+  if (!role)
+    endLivesOfFigure(*current);
   return current;
 }
 

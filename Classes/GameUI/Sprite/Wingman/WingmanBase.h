@@ -64,7 +64,8 @@ class WingmanBase : public OwnerSpriteBase {
 
   // The wingman of that `WingmanInfo` id and level, for `role` (null on screens), with its
   // decorators; null when the base cannot be made ("wingman Info Read Error!") or set up. A
-  // decorator whose class or parameter row is missing is skipped ("%s Info Read Error!").
+  // decorator whose class or parameter row is missing is skipped ("%s Info Read Error!"). A
+  // screen's figure (no role) has no life among the battle's actors: no handle reaches it.
   [[nodiscard]] static engine::RefPtr<WingmanBase> create(int wingmanId, int level, UserRole* role);
   // Battle loading: when a wingman is equipped, starts reading its armature and the one of
   // wingman 330, each reporting to the battle's `GameService::dataLoaded`.

@@ -10,6 +10,7 @@
 #include "GameUI/Sprite/Wingman/ProbeDecorator.h"
 #include "GameUI/Sprite/Wingman/WingmanBattle.h"
 #include "GameUI/Sprite/Wingman/WingmanDecorator.h"
+#include "Service/Game/ActorHandles.h"
 #include "Service/Game/PlayerService.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -79,6 +80,22 @@ TEST_F(WingmanChainTest, TheFirstRowIsInnermostAndMissingOnesAreSkipped) {
   wingman->destroy();
   EXPECT_EQ(calls(), (std::vector<std::string>{"move 1", "move 2", "AI 1", "AI 2", "initPoint 1",
                                                "initPoint 2", "destroy 1", "destroy 2"}));
+}
+
+TEST_F(WingmanChainTest, OnlyABattlesWingmanLivesAmongTheActors) {
+  // A screen's figure is a picture: a screen showing it after a battle holds no battle actor.
+  addRow(9001, "ProbeDecorator", 1);
+  ActorHandles& actors = ActorHandles::getInstance();
+  const std::size_t before = actors.liveCount();
+  engine::RefPtr<WingmanBase> figure = WingmanBase::create(wingman_test::kPlainWingman, 0, nullptr);
+  ASSERT_TRUE(figure);
+  EXPECT_EQ(actors.liveCount(), before);
+  EXPECT_FALSE(actors.resolve(figure->getWingman()->getActorHandle()));
+
+  engine::RefPtr<WingmanBase> fighter = plainWingman();
+  ASSERT_TRUE(fighter);
+  EXPECT_EQ(actors.liveCount(), before + 2);  // the base and its decorator
+  EXPECT_EQ(actors.resolve(fighter->getWingman()->getActorHandle()), fighter->getWingman());
 }
 
 TEST_F(WingmanChainTest, AWingmanWithoutItsRowIsNotMade) {

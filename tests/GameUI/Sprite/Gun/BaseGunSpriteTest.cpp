@@ -100,8 +100,10 @@ TEST_F(BaseGunSpriteTest, AGunThePlayerHasNoRowOfGetsAFreshRowWithOneClip) {
 }
 
 TEST_F(BaseGunSpriteTest, AGunWithoutItsConfigurationVolleyOrLookIsNotMade) {
-  // Gun 15: pistol 10 without a volley row; the pistol 11 has no look for the skin family.
+  // Gun 15: pistol 10 without a volley row; gun 16: pistol 10 without a look in any skin.
   economy_test::runConfig("CREATE TEMP TABLE copied AS SELECT * FROM GunInfo WHERE id = 10");
+  economy_test::runConfig("UPDATE copied SET id = 16");
+  economy_test::runConfig("INSERT INTO GunInfo SELECT * FROM copied");
   economy_test::runConfig("UPDATE copied SET id = 15, firedBulletsInfo_id = 0");
   economy_test::runConfig("INSERT INTO GunInfo SELECT * FROM copied");
   economy_test::runConfig("DROP TABLE copied");
@@ -112,7 +114,7 @@ TEST_F(BaseGunSpriteTest, AGunWithoutItsConfigurationVolleyOrLookIsNotMade) {
   };
   const Case cases[] = {{"no configuration row", 9999, "no configuration row"},
                         {"no volley row", 15, "no volley row"},
-                        {"no look", 11, "no look for skin"}};
+                        {"no look", 16, "no look for skin"}};
   for (const Case& c : cases) {
     testing_support::LogCapture log;
     EXPECT_EQ(BaseGunSprite::createById(c.gunId, nullptr, kSkin, 0, false), nullptr) << c.what;

@@ -16,9 +16,9 @@ class HostOptions {
   static constexpr long kDefaultFrames = 600;
   // A cap that keeps a typo from running for days (an hour at 60 frames a second).
   static constexpr long kMaxFrames = 60L * 60 * 60;
-  // A soak may play far longer: about an hour of this machine's time runs some 20 million
-  // frames; the cap is 100 hours of game time.
-  static constexpr long kMaxSoakFrames = 100 * kMaxFrames;
+  // A soak may play far longer: an hour of this machine's time runs some 20 to 60 million
+  // frames, depending on how much of it is battle; the cap is 1000 hours of game time.
+  static constexpr long kMaxSoakFrames = 1000 * kMaxFrames;
   // Frames between two pictures when --snapshot-every is not given.
   static constexpr long kDefaultSnapshotEvery = 60;
 

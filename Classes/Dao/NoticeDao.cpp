@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Dao/AnalyticsReporter.h"
+#include "Dao/DiamondWallet.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/GoodsPresenter.h"
@@ -97,11 +98,11 @@ int priceOf(const NoticeItemInfo* item) {
   return PriceCheck::diamondsCover(priceOf(item), warn);
 }
 
-// Takes the price in diamonds; false when it is not taken.
-[[nodiscard]] bool payDiamonds(int price) {
-  return price <= 0 || GoodsDao::getInstance()
-                               ->addGoods(GoodsDao::kDiamond, -price, false)
-                               .count(GoodsDao::kDiamond) != 0;
+// Takes the price in the goods (diamonds, or the goods an exchange pays); false when it is not
+// taken.
+[[nodiscard]] bool pay(int goodsId, int price) {
+  return price <= 0 ||
+         GoodsDao::getInstance()->addGoods(goodsId, -price, false).count(goodsId) != 0;
 }
 
 [[nodiscard]] bool paysDiamonds(const NoticeItemInfo* item) {
@@ -119,11 +120,12 @@ void report(int event, const char* text, int type) {
   AnalyticsReporter::event(event, text, std::to_string(type), "", "");
 }
 
-void grantInto(Goods& granted, const NoticeItemInfo* item) {
-  for (const auto& [goodsId, count] :
-       GoodsDao::getInstance()->addGoods(item->getItemId(), item->getItemNum(), false)) {
-    granted[goodsId] += count;
-  }
+// Grants the item's goods; false when nothing of them was credited.
+[[nodiscard]] bool grantInto(Goods& granted, const NoticeItemInfo* item) {
+  const std::map<int, int> credited =
+      GoodsDao::getInstance()->addGoods(item->getItemId(), item->getItemNum(), false);
+  for (const auto& [goodsId, count] : credited) granted[goodsId] += count;
+  return !credited.empty();
 }
 
 // Shows the goods granted together; true when there were any.
@@ -156,6 +158,42 @@ std::vector<int> idsOf(const std::string& text) {
       ids.push_back(static_cast<int>(*id));
   }
   return ids;
+}
+
+// What a purchase records and what it costs: the counter of the item's "type" set to `count`,
+// and `price` of the goods `payGoods`.
+struct Purchase {
+  const char* counter;
+  int type;
+  int count;
+  int payGoods;
+  int price;
+};
+
+// Records the purchase, takes its price and grants every item in one save transaction; false,
+// with nothing recorded, taken or granted, when any of it is not saved or an item's goods are
+// not credited.
+[[nodiscard]] bool purchase(const Purchase& bought, const ModelArray& items, Goods& granted) {
+  const int countBefore = countOf(bought.counter, bought.type);
+  {
+    SaveTransaction transaction;
+    if (!setCount(bought.counter, bought.type, bought.count))
+      return false;
+    bool done = pay(bought.payGoods, bought.price);
+    for (std::ptrdiff_t i = 0; done && i < items.size(); ++i)
+      done = grantInto(granted, item(items, i));
+    if (done && transaction.commit())
+      return true;
+  }
+  // The transaction is rolled back now; what memory holds follows the file.
+  LOG_ERROR("the purchase of %s is not saved; nothing is taken or granted",
+            keyOf(bought.counter, bought.type).c_str());
+  granted.clear();
+  restoreCount(bought.counter, bought.type, countBefore);
+  DiamondWallet* wallet = DiamondWallet::registered();
+  if (wallet && bought.payGoods == GoodsDao::kDiamond)
+    wallet->reload();
+  return false;
 }
 
 }  // namespace
@@ -364,6 +402,19 @@ ModelArray NoticeDao::drawDiscounts() {
   return picks;
 }
 
+bool NoticeDao::isTodaysDiscount(const NoticeItemInfo* one) {
+  const ModelArray today = todaysDiscounts();
+  return std::any_of(today.begin(), today.end(), [one](ModelBase* record) {
+    return static_cast<NoticeItemInfo*>(record)->getId() == one->getId();
+  });
+}
+
+bool NoticeDao::isShortOfDiamonds(const NoticeItemInfo* one) {
+  if (!one || !paysDiamonds(one) || (one->getNoticeType() == kDiscount && !isTodaysDiscount(one)))
+    return false;
+  return limitsOpen(one) && !diamondsCover(one, false);
+}
+
 bool NoticeDao::isOpen(const NoticeItemInfo* one) {
   return limitsOpen(one) && (!paysDiamonds(one) || diamondsCover(one, false));
 }
@@ -402,18 +453,16 @@ bool NoticeDao::limitsOpen(const NoticeItemInfo* one) {
 
 bool NoticeDao::rewardExchange(NoticeItemInfo* one) {
   const int type = one->getType();
-  const int taken = countOf(kExchanges, type);
-  if (!limitsOpen(one) || !setCount(kExchanges, type, taken + 1))
+  if (!limitsOpen(one))
     return false;
-  const int price = priceOf(one);
-  if (price > 0 && GoodsDao::getInstance()
-                           ->addGoods(one->getNeedItemId(), -price, false)
-                           .count(one->getNeedItemId()) == 0) {
-    restoreCount(kExchanges, type, taken);
+  ModelArray items;
+  items.pushBack(one);
+  Goods granted;
+  if (!purchase(
+          {kExchanges, type, countOf(kExchanges, type) + 1, one->getNeedItemId(), priceOf(one)},
+          items, granted)) {
     return false;
   }
-  Goods granted;
-  grantInto(granted, one);
   showGranted(granted);
   report(kExchangeEvent, "exchange_event", type);
   return true;
@@ -421,16 +470,18 @@ bool NoticeDao::rewardExchange(NoticeItemInfo* one) {
 
 bool NoticeDao::rewardDiscount(NoticeItemInfo* one) {
   const int type = one->getType();
-  const int bought = countOf(kDiscountBought, type);
-  if (!limitsOpen(one) || !diamondsCover(one, true) || !setCount(kDiscountBought, type, 1))
-    return false;
-  const int price = priceOf(one);
-  if (!payDiamonds(price)) {
-    restoreCount(kDiscountBought, type, bought);
+  if (!isTodaysDiscount(one)) {
+    engine::log("discount %d refused: it is not among today's offers", one->getId());
     return false;
   }
+  if (!limitsOpen(one) || !diamondsCover(one, true))
+    return false;
+  ModelArray items;
+  items.pushBack(one);
   Goods granted;
-  grantInto(granted, one);
+  const int price = priceOf(one);
+  if (!purchase({kDiscountBought, type, 1, GoodsDao::kDiamond, price}, items, granted))
+    return false;
   showGranted(granted);
   AnalyticsReporter::diamondsSpent(kDiscountCostReason, price);
   report(kDiscountEvent, "discount_event", type);
@@ -457,20 +508,17 @@ bool NoticeDao::rewardFirstRecharge(NoticeItemInfo* one) {
 bool NoticeDao::rewardVipGift(const ModelArray& items) {
   const NoticeItemInfo* first = item(items, 0);
   const int type = first->getType();
-  const int bought = countOf(kVipGiftsBought, type);
-  if (!limitsOpen(item(items, items.size() - 1)) || !diamondsCover(first, true) ||
-      !setCount(kVipGiftsBought, type, bought + 1)) {
+  if (!limitsOpen(item(items, items.size() - 1)) || !diamondsCover(first, true))
     return false;
-  }
   const int price = priceOf(first);
-  if (!payDiamonds(price)) {
-    restoreCount(kVipGiftsBought, type, bought);
+  Goods granted;
+  if (!purchase(
+          {kVipGiftsBought, type, countOf(kVipGiftsBought, type) + 1, GoodsDao::kDiamond, price},
+          items, granted)) {
     return false;
   }
   AnalyticsReporter::diamondsSpent(kVipGiftCostReason + type, price);
   report(kVipGiftEvent, "vip_gift_event", type);
-  Goods granted;
-  for (std::ptrdiff_t i = 0; i < items.size(); ++i) grantInto(granted, item(items, i));
   return showGranted(granted);
 }
 
@@ -483,7 +531,9 @@ bool NoticeDao::rewardSpendGift(const ModelArray& items, const char* counter, in
   }
   report(event, eventText, type);
   Goods granted;
-  for (std::ptrdiff_t i = 0; i < items.size(); ++i) grantInto(granted, item(items, i));
+  // A claim grants what can be credited; the goods dialog shows what was.
+  for (std::ptrdiff_t i = 0; i < items.size(); ++i)
+    static_cast<void>(grantInto(granted, item(items, i)));
   return showGranted(granted);
 }
 
@@ -498,7 +548,7 @@ bool NoticeDao::rewardEachItem(const ModelArray& items, const char* counter) {
   for (const NoticeItemInfo* one : open) {
     if (!setCount(counter, one->getType(), 1))
       continue;
-    grantInto(granted, one);
+    static_cast<void>(grantInto(granted, one));  // showGranted judges what was credited
     if (one->getNoticeType() == kSevenDay)
       report(kSevenDayEvent, "SevendayReward", one->getType());
   }

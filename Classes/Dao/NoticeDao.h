@@ -9,7 +9,9 @@
 //
 // A claim is taken only while its red-dot test holds (so a claim made twice grants once), is
 // recorded in the save dictionary before anything is granted, and when its price cannot be
-// taken the record is put back and nothing is granted. Goods a claim grants together are shown
+// taken the record is put back and nothing is granted. A purchase (an exchange, a discount, a
+// VIP gift) records, pays and grants in one save transaction: when any write of it is refused,
+// or an item's goods cannot be credited, nothing is taken. Goods a claim grants together are shown
 // together through the goods presenter; refusals through the message presenter.
 //
 // Singleton made on first use, never released. GL thread only.
@@ -69,7 +71,8 @@ class NoticeDao : public BaseDao {
   [[nodiscard]] bool isTodayRMBCanReward();
 
   // Takes an exchange, discount or first-recharge item (true for any other kind, which has
-  // nothing to take alone); false when it cannot be taken now or its record is not saved.
+  // nothing to take alone); false when it cannot be taken now or its record is not saved. A
+  // discount is sold only while it is among today's offers.
   [[nodiscard]] bool reward(NoticeItemInfo* item);
   // Takes a VIP, spend, seven-day or daily-recharge gift of several items; true when something
   // was granted. Of seven-day items only those of the next day to take are granted, and only
@@ -78,6 +81,9 @@ class NoticeDao : public BaseDao {
   // The seven-day gifts are taken in day order: the lowest day ("type") of the seven-day items
   // not taken yet; 0 when every day is taken.
   [[nodiscard]] int nextSevenDay();
+  // Whether a discount or VIP gift (its first item) is refused for its price alone: its limits
+  // are open but the diamonds held do not cover it. False for every other kind.
+  [[nodiscard]] bool isShortOfDiamonds(const NoticeItemInfo* item);
 
   [[nodiscard]] bool getIsDiscountTipsShow() const { return discountTipsShow_; }
   void setIsDiscountTipsShow(bool show) { discountTipsShow_ = show; }
@@ -93,6 +99,7 @@ class NoticeDao : public BaseDao {
   // Whether the notice exists and one of its bundles is open, judged by its last item.
   [[nodiscard]] bool anyBundleOpen(int noticeType);
   ModelArray todaysDiscounts();
+  [[nodiscard]] bool isTodaysDiscount(const NoticeItemInfo* item);
   ModelArray drawDiscounts();
 
   // Whether the item (the judging item of its bundle) can be taken now, without messages:

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "Dao/DiamondWallet.h"
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
 #include "Model/Config/NoticeInfo.h"
 #include "Model/Config/NoticeItemInfo.h"
 #include "Service/DataBase/WriteFixtures.h"
+#include "Service/Game/PlayerDiamondWallet.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
@@ -141,7 +143,13 @@ TEST_F(NoticeDaoTest, GiftsComeInBundlesByTypeInOrderOfFirstAppearance) {
   std::vector<std::vector<int>> bundles;
   for (const ModelArray& bundle : dao->getItemBundlesByNoticeType(NoticeDao::kVipGift))
     bundles.push_back(idsOf(bundle));
-  EXPECT_EQ(bundles, (std::vector<std::vector<int>>{{111, 112}, {113, 114}, {115, 116}, {117}}));
+  EXPECT_EQ(bundles, (std::vector<std::vector<int>>{{111, 112},
+                                                    {113, 114},
+                                                    {115, 116},
+                                                    {117},
+                                                    {181, 182},
+                                                    {183, 184},
+                                                    {185, 186, 187, 188, 189}}));
 }
 
 struct RedDot {
@@ -186,6 +194,7 @@ TEST_F(NoticeDaoTest, EachActivitysRedDotByCase) {
          diamonds(1000);
          setInt("vip_gift_1", 1);
          setInt("vip_gift_3", 1);
+         setInt("vip_gift_4", 1);
        },
        &NoticeDao::isVipGiftCanReward, true},
       {"VIP 5 with only the level-6 gift open", [] { setInt("vip_gift_5", 1); },
@@ -229,9 +238,9 @@ TEST_F(NoticeDaoTest, EachActivitysRedDotByCase) {
 }
 
 TEST_F(NoticeDaoTest, AllSevenDayGiftsTakenShowNoRedDot) {
-  for (const char* key : {"sevenDayItem_1", "sevenDayItem_2", "sevenDayItem_3"}) setInt(key, 1);
+  for (int day = 1; day <= 7; ++day) setInt(("sevenDayItem_" + std::to_string(day)).c_str(), 1);
   EXPECT_FALSE(dao->isSevenDayCanReward());
-  setInt("sevenDayItem_3", 0);
+  setInt("sevenDayItem_7", 0);
   EXPECT_TRUE(dao->isSevenDayCanReward());
 }
 
@@ -271,7 +280,11 @@ TEST_F(NoticeDaoTest, AClaimMadeTwiceInARowGrantsOnce) {
        },
        [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(1)); },
        goodsListCall({{501, 5}})},
-      {"a discount", [] { diamonds(1000); },
+      {"a discount of today's",
+       [] {
+         diamonds(1000);
+         setText("discount_id", "2,4,5,6");
+       },
        [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(4)); },
        goodsListCall({{4, 2}})},
       {"the first recharge", [] { setFloat("BuyCount", 6.0f); },
@@ -349,6 +362,7 @@ TEST_F(NoticeDaoTest, SevenDayGiftsAreTakenOneADayInDayOrder) {
 
 TEST_F(NoticeDaoTest, ADiscountIsPaidAndAVipGiftShortOfDiamondsWarns) {
   diamonds(1000);
+  setText("discount_id", "2,4,5,6");
   ASSERT_TRUE(dao->reward(dao->getItemInfoById(4)));
   EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 960);
   EXPECT_EQ(dictionary()->findIntValue("discount_2"), 1);
@@ -377,7 +391,7 @@ TEST_F(NoticeDaoTest, AClaimWhoseRecordIsRefusedGrantsNothing) {
   economy_test::runConfig("UPDATE NoticeItemInfo SET itemId = 3, itemNum = 5 WHERE id = 161");
   setFloat("BuyCount", 6.0f);
   hold(701, 40);
-  for (const char* key : {"sevenDayItem_1", "sevenDayItem_2", "sevenDayItem_3"}) setInt(key, 0);
+  for (int day = 1; day <= 7; ++day) setInt(("sevenDayItem_" + std::to_string(day)).c_str(), 0);
   ASSERT_TRUE(dao->isExchangeCanReward());  // reads every key the claims read
   ASSERT_TRUE(dao->isFirstRMBCanReward());
   ASSERT_TRUE(dao->isSevenDayCanReward());
@@ -397,6 +411,94 @@ TEST_F(NoticeDaoTest, AClaimWhoseRecordIsRefusedGrantsNothing) {
   EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(6), skills);
   EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(701), 40) << "no price taken";
   EXPECT_TRUE(presented.goodsCalls().empty());
+}
+
+TEST_F(NoticeDaoTest, APurchaseWhoseGoodsAreNotSavedTakesNothing) {
+  vipLevelsByTens();
+  struct Case {
+    const char* what;
+    std::function<bool(NoticeDao*)> buy;
+    const char* counter;
+  };
+  const Case cases[] = {
+      {"an exchange", [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(1)); },
+       "exchange_1"},
+      {"a discount", [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(4)); },
+       "discount_2"},
+      {"a VIP gift",
+       [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kVipGift, 1)); },
+       "vip_gift_3"},
+  };
+  setFloat("BuyCount", 30.0f);  // VIP 3
+  setText("discount_id", "2,4,5,6");
+  hold(701, 40);
+  diamonds(1000);
+  for (const Case& c : cases) setInt(c.counter, 0);
+  GoodsDao* goods = GoodsDao::getInstance();
+  const int pieces = goods->getPlayerPropsNumById(701);
+  const int stones = goods->getPlayerPropsNumById(501);
+  const int bags = goods->getPlayerPropsNumById(4);
+  testing_support::expectErrorLog("SQL step failed");
+  testing_support::expectErrorLog("not saved");
+  // The game's wallet, which reads the balance again after a rolled-back spend.
+  DiamondWallet::registerPresenter(PlayerDiamondWallet::getInstance());
+  write_fixtures::refuseWrites("PlayerProps");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(c.buy(dao));
+    EXPECT_EQ(dictionary()->findIntValue(c.counter), 0);
+    EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 1000) << "the balance held";
+    EXPECT_EQ(PlayerService::getDiamondByDatabase(), 1000) << "the balance saved";
+    EXPECT_EQ(dictionary()->findIntValue("medal"), 1000) << "the balance the price checks read";
+  }
+  write_fixtures::allowWrites("PlayerProps");
+  DiamondWallet::registerPresenter(nullptr);
+  EXPECT_EQ(goods->getPlayerPropsNumById(701), pieces);
+  EXPECT_EQ(goods->getPlayerPropsNumById(501), stones);
+  EXPECT_EQ(goods->getPlayerPropsNumById(4), bags);
+  EXPECT_TRUE(presented.goodsCalls().empty());
+  EXPECT_EQ(economy_test::saveInt("SELECT value FROM NavicatDictionary WHERE key = 'discount_2'"),
+            0)
+      << "the counter's write rolled back with the rest";
+}
+
+TEST_F(NoticeDaoTest, OnlyAPriceAboveTheDiamondsHeldIsShortOfDiamonds) {
+  vipLevelsByTens();
+  setFloat("BuyCount", 30.0f);  // VIP 3
+  setText("discount_id", "2,4,5,6");
+  setInt("discount_2", 0);
+  setInt("vip_gift_3", 0);
+  NoticeItemInfo* offer = dao->getItemInfoById(4);  // 40 diamonds
+  auto* vipGift = static_cast<NoticeItemInfo*>(bundle(dao, NoticeDao::kVipGift, 1).at(0));  // 300
+  struct Case {
+    const char* what;
+    std::function<void()> state;
+    NoticeItemInfo* item;
+    bool shortOfDiamonds;
+  };
+  const Case cases[] = {
+      {"a discount, 39 diamonds", [] { diamonds(39); }, offer, true},
+      {"a discount, 40 diamonds", [] { diamonds(40); }, offer, false},
+      {"a discount bought today",
+       [] {
+         diamonds(0);
+         setInt("discount_2", 1);
+       },
+       offer, false},
+      {"a discount not among today's",
+       [] {
+         setInt("discount_2", 0);
+         setText("discount_id", "101,102,103,104");
+       },
+       offer, false},
+      {"a VIP gift, 299 diamonds", [] { diamonds(299); }, vipGift, true},
+      {"a VIP gift above the player's level", [] { setFloat("BuyCount", 10.0f); }, vipGift, false},
+      {"an exchange", [] { diamonds(0); }, dao->getItemInfoById(1), false},
+  };
+  for (const Case& c : cases) {
+    c.state();
+    EXPECT_EQ(dao->isShortOfDiamonds(c.item), c.shortOfDiamonds) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The seven-day page on the sample's three seven-day items with a fixed clock: which day is
+// The seven-day page on the sample's seven seven-day items with a fixed clock: which day is
 // open on a fresh save, after a claim and on the next calendar day; the received caption; the
-// hidden days without an item; and a stale button of a kept page, which claims nothing.
+// hidden days of a notice of fewer items; and a stale button of a kept page, which claims
+// nothing.
 #include "GameUI/Layer/Notice/SevenDayRewardCell.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@
 namespace {
 
 constexpr int kEnglish = 2;
-constexpr int kSampleDays = 3;  // the sample's seven-day items
+constexpr int kSampleDays = 7;  // the sample's seven-day items
 
 DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
@@ -83,20 +84,35 @@ class SevenDayRewardCellTest : public engine_testing::RunningScene {
 };
 
 TEST_F(SevenDayRewardCellTest, AFreshSaveOpensDayOneAndHidesTheDaysWithoutAnItem) {
-  engine::RefPtr<SevenDayRewardCell> cell = page();
-  ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(openDays(*cell), std::vector<int>{1});
-  for (int day = 1; day <= SevenDayRewardCell::kDays; ++day) {
-    SCOPED_TRACE(day);
-    engine::Node* node = cell->dayNode(day);
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->isVisible(), day <= kSampleDays);
-    if (day > kSampleDays)
-      continue;
-    auto* name = dynamic_cast<engine::Label*>(node->getChildByTag(SevenDayRewardCell::kNameTag));
-    ASSERT_NE(name, nullptr);
-    EXPECT_FALSE(name->getString().empty()) << "the goods' name";
-    EXPECT_FALSE(showsReceived(*cell, day));
+  struct Case {
+    const char* what;
+    int days;  // the days with an item
+  };
+  const Case cases[] = {{"the sample's week", kSampleDays}, {"a notice of three days", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The items past the case's days move to another notice type while the page is made.
+    const std::string past = " WHERE noticeType = " + std::to_string(NoticeDao::kSevenDay) +
+                             " AND type > " + std::to_string(c.days);
+    economy_test::runConfig("UPDATE NoticeItemInfo SET noticeType = 106" + past);
+    engine::RefPtr<SevenDayRewardCell> cell = page();
+    economy_test::runConfig(
+        "UPDATE NoticeItemInfo SET noticeType = 6 WHERE noticeType = 106 AND type > " +
+        std::to_string(c.days));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(openDays(*cell), std::vector<int>{1});
+    for (int day = 1; day <= SevenDayRewardCell::kDays; ++day) {
+      SCOPED_TRACE(day);
+      engine::Node* node = cell->dayNode(day);
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ(node->isVisible(), day <= c.days);
+      if (day > c.days)
+        continue;
+      auto* name = dynamic_cast<engine::Label*>(node->getChildByTag(SevenDayRewardCell::kNameTag));
+      ASSERT_NE(name, nullptr);
+      EXPECT_FALSE(name->getString().empty()) << "the goods' name";
+      EXPECT_FALSE(showsReceived(*cell, day));
+    }
   }
 }
 

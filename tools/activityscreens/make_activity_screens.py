@@ -4,8 +4,11 @@
 The centre ("Activity_1Dialog") with its tab ("Activity_2Dialog", red dot "TipDialog"), its
 header ("ActivityCell"), the strip above the exchange and discount pages ("Activity_titleDialog"),
 the monthly sign-in page ("Activity_sign_1Dialog"), the seven-day page ("Activity_sign_3Dialog"),
-the month-card page ("Activity_cardDialog"), the recharge pages ("Activity_dailyprizeDialog") and
-a spending tier ("Activity_prizeDialog").
+the month-card page ("Activity_cardDialog"), the recharge pages ("Activity_dailyprizeDialog"),
+a spending tier ("Activity_prizeDialog"), a VIP gift tier ("Activity_vipgiftDialog"), an exchange
+row ("Activity_exchangeDialog") and a discount offer ("Activity_discountDialog").
+The single pages are no taller than the page area below a header with a two-line description
+(SINGLE_PAGE_HEIGHT), so that their buttons show without scrolling.
 Every layout is laid out on the 800 x 480 window; a member name here is the name the screen's
 class binds. Run it from anywhere:
 python3 tools/activityscreens/make_activity_screens.py
@@ -26,6 +29,21 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Resources", "ui", "cc
 PAGE_LEFT, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT = 182, 462, 606, 282
 TAB_LEFT, TAB_WIDTH, TAB_HEIGHT = 16, 160, 64
 HEADER_HEIGHT = 80
+# The page area left below a header whose description takes two lines.
+SINGLE_PAGE_HEIGHT = 176
+
+
+# The plate of the pages' claim and buy buttons, for every state: greyed with the button when
+# it is disabled (`UiService::setNodeToGray` greys a button's backgrounds).
+BUTTON_PLATE = "huodong/huodong_tab_on.png"
+
+
+def plated_button(selector, at, size, title="", children=None, **extra):
+    """A push button on the plate picture instead of a colour plate, so that it greys."""
+    node = button(selector, at, size, title, children=children, **extra)
+    node["children"] = node["children"][1:]
+    node["backgrounds"] = {state: BUTTON_PLATE for state in ("normal", "highlighted", "disabled")}
+    return node
 
 
 def write(name, doc):
@@ -125,7 +143,7 @@ def sign_page():
                                              "size": [PAGE_WIDTH, 164], "children": children}))
 
 
-SEVEN_DAY_HEIGHT = 300
+SEVEN_DAY_HEIGHT = SINGLE_PAGE_HEIGHT
 SEVEN_DAY_WIDTH = PAGE_WIDTH // 7
 
 
@@ -133,35 +151,34 @@ def seven_day_node(day):
     """Day node `day` (its tag): the goods name (tag 1), the icon (tag 2), the claim button
     (tag 3) with its caption picture (the button's tag-1 child)."""
     middle = SEVEN_DAY_WIDTH // 2
-    claim = button("onReceive", (middle, 40), (76, 34), "", (150, 110, 50), tag=3,
-                   children=[sprite("HomePage/Home_Text_Receive_1.png", (38, 17), tag=1,
-                                    size=[60, 22])])
+    claim = plated_button("onReceive", (middle, 18), (76, 28), "", tag=3,
+                   children=[sprite("HomePage/Home_Text_Receive_1.png", (38, 14), tag=1,
+                                    size=[60, 20])])
     children = [
-        colour((SEVEN_DAY_WIDTH - 4, 230), [44, 52, 78], at=(2, 10)),
-        label("Day %d" % day, (middle, 222), 15, GOLD),
-        label("", (middle, 80), 12, WHITE, tag=1, dimensions=[SEVEN_DAY_WIDTH - 6, 30]),
+        colour((SEVEN_DAY_WIDTH - 4, SEVEN_DAY_HEIGHT - 8), [44, 52, 78], at=(2, 2)),
+        label("Day %d" % day, (middle, SEVEN_DAY_HEIGHT - 22), 15, GOLD),
+        label("", (middle, 46), 12, WHITE, tag=1, dimensions=[SEVEN_DAY_WIDTH - 6, 24]),
         {"kind": "File", "file": "ccb/Activity_sign_2Dialog.ccbi", "tag": 2,
-         "position": [middle - 36, 110], "scale": 0.75},
+         "position": [middle - 34, 60], "scale": 0.7},
         claim,
     ]
-    return {"kind": "Node", "tag": day, "size": [SEVEN_DAY_WIDTH, 240],
-            "position": [(day - 1) * SEVEN_DAY_WIDTH, 20], "children": children}
+    return {"kind": "Node", "tag": day, "size": [SEVEN_DAY_WIDTH, SEVEN_DAY_HEIGHT - 4],
+            "position": [(day - 1) * SEVEN_DAY_WIDTH, 2], "children": children}
 
 
 def seven_day_page():
     children = [
         colour((PAGE_WIDTH, SEVEN_DAY_HEIGHT), [34, 42, 66]),
-        label("One gift a day, in order", (PAGE_WIDTH // 2, 278), 16, ICE),
-        {"kind": "Node", "member": "rootNode", "size": [PAGE_WIDTH, 260],
+        {"kind": "Node", "member": "rootNode", "size": [PAGE_WIDTH, SEVEN_DAY_HEIGHT],
          "children": [seven_day_node(day) for day in range(1, 8)]},
-        particles("particle_2FX", (PAGE_WIDTH // 2, 150)),
+        particles("particle_2FX", (PAGE_WIDTH // 2, 90)),
     ]
     write("Activity_sign_3Dialog", document({"kind": "Layer", "class": "Activity_sign_3Dialog",
                                              "size": [PAGE_WIDTH, SEVEN_DAY_HEIGHT],
                                              "children": children}))
 
 
-MONTH_CARD_HEIGHT = 330
+MONTH_CARD_HEIGHT = SINGLE_PAGE_HEIGHT
 
 
 def month_card_half(card, left):
@@ -171,16 +188,16 @@ def month_card_half(card, left):
     first_icon = 3 * (card - 1) + 1
     icons = [{"kind": "File", "member": "propCCB%d" % (first_icon + i),
               "file": "ccb/Activity_sign_2Dialog.ccbi",
-              "position": [left + 20 + i * 90, 150], "scale": 0.8} for i in range(3)]
-    claim = button("onBuy%d" % card, (left + half // 2, 60), (140, 40), "", (150, 110, 50),
+              "position": [left + 50 + i * 70, 46], "scale": 0.6} for i in range(3)]
+    claim = plated_button("onBuy%d" % card, (left + half // 2, 24), (140, 34), "",
                    member="buyControl%d" % card,
-                   children=[sprite("HomePage/Home_Text_Receive_1.png", (70, 20), tag=1,
+                   children=[sprite("HomePage/Home_Text_Receive_1.png", (70, 18), tag=1,
                                     size=[80, 24])])
     return [
-        colour((half - 8, MONTH_CARD_HEIGHT - 20), [44, 52, 78], at=(left + 4, 10)),
-        label("Month card" if card == 1 else "Week card", (left + half // 2, 295), 18, GOLD),
-        label("", (left + half // 2, 255), 14, WHITE, member="textLabel%d" % card,
-              dimensions=[half - 30, 40]),
+        colour((half - 8, MONTH_CARD_HEIGHT - 8), [44, 52, 78], at=(left + 4, 4)),
+        label("Month card" if card == 1 else "Week card", (left + half // 2, 158), 18, GOLD),
+        label("", (left + half // 2, 126), 13, WHITE, member="textLabel%d" % card,
+              dimensions=[half - 30, 34]),
     ] + icons + [claim]
 
 
@@ -192,7 +209,7 @@ def month_card_page():
                                            "children": children}))
 
 
-RECHARGE_HEIGHT = 320
+RECHARGE_HEIGHT = SINGLE_PAGE_HEIGHT
 
 
 def shown_in(timeline_shown):
@@ -206,20 +223,20 @@ def recharge_page():
     the middle gift alone, "Your first top-up")."""
     daily, first = {"TL1": True, "TL2": False}, {"TL1": False, "TL2": True}
     icons = [{"kind": "File", "member": "ccbItem%d" % n, "file": "ccb/Activity_sign_2Dialog.ccbi",
-              "position": [150 + (n - 1) * 120, 130],
+              "position": [170 + (n - 1) * 100, 50], "scale": 0.75,
               "keyframes": shown_in(daily if n != 2 else {"TL1": True, "TL2": True})}
              for n in (1, 2, 3)]
     children = [
         colour((PAGE_WIDTH, RECHARGE_HEIGHT), [34, 42, 66]),
-        label("Top up today and take these gifts", (PAGE_WIDTH // 2, 280), 18, GOLD,
+        label("Top up today and take these gifts", (PAGE_WIDTH // 2, 156), 18, GOLD,
               keyframes=shown_in(daily)),
-        label("Your first top-up brings this gift", (PAGE_WIDTH // 2, 280), 18, GOLD,
+        label("Your first top-up brings this gift", (PAGE_WIDTH // 2, 156), 18, GOLD,
               keyframes=shown_in(first)),
-        label("", (PAGE_WIDTH // 2, 250), 14, ICE, member="numLabel"),
+        label("", (PAGE_WIDTH // 2, 136), 14, ICE, member="numLabel"),
     ] + icons + [
-        button("onBuy", (PAGE_WIDTH // 2, 50), (160, 40), "Top up", (60, 110, 70),
+        plated_button("onBuy", (PAGE_WIDTH // 2, 24), (160, 36), "Top up",
                member="buyControl"),
-        button("onReceive", (PAGE_WIDTH // 2, 50), (160, 40), "Take it", (150, 110, 50),
+        plated_button("onReceive", (PAGE_WIDTH // 2, 24), (160, 36), "Take it",
                member="receiveControl"),
     ]
     root = {"kind": "Layer", "class": "Activity_dailyprizeDialog",
@@ -248,13 +265,94 @@ def spending_tier():
         label("", (380, 52), 13, ICE, member="describeLabel2"),
         bar,
     ] + icons + [
-        button("onReceive", (540, 40), (100, 36), "", (150, 110, 50), member="receiveControl",
+        plated_button("onReceive", (540, 40), (100, 36), "", member="receiveControl",
                children=[sprite("HomePage/Home_Text_Receive_1.png", (50, 18), tag=1,
                                 size=[70, 22])]),
     ]
     write("Activity_prizeDialog", document({"kind": "Layer", "class": "Activity_prizeDialog",
                                             "size": [PAGE_WIDTH, TIER_HEIGHT],
                                             "children": children}))
+
+
+VIP_TIER_HEIGHT = 120
+
+
+def diamond_price(member=None, tag=None, at=(0, 0)):
+    """A diamond and its amount, the amount's label left of centre at `at`."""
+    x, y = at
+    extra = {"member": member} if member else {"tag": tag}
+    return [sprite("common/icon_diamond.png", (x - 22, y), scale=0.45),
+            label("", (x + 8, y), 16, GOLD, **extra)]
+
+
+def vip_gift_tier():
+    """One VIP gift tier: four goods, the VIP level on its plate, the goods' normal total, the
+    day's purchases and the buy button with the price (its tag-2 label)."""
+    icons = [{"kind": "File", "member": "propCCB%d" % n, "file": "ccb/Activity_sign_2Dialog.ccbi",
+              "position": [12 + (n - 1) * 70, 10], "scale": 0.65} for n in (1, 2, 3, 4)]
+    buy = plated_button("onReceive", (520, 44), (130, 40), "", member="receiveControl",
+                 children=diamond_price(tag=2, at=(65, 20)))
+    children = [
+        colour((PAGE_WIDTH - 4, VIP_TIER_HEIGHT - 4), [44, 52, 78], at=(2, 2)),
+        {"kind": "Scale9Sprite", "member": "buleSprite", "image": "huodong/huodong_title.png",
+         "preferredSize": [180, 24], "position": [150, 98]},
+        label("", (150, 98), 15, GOLD, member="describeLabel"),
+        label("Worth", (345, 60), 14, ICE),
+    ] + diamond_price(member="priceLabel2", at=(410, 60)) + [
+        label("", (520, 96), 14, ICE, member="timeLabel"),
+    ] + icons + [buy]
+    write("Activity_vipgiftDialog", document({"kind": "Layer", "class": "Activity_vipgiftDialog",
+                                              "size": [PAGE_WIDTH, VIP_TIER_HEIGHT],
+                                              "children": children}))
+
+
+EXCHANGE_HEIGHT = 96
+
+
+def exchange_row():
+    """One exchange row: the goods paid, an arrow, the goods received, the day's count and the
+    exchange button."""
+    children = [
+        colour((PAGE_WIDTH - 4, EXCHANGE_HEIGHT - 4), [44, 52, 78], at=(2, 2)),
+        {"kind": "File", "member": "propCCB1", "file": "ccb/Activity_sign_2Dialog.ccbi",
+         "position": [40, 12], "scale": 0.75},
+        label("=>", (160, 48), 22, GOLD),
+        {"kind": "File", "member": "propCCB2", "file": "ccb/Activity_sign_2Dialog.ccbi",
+         "position": [200, 12], "scale": 0.75},
+        label("Today", (380, 60), 14, ICE),
+        label("", (380, 36), 16, WHITE, member="timeLabel"),
+        plated_button("onExchange", (520, 48), (120, 38), "Exchange",
+               member="exchangeControl"),
+    ]
+    write("Activity_exchangeDialog", document({"kind": "Layer", "class": "Activity_exchangeDialog",
+                                               "size": [PAGE_WIDTH, EXCHANGE_HEIGHT],
+                                               "children": children}))
+
+
+DISCOUNT_WIDTH, DISCOUNT_HEIGHT = PAGE_WIDTH // 2, 150
+
+
+def discount_offer():
+    """One discount offer: its base (a strip that reaches past the right edge into the next
+    column, hidden on the right-hand offer), the goods, the normal price struck out, the
+    offer's price and the buy button."""
+    children = [
+        {"kind": "Scale9Sprite", "member": "baseSprite", "image": "huodong/huodong_tab_on.png",
+         "preferredSize": [DISCOUNT_WIDTH + 12, 16], "position": [DISCOUNT_WIDTH // 2 + 6, 8]},
+        colour((DISCOUNT_WIDTH - 8, DISCOUNT_HEIGHT - 20), [44, 52, 78], at=(4, 16)),
+        {"kind": "File", "member": "itemCCB", "file": "ccb/Activity_sign_2Dialog.ccbi",
+         "position": [16, 40], "scale": 0.8},
+        label("Was", (140, 118), 14, ICE),
+    ] + diamond_price(member="priceLabel1", at=(220, 118)) + [
+        colour((60, 2), [220, 80, 80], at=(200, 117)),
+        label("Now", (140, 88), 14, GOLD),
+    ] + diamond_price(member="priceLabel2", at=(220, 88)) + [
+        plated_button("onExchange", (210, 44), (120, 36), "Buy",
+               member="exchangeControl"),
+    ]
+    write("Activity_discountDialog", document({"kind": "Layer", "class": "Activity_discountDialog",
+                                               "size": [DISCOUNT_WIDTH, DISCOUNT_HEIGHT],
+                                               "children": children}))
 
 
 if __name__ == "__main__":
@@ -267,3 +365,6 @@ if __name__ == "__main__":
     month_card_page()
     recharge_page()
     spending_tier()
+    vip_gift_tier()
+    exchange_row()
+    discount_offer()

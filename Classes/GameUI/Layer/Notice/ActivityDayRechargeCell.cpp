@@ -4,11 +4,11 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/NoticeDao.h"
+#include "GameUI/Layer/Notice/ActivityButton.h"
+#include "GameUI/Layer/Notice/ActivityMall.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "Model/Config/NoticeItemInfo.h"
-#include "Service/DataBase/PropertiesService.h"
 #include "Service/Game/SoundService.h"
-#include "Service/Game/UiService.h"
 #include "Util/NullSafeNodes.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/screenfile/CCBAnimationManager.h"
@@ -17,19 +17,8 @@ namespace {
 
 constexpr const char* kCheckTips = "check_tips";
 
-bool noMall() {
-  const int codeType = PropertiesService::getInstance()->getIntDataForKey("code_type");
-  return codeType == 3 || codeType == 6;
-}
-
+using activity_button::setOpen;
 using null_safe::setShown;
-
-void setOpen(engine::ControlButton* button, bool open) {
-  if (!button)
-    return;
-  button->setEnabled(open);
-  UiService::getInstance()->setNodeToGray(button, open);
-}
 
 void showItem(EveryDayRewardCell* icon, const NoticeItemInfo* item) {
   if (icon && item)
@@ -157,11 +146,11 @@ void ActivityDayRechargeCell::onReceive(engine::Ref* /*sender*/,
 
 void ActivityDayRechargeCell::onBuy(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {
   SoundService::getInstance()->playEffect("zy_button", false);
-  if (noMall()) {
+  if (!activity_mall::exists()) {
     refresh();
     return;
   }
-  MallDialog* mall = MallDialog::showMallDialog(kMallDiamondPage, nullptr, {}, false);
+  MallDialog* mall = activity_mall::openDiamondPage();
   if (!mall)
     return;  // logged by the mall
   engine::RefPtr<ActivityDayRechargeCell> page(this);

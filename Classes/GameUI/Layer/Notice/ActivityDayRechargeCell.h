@@ -23,6 +23,7 @@
 
 #include <vector>
 
+#include "GameUI/Layer/Notice/ActivityMall.h"
 #include "GameUI/Layer/Screen.h"
 #include "GameUI/Layer/Tips/EveryDayRewardCell.h"
 #include "engine/base/RefPtr.h"
@@ -41,7 +42,7 @@ class ActivityDayRechargeCell : public Screen<ActivityDayRechargeCell> {
   static constexpr const char* kFileName = "Activity_dailyprizeDialog.ccbi";
   static constexpr const char* kClassName = "Activity_dailyprizeDialog";
   static constexpr int kIcons = 3;
-  static constexpr int kMallDiamondPage = 2;
+  static constexpr int kMallDiamondPage = activity_mall::kDiamondPage;
 
   CREATE_FUNC(ActivityDayRechargeCell)
   static const Members& members();

@@ -4,6 +4,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/NoticeDao.h"
+#include "GameUI/Layer/Notice/ActivityButton.h"
 #include "GameUI/Layer/Tips/CatalogueGoods.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Config/NoticeItemInfo.h"
@@ -28,11 +29,6 @@ NoticeItemInfo* itemOfDay(int day) {
 
 bool isTaken(int day) {
   return DictionaryDao::getInstance()->findIntValue("sevenDayItem_" + std::to_string(day)) != 0;
-}
-
-void setOpen(engine::ControlButton* button, bool open) {
-  button->setEnabled(open);
-  UiService::getInstance()->setNodeToGray(button, open);
 }
 
 }  // namespace
@@ -105,13 +101,13 @@ void SevenDayRewardCell::showDay(int day, int nextDay, bool openToday) {
   if (!button)
     return;
   if (isTaken(day)) {
-    setOpen(button, false);
+    activity_button::setOpen(button, false);
     if (auto* caption = dynamic_cast<engine::Sprite*>(button->getChildByTag(kCaptionTag)))
       static_cast<void>(
           caption->setTexture(kReceivedCaption));  // a missing picture keeps the file's
     return;
   }
-  setOpen(button, day == nextDay && openToday);
+  activity_button::setOpen(button, day == nextDay && openToday);
 }
 
 void SevenDayRewardCell::setScrollView(engine::ScrollView* view) {

@@ -198,8 +198,9 @@ bool PlayerService::switchAdvertsOff() {
 }
 
 bool PlayerService::bookSpending(double vipAmount, float price) {
-  return addBuyMeal(static_cast<float>(vipAmount)) && addToTotal("activity_cost_rmb", price) &&
-         addToTotal("today_cost_rmb", price);
+  // The totals first: the VIP total's "check_tips" refills the pages that read them.
+  return addToTotal("activity_cost_rmb", price) && addToTotal("today_cost_rmb", price) &&
+         addBuyMeal(static_cast<float>(vipAmount));
 }
 
 bool PlayerService::setSuccess(int payType) {

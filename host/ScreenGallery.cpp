@@ -99,9 +99,9 @@ const std::vector<std::string>& ScreenGallery::names() {
       "RuleDialog1", "RuleDialog2", "RuleDialog3", "RuleDialog4", "RuleDialog5",
       // A timed gift pack, its close confirmation and the newbie gift (GiftScreens.h).
       "GiftPackageTimed", "GiftagainDialog", "NewbieGiftFree", "NewbieGiftPaid",
-      // The widget kit: a paged view, reward cells of a wingman and weapons, styled text and
-      // the glow of strengthened guns (WidgetScreens.h).
-      "PagedView", "RewardCells", "RichText", "SSGlow", kNone};
+      // The widget kit: a paged view, reward cells of a wingman and weapons, styled text, the
+      // glow of strengthened guns and a details popup of coloured runs (WidgetScreens.h).
+      "PagedView", "RewardCells", "RichText", "SSGlow", "ColourDetails", kNone};
   return list;
 }
 
@@ -204,6 +204,7 @@ bool ScreenGallery::open(const std::string& name) {
     if (!widget_screens::open(name, &widgets))
       return false;
     shown_ = overlay(widgets.get(), engine::Vec2(0, 0));
+    detailsShown_ = widget_screens::showDetails(name, shown_.get());
     return true;
   }
   if (name == "LoadingNetDialog") {

@@ -6,6 +6,7 @@
 #include "GameUI/Sprite/Effect/SSEffect.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Service/DataBase/Finders/PlayerWeaponsFinder.h"
+#include "Service/Game/UiService.h"
 #include "Util/CCPageControl.h"
 #include "Util/CCPageControlCallback.h"
 #include "Util/RichLabel.h"
@@ -165,10 +166,29 @@ constexpr float kGlowScale = 3;
   return row;
 }
 
+// The held cell of "ColourDetails": a treasure box, whose popup shows the coloured runs.
+constexpr int kHeldBox = 811;
+const engine::Vec2 kHeldCellOrigin(352, 140);
+constexpr const char* kColourRuns =
+    "Open it for ||gold|255,220,90|| and ||diamonds|120,220,255||, and now and then ||"
+    "a wingman|255,90,90||!";
+
+[[nodiscard]] engine::Node* heldCell() {
+  engine::Node* holder = engine::Node::create();
+  EveryDayRewardCell* cell = EveryDayRewardCell::createInstance();
+  if (!holder || !cell)
+    return nullptr;
+  cell->setPosition(kHeldCellOrigin);
+  holder->addChild(cell);
+  cell->initCellOfOnline(kHeldBox, 1);
+  return holder;
+}
+
 }  // namespace
 
 bool knows(const std::string& name) {
-  return name == "PagedView" || name == "RewardCells" || name == "RichText" || name == "SSGlow";
+  return name == "PagedView" || name == "RewardCells" || name == "RichText" || name == "SSGlow" ||
+         name == "ColourDetails";
 }
 
 bool open(const std::string& name, engine::RefPtr<engine::Node>* shown) {
@@ -180,9 +200,18 @@ bool open(const std::string& name, engine::RefPtr<engine::Node>* shown) {
     *shown = richText();
   else if (name == "SSGlow")
     *shown = ssGlows();
+  else if (name == "ColourDetails")
+    *shown = heldCell();
   if (!*shown)
     LOG_WARNING("host: the widget screen %s could not be made", name.c_str());
   return *shown != nullptr;
+}
+
+bool showDetails(const std::string& name, engine::Node* shown) {
+  if (name != "ColourDetails" || !shown || shown->getChildren().empty())
+    return false;
+  UiService::getInstance()->showColorDesc(true, shown->getChildren().front(), kColourRuns);
+  return true;
 }
 
 }  // namespace widget_screens

@@ -7,7 +7,9 @@
 //   "RichText"     a styled text of coloured runs and a character-map number (the preparation
 //                  screen's power digits);
 //   "SSGlow"       the sample rifle at SS levels 4, 5, 12 and 13, each with its glow: the light
-//                  sweeping across it in its band's colour, the sparks behind.
+//                  sweeping across it in its band's colour, the sparks behind;
+//   "ColourDetails" a reward cell held down whose details popup shows coloured runs, as a
+//                  task chest's does.
 // Main thread only.
 #pragma once
 
@@ -23,5 +25,8 @@ namespace widget_screens {
 // Makes the screen of that name into `shown` (not yet on a scene); false when a part of it could
 // not be made (logged).
 [[nodiscard]] bool open(const std::string& name, engine::RefPtr<engine::Node>* shown);
+// Once the screen is on the running scene: for "ColourDetails" opens its details popup next to
+// the held cell and answers true (the popup is then the caller's to hide); false for the others.
+[[nodiscard]] bool showDetails(const std::string& name, engine::Node* shown);
 
 }  // namespace widget_screens

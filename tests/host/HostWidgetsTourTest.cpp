@@ -1,8 +1,8 @@
 // The widget kit's tour (host/scripts/widgets.txt) on the fixed clock: the gallery's paged view
 // dragged page by page by the first finger (two drags that change page, a short one that glides
 // back), the reward cells of a wingman and three weapons, the styled text with its
-// character-map numbers and the glow of strengthened guns; a picture at each step, and the same
-// log twice.
+// character-map numbers, the glow of strengthened guns and a details popup of coloured runs; a
+// picture at each step, and the same log twice.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -48,6 +48,7 @@ TEST(HostWidgetsTourTest, DragsThePagedViewPageByPageAndShowsTheWidgets) {
                                           "host: screen RewardCells",
                                           "host: screen RichText",
                                           "host: screen SSGlow",
+                                          "host: screen ColourDetails",
                                           "host: screen none"};
   const std::size_t missing = host_tests::firstMissing(run.log, steps);
   EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
@@ -56,7 +57,7 @@ TEST(HostWidgetsTourTest, DragsThePagedViewPageByPageAndShowsTheWidgets) {
   // The short drag glides back to the third page: no third page change starts.
   EXPECT_EQ(countOf(run.log, "paged view: a page change starts"), 2) << run.log;
   EXPECT_EQ(run.log.find("paged view: page 3"), std::string::npos) << run.log;
-  for (int frame : {410, 426, 500, 590, 650, 670, 690, 710, 730, 755, 770, 790}) {
+  for (int frame : {410, 426, 500, 590, 650, 670, 690, 710, 730, 755, 770, 790, 810}) {
     char name[32];
     std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
     const std::string picture = run.snapshots + name;

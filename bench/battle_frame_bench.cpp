@@ -11,12 +11,19 @@
 // frame (the "allocs" counter, counted by the replaced allocation functions of this program,
 // reads 0), with the clock standing still and with the clock running a frame's time per frame
 // (16 ms a frame: the stage clock ticks about every 60 frames).
+//
+// The HUD case (`BM_HudFrame`) runs the director's loop over the real battle screen instead
+// (support/HudBattle.h): the heads-up display's per-frame work (the bars, counters, dial, goal
+// and poison panels, the joystick and fire button's steps, the boss bar) on a map of bare
+// ground. Target: no heap allocation in a steady frame (its "allocs" counter reads 0).
 #include <benchmark/benchmark.h>
 
 #include "Util/GameClock.h"
+#include "engine/base/FileUtils.h"
 #include "support/BenchSupport.h"
 #include "support/CountingNew.h"
 #include "support/CrowdedBattle.h"
+#include "support/HudBattle.h"
 
 namespace {
 
@@ -64,6 +71,17 @@ BENCHMARK(BM_BattleFrameClockRunning)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(kSecondsARepetition)
     ->Repetitions(kRepetitions);
+
+void BM_HudFrame(benchmark::State& state) {
+  hud_battle::Battle battle(engine::FileUtils::getInstance()->getWritablePath());
+  bench_support::require(battle.ready(), "set up the battle screen");
+  // Warm-up frames bring the display's actions and labels to their steady state.
+  for (int i = 0; i < 60; ++i) battle.frame();
+  const long before = counting_new::allocations.load();
+  for (auto _ : state) battle.frame();
+  state.counters["allocs"] = bench_support::perIteration(counting_new::allocations.load() - before);
+}
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond)->MinTime(kSecondsARepetition);
 
 }  // namespace
 

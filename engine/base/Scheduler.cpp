@@ -262,7 +262,7 @@ void Scheduler::resumeTarget(void* target) {
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-  return !pausedTargets_.empty() && pausedTargets_.count(target) != 0;
+  return pausedTargets_.contains(target);
 }
 
 void Scheduler::setTimeScale(float scale) {

@@ -40,9 +40,9 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "engine/base/PointerSet.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -137,7 +137,9 @@ class Scheduler {
   std::map<int, std::vector<EntryPtr>> updates_;  // by priority, each in arrival order
   std::vector<EntryPtr> timers_;                  // in arrival order
   std::unordered_map<const void*, TargetWork> work_;
-  std::unordered_set<const void*> pausedTargets_;
+  // Every node that leaves the scene is paused here: a flat set, so that leaving and entering
+  // allocate nothing.
+  PointerSet pausedTargets_;
   std::size_t liveEntries_ = 0;
   std::size_t removedEntries_ = 0;
   // Removed entries on their way out, kept as a member so that a purge allocates nothing.

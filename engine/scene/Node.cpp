@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -205,12 +208,35 @@ void Node::setLocalZOrder(int localZOrder) {
   }
 }
 
+namespace {
+
+// The children held by the walks in progress, innermost last: one buffer for every walk, so that
+// entering and leaving the scene allocates nothing once it has grown to the deepest walk.
+std::vector<RefPtr<Node>>& heldChildren() {
+  static auto* held = new std::vector<RefPtr<Node>>();  // lives as long as the process
+  return *held;
+}
+
+}  // namespace
+
 template <typename Function>
 void Node::forEachChildSafely(Function function) {
-  const std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-  for (const RefPtr<Node>& child : snapshot) {
+  if (children_.empty())
+    return;
+  std::vector<RefPtr<Node>>& held = heldChildren();
+  const std::size_t first = held.size();
+  held.insert(held.end(), children_.begin(), children_.end());
+  const std::size_t end = held.size();
+  // By index: the walks the function starts add to the buffer and may move it.
+  for (std::size_t i = first; i < end; ++i) {
+    Node* child = held[i].get();
     if (child->parent_ == this)
-      function(child.get());
+      function(child);
+  }
+  while (held.size() > first) {
+    // Released after it left the buffer: a child freed here may walk its own children.
+    const RefPtr<Node> last = std::move(held.back());
+    held.pop_back();
   }
 }
 

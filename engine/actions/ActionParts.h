@@ -1,22 +1,20 @@
-// Helpers for the composite actions (sequence, spawn) over their list of parts: dropping the
-// null entries a caller may pass and folding the parts' durations. The lists hold borrowed
-// pointers; the composite retains what it keeps. GL thread only.
+// Helpers for the composite actions (sequence, spawn) over their list of parts: counting the
+// parts besides the null entries a caller may pass and folding the parts' durations. The lists hold
+// borrowed pointers; the composite retains what it keeps. GL thread only.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/actions/FiniteTimeAction.h"
 
 namespace engine {
 
-// The parts without their null entries, in order.
-inline std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& parts) {
-  std::vector<FiniteTimeAction*> kept;
-  for (FiniteTimeAction* part : parts) {
-    if (part)
-      kept.push_back(part);
-  }
-  return kept;
+// The number of non-null parts.
+inline std::size_t countParts(const std::vector<FiniteTimeAction*>& parts) {
+  std::size_t count = 0;
+  for (const FiniteTimeAction* part : parts) count += part ? 1 : 0;
+  return count;
 }
 
 // Folds the durations of the non-null parts with `combine`, starting from 0: a sum for a

@@ -9,18 +9,22 @@
 namespace engine {
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& parts) {
-  std::vector<FiniteTimeAction*> kept = withoutNulls(parts);
-  if (kept.empty()) {
+  if (countParts(parts) == 0) {
     LOG_NOTE("a sequence needs at least one action");
     return nullptr;
   }
-  return makeAutoreleased<Sequence>(kept);
+  return makeAutoreleased<Sequence>(parts);
 }
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& parts)
     : ActionInterval(foldDurations(parts, std::plus<float>())) {
+  // Sized once: an effect started for every hit makes its sequences anew each time.
+  parts_.reserve(countParts(parts));
+  starts_.reserve(parts_.capacity());
   float start = 0.0f;
-  for (FiniteTimeAction* part : withoutNulls(parts)) {
+  for (FiniteTimeAction* part : parts) {
+    if (!part)
+      continue;
     parts_.emplace_back(part);
     starts_.push_back(start);
     start += part->getDuration();

@@ -9,18 +9,21 @@
 namespace engine {
 
 Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& parts) {
-  std::vector<FiniteTimeAction*> kept = withoutNulls(parts);
-  if (kept.empty()) {
+  if (countParts(parts) == 0) {
     LOG_NOTE("a spawn needs at least one action");
     return nullptr;
   }
-  return makeAutoreleased<Spawn>(kept);
+  return makeAutoreleased<Spawn>(parts);
 }
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& parts)
     : ActionInterval(foldDurations(
           parts, [](float longest, float duration) { return std::max(longest, duration); })) {
-  for (FiniteTimeAction* part : withoutNulls(parts)) parts_.emplace_back(part);
+  parts_.reserve(countParts(parts));
+  for (FiniteTimeAction* part : parts) {
+    if (part)
+      parts_.emplace_back(part);
+  }
 }
 
 void Spawn::startWithTarget(Node* target) {

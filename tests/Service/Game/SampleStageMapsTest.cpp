@@ -1,17 +1,20 @@
 // The sample package's offered stages each start on a map of their own: every section of
-// chapter 1's stages, its hell chapter's stages and the fixed PVP and VIP-boss stages has its
-// level file in the package, and that file gives the battle ground to stand on, a start point
-// and enemy placements of kinds the enemy table holds.
+// chapter 1's stages, its hell chapter's stages and the fixed PVP and VIP-boss stages, and every
+// hidden section a story stage's portal may lead to, has its level file in the package, and that
+// file gives the battle ground to stand on, a start point and enemy placements of kinds the
+// enemy table holds.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "Dao/CrossInfoDao.h"
+#include "GameUI/Sprite/Enemy/Enemy.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Model/Config/EnemyInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/GameService.h"
 #include "Service/Game/LevelMapReader.h"
 #include "Service/Game/LevelPreloader.h"
 #include "engine/base/AutoreleasePool.h"
@@ -46,10 +49,14 @@ CrossInfo* stageRecord(int id) {
       CrossInfo::CLAZZ, "id", id, nullptr, true));
 }
 
-bool enemyKindExists(int id) {
-  auto* record = static_cast<EnemyInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
+EnemyInfo* enemyKind(int id) {
+  return static_cast<EnemyInfo*>(DataBaseService::getInstance()->findUniqueByProperty(
       EnemyInfo::CLAZZ, "id", id, nullptr, true));
-  return record && record->getId() == id;
+}
+
+bool enemyKindExists(int id) {
+  const EnemyInfo* kind = enemyKind(id);
+  return kind && kind->getId() == id;
 }
 
 class SampleStageMapsTest : public ::testing::Test {
@@ -81,6 +88,26 @@ class SampleStageMapsTest : public ::testing::Test {
       for (const auto& placement : content.waitingEnemies)
         EXPECT_TRUE(enemyKindExists(placement->getId())) << "enemy kind " << placement->getId();
     }
+  }
+
+  // Whether the section places an enemy of the boss kind, whose death ends a hidden section.
+  static bool placesABoss(const CrossInfo& stage, const CrossmapInfo& section) {
+    testing_support::LogCapture quiet;
+    engine::RefPtr<engine::TMXTiledMap> map(
+        engine::TMXTiledMap::create(LevelPreloader::mapFileName(section.getMap())));
+    LevelMapSettings settings;
+    settings.mapName = LevelPreloader::mapFileName(section.getMap());
+    settings.crossType = stage.getCrossType();
+    settings.sectionEnemy = section.getEnemy();
+    LevelMapContent content;
+    if (!map || !LevelMapReader::read(*map, settings, &content))
+      return false;
+    for (const auto& placement : content.waitingEnemies) {
+      const EnemyInfo* kind = enemyKind(placement->getId());
+      if (kind && kind->getEnemyType() == Enemy::kBossType)
+        return true;
+    }
+    return false;
   }
 
   // A terrain shape spans the start point's x and has its top at the start point's height.
@@ -117,6 +144,21 @@ TEST_F(SampleStageMapsTest, EverySectionOfAnOfferedStageIsPlayable) {
     const std::vector<CrossmapInfo*> sections = LevelPreloader::sectionsOf(id, 0);
     ASSERT_FALSE(sections.empty()) << "stage " << id;
     for (CrossmapInfo* section : sections) expectPlayableSection(*stage, *section);
+  }
+}
+
+TEST_F(SampleStageMapsTest, EveryHiddenSectionBehindAPortalIsPlayableWithABossToEndIt) {
+  // Any story stage may draw any portal section; stage 11 stands for them.
+  CrossInfo* stage = stageRecord(11);
+  ASSERT_TRUE(stage);
+  const ModelArray portals = DataBaseService::getInstance()->findByPropetries(
+      "CrossmapInfo", "SELECT * FROM CrossmapInfo WHERE id > ? ORDER BY id",
+      {SqlValue(std::int64_t{GameService::kPortalMapIdsAbove})}, true);
+  ASSERT_EQ(portals.size(), 2u);
+  for (ModelBase* record : portals) {
+    const auto& section = static_cast<const CrossmapInfo&>(*record);
+    expectPlayableSection(*stage, section);
+    EXPECT_TRUE(placesABoss(*stage, section)) << "section " << section.getId();
   }
 }
 

@@ -179,6 +179,21 @@ TEST_F(MainLayerButtonsTest, TwoQuickTapsOnTwoGuardedButtonsPushOneScreen) {
   EXPECT_FALSE(lobby_->isClickGuarded());
 }
 
+// The arena and activity buttons clear the guard a tenth of a second after their click, over
+// the toast or the dialog they opened.
+TEST_F(MainLayerButtonsTest, TheArenaAndActivityButtonsClearTheGuardATenthOfASecondLater) {
+  const Handler handlers[] = {&MainLayer::onBattle, &MainLayer::onActivity};
+  openLobby(false);
+  for (Handler handler : handlers) {
+    (lobby_.get()->*handler)(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(lobby_->isClickGuarded());
+    frames(2);
+    EXPECT_TRUE(lobby_->isClickGuarded()) << "still within the tenth";
+    frames(10);
+    EXPECT_FALSE(lobby_->isClickGuarded());
+  }
+}
+
 // The sign-in dialog holds the guard until it closes.
 TEST_F(MainLayerButtonsTest, TheSignInDialogClearsTheGuardWhenItCloses) {
   openLobby(false);

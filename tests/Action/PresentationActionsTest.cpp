@@ -172,4 +172,26 @@ TEST_F(PresentationActionsTest, AFadeSetsTheOpacityModulo256AndAnObstacleShowsIt
   fire(*trigger(Transparent::CLAZZ, 128), nullptr);  // no target: nothing, no crash
 }
 
+TEST_F(PresentationActionsTest, AFadeTheCharacterSetsOffMarksItsCanUpFlagByOpacity) {
+  Condition* canUp = role->getCondition("canUp");
+  ASSERT_NE(canUp, nullptr);
+  ASSERT_EQ(canUp->getType(), DataType::BOOL);
+  engine::RefPtr<Enemy> soldier = enemyAt(1001, 600.0f, kGround, 1.0f);
+  ASSERT_TRUE(soldier);
+  struct Case {
+    int actionId;
+    engine::Node* triggerRole;
+    bool canUp;
+  };
+  // Another role setting the fade off leaves the character's flag as it was.
+  for (const Case& c :
+       {Case{128, role.get(), false}, Case{255, soldier.get(), false}, Case{255, role.get(), true},
+        Case{128, soldier.get(), true}, Case{0, role.get(), false}}) {
+    SCOPED_TRACE(c.actionId);
+    fire(*trigger(Transparent::CLAZZ, c.actionId), crateAt(700.0f, kGround).get(), {c.triggerRole});
+    EXPECT_EQ(canUp->getValue<bool>(), c.canUp);
+  }
+  Enemy::destroy(soldier.get());
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
-// The actions that change a character: a gun on a bone (letting the old one go), a new part on
-// a bone, a trial gun, a heal, a change of pace, the protection value, a scripted hurt, the
-// credit of a picked-up prop, the actions that change nothing, and what each does without the
-// character or target it needs.
+// The actions that change a character: a gun on a bone (letting the old one go, the scripts
+// reading the new one as "gun"), a new part on a bone, a trial gun, a heal, a change of pace, the
+// protection value, a scripted hurt, the credit of a picked-up prop, the actions that change
+// nothing, and what each does without the character or target it needs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +23,8 @@
 #include "Model/Config/GoodsDropInfo.h"
 #include "ObjectDataEvents.h"
 #include "Service/Game/PlayerService.h"
+#include "Service/Trigger/ConditionLambda.h"
+#include "Service/Trigger/GameEventType.h"
 #include "engine/armature/Bone.h"
 #include "engine/base/AutoreleasePool.h"
 #include "support/TestEnvironment.h"
@@ -53,6 +55,15 @@ class RoleActionsTest : public ActionBattle {
     const std::vector<engine::Node*> shown = displaysOf(enemy);
     return std::find(shown.begin(), shown.end(), look) != shown.end();
   }
+  // The id of the gun the role holds as the level scripts' conditions read it ("gun.id" of
+  // the event's target); -1 when the name does not resolve.
+  static int scriptsGunId(Enemy& enemy) {
+    GameEvent* event = GameEvent::create(GameEventTypes::kEnemyReset, &enemy);
+    Condition* id = ConditionLambda::getLambdaCondition("gun.id", event);
+    const int value = id && id->getType() == DataType::INT ? id->getValue<int>() : -1;
+    event->giveBack();
+    return value;
+  }
 };
 
 TEST_F(RoleActionsTest, AnArmedRoleHoldsTheGunOnItsBoneAndLetsTheOldOneGoWithItsLook) {
@@ -60,10 +71,12 @@ TEST_F(RoleActionsTest, AnArmedRoleHoldsTheGunOnItsBoneAndLetsTheOldOneGoWithIts
   insertGunRow(9502, 110, "hand");
   engine::RefPtr<Enemy> enemy = enemyAt(1001, 600.0f, kGround, 1.0f);
   ASSERT_TRUE(enemy && enemy->getArmature());
+  EXPECT_EQ(scriptsGunId(*enemy), -1) << "no gun yet";
   fire(*trigger(EquipGun::CLAZZ, 9501), enemy.get());
   const engine::RefPtr<BaseGunSprite> first(enemy->getGun());
   ASSERT_TRUE(first);
   EXPECT_EQ(first->getGunId(), 10);
+  EXPECT_EQ(scriptsGunId(*enemy), 10);
   const engine::RefPtr<engine::Node> firstLook(first->getMainArmature());
   ASSERT_TRUE(firstLook);
   EXPECT_EQ(enemy->getMainBone("shou")->getDisplay(0), firstLook.get());
@@ -71,6 +84,7 @@ TEST_F(RoleActionsTest, AnArmedRoleHoldsTheGunOnItsBoneAndLetsTheOldOneGoWithIts
   fire(*trigger(EquipGun::CLAZZ, 9502), enemy.get());
   ASSERT_TRUE(enemy->getGun());
   EXPECT_EQ(enemy->getGun()->getGunId(), 110);
+  EXPECT_EQ(scriptsGunId(*enemy), 110);
   EXPECT_EQ(enemy->getMainBone("hand")->getDisplay(0), enemy->getGun()->getMainArmature());
   // The old gun and its look on the other bone are let go: only the test still holds them.
   EXPECT_FALSE(shows(*enemy, firstLook.get()));

@@ -52,6 +52,7 @@ void RoleBaseSprite::reflectRoleFields() {
   setProperty("maxHp", DataType::INT, &maxHp_);
   setProperty("jumping", DataType::BOOL, &jumping_);
   setProperty("skilling", DataType::BOOL, &skilling_);
+  setProperty("gun", DataType::MODEL, &gunObject_);
 }
 
 bool RoleBaseSprite::init(const std::string& armatureName) {
@@ -111,6 +112,7 @@ int RoleBaseSprite::buffValue(int buffId) const {
 
 void RoleBaseSprite::setGun(BaseGunSprite* gun) {
   gun_ = gun;
+  gunObject_ = gun;
   const GunInfo* info = gun ? GunInfoFinder::byId(gun->getGunId()).record() : nullptr;
   secondGun_ = info && info->getOtherGunId() != 0;
 }

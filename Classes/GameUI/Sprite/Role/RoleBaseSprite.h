@@ -238,7 +238,8 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   void setDeadth(bool dead) { deadth_ = dead; }
   void setRepulse(float repulse) { repulse_ = repulse; }
   // Makes the health, the maximum health, the in-air flag and the skill flag readable and
-  // writable by the level scripts as "hp", "maxHp", "jumping" and "skilling".
+  // writable by the level scripts as "hp", "maxHp", "jumping" and "skilling", and the gun held
+  // (`setGun`) readable as the object "gun" ("gun.id").
   void reflectRoleFields();
 
  private:
@@ -273,6 +274,8 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   IntEnc maxHp_ = 0;
   float moveSpeed_ = 0.0f;
   engine::RefPtr<BaseGunSprite> gun_;
+  // The same gun as the plain pointer the reflection's object reference reads; gun_ holds it.
+  engine::Node* gunObject_ = nullptr;
   bool secondGun_ = false;
   engine::RefPtr<engine::Sprite> hpBarBack_;
   engine::RefPtr<engine::ProgressTimer> hpBar_;

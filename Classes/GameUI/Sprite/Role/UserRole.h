@@ -435,8 +435,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   // Shows the knife's strike effect on each attack bone the armature has.
   void makeKnifeEffects(int knifeId);
   void makeMinimapIcon();
-  // Makes the role's fields and the gun id the gun change waits for readable and writable by
-  // the level scripts ("hp", "maxHp", "jumping", "skilling", "changeGunID").
+  // Makes the role's fields, the gun id the gun change waits for and the fade mark readable and
+  // writable by the level scripts ("hp", "maxHp", "jumping", "skilling", "gun", "changeGunID",
+  // "canUp").
   void setPropertyMap();
   // The gun attack's multiplier of pre-battle items and strengthening (UserRoleAttributes.cpp).
   double gunItemsMultiplier(int gunType) const;
@@ -483,6 +484,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
   int gunIndex_ = -1;
   // The gun id the gun-change animation is to draw, 0 none.
   IntEnc changeGunID_ = 0;
+  // Whether the last level-script fade the character set off was to opaque (the fade action
+  // sets it; the scripts' conditions read it as "canUp").
+  bool canUp_ = true;
   engine::RefPtr<engine::Sprite> reloadBg_;
   engine::RefPtr<engine::ProgressTimer> reloadBar_;
 

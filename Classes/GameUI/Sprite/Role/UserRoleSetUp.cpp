@@ -170,6 +170,7 @@ bool UserRole::init() {
 void UserRole::setPropertyMap() {
   reflectRoleFields();
   setProperty("changeGunID", DataType::INT, &changeGunID_);
+  setProperty("canUp", DataType::BOOL, &canUp_);
 }
 
 void UserRole::showSkin(const std::string& res) {

@@ -106,11 +106,18 @@ void BaseGunSprite::clickEmpty() {
     addMaxBullet();
     return;
   }
-  GameService::getInstance()->setPause(true, true);
+  GameService* game = GameService::getInstance();
+  game->setPause(true, true);
   PublicDialog* prompt = PublicDialog::create();
   if (!prompt)
     return;
-  prompt->showBuy(EM_PUBLICDIALOG_TYPE_BULLET, 0, kAmmoPrice, [](int) { addMaxBullet(); });
+  // The refill is tied to this prompt's request: granted once, and never after its battle.
+  const BattlePurchases::Ticket ticket = game->bookPurchase(BattlePurchases::Kind::kAmmunition);
+  prompt->showBuy(EM_PUBLICDIALOG_TYPE_BULLET, 0, kAmmoPrice, [ticket](int) {
+    if (GameService::getInstance()->settlePurchase(ticket))
+      addMaxBullet();
+  });
+  prompt->setCloseCallback([ticket] { GameService::getInstance()->withdrawPurchase(ticket); });
   SceneManager::getInstance()->addNodeToScene(PublicDialog::kOverlayName, prompt,
                                               engine::Vec2::ZERO);
 }

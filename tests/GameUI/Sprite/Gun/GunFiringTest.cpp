@@ -62,6 +62,21 @@ class SoundCount {
   std::vector<std::string> searchPaths_ = engine::FileUtils::getInstance()->getSearchPaths();
 };
 
+// The prompt open over the running scene (or the one pushed on it), null when none is.
+PublicDialog* openPrompt() {
+  engine::Director* director = engine::Director::getInstance();
+  PublicDialog* prompt = nullptr;
+  for (const engine::Scene* scene : {director->getRunningScene(), director->getTopScene()}) {
+    if (!scene)
+      continue;
+    for (engine::Node* child : scene->getChildren()) {
+      if (auto* dialog = dynamic_cast<PublicDialog*>(child))
+        prompt = dialog;
+    }
+  }
+  return prompt;
+}
+
 // The attack interval of a gun row, put back when the test ends.
 class IntervalOf {
  public:
@@ -156,19 +171,56 @@ TEST_F(GunBattleTest, AnEmptyGunClicksOnceIn500MsAndWithoutAReserveOffersAmmunit
   EXPECT_FALSE(gun->shooting(1));
   EXPECT_EQ(clicks.count, 1) << "two clicks within 500 ms";
   EXPECT_TRUE(game()->getPause());
-  const PublicDialog* prompt = nullptr;
-  engine::Director* director = engine::Director::getInstance();
-  for (const engine::Scene* scene : {director->getRunningScene(), director->getTopScene()}) {
-    if (!scene)
-      continue;
-    for (engine::Node* child : scene->getChildren()) {
-      if (auto* dialog = dynamic_cast<PublicDialog*>(child))
-        prompt = dialog;
-    }
-  }
+  const PublicDialog* prompt = openPrompt();
   ASSERT_NE(prompt, nullptr) << "the ammunition prompt";
   EXPECT_EQ(prompt->getKind(), EM_PUBLICDIALOG_TYPE_BULLET);
   EXPECT_EQ(prompt->getPrice(), BaseGunSprite::kAmmoPrice);
+}
+
+TEST_F(GunBattleTest, TheAmmunitionPromptRefillsOnceAndOnlyInItsOwnBattle) {
+  struct Case {
+    const char* name;
+    bool battleEndsFirst;
+    bool refilled;
+  };
+  for (const Case& c : {Case{"paid in its battle", false, true},
+                        Case{"paid after its battle ended", true, false}}) {
+    SCOPED_TRACE(c.name);
+    equipRifle(0);
+    startBattle();
+    engine::RefPtr<engine::Scene> scene(engine::Scene::create());
+    engine::Director::getInstance()->runWithScene(scene.get());
+    EXPECT_FALSE(heldWith(0, 0)->shooting(1));
+    const engine::RefPtr<PublicDialog> prompt(openPrompt());
+    ASSERT_NE(prompt, nullptr);
+    if (c.battleEndsFirst) {
+      game()->destroy(true);
+      startBattle();  // a later battle, whose own book knows nothing of the prompt
+      // The prompt kept over it, as an answer that comes late would still find it.
+      engine::Director* director = engine::Director::getInstance();
+      director->mainLoop(0.0f);
+      prompt->removeFromParent();
+      director->getRunningScene()->addChild(prompt.get());
+    }
+    PlayerService* player = PlayerService::getInstance();
+    ASSERT_TRUE(player->addDiamond(100, true));
+    WeaponsDao* weapons = WeaponsDao::getInstance();
+    const auto savedReserve = [weapons] {
+      return weapons->findPlayerWeaponsById(kRifle)->getBulletNum();
+    };
+    // A battle's start fills the reserves: the rifle's is emptied again before the buy.
+    PlayerWeapons* rifle = weapons->findPlayerWeaponsById(kRifle);
+    rifle->setBulletNum(0);
+    ASSERT_TRUE(weapons->saveOrUpdate(rifle, true));
+    engine::Director::getInstance()->mainLoop(0.0f);  // the scene enters, the prompt with it
+    ASSERT_TRUE(prompt->isRunning());
+    prompt->onBuy(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    const int afterBuy = savedReserve();
+    prompt->onBuy(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);  // a second press
+    EXPECT_EQ(afterBuy > 0, c.refilled);
+    EXPECT_EQ(savedReserve(), afterBuy) << "a second press changes nothing";
+    game()->destroy(true);
+  }
 }
 
 TEST_F(GunBattleTest, InTheFirstTutorialAnEmptyGunRefillsTheEquippedGunsInsteadOfOffering) {

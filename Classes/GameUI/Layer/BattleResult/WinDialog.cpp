@@ -378,8 +378,9 @@ void WinDialog::zhanliAfter() {
   }
   DrawDialog* draw = DrawDialog::createInstance();
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  // At its own z-order: the goods dialog each pick opens (SceneManager) shows over it.
   if (draw && scene)
-    scene->addChild(draw, kZOrder);
+    scene->addChild(draw);
   else
     LOG_WARNING("the card draw cannot be shown after the victory");
   removeSelf();

@@ -452,6 +452,29 @@ TEST_F(GameLayerHudTest, TheBossBarHangsAtTheTopRightUnderItsFrame) {
   EXPECT_EQ(frame->getParent(), nullptr);
 }
 
+// The result dialogs and prompts open over the battle screen at z-order 2000: the minimap, the
+// joystick, the boss bar and the HUD's corners all draw below them.
+TEST_F(GameLayerHudTest, TheMinimapJoystickBossBarAndCornersDrawUnderTheDialogs) {
+  GameLayer* screen = showBattle();
+  ASSERT_NE(screen, nullptr);
+  engine::RefPtr<engine::Node> minimap(engine::Node::create());
+  engine::RefPtr<engine::Node> joystick(engine::Node::create());
+  screen->addMiniMap(minimap.get());
+  screen->addLeftHand(joystick.get());
+  screen->createBossHpBar();
+  ASSERT_NE(screen->getBossHpBar(), nullptr);
+  constexpr int kDialogZOrder = 2000;
+  for (engine::Node* node :
+       {minimap.get(), joystick.get(), static_cast<engine::Node*>(screen->getBossHpBar())}) {
+    engine::Node* onScreen = node;
+    while (onScreen && onScreen->getParent() != screen) onScreen = onScreen->getParent();
+    ASSERT_NE(onScreen, nullptr) << "on the battle screen";
+    EXPECT_LT(onScreen->getLocalZOrder(), kDialogZOrder);
+  }
+  for (engine::Node* child : screen->getChildren())
+    EXPECT_LT(child->getLocalZOrder(), kDialogZOrder) << child->getName();
+}
+
 TEST_F(GameLayerHudTest, OperationsOnMembersTheFileLacksDoNothingAndWarnOnce) {
   writeScreen("BattleLayer", R"({"root": {"kind": "Layer", "class": "BattleLayer",
       "children": [{"kind": "Node", "member": "middleNode"}]}})");

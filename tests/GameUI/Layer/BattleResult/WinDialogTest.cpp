@@ -16,6 +16,7 @@
 #include "Model/Data/Rank.h"
 #include "Service/Game/NewsBanner.h"
 #include "Service/Game/UserSkinService.h"
+#include "Util/SceneManager.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Label.h"
@@ -169,8 +170,15 @@ TEST_F(WinDialogTest, ATouchEndsTheCountUpTheNextOpensTheCardDraw) {
   frame();
   EXPECT_EQ(dialog->getParent(), nullptr);
   int draws = 0;
-  for (engine::Node* child : scene->getChildren())
-    draws += dynamic_cast<DrawDialog*>(child) ? 1 : 0;
+  int goodsDialogZOrder = 0;
+  ASSERT_TRUE(SceneManager::getInstance()->findZOrder("GetDialog", goodsDialogZOrder));
+  for (engine::Node* child : scene->getChildren()) {
+    if (!dynamic_cast<DrawDialog*>(child))
+      continue;
+    ++draws;
+    EXPECT_LT(child->getLocalZOrder(), goodsDialogZOrder)
+        << "the goods dialog a pick opens shows over the card draw";
+  }
   EXPECT_EQ(draws, 1);
 }
 

@@ -95,7 +95,8 @@ bool ActivityRewardDao::isRouletteActivityCanReward() {
              "state = 1") > 0;
 }
 
-void ActivityRewardDao::restate(const ModelArray& rows, int (*countOf)(PlayerActive* chest)) {
+bool ActivityRewardDao::restate(const ModelArray& rows, int (*countOf)(PlayerActive* chest)) {
+  bool saved = true;
   for (ModelBase* record : rows) {
     auto* chest = static_cast<PlayerActive*>(record);
     const bool reached = countOf(chest) >= chest->getActivityRewardInfo()->getTarget();
@@ -108,22 +109,30 @@ void ActivityRewardDao::restate(const ModelArray& rows, int (*countOf)(PlayerAct
     if (state == chest->getState())
       continue;
     chest->setState(state);
-    if (!database()->saveOrUpdate(chest, false, true))
+    if (!database()->saveOrUpdate(chest, false, true)) {
       LOG_ERROR("activity chest %d: its new state %d is not saved", chest->getId(), state);
+      saved = false;
+    }
   }
-  if (!database()->commit())
+  if (!database()->commit()) {
     LOG_ERROR("the activity chests' states are not all saved; the rest stay queued");
+    saved = false;
+  }
+  return saved;
 }
 
 void ActivityRewardDao::checkPlayerTaskActive() {
-  restate(getPlayerTaskActiveReward(), pointsOf);
+  // A refused state is logged by restate and tried again on the next check.
+  static_cast<void>(restate(getPlayerTaskActiveReward(), pointsOf));
 }
 
-void ActivityRewardDao::addPlayerRouletteActive(int draws) {
+bool ActivityRewardDao::addPlayerRouletteActive(int draws) {
   const int total = dictionary()->findIntValue(kRouletteDraws) + draws;
-  if (!dictionary()->setValue(total, kRouletteDraws, true))
+  if (!dictionary()->setValue(total, kRouletteDraws, true)) {
     LOG_ERROR("the roulette draws (%d) are not saved", total);
-  restate(getPlayerRouletteActiveReward(), rouletteDraws);
+    return false;
+  }
+  return restate(getPlayerRouletteActiveReward(), rouletteDraws);
 }
 
 void ActivityRewardDao::clearPoints(int goodsId) {

@@ -34,8 +34,9 @@ class ActivityRewardDao : public BaseDao {
   // Re-states the task-activity chests from the point counts; the changed rows are written
   // together.
   void checkPlayerTaskActive();
-  // Adds the draws to "roulette_num" (written at once) and re-states the roulette chests.
-  void addPlayerRouletteActive(int draws);
+  // Adds the draws to "roulette_num" (written at once) and re-states the roulette chests;
+  // false when a write of them was refused (logged).
+  [[nodiscard]] bool addPlayerRouletteActive(int draws);
   // The daily and weekly resets, run on the first network time of a start of the app, before
   // "last_login_time" takes the new time.
   void refreshActiveReward();
@@ -51,8 +52,9 @@ class ActivityRewardDao : public BaseDao {
  private:
   ActivityRewardDao() = default;
 
-  // The state rule over the chests, with the count each one compares with.
-  static void restate(const ModelArray& chests, int (*countOf)(PlayerActive* chest));
+  // The state rule over the chests, with the count each one compares with; false when a
+  // changed state is not saved.
+  [[nodiscard]] static bool restate(const ModelArray& chests, int (*countOf)(PlayerActive* chest));
   // Whether a Sunday lies between the day of `since` (seconds) and the game date.
   [[nodiscard]] static bool weekPassedSince(int64_t since);
   // Takes all of the goods away (a count of 0 is left alone).

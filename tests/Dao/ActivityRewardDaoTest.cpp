@@ -199,13 +199,21 @@ TEST_F(ActivityRewardDaoTest, TheFourthItemOfATaskChestComesByItsChance) {
 }
 
 TEST_F(ActivityRewardDaoTest, RouletteDrawsOpenTheRouletteChests) {
-  dao->addPlayerRouletteActive(9);
+  EXPECT_TRUE(dao->addPlayerRouletteActive(9));
   EXPECT_FALSE(dao->isRouletteActivityCanReward());
-  dao->addPlayerRouletteActive(1);
+  EXPECT_TRUE(dao->addPlayerRouletteActive(1));
   EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("roulette_num"), 10);
   EXPECT_EQ(stateOf(4), 1) << "the chest of ten draws";
   EXPECT_TRUE(dao->isRouletteActivityCanReward());
-  EXPECT_EQ(dao->getPlayerRouletteActiveReward().size(), 2);
+  EXPECT_EQ(dao->getPlayerRouletteActiveReward().size(), 5);
+}
+
+TEST_F(ActivityRewardDaoTest, RouletteDrawsWhoseChestStateIsRefusedAnswerFalse) {
+  testing_support::expectErrorLog("refused");
+  testing_support::expectErrorLog("not all saved");
+  write_fixtures::refuseWrites("PlayerActive");
+  EXPECT_FALSE(dao->addPlayerRouletteActive(10)) << "the chest of ten draws is not saved";
+  write_fixtures::allowWrites("PlayerActive");
 }
 
 TEST_F(ActivityRewardDaoTest, TheWeeklyCountdownEndsAtMondayMidnight) {

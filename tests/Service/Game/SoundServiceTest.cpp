@@ -235,8 +235,9 @@ TEST_F(SoundServiceTest, LoadSoundPreloadsTheNamesWhoseFilesThePackageHolds) {
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
   testing_support::LogCapture log;
   sound()->loadSound();
-  EXPECT_TRUE(log.contains("sound: 4 of 139 effects preloaded; 135 files missing"));
-  for (const char* name : {"zy_app", "zy_button", "bj_youxijiemian", "bj_BOSS"})
+  EXPECT_TRUE(log.contains("sound: 7 of 139 effects preloaded; 132 files missing"));
+  for (const char* name : {"zy_app", "zy_button", "bj_youxijiemian", "bj_BOSS", "gq_lun",
+                           "gq_zhongjiang", "gq_rewards"})
     EXPECT_TRUE(audio()->isPreloaded(SoundService::getSoundName(name))) << name;
   EXPECT_FALSE(audio()->isPreloaded(SoundService::getSoundName("chopper")));
 }

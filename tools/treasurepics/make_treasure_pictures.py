@@ -2,12 +2,16 @@
 """Draws the sample pictures of the treasure boxes into Resources/ui/treasure/.
 
 The four box kinds' pictures ("box_1.png" to "box_4.png", goods 810 to 813: a chest of the
-kind's colour with a gold lock) and the ready box's glow ("box_light.png"). Uses the endless
+kind's colour with a gold lock) and the ready box's glow ("box_light.png"); the roulette's slot
+light (a bright frame the size of a slot, "slot_light.png"), its rare sign (a gold star,
+"rare.png"), a reached chest's glow ("chest_light.png") and a claimed chest's tick
+("received.png"). Uses the endless
 pictures' writer (standard library only), writes the same bytes on every run and is not part
 of the build: commit its output with the script.
 Run it from anywhere: python3 tools/treasurepics/make_treasure_pictures.py
 """
 
+import math
 import os
 import sys
 
@@ -40,10 +44,48 @@ def glow(x, y):
     return (255, 240, 160, alpha)
 
 
+SLOT_WIDTH, SLOT_HEIGHT = 92, 88
+FRAME = 5
+
+
+def slot_light(x, y):
+    edge = min(x, y, SLOT_WIDTH - 1 - x, SLOT_HEIGHT - 1 - y)
+    if edge < FRAME:
+        return (255, 236, 120, 255 - edge * 30)
+    return (255, 240, 160, 40)
+
+
+STAR = 20
+
+
+def star(x, y):
+    # Five points: a point is inside when its distance from the centre is below the radius that
+    # swings between the inner and the outer one with the angle.
+    dx, dy = x - STAR / 2 + 0.5, y - STAR / 2 + 0.5
+    angle = math.atan2(dy, dx) + math.pi / 2
+    swing = (math.cos(5 * angle) + 1) / 2
+    radius = 4 + 5.5 * swing
+    return GOLD if math.hypot(dx, dy) <= radius else CLEAR
+
+
+TICK = 24
+
+
+def tick(x, y):
+    # Two strokes: the short one down to the corner at (9, 17), the long one up from it.
+    on_short = abs((y - 17) + (x - 9)) <= 2 and 3 <= x <= 9
+    on_long = abs((y - 17) - (x - 9) * -1.1) <= 2 and 9 <= x <= 21
+    return (90, 220, 110, 255) if on_short or on_long else CLEAR
+
+
 def main():
     for number, rgb in enumerate(KINDS, start=1):
         write("treasure/box_%d.png" % number, SIZE, SIZE, chest(rgb))
     write("treasure/box_light.png", SIZE, SIZE, glow)
+    write("treasure/slot_light.png", SLOT_WIDTH, SLOT_HEIGHT, slot_light)
+    write("treasure/rare.png", STAR, STAR, star)
+    write("treasure/chest_light.png", SIZE, SIZE, glow)
+    write("treasure/received.png", TICK, TICK, tick)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 // (tab 2) and the treasure boxes (tab 3). A page is made the first time its tab opens and then
 // kept, by name, for the life of the hub; only the current page is a child of "nestedNode", and
 // taking a page out cleans up its timers and actions (it restarts them when it enters again).
-// The roulette page still stands in as a notice naming its class.
+// While the roulette spins (`TreasureDrawLayer::getIsRunning`) the tabs and back button wait.
 //
 // Each tab button holds its red dot (tag 1: a free wingman draw, a roulette chest to take, a box
 // to start or receive) and its lock sign (tag 2: "isWingmanOpen" 0 for the first two tabs,

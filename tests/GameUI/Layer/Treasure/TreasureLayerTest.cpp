@@ -181,6 +181,45 @@ TEST_F(TreasureLayerTest, TheOpeningHoldsTabsAndBackUntilItHasRun) {
   EXPECT_EQ(runningName(), "under");
 }
 
+TEST_F(TreasureLayerTest, WhileTheRouletteSpinsTheTabsAndBackWait) {
+  ASSERT_TRUE(PlayerService::getInstance()->addDiamond(100, true));
+  ASSERT_NE(open(TreasureLayer::kRouletteTab), nullptr);
+  auto* roulette = dynamic_cast<TreasureDrawLayer*>(hub_->findPage(TreasureLayer::kRouletteTab));
+  ASSERT_NE(roulette, nullptr);
+  roulette->drawOnce();
+  ASSERT_TRUE(TreasureDrawLayer::getIsRunning());
+  hub_->onTreasure(nullptr, EventType::TOUCH_UP_INSIDE);
+  hub_->onBoxs(nullptr, EventType::TOUCH_UP_INSIDE);
+  EXPECT_EQ(hub_->getTab(), TreasureLayer::kRouletteTab);
+  hub_->backCallback();
+  frames(2);
+  EXPECT_EQ(runningName(), TreasureLayer::kClassName);
+
+  for (int i = 0; i < 900 && TreasureDrawLayer::getIsRunning(); ++i) frame();
+  ASSERT_FALSE(TreasureDrawLayer::getIsRunning());
+  hub_->onTreasure(nullptr, EventType::TOUCH_UP_INSIDE);
+  EXPECT_EQ(hub_->getTab(), TreasureLayer::kWingmanTab);
+}
+
+TEST_F(TreasureLayerTest, AFileWithoutItsOpeningTimelineFreesTheButtonsAtOnce) {
+  // The packaged file without its timelines, read first from the writable folder.
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  std::string text = files->getStringFromFile("ui/ccb/Treasure_1Layer.ccbi");
+  const std::size_t timelines = text.rfind(",\n \"timelines\"");
+  ASSERT_NE(timelines, std::string::npos);
+  text = text.substr(0, timelines) + "\n}\n";
+  const std::string folder = testing_support::writableDir() + "Resources/ui/ccb/";
+  ASSERT_TRUE(files->createDirectory(folder));
+  ASSERT_TRUE(files->writeStringToFile(text, folder + "Treasure_1Layer.ccbi"));
+  testing_support::LogCapture log;
+  ASSERT_NE(open(TreasureLayer::kWingmanTab, false), nullptr);
+  EXPECT_TRUE(log.contains("no \"TL_1\" timeline"));
+  frames(10);
+  EXPECT_FALSE(hub_->isClickGuarded());
+  hub_->onDraw(nullptr, EventType::TOUCH_UP_INSIDE);
+  EXPECT_EQ(hub_->getTab(), TreasureLayer::kRouletteTab);
+}
+
 TEST_F(TreasureLayerTest, BackWaitsWhileTheBoxPageHoldsItsGuard) {
   ASSERT_NE(open(TreasureLayer::kBoxTab), nullptr);
   auto* boxes = dynamic_cast<TreasureBoxLayer*>(hub_->findPage(TreasureLayer::kBoxTab));

@@ -6,6 +6,7 @@
 #include "GameUI/Layer/Treasure/TreasureLayer.h"
 #include "GameUI/Layer/Treasure/TryPlayLayer.h"
 #include "Model/Data/PlayerTreasure.h"
+#include "Service/Game/PlayerService.h"
 #include "engine/base/Log.h"
 
 namespace treasure_screens {
@@ -15,8 +16,12 @@ namespace {
 constexpr int kClosedBox = 810;
 constexpr int kReadyBox = 811;
 constexpr int kReadySlot = 2;
+// Enough diamonds for a few draws, and one draw short of the first roulette chest's ten.
+constexpr int kDiamonds = 200;
+constexpr int kWeekDraws = 9;
 
-// Opens both features and fills slots 1 and 2; false (logged) when the save refuses.
+// Opens both features, fills slots 1 and 2 and readies the roulette; false (logged) when the
+// save refuses.
 bool prepareSave() {
   DictionaryDao* dictionary = DictionaryDao::getInstance();
   PlayerTreasureDao* boxes = PlayerTreasureDao::getInstance();
@@ -25,6 +30,8 @@ bool prepareSave() {
                boxes->addTreasure(kReadyBox);
   for (int box : {kClosedBox, kReadyBox})
     saved = saved && GoodsDao::getInstance()->setPlayerProps(box, 1, true) == 1;
+  saved = saved && PlayerService::getInstance()->addDiamond(kDiamonds, true) &&
+          dictionary->setValue(kWeekDraws, "roulette_num", true);
   for (ModelBase* row : boxes->getAllPlayerTreasure()) {
     auto* slot = static_cast<PlayerTreasure*>(row);
     if (saved && slot->getId() == kReadySlot) {

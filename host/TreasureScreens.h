@@ -1,6 +1,7 @@
 // The host's look at the treasure hub while the lobby's treasure button is still locked in a
 // new save: "TreasureLayer" opens the wingman draws and the boxes ("isWingmanOpen",
-// "isBoxOpen"), puts a closed bronze box in slot 1 and a ready silver box in slot 2, and makes
+// "isBoxOpen"), puts a closed bronze box in slot 1 and a ready silver box in slot 2, gives 200
+// diamonds and counts nine roulette draws this week (one short of the first chest), and makes
 // the hub on its first tab; "TryPlayLayer" is the notice band, its first pass started (nothing in
 // the game shows it yet). Main thread only.
 #pragma once

@@ -171,18 +171,16 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   void showHpGuide(bool show) override;
   void initArmature() override;
   void changeTime(int seconds) override;
-  // The hit on the character (GameLayerHitFeedback.cpp): a red overlay over the world, under
-  // the labels; level 0 flashes it and fades it out in kHitFlashSeconds, level 1 (low health)
-  // pulses it until hidden, -1 hides it. The shake moves the world kShakeStrength units to and
-  // fro for kShakeSeconds (level 0; other levels shake nothing) and leaves it where it was.
-  static constexpr float kHitFlashSeconds = 0.3f;
+  // The hit on the character (GameLayerHitFeedback.cpp): the hit overlay, the armature
+  // `initArmature` put at kHitOverlayTag, shows and plays its movement of that index (0 the
+  // flash of a hit, 1 the low-health blink); -1 hides it and sets it back to movement 0.
+  // Nothing happens before the overlay was made. The shake moves the world kShakeStrength
+  // units to and fro for kShakeSeconds (level 0; higher levels longer and further) and leaves
+  // it where it was.
   static constexpr float kShakeSeconds = 0.3f;
   static constexpr float kShakeStrength = 2.0f;
-  void runHitAction(int level) override;
+  void runHitAction(int index) override;
   void runShakeAction(int level) override;
-  // The level of the hit overlay shown last (-1 none) and the overlay, null before a hit.
-  int getHitLevel() const { return hitLevel_; }
-  [[nodiscard]] engine::Node* getHitOverlay() const { return hitOverlay_.get(); }
 
   // ---- the boss bar (GameLayerBossBar.cpp) ----
   // The frame of "GAMEMAIN_GAMEMAIN33" at the top right with the bar of two
@@ -368,8 +366,6 @@ class GameLayer : public Screen<GameLayer>, public BattleScreen {
   int storedSkills_ = 0;
   int spBase_ = 0;
   int alarmSoundId_ = 0;
-  int hitLevel_ = -1;
-  engine::RefPtr<engine::Node> hitOverlay_;
   bool hpGuideShown_ = false;
   int switchGunId_ = 0;
   bool armatureReady_ = false;

@@ -1,5 +1,6 @@
-// The battle screen's feedback of hits on the character: the red overlay flashes for a hit,
-// pulses at low health and hides, and the shake moves the world and leaves it where it was.
+// The battle screen's feedback of hits on the character: the hit overlay plays its flash for a
+// hit and its blink at low health and hides, and the shake moves the world and leaves it where
+// it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,12 +11,15 @@
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GameService.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/RefPtr.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kEffectsFile =
+    "armature/lighteffects/battle_effects/battle_effects.ExportJson";
 
 GameService* game() {
   return GameService::getInstance();
@@ -45,30 +49,54 @@ class GameLayerHitFeedbackTest : public engine_testing::ScreenFileFixture {
     ScreenFileFixture::TearDown();
   }
 
-  int overlayOpacity() const { return screen->getHitOverlay()->getOpacity(); }
+  // The overlay the stage's loading makes, from the battle's effects file as the loading
+  // reads it.
+  engine::Armature* makeOverlay() {
+    EXPECT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kEffectsFile));
+    screen->initArmature();
+    return dynamic_cast<engine::Armature*>(screen->getChildByTag(GameLayer::kHitOverlayTag));
+  }
+  // Whether any of the overlay's edge bars shows (off, a bar shrinks to nothing).
+  static bool barsShown(engine::Armature* overlay) {
+    const auto& bars = overlay->getBones();
+    return std::any_of(bars.begin(), bars.end(), [](const engine::RefPtr<engine::Bone>& bar) {
+      return std::fabs(bar->getNodeToArmatureTransform().a) > 0.01f;
+    });
+  }
 
   engine::RefPtr<UserRole> role;
   GameLayer* screen = nullptr;
 };
 
-TEST_F(GameLayerHitFeedbackTest, AHitFlashesTheOverlayLowHealthPulsesItAndMinusOneHidesIt) {
-  EXPECT_EQ(screen->getHitOverlay(), nullptr) << "made on the first hit";
+TEST_F(GameLayerHitFeedbackTest, AHitPlaysTheOverlaysFlashLowHealthItsBlinkAndMinusOneHidesIt) {
+  screen->runHitAction(0);  // before the stage's loading: no overlay yet, nothing happens
+  engine::Armature* overlay = makeOverlay();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_FALSE(overlay->isVisible()) << "hidden until a hit";
+
   screen->runHitAction(0);
-  ASSERT_NE(screen->getHitOverlay(), nullptr);
-  EXPECT_GT(overlayOpacity(), 0);
-  frames(static_cast<int>(GameLayer::kHitFlashSeconds / kFrame) + 2);
-  EXPECT_EQ(overlayOpacity(), 0) << "the flash fades out";
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_EQ(overlay->getAnimation()->getCurrentMovementID(), "FKshanhong_hit");
+  frames(2);
+  EXPECT_TRUE(barsShown(overlay));
+  frames(40);
+  EXPECT_TRUE(overlay->getAnimation()->isComplete());
+  EXPECT_FALSE(barsShown(overlay)) << "the flash ends with the bars off";
 
   screen->runHitAction(1);
-  frames(20);
-  EXPECT_GT(overlayOpacity(), 0);
-  frames(120);
-  EXPECT_GT(overlayOpacity(), 0) << "the pulse goes on";
-  EXPECT_EQ(screen->getHitLevel(), 1);
+  EXPECT_EQ(overlay->getAnimation()->getCurrentMovementID(), "FKshanhong_blink");
+  int shownFrames = 0;
+  for (int i = 0; i < 160; ++i) {
+    frames(1);
+    shownFrames += barsShown(overlay);
+  }
+  EXPECT_GT(shownFrames, 40) << "the blink goes on";
+  EXPECT_LT(shownFrames, 120) << "and goes off between";
 
   screen->runHitAction(-1);
-  frames(5);
-  EXPECT_EQ(overlayOpacity(), 0);
+  EXPECT_FALSE(overlay->isVisible());
+  EXPECT_EQ(overlay->getAnimation()->getCurrentMovementID(), "FKshanhong_hit")
+      << "set back to the first movement";
 }
 
 TEST_F(GameLayerHitFeedbackTest, TheShakeMovesTheWorldAndPutsItBack) {

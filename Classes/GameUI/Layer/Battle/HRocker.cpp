@@ -39,27 +39,41 @@ bool HRocker::initWithCenter(const engine::Vec2& centre, float radius, engine::S
     return false;
   radius_ = radius;
   follow_ = follow;
-  centre_ = follow ? engine::Vec2::ZERO : centre;
-  currentPoint_ = centre_;
+  restCentre_ = centre;
   knob_ = knob;
   base_ = base;
-  for (engine::Sprite* picture : {base, knob}) {
-    picture->setPosition(centre_);
-    picture->setOpacity(kRestOpacity);
-  }
+  for (engine::Sprite* picture : {base, knob}) picture->setOpacity(kRestOpacity);
   base->setTag(kBaseTag);
   addChild(base);
   addChild(knob);
-  showFloating(false);
   Active();
   arrow_ = engine::Sprite::create(kArrowFile);
   if (arrow_) {
     arrow_->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    arrow_->setPosition(centre_);
     arrow_->setVisible(false);
     addChild(arrow_.get());
   }
+  restAtCentre();
   return true;
+}
+
+void HRocker::setFollow(bool follow) {
+  if (follow == follow_)
+    return;
+  cleanTouchs();
+  if (!follow)
+    showFloating(true);
+  follow_ = follow;
+  restAtCentre();
+}
+
+void HRocker::restAtCentre() {
+  centre_ = follow_ ? engine::Vec2::ZERO : restCentre_;
+  currentPoint_ = centre_;
+  for (engine::Node* picture : {knob_.get(), base_.get()}) picture->setPosition(centre_);
+  if (arrow_)
+    arrow_->setPosition(centre_);
+  showFloating(false);
 }
 
 void HRocker::Active() {

@@ -69,6 +69,11 @@ class HRocker : public engine::Layer, public BattleJoystick, private StickTouche
   void cleanTouchs();
 
   [[nodiscard]] bool isFollow() const { return follow_; }
+  // Turns follow mode on or off after the joystick was made (the game makes it fixed; a
+  // developer's switch shows the floating stick). A tracked touch is let go first. On, the
+  // centre goes to the origin and the knob and the ring hide until a touch brings them; off,
+  // they come back to the centre the joystick was made with and show.
+  void setFollow(bool follow);
   // The id of the tracked touch, kNoTouch for none.
   int getTouchId() const { return touchId_; }
   static constexpr int kNoTouch = StickTouches::kNoTouch;
@@ -99,11 +104,16 @@ class HRocker : public engine::Layer, public BattleJoystick, private StickTouche
   // touch, under the finger (not held within the radius of where they were, which would pull
   // the stick as soon as the finger moves), and show.
   void comeTo(const engine::Vec2& point);
+  // The rest of the mode: the centre (the origin in follow mode), the knob, the ring and the
+  // arrow there, the knob and the ring hidden in follow mode.
+  void restAtCentre();
   // In follow mode, shows or hides the knob and the ring.
   void showFloating(bool shown);
   void updatePos(float dt);
   static void fadeTo(engine::Node* node, std::uint8_t opacity);
 
+  // The centre given at creation, where a fixed joystick rests.
+  engine::Vec2 restCentre_;
   engine::Vec2 centre_;
   engine::Vec2 currentPoint_;
   float radius_ = 0.0f;

@@ -261,6 +261,39 @@ INSTANTIATE_TEST_SUITE_P(Ends, HRockerFollowTest,
                            return std::string(info.param);
                          });
 
+// Follow mode switched after the joystick was made: on, a held pull is let go and the stick
+// floats; off, it rests fixed at the centre it was made with.
+TEST_F(HRockerFollowTest, SwitchedOnItLetsGoAndFloatsSwitchedOffItRestsAtItsOwnCentre) {
+  floating->Inactive();
+  rocker->Active();
+  drag(kCentre, engine::Vec2(200.0f, 60.0f), 4);
+  ASSERT_FLOAT_EQ(rocker->getDirection(), 0.0f);
+
+  rocker->setFollow(true);
+  EXPECT_TRUE(rocker->isFollow());
+  EXPECT_EQ(rocker->getTouchId(), HRocker::kNoTouch) << "the pull is let go";
+  EXPECT_FLOAT_EQ(rocker->getDirection(), BattleJoystick::kAtRest);
+  EXPECT_EQ(rocker->getCentre(), engine::Vec2::ZERO);
+  EXPECT_FALSE(rocker->getKnob()->isVisible());
+  EXPECT_FALSE(rocker->getBase()->isVisible());
+  const engine::Vec2 down(150.0f, 120.0f);
+  input()->dispatchTouchBegan(5, down);
+  EXPECT_EQ(rocker->getCentre(), down) << "it comes to the touch";
+  EXPECT_TRUE(rocker->getBase()->isVisible());
+  input()->dispatchTouchEnded(5, down);
+
+  rocker->setFollow(false);
+  EXPECT_FALSE(rocker->isFollow());
+  EXPECT_EQ(rocker->getCentre(), kCentre);
+  EXPECT_EQ(rocker->getCurrentPoint(), kCentre);
+  for (engine::Sprite* picture : {rocker->getKnob(), rocker->getBase()}) {
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->getPosition(), kCentre);
+  }
+  drag(kCentre, engine::Vec2(60.0f, 200.0f), 6);
+  EXPECT_FLOAT_EQ(rocker->getDirection(), 90.0f) << "pulled from its own centre again";
+}
+
 TEST_F(HRockerFollowTest, ATouchOutsideItsSquareDoesNotBringIt) {
   input()->dispatchTouchBegan(1, engine::Vec2(401.0f, 100.0f));
   EXPECT_TRUE(picturesHidden());

@@ -2,8 +2,12 @@
 // its first tab, the tab list scrolled to its last tabs (badges, red dots), the news tab's grown
 // header and the event tab without one; the reward button opens it on the sign-in tab, where the
 // player signs in, makes up a missed day, is asked first for a day doubled from a VIP level and
-// makes it up anyway. The save holds the three sign-ins of the fixed clock's day; a picture at
-// each step.
+// makes it up anyway. Then every activity page: the daily recharge before and after a mall
+// purchase and after its claim, the first recharge lit, the seven-day page before and after
+// day 1 and on the next day, the VIP gift, exchange and discount pages (an offer bought), the
+// month cards bought, claimable and claimed, and the money-spent tiers with their bar. The save
+// holds the three sign-ins of the fixed clock's day and what the pages took; a picture at each
+// step.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -31,7 +35,7 @@ std::string saveText(const std::string& folder, const std::string& sql) {
   return value;
 }
 
-TEST(HostActivityTourTest, PlaysTheCentresTabsAndTheMonthlySignIn) {
+TEST(HostActivityTourTest, PlaysTheCentresTabsTheMonthlySignInAndEveryPage) {
   const host_tests::ScreenTourRun run = host_tests::playScreenTour("activity", "activity-tour");
   ASSERT_EQ(run.status, 0) << run.log;
   const std::vector<std::string> steps = {
@@ -48,7 +52,21 @@ TEST(HostActivityTourTest, PlaysTheCentresTabsAndTheMonthlySignIn) {
       "sign-in: a missed day made up, 2 this month, 7 missed",
       "sign-in: the day doubles from a VIP level above the player's; asked first",
       "sign-in: a missed day made up, 3 this month, 6 missed",
-      "host: ran 651 frames; running scene: MainLayer"};
+      "activity: the page of notice type 14 is shown",
+      "host: native paySuccess",
+      "activity centre: the recharge gift of notice type 14 taken",
+      "activity: the page of notice type 6 is shown",
+      "seven-day page: day 1 taken",
+      "activity: the page of notice type 10 is shown",
+      "activity: the page of notice type 7 is shown",
+      "activity: the page of notice type 8 is shown",
+      "discount page: offer 101 bought",
+      "activity: the page of notice type 15 is shown",
+      "month card of pay type 16 bought: 250 diamonds, claimable today",
+      "activity centre: month card 2 claimed today",
+      "activity: the page of notice type 12 is shown",
+      "activity: the page of notice type 6 is shown",
+      "host: ran 1311 frames; running scene: MainLayer"};
   const std::size_t missing = host_tests::firstMissing(run.log, steps);
   EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
                                    << run.log;
@@ -61,10 +79,21 @@ TEST(HostActivityTourTest, PlaysTheCentresTabsAndTheMonthlySignIn) {
                      "SELECT group_concat(gType) FROM (SELECT gType FROM "
                      "PlayerLoginRewords ORDER BY id)"),
             "0,1,1");
+  // The first seven-day gift, the purchase's money total and the week card's first day.
+  EXPECT_EQ(
+      saveText(run.folder, "SELECT value FROM NavicatDictionary WHERE key = 'sevenDayItem_1'"),
+      "1");
+  EXPECT_EQ(
+      saveText(run.folder, "SELECT value FROM NavicatDictionary WHERE key = 'activity_cost_rmb'"),
+      "5.98");
+  EXPECT_EQ(saveText(run.folder, "SELECT getNum FROM MonthCard WHERE id = 1"), "1");
   // The first tab with its header, the last tabs, the grown header, no header, the sign-in
   // page before and after today's sign-in, the make-up, the VIP prompt, the day made up anyway
-  // and the lobby.
-  for (int frame : {410, 485, 498, 508, 535, 550, 558, 570, 578, 610, 625, 633, 650}) {
+  // and the lobby; then the recharge pages, the seven-day page, the VIP gift, exchange and
+  // discount pages, the month cards, the money-spent tiers and the next day's seven-day page.
+  for (int frame : {410,  485,  498,  508,  535,  550,  558,  570,  578,  610, 625, 633,
+                    650,  680,  720,  750,  770,  790,  810,  830,  850,  870, 920, 980,
+                    1020, 1040, 1060, 1110, 1180, 1200, 1220, 1240, 1290, 1310}) {
     char name[32];
     std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
     const std::string picture = run.snapshots + name;

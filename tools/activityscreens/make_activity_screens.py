@@ -188,15 +188,15 @@ def month_card_half(card, left):
     first_icon = 3 * (card - 1) + 1
     icons = [{"kind": "File", "member": "propCCB%d" % (first_icon + i),
               "file": "ccb/Activity_sign_2Dialog.ccbi",
-              "position": [left + 50 + i * 70, 46], "scale": 0.6} for i in range(3)]
+              "position": [left + 50 + i * 70, 42], "scale": 0.6} for i in range(3)]
     claim = plated_button("onBuy%d" % card, (left + half // 2, 24), (140, 34), "",
                    member="buyControl%d" % card,
                    children=[sprite("HomePage/Home_Text_Receive_1.png", (70, 18), tag=1,
                                     size=[80, 24])])
     return [
         colour((half - 8, MONTH_CARD_HEIGHT - 8), [44, 52, 78], at=(left + 4, 4)),
-        label("Month card" if card == 1 else "Week card", (left + half // 2, 158), 18, GOLD),
-        label("", (left + half // 2, 126), 13, WHITE, member="textLabel%d" % card,
+        label("Month card" if card == 1 else "Week card", (left + half // 2, 160), 18, GOLD),
+        label("", (left + half // 2, 130), 13, WHITE, member="textLabel%d" % card,
               dimensions=[half - 30, 34]),
     ] + icons + [claim]
 

@@ -1,5 +1,6 @@
 // The look of an activity page's button that may be pressed or not: enabled in colour, or
-// disabled and grey. A screen file without the button leaves nothing to set.
+// disabled and grey, its caption picture (the button's tag-1 child, where it has one) with it.
+// A screen file without the button leaves nothing to set.
 #pragma once
 
 #include "Service/Game/UiService.h"
@@ -7,11 +8,17 @@
 
 namespace activity_button {
 
+// The tag of a button's caption picture.
+constexpr int kCaptionTag = 1;
+
 inline void setOpen(engine::ControlButton* button, bool open) {
   if (!button)
     return;
   button->setEnabled(open);
-  UiService::getInstance()->setNodeToGray(button, open);
+  UiService* ui = UiService::getInstance();
+  ui->setNodeToGray(button, open);
+  if (engine::Node* caption = button->getChildByTag(kCaptionTag))
+    ui->setNodeToGray(caption, open);
 }
 
 }  // namespace activity_button

@@ -4,10 +4,10 @@
 
 #include "Dao/MonthCardClaim.h"
 #include "Dao/PayInfoDao.h"
+#include "GameUI/Layer/Notice/ActivityButton.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Shop/MonthCardView.h"
 #include "Service/Game/SoundService.h"
-#include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/ui/Sprite.h"
@@ -91,14 +91,12 @@ void ActivityMonthCardCell::showCard(const Card& card) {
   engine::ControlButton* button = buyControl(card.number);
   if (!button)
     return;
-  const bool open = face != MonthCardClaim::kClaimedToday;
-  button->setEnabled(open);
-  UiService::getInstance()->setNodeToGray(button, open);
   const char* caption = face == MonthCardClaim::kToBuy       ? kBuyCaption
                         : face == MonthCardClaim::kClaimable ? kClaimCaption
                                                              : kClaimedCaption;
   if (auto* picture = dynamic_cast<engine::Sprite*>(button->getChildByTag(kCaptionTag)))
     static_cast<void>(picture->setTexture(caption));  // a missing picture keeps the file's
+  activity_button::setOpen(button, face != MonthCardClaim::kClaimedToday);
 }
 
 void ActivityMonthCardCell::onBuy1(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {

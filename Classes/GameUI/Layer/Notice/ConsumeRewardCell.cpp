@@ -6,6 +6,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Dao/NoticeDao.h"
+#include "GameUI/Layer/Notice/ActivityButton.h"
 #include "Model/Config/NoticeItemInfo.h"
 #include "Model/Config/ShopInfo.h"
 #include "Service/DataBase/Finders/ShopInfoFinder.h"
@@ -118,10 +119,7 @@ void ConsumeRewardCell::initWithData(const ModelArray& tier) {
   const bool taken = takenOf(first) >= first->getExchangeNum();
   const bool reached = !taken && spent >= need;
   showTarget(type, need);
-  if (receiveControl_) {
-    receiveControl_->setEnabled(reached);
-    UiService::getInstance()->setNodeToGray(receiveControl_.get(), reached);
-  }
+  activity_button::setOpen(receiveControl_.get(), reached);
   if (taken || reached || need <= 0.0f) {
     setPercent(kFull);
     if (taken && receiveControl_) {

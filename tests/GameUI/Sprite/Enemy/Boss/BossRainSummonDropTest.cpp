@@ -1,8 +1,10 @@
 // The warlord's attacks at their frame events: the bullet rain fires two or three bullets from
 // 800 above it over the character, the summon sends runners to the battle's waiting enemies
-// left of it, and the rock drop raises three obstacles in a row to its left.
+// left of it, and the rock drop raises three obstacles in a row to its left; a runner or rock
+// whose row is gone is skipped.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -12,7 +14,10 @@
 #include "GameUI/Sprite/Enemy/Boss/EnemyAction1040_1.h"
 #include "GameUI/Sprite/Enemy/Boss/EnemyAction1040_2.h"
 #include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
+#include "Service/DataBase/DataBaseCache.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Util/GameRandom.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -139,6 +144,38 @@ TEST_F(BossRainSummonDropTest, TheDropRaisesThreeRocksEach80To279FurtherLeft) {
       EXPECT_EQ(rock.getParent(), mapLayer) << "in the battle's background";
       edge = rock.getX();
     }
+  }
+}
+
+TEST_F(BossRainSummonDropTest, ARunnerOrRockWithoutItsRowIsSkipped) {
+  const RefPtr<EnemyAction1040_1> summon = make<EnemyAction1040_1>(*warlord);
+  const RefPtr<EnemyAction1040_2> drop = make<EnemyAction1040_2>(*warlord);
+  ASSERT_TRUE(summon && drop);
+  const struct {
+    const char* table;
+    int kind;
+    EnemyAction* action;
+    const char* event;
+    const char* logged;
+  } cases[] = {
+      {"EnemyInfo", EnemyAction1040_1::kSummonedEnemy, summon.get(), "attBullet",
+       "cannot be summoned"},
+      {"ObstaclesInfo", EnemyAction1040_2::kObstacleKind, drop.get(), "appear", "not placed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    // The row goes from the package and from the records read so far.
+    ASSERT_TRUE(DataBaseService::getInstance()->execSql(
+        std::string("DELETE FROM ") + c.table + " WHERE id = ?1", {SqlValue(std::int64_t{c.kind})},
+        true, false));
+    DataBaseCache::getInstance()->dropTable(c.table);
+    const std::size_t waiting = battle->getLevelSpawner()->getWaitingEnemies().size();
+    const std::size_t rocks = obstacles().size();
+    testing_support::LogCapture log;
+    c.action->onFrameEvent(nullptr, c.event, 0, 0);
+    EXPECT_TRUE(log.contains(c.logged));
+    EXPECT_EQ(battle->getLevelSpawner()->getWaitingEnemies().size(), waiting);
+    EXPECT_EQ(obstacles().size(), rocks);
   }
 }
 

@@ -1,6 +1,7 @@
 // The runner's homing self-destruct: it wants to run by its target's distance alone (cooldown or
 // not), charges towards where the character stood when it started, faster each frame up to its
-// cap, and bursts and dies within reach of that point.
+// cap, and bursts and dies within reach of that point. Its contact hit meets the player's
+// character alone: neither its target nor an obstacle it touches.
 #include "GameUI/Sprite/Enemy/Boss/EnemyAction100.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "BossFixture.h"
+#include "GameUI/Sprite/Obstacles/ObstaclesBase.h"
 
 namespace {
 
@@ -108,6 +110,44 @@ TEST_F(EnemyAction100Test, BurstsWithinTwentyOfThePointAndDies) {
   EXPECT_TRUE(runner->isDead());
   EXPECT_FALSE(runner->isVisible());
   EXPECT_FALSE(charge->getActioning());
+}
+
+TEST_F(EnemyAction100Test, ItsContactHitMeetsThePlayersCharacterAlone) {
+  // Three bodies under the runner's: a soldier standing in for the player's character (the
+  // fixture's own has no armature to meet), another soldier as the runner's target and a crate.
+  constexpr float kX = 400.0f;
+  const RefPtr<Enemy> player = spawn(boss_testing::kSoldier, kX);
+  const RefPtr<Enemy> target = spawn(boss_testing::kSoldier, kX);
+  const RefPtr<ObstaclesBase> crate(ObstaclesBase::createById(1, engine::ValueMap{}));
+  ASSERT_TRUE(player && target && crate);
+  battle->setUserRole(player.get());
+  runner->setAttTarget(target.get());
+  crate->setX(kX - 15.0f);
+  crate->setY(kGround);
+  crate->setPosition(kX - 15.0f, kGround);
+  mapLayer->addChild(crate.get());
+  battle->getObstacles().pushBack(crate.get());
+  runner->setX(kX);
+  runner->setY(kGround + 20.0f);
+  runner->setPosition(kX, kGround + 20.0f);
+  frame();
+  engine::Bone* body = runner->getMainBone("shenti");
+  ASSERT_TRUE(runner->collisionCheckWithBoneAndRole(body, player.get()));
+  ASSERT_TRUE(runner->collisionCheckWithBoneAndRole(body, target.get()));
+  ASSERT_TRUE(runner->collisionCheckWithBoneAndObstacles(body, crate.get()));
+  const int playerHp = player->getHp();
+  const int targetHp = target->getHp();
+  const int crateHp = crate->getHp();
+
+  charge->onFrameEvent(body, "onCollision", 0, 0);
+  EXPECT_LT(player->getHp(), playerHp);
+  EXPECT_EQ(target->getHp(), targetHp);
+  EXPECT_EQ(crate->getHp(), crateHp);
+  // Another frame event is no contact.
+  const int hitOnce = player->getHp();
+  charge->onFrameEvent(body, "zibao", 0, 0);
+  EXPECT_EQ(player->getHp(), hitOnce);
+  battle->setUserRole(role.get());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Dao/GoodsGrant.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "Dao/ActivityRewardDao.h"
@@ -15,13 +17,16 @@
 #include "Dao/PlayerTreasureDao.h"
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
+#include "Model/Config/GoodsInfo.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Config/WeaponInfo.h"
 #include "Model/Config/WingmanInfo.h"
+#include "Model/Data/PlayerProps.h"
 #include "Model/Data/PlayerWeapons.h"
 #include "Model/Data/UserSkin.h"
 #include "Model/Data/Wingman.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/GoodsInfoFinder.h"
 #include "Service/DataBase/Finders/UserSkinFinder.h"
 #include "Service/DataBase/Finders/WingmanInfoFinder.h"
 #include "Util/IdNotification.h"
@@ -233,7 +238,21 @@ GoodsGrant::Credited GoodsGrant::grantSkin(int goodsId) const {
   return {{goodsId, 1}};
 }
 
+int GoodsGrant::armourRoom() {
+  const GoodsInfo* info = GoodsInfoFinder::byId(GoodsDao::kArmour).record();
+  if (!info)
+    return std::numeric_limits<int>::max();  // no catalogue row, no known cap
+  const PlayerProps* armour = goods()->lookUpPlayerProps(GoodsDao::kArmour).record();
+  return std::max(0, info->getPower() - (armour ? static_cast<int>(armour->getNum()) : 0));
+}
+
 GoodsGrant::Credited GoodsGrant::grantCounted(int goodsId, int count) const {
+  if (goodsId == GoodsDao::kArmour && count > 0) {
+    // The armour never rises above its cap: only what fits is credited.
+    count = std::min(count, armourRoom());
+    if (count == 0)
+      return {{goodsId, 0}};
+  }
   if (!goods()->changePlayerProps(goodsId, count, now_).saved)
     return notSaved(goodsId, count);
   if (goodsId == GoodsDao::kGrenade) {

@@ -41,6 +41,9 @@ class GoodsGrant {
   // When the save key reads 0: sets it, posts "check_function" and shows the text of the key
   // (whatever `show` says).
   static void openFeature(const char* saveKey, const char* textKey);
+  // How much armour fits below its cap (the catalogue power of goods 5); no cap without the
+  // catalogue row.
+  static int armourRoom();
   // Logs the grant whose write failed; answers the empty credit.
   static Credited notSaved(int goodsId, int count);
   // Notify the registered goods presenter, if any.

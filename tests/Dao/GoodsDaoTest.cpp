@@ -758,6 +758,25 @@ TEST_F(GoodsDaoTest, ArmourIsCappedByItsCatalogueRow) {
   EXPECT_EQ(storedCount(5), 0);
 }
 
+TEST_F(GoodsDaoTest, AnArmourGrantCreditsOnlyWhatFitsBelowTheCap) {
+  // A card draw's armour once raised a full armour to 306 of 300.
+  struct Case {
+    int before;
+    int granted;
+    int credited;
+  };
+  const Case cases[] = {{0, 100, 100}, {250, 100, 50}, {300, 6, 0}, {200, -50, -50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " + " + std::to_string(c.granted));
+    PlayerProps* armour = goods->getPlayerProps(5);
+    ASSERT_NE(armour, nullptr);
+    armour->setNum(c.before);
+    ASSERT_TRUE(goods->saveOrUpdate(armour, true));
+    EXPECT_EQ(goods->addGoods(5, c.granted, false), (std::map<int, int>{{5, c.credited}}));
+    EXPECT_EQ(storedCount(5), c.before + c.credited);
+  }
+}
+
 TEST_F(GoodsDaoTest, ACountedItemsRowIsMissingUntilGrantedAndFoundWhileItWaitsForTheCommit) {
   EXPECT_TRUE(goods->lookUpPlayerProps(GoodsDao::kGrenade).missing());
   EXPECT_EQ(goods->getPlayerPropsById(GoodsDao::kGrenade)->getId(), -1) << "the blank record";

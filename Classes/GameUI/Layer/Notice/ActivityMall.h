@@ -15,6 +15,6 @@ constexpr int kDiamondPage = 2;
 [[nodiscard]] bool exists();
 // Opens the mall on its diamond page over the running scene; null without a mall or when it
 // cannot be opened (logged by the mall).
-MallDialog* openDiamondPage();
+[[nodiscard]] MallDialog* openDiamondPage();
 
 }  // namespace activity_mall

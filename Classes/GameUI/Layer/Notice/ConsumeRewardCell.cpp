@@ -189,10 +189,7 @@ void ConsumeRewardCell::setScrollView(engine::ScrollView* view) {
     if (icon)
       icon->setScrollView(view);
   }
-  if (receiveControl_) {
-    receiveControl_->setScrollView(view);
-    receiveControl_->setSwallowTouches(false);
-  }
+  activity_button::linkToView(receiveControl_.get(), view);
 }
 
 void ConsumeRewardCell::onReceive(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {

@@ -62,10 +62,7 @@ void DiscountCell::setScrollView(engine::ScrollView* view) {
   scrollView_ = view;
   if (itemCCB_)
     itemCCB_->setScrollView(view);
-  if (exchangeControl_) {
-    exchangeControl_->setScrollView(view);
-    exchangeControl_->setSwallowTouches(false);
-  }
+  activity_button::linkToView(exchangeControl_.get(), view);
 }
 
 void DiscountCell::setShowOutside(bool show) {

@@ -84,10 +84,7 @@ void ExchangeCell::setScrollView(engine::ScrollView* view) {
     if (icon)
       icon->setScrollView(view);
   }
-  if (exchangeControl_) {
-    exchangeControl_->setScrollView(view);
-    exchangeControl_->setSwallowTouches(false);
-  }
+  activity_button::linkToView(exchangeControl_.get(), view);
 }
 
 void ExchangeCell::onExchange(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {

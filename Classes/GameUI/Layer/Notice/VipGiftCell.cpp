@@ -141,10 +141,7 @@ void VipGiftCell::setScrollView(engine::ScrollView* view) {
     if (EveryDayRewardCell* shown = icon(i))
       shown->setScrollView(view);
   }
-  if (receiveControl_) {
-    receiveControl_->setScrollView(view);
-    receiveControl_->setSwallowTouches(false);
-  }
+  activity_button::linkToView(receiveControl_.get(), view);
 }
 
 void VipGiftCell::onReceive(engine::Ref* /*sender*/, engine::Control::EventType /*event*/) {

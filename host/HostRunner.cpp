@@ -25,6 +25,7 @@
 #include "Service/Updata/DownloadResService.h"
 #include "SkillPointsStep.h"
 #include "StageStarter.h"
+#include "StickStep.h"
 #include "TextEntryStep.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
@@ -329,6 +330,11 @@ bool HostRunner::playEvent(const InputScript::Event& event) {
       if (OutcomeStep::play(event.arguments.front()))
         break;
       log_.write("host: outcome is refused: no battle runs");
+      return false;
+    case InputScript::Command::kStick:
+      if (StickStep::play(event.arguments.front()))
+        break;
+      log_.write("host: stick is refused: no battle with a joystick runs");
       return false;
     case InputScript::Command::kClock:
       return moveClock(std::stod(event.arguments.front()));

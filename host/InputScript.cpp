@@ -7,6 +7,7 @@
 #include "HostOptions.h"
 #include "OutcomeStep.h"
 #include "ScreenGallery.h"
+#include "StickStep.h"
 #include "TouchSteps.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -50,6 +51,7 @@ const CommandForm kCommands[] = {
     {"outcome", InputScript::Command::kOutcome, 1},
     {"type", InputScript::Command::kType, 1},
     {"clock", InputScript::Command::kClock, 1, true},
+    {"stick", InputScript::Command::kStick, 1},
 };
 
 // The requests a buy, video or share button makes, the battle's ammunition offer, the walk
@@ -292,7 +294,7 @@ bool InputScript::isDeveloperStep(Command command) {
          command == Command::kStage || command == Command::kSection || command == Command::kPress ||
          command == Command::kRelease || command == Command::kEquip || command == Command::kDrop ||
          command == Command::kShoot || command == Command::kStrike || command == Command::kSp ||
-         command == Command::kVolley || command == Command::kOutcome;
+         command == Command::kVolley || command == Command::kOutcome || command == Command::kStick;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -355,6 +357,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kEquip   ? equipProblem(event.arguments)
         : form->command == Command::kShoot   ? shootProblem(event.arguments)
         : form->command == Command::kOutcome ? OutcomeStep::argumentProblem(fields[2])
+        : form->command == Command::kStick   ? StickStep::argumentProblem(fields[2])
         : TouchSteps::isTouchStep(form->command)
             ? TouchSteps::argumentProblem(form->command, event.arguments)
             : std::string();

@@ -43,7 +43,8 @@ class InputScript {
     kDrag,
     kOutcome,
     kType,
-    kClock
+    kClock,
+    kStick
   };
 
   struct Event {

@@ -1,7 +1,8 @@
 // The actions that change a character: a gun on a bone (letting the old one go, the scripts
-// reading the new one as "gun"), a new part on a bone, a trial gun, a heal, a change of pace, the
-// protection value, a scripted hurt, the credit of a picked-up prop, the actions that change
-// nothing, and what each does without the character or target it needs.
+// reading the new one as "gun"), a new part on a bone (the boss tank's broken turret), a trial
+// gun, a heal, a change of pace, the protection value, a scripted hurt, the credit of a picked-up
+// prop, the actions that change nothing, and what each does without the character or target it
+// needs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,6 +126,18 @@ TEST_F(RoleActionsTest, ANewPartShowsOnTheBoneAndItsEventsReachTheTarget) {
   fire(*trigger(ChangeBone::CLAZZ, 9512), enemy.get());
   EXPECT_EQ(hand->getDisplay(0), part);
   Enemy::destroy(enemy.get());
+}
+
+TEST_F(RoleActionsTest, ThePackagedTurretRowBreaksTheBossTanksTurret) {
+  engine::RefPtr<Enemy> boss = enemyAt(1501, 600.0f, kGround, 1.0f);
+  ASSERT_TRUE(boss);
+  engine::Bone* turret = boss->getMainBone("turret");
+  ASSERT_NE(turret, nullptr);
+  fire(*trigger(ChangeBone::CLAZZ, 1), boss.get());
+  auto* broken = dynamic_cast<engine::Armature*>(turret->getDisplay(0));
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(broken->getArmatureData().name, "boss_turret_broken");
+  Enemy::destroy(boss.get());
 }
 
 TEST_F(RoleActionsTest, AHealGivesTheWholeShareOfTheMaximumHealth) {

@@ -345,6 +345,40 @@ def enemy_turret_gun():
         {"name": "enemy_gun", "bones": bones, "movements": moves}], [body, barrel]
 
 
+def vehicle_wheel():
+    """The wheel of a driving enemy, which its driving behaviour hangs on the enemy's bone
+    "401010_chelun": it stands ("wait_1_1"), turns while the vehicle drives ("move_1_1") and
+    breaks off as the vehicle dies ("dead_1_1")."""
+    tyre = picture("401010_chelun_tyre.png", 14, 14, (40, 40, 40))
+    hub = picture("401010_chelun_hub.png", 6, 6, (170, 170, 180))
+    bones = [bone("tyre", z=1, pictures=[tyre]), bone("hub", "tyre", z=2, pictures=[hub])]
+    moves = [movement("wait_1_1", 30, True),
+             movement("move_1_1", 20, True, [("tyre", [key(0), key(20, rotation=360)])]),
+             movement("dead_1_1", 20, False, [("tyre", [key(0), key(20, x=10, y=-12,
+                                                                      rotation=90)])])]
+    return "enemy/401010_chelun/401010_chelun", [
+        {"name": "401010_chelun", "bones": bones, "movements": moves}], [tyre, hub]
+
+
+def enemy_jeep():
+    """The armoured jeep (enemy 1004), a vehicle that drives back and forth ("drive") with its
+    wheel hung on the bone "401010_chelun" by its driving behaviour."""
+    hull = picture("enemy_jeep_hull.png", 48, 20, (110, 110, 60))
+    cab = picture("enemy_jeep_cab.png", 20, 14, (90, 90, 50))
+    bones = [bone("shenti", x=24, y=18, z=1, pictures=[hull], colliders=[(-24, -10, 48, 20)]),
+             bone("cab", "shenti", x=-6, y=17, z=2, pictures=[cab], colliders=[(-10, -7, 20, 14)]),
+             bone("401010_chelun", "shenti", x=14, y=-10, z=3)]
+    moves = [movement("wait", 40, True, [bob("shenti", 40, 1)]),
+             movement("drive", 12, True, [bob("shenti", 12, 2)]),
+             movement("jingya", 20, False, [swing("cab", 20, 8)]),
+             movement("unattack", 10, False, [swing("shenti", 10, -4)])]
+    for death in ENEMY_DEATHS:
+        moves.append(movement(death, 24, False, [
+            ("shenti", [key(0), key(24, rotation=-20, y=-6, event="deadEnd")])]))
+    return "role/enemy_jeep/enemy_jeep", [
+        {"name": "enemy_jeep", "bones": bones, "movements": moves}], [hull, cab]
+
+
 def boss_tank_smoke():
     """The smoke that rises from the chapter boss (enemy 1501) as its second armature: it plays
     the boss's movements beside it and goes when the boss's death ends."""
@@ -371,31 +405,49 @@ def hostage():
 
 def boss_tank():
     """The chapter boss (enemy 1501): a tank others can stand on (its top is a collision
-    shape), entering with a stomp that shakes the screen and dying in a smoking loop."""
+    shape), entering with a stomp that shakes the screen and dying in a smoking loop. Its turret
+    bone "turret" is the one the level scripts change to a broken look."""
     hull = picture("boss_tank_hull.png", 64, 30, (90, 100, 70))
     turret = picture("boss_tank_turret.png", 30, 16, (110, 120, 80))
     barrel = picture("boss_tank_barrel.png", 30, 6, (70, 70, 60))
     bones = [bone("shenti", x=32, y=15, z=1, pictures=[hull], colliders=[(-32, -15, 64, 30)]),
-             bone("paota", "shenti", y=23, z=2, pictures=[turret], colliders=[(-15, -8, 30, 16)]),
-             bone("paoguan", "paota", x=-28, z=3, pictures=[barrel]),
+             bone("turret", "shenti", y=23, z=2, pictures=[turret], colliders=[(-15, -8, 30, 16)]),
+             bone("paoguan", "turret", x=-28, z=3, pictures=[barrel]),
              bone("top_collisionShape", "shenti", y=15, colliders=[(-30, 0, 60, 6)])]
-    moves = [movement("wait", 40, True, [bob("paota", 40, 1)]),
+    moves = [movement("wait", 40, True, [bob("turret", 40, 1)]),
              movement("walk", 20, True, [bob("shenti", 20, 1)]),
              movement("appear_2", 24, False, [("shenti", [key(0, y=80), key(16, y=15,
                                                                               event="onShake3"),
                                                           key(24, y=15)])]),
-             movement("jingya", 20, False, [swing("paota", 20, 15)]),
+             movement("jingya", 20, False, [swing("turret", 20, 15)]),
              movement("unattack", 10, False, [swing("shenti", 10, -4)]),
              movement("charge_start", 12, False, [swing("paoguan", 12, -10)]),
              movement("charge_loop", 12, True, [bob("shenti", 12, 2)]),
              movement("charge_end", 12, False, [swing("paoguan", 12, 10)]),
-             movement("transform", 20, False, [swing("paota", 20, 180)]),
+             movement("transform", 20, False, [swing("turret", 20, 180)]),
              # The death smokes on: the frames between loopStart and loopEnd play again.
-             movement("dead", 30, False, [("paota", [key(0), key(8, rotation=-20, event="loopStart"),
-                                                     key(20, rotation=-25, event="loopEnd"),
-                                                     key(30)])])]
+             movement("dead", 30, False, [("turret", [key(0),
+                                                      key(8, rotation=-20, event="loopStart"),
+                                                      key(20, rotation=-25, event="loopEnd"),
+                                                      key(30)])])]
     return "role/boss_tank/boss_tank", [
         {"name": "boss_tank", "bones": bones, "movements": moves}], [hull, turret, barrel]
+
+
+def boss_turret_broken():
+    """The broken look of the boss tank's turret (level-script part "boss_turret_broken" on the
+    bone "turret"): a scorched turret with a glowing crack, smoke rising from it in its first
+    movement."""
+    shell = picture("boss_turret_broken_shell.png", 30, 16, (70, 60, 50))
+    crack = picture("boss_turret_broken_crack.png", 4, 12, (255, 150, 40))
+    smoke = picture("boss_turret_broken_smoke.png", 12, 12, (90, 90, 90))
+    bones = [bone("shell", z=1, pictures=[shell]),
+             bone("crack", "shell", x=4, z=2, pictures=[crack]),
+             bone("smoke", "shell", x=-6, y=12, z=3, pictures=[smoke])]
+    moves = [movement("smoking", 30, True, [("smoke", [key(0), key(30, y=14, scaleX=1.6,
+                                                                  scaleY=1.6)])])]
+    return "bone/boss_turret_broken/boss_turret_broken", [
+        {"name": "boss_turret_broken", "bones": bones, "movements": moves}], [shell, crack, smoke]
 
 
 def boss_warlord():
@@ -578,11 +630,35 @@ def role_effects():
     return "lighteffects/role_effects/role_effects", armatures, pictures
 
 
+def hit_overlay():
+    """The battle screen's hit overlay "FKshanhong": red bars along the four edges of the
+    800 x 480 screen (16-point pictures stretched by their bones). Movement 0 flashes them once
+    for a hit, movement 1 blinks them on and off until stopped, for low health."""
+    bars = (("top", 400, 474, 50, 0.75), ("bottom", 400, 6, 50, 0.75),
+            ("left", 6, 240, 0.75, 30), ("right", 794, 240, 0.75, 30))
+    pics = [picture(f"FKshanhong_{side}.png", 16, 16, (210, 20, 20)) for side, *_ in bars]
+    bones = [bone(f"FKshanhong_{side}", x=x, y=y, scaleX=sx, scaleY=sy, pictures=[pic])
+             for (side, x, y, sx, sy), pic in zip(bars, pics)]
+
+    # Off, the bars shrink to nothing rather than show no display: an armature showing no
+    # display at all draws its labelled placeholder box.
+    def shown_until(frame, duration, loop):
+        return movement(f"FKshanhong_{'blink' if loop else 'hit'}", duration, loop,
+                        [(f"FKshanhong_{side}", [key(0, tween=False),
+                                                 key(frame, scaleX=0, scaleY=0, tween=False)])
+                         for side, *_ in bars])
+
+    description = {"name": "FKshanhong", "bones": bones,
+                   "movements": [shown_until(6, 6, False), shown_until(6, 12, True)]}
+    return description, pics
+
+
 def battle_effects():
     """The effects the battle reaches through resource keys, in one file."""
-    armatures = []
-    pictures = []
-    for name, colour, count in (("FKshanhong", (200, 30, 30), 1), ("FKbeiji", (255, 220, 80), 3),
+    overlay, overlay_pictures = hit_overlay()
+    armatures = [overlay]
+    pictures = list(overlay_pictures)
+    for name, colour, count in (("FKbeiji", (255, 220, 80), 3),
                                 ("FKshengli", (250, 210, 60), 1), ("daojishi", (240, 240, 240), 1),
                                 ("FKbuff", (80, 200, 120), 6), ("FKshell", (200, 170, 60), 1)):
         description, pics = effect(name, colour, count=count)
@@ -909,7 +985,8 @@ SAMPLES = [
     hero, gun, rifle, rifle_charge_glow,
     lambda: muzzle_flash("spark_pistol", (255, 230, 120), (16, 10)),
     lambda: muzzle_flash("spark_rifle", (255, 200, 90), (22, 12)), rifleman, gunner, hostage,
-    boss_tank, enemy_turret_gun, boss_tank_smoke,
+    boss_tank, boss_turret_broken, enemy_turret_gun, vehicle_wheel, enemy_jeep,
+    boss_tank_smoke,
     boss_warlord, enemy_kamikaze, boss_rock,
     lambda: plain_bullet("bullet_rain", (8, 18), (255, 110, 40)),
     burning_body,

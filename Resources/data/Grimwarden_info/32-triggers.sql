@@ -25,7 +25,9 @@ INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "c
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200005, 'stop = 4', 'AddObstacles', 1, 1, 0, 10004, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200006, 'stop = 6', 'AddWarning', 1, 1, 0, 10004, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200007, 'id > 0', 'AnimationPlay', 1, 1, 0, 200, -1, 'door', 0);
-INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200008, 'hp > 0', 'ChangeBone', 1, 1, 0, 307, 1501, '', 0);
+-- The boss tank's turret shows broken from the end of its set-up (event 303; a part changed at
+-- its creation, event 307, would be undone by the set-up that follows).
+INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200008, 'hp > 0', 'ChangeBone', 1, 1, 0, 303, 1501, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200009, 'speedRatio > 0', 'Conveyer', 1, 1, 0, 201, 3, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200010, 'weaponType >= 0', 'ObstUnderAttack_break', 1, 1, 0, 202, -1, '', 0);
 INSERT INTO "TriggerInfo" ("id", "conditionLambda", "actionName", "actionId", "count", "delay", "eventType", "targetId", "execTarget", "priority") VALUES (200011, 'hp > 0', 'EquipGun', 1, 1, 0, 307, 2001, '', 0);

@@ -1,6 +1,7 @@
 // The walking behaviours of enemies and of the allied character: the distance band a walker
 // keeps, turning at a wall, the patrol's round and its forced walk, the one-way march, the
-// vehicle's stop, the paratrooper's fall and landing, and the allied walk's turning.
+// vehicle's stop and its wheel, the paratrooper's fall and landing, and the allied walk's
+// turning.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,6 +18,9 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SqlStatement.h"
 #include "Service/Game/TerrainContact.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/Bone.h"
 #include "engine/base/MakeAutoreleased.h"
 #include "support/TestEnemyActions.h"
 
@@ -248,6 +252,27 @@ TEST_F(EnemyMovementTest, AVehicleStopsOnceTheTargetIsFarBehind) {
   vehicle->AI(0.1f);
   EXPECT_EQ(owner->getState(), 0);
   EXPECT_FALSE(vehicle->getActioning());
+}
+
+TEST_F(EnemyMovementTest, TheJeepCarriesItsWheelOnItsBoneAndTurnsItWhileItDrives) {
+  constexpr int kJeep = 1004;  // the sample vehicle: its driving behaviour alone
+  const RefPtr<Enemy> jeep = spawn(kJeep, 800.0f);
+  ASSERT_TRUE(jeep && jeep->getArmature());
+  ASSERT_EQ(jeep->getActions().size(), 1u);
+  auto* vehicle = dynamic_cast<EnemyActionPatrolChuan*>(jeep->getActions().at(0));
+  ASSERT_TRUE(vehicle);
+  engine::Armature* wheel = vehicle->getWheel();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(jeep->getMainBone(EnemyActionPatrolChuan::kWheelName)->getDisplayRenderNode(), wheel);
+  const struct {
+    int state;
+    const char* movement;
+  } cases[] = {{2, "move_1_1"}, {0, "wait_1_1"}, {1, "move_1_1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    jeep->setState(c.state);
+    EXPECT_EQ(wheel->getAnimation()->getCurrentMovementID(), c.movement);
+  }
 }
 
 TEST_F(EnemyMovementTest, AParatrooperFallsSlowlyUntilItLandsThenClosesItsCanopy) {

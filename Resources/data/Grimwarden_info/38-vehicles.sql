@@ -1,0 +1,7 @@
+-- A vehicle kind: the armoured jeep (kind 1004) drives back and forth in front of its target
+-- with its wheel (armature "401010_chelun") on its bone of that name. No map places it yet.
+-- Behaviour rows 3801 to 3899.
+
+INSERT INTO "EnemyInfo" ("id", "goodsInfo_id", "hp", "bodyType", "displaySight", "sightPos", "dodge", "hitRate", "enemyType", "headImage", "offsetZOrder", "isFly", "speed", "att", "fightoffRes", "rigidityRes", "warnRep", "warnRepY", "activeDegree", "moveRep", "score", "gold", "nature", "appear", "move", "bellowSound", "deadSound", "underAttackSound", "resName", "name", "c_desc", "dropConfigType", "dropChance", "dropCountMin", "dropCountMax", "jingYaAnm", "gunDeadAnm", "knifeDeadAnm", "grenadeDeadAnm", "fireDeadAnm", "unattackAnm", "banTurn", "waitAnmName", "bodyCount", "jumpAnm", "jump2Anm") VALUES (1004, 0, 120, 0, 1, 0.5, 0, 0, 0, 'ui/head/soldier.png', 0, 0, 3, 10, 100, 10, 400, 120, 50, 200, 15, 6, 0, 0, 1, 'soldier_bellow', 'soldier_dead', 'soldier_hit', 'enemy_jeep', 'Jeep', 'An armoured jeep', 1, 50, 1, 2, 'jingya', 'dead_gun', 'dead_knife', 'dead_grenade', 'dead_fire', 'unattack', 0, 'wait', 0, '', '');
+INSERT INTO "EnemyHaveActionInfo" ("id", "enemyId", "needLevel", "enemyActionName", "actionId", "needAnger", "consumeAnger", "cdTime") VALUES (3801, 1004, 0, 'EnemyActionPatrolChuan', 2, 0, 0, 0);
+INSERT INTO "EnemyPatrolChuanInfo" ("id", "walkAnmName") VALUES (2, 'drive');

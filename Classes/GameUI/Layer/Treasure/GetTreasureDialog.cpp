@@ -10,6 +10,7 @@
 #include "Service/Game/SoundService.h"
 #include "Service/Game/UiService.h"
 #include "Util/NullSafeNodes.h"
+#include "Util/NumberedName.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/screenfile/CCBAnimationManager.h"
@@ -50,18 +51,15 @@ bool GetTreasureDialog::onAssignCCBMemberVariable(engine::Ref* target,
                                                   engine::Node* node) {
   if (Screen::onAssignCCBMemberVariable(target, memberVariableName, node))
     return true;
-  const std::string name = memberVariableName;
-  const std::string prefix = "propCCB";
-  if (target != this || name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix))
-    return false;
-  const int item = name.back() - '0';
-  if (item < 1 || item > kItems)
+  const int item =
+      target == this ? numbered_name::numberOf(memberVariableName, "propCCB", kItems) : 0;
+  if (item == 0)
     return false;
   auto* cell = dynamic_cast<EveryDayRewardCell*>(node);
   if (node && !cell)
     logWrongKind(memberVariableName, node);
   items_[item - 1] = cell;
-  pushNodeToMap(name, cell);
+  pushNodeToMap(memberVariableName, cell);
   return true;
 }
 

@@ -23,6 +23,7 @@
 #include "Util/ConfigFormat.h"
 #include "Util/MultiColorLabel.h"
 #include "Util/NullSafeNodes.h"
+#include "Util/NumberedName.h"
 #include "Util/SceneManager.h"
 #include "Util/TimeUtil.h"
 #include "engine/actions/ScaleTo.h"
@@ -84,16 +85,14 @@ bool TreasureDrawLayer::onAssignCCBMemberVariable(engine::Ref* target,
     return true;
   if (target != this)
     return false;
-  const std::string name = memberVariableName;
-  for (auto* field : {&chestLights_, &chestReceived_}) {
-    const std::string prefix = field == &chestLights_ ? "lightSprite" : "receiveSprite";
-    if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0)
+  const std::pair<const char*, std::array<engine::RefPtr<engine::Node>, kChests>*> rows[] = {
+      {"lightSprite", &chestLights_}, {"receiveSprite", &chestReceived_}};
+  for (const auto& [stem, field] : rows) {
+    const int chest = numbered_name::numberOf(memberVariableName, stem, kChests);
+    if (chest == 0)
       continue;
-    const int chest = name.back() - '0';
-    if (chest < 1 || chest > kChests)
-      return false;
     (*field)[chest - 1] = node;
-    pushNodeToMap(name, node);
+    pushNodeToMap(memberVariableName, node);
     return true;
   }
   return false;

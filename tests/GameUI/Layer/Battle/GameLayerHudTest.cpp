@@ -262,6 +262,8 @@ TEST_F(GameLayerHudTest, PvpHidesTheSkillTheBloodBagTheGrenadeCountAndPause) {
   for (const char* name : {"skillControl", "healingControl", "pauseControl"})
     EXPECT_FALSE(member(screen, name)->isVisible()) << name;
   EXPECT_FALSE(grenadeCount(screen)->isVisible());
+  EXPECT_EQ(member(screen, "healingLabel")->getParent(), member(screen, "healingControl"))
+      << "the blood bags' count hides with its button";
   for (const char* name : {"grenadeControl", "jumpControl", "combatControl", "switchControl",
                            "shootNode", "operationNode"})
     EXPECT_TRUE(member(screen, name)->isVisible()) << name;

@@ -73,7 +73,9 @@ INSERT INTO "RandMarketInfo" ("id", "itemId", "count", "price", "priceType", "ty
 INSERT INTO "DuihuanInfo" ("id", "num") VALUES (1, '5');
 INSERT INTO "DuihuanInfo" ("id", "num") VALUES (2, '10');
 
--- The goods catalogue by goods id.
+-- The goods catalogue by goods id. Goods types: 1 currencies, 2 items (battle items, stones,
+-- pieces, chips, coupons, treasure boxes), 3 knives, 4 guns, 5 wingmen, 8 skins; the news
+-- banner, the sign-in sparkle and the lobby's prize of tomorrow tell weapons and wingmen by them.
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (1, 'GOODS_GOLD', 0, 0, 1, 'ui/common/icon_gold_2.png', 'GOODS_GOLD', 0, 1);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (2, 'GOODS_DIAMOND', 0, 0, 1, 'ui/common/icon_diamond.png', 'GOODS_DIAMOND', 0, 1);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (3, 'GOODS_GRENADE', 1, 10, 2, 'ui/props/prop_10001.png', 'GOODS_GRENADE', 0, 1);
@@ -81,12 +83,12 @@ INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "g
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (5, 'GOODS_ARMOR', 1, 10, 2, 'ui/props/prop_10004.png', 'GOODS_ARMOR', 300, 1);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (6, 'GOODS_BIGSKILL', 1, 20, 2, 'ui/props/prop_10003.png', 'GOODS_BIGSKILL', 0, 2);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (7, 'WINGMAN_DEBRIS', 1, 5, 2, 'ui/props/wingman_debris.png', 'WINGMAN_DEBRIS', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (501, 'GOODS_STONE_1', 1, 5, 3, 'ui/props/stone_0.png', 'GOODS_STONE_1', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (502, 'GOODS_STONE_2', 1, 15, 3, 'ui/props/stone_1.png', 'GOODS_STONE_2', 0, 4);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (701, 'PIECE_1', 1, 10, 4, 'ui/props/piece_1.png', 'PIECE_1', 0, 4);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (702, 'PIECE_2', 1, 20, 4, 'ui/props/piece_2.png', 'PIECE_2', 0, 5);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (501, 'GOODS_STONE_1', 1, 5, 2, 'ui/props/stone_0.png', 'GOODS_STONE_1', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (502, 'GOODS_STONE_2', 1, 15, 2, 'ui/props/stone_1.png', 'GOODS_STONE_2', 0, 4);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (701, 'PIECE_1', 1, 10, 2, 'ui/props/piece_1.png', 'PIECE_1', 0, 4);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (702, 'PIECE_2', 1, 20, 2, 'ui/props/piece_2.png', 'PIECE_2', 0, 5);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (802, 'LUCKY_POINT', 1, 5, 2, 'ui/props/lucky.png', 'LUCKY_POINT', 0, 1);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (803, 'ACTIVITY_DAY', 0, 0, 2, 'ui/props/activity_day.png', 'ACTIVITY_DAY', 0, 1);
 INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (804, 'ACTIVITY_WEEK', 0, 0, 2, 'ui/props/activity_week.png', 'ACTIVITY_WEEK', 0, 1);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (810, 'BOX_1', 1, 0, 5, 'ui/treasure/box_1.png', 'BOX_1', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (813, 'BOX_4', 1, 0, 5, 'ui/treasure/box_4.png', 'BOX_4', 0, 5);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (810, 'BOX_1', 1, 0, 2, 'ui/treasure/box_1.png', 'BOX_1', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (813, 'BOX_4', 1, 0, 2, 'ui/treasure/box_4.png', 'BOX_4', 0, 5);

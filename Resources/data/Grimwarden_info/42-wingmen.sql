@@ -79,21 +79,21 @@ INSERT INTO "WingmanUseDecoratorInfo" ("id", "wingmanId", "decoratorName", "deco
 INSERT INTO "WingmanUseDecoratorInfo" ("id", "wingmanId", "decoratorName", "decoratorId") VALUES (31, 391, 'WingmanBulletAttack', 1);
 
 -- Goods rows of the wingmen above (every grantable wingman is a goods of the catalogue).
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (303, 'WINGMAN_301', 1, 0, 7, 'ui/wingman/wingman_303.png', 'WINGMAN_301_DESC', 0, 4);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (304, 'WINGMAN_301', 1, 0, 7, 'ui/wingman/wingman_304.png', 'WINGMAN_301_DESC', 0, 5);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (305, 'WINGMAN_301', 1, 0, 7, 'ui/wingman/wingman_305.png', 'WINGMAN_301_DESC', 0, 5);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (321, 'WINGMAN_321', 1, 0, 7, 'ui/wingman/wingman_321.png', 'WINGMAN_321_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (325, 'WINGMAN_325', 1, 0, 7, 'ui/wingman/wingman_325.png', 'WINGMAN_325_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (328, 'WINGMAN_328', 1, 0, 7, 'ui/wingman/wingman_328.png', 'WINGMAN_328_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (341, 'WINGMAN_341', 1, 0, 7, 'ui/wingman/wingman_341.png', 'WINGMAN_341_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (342, 'WINGMAN_341', 1, 0, 7, 'ui/wingman/wingman_342.png', 'WINGMAN_341_DESC', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (351, 'WINGMAN_351', 1, 0, 7, 'ui/wingman/wingman_351.png', 'WINGMAN_351_DESC', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (361, 'WINGMAN_361', 1, 0, 7, 'ui/wingman/wingman_361.png', 'WINGMAN_361_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (362, 'WINGMAN_361', 1, 0, 7, 'ui/wingman/wingman_362.png', 'WINGMAN_361_DESC', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (371, 'WINGMAN_SCOUT', 1, 0, 7, 'ui/wingman/wingman_371.png', 'WINGMAN_SCOUT_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (372, 'WINGMAN_SCOUT', 1, 0, 7, 'ui/wingman/wingman_372.png', 'WINGMAN_SCOUT_DESC', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (381, 'Wingman_Scout', 1, 0, 7, 'ui/wingman/wingman_381.png', 'WINGMAN_SCOUT_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (391, 'wingman_ace', 1, 0, 7, 'ui/wingman/wingman_391.png', 'WINGMAN_ACE_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (303, 'WINGMAN_301', 1, 0, 5, 'ui/wingman/wingman_303.png', 'WINGMAN_301_DESC', 0, 4);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (304, 'WINGMAN_301', 1, 0, 5, 'ui/wingman/wingman_304.png', 'WINGMAN_301_DESC', 0, 5);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (305, 'WINGMAN_301', 1, 0, 5, 'ui/wingman/wingman_305.png', 'WINGMAN_301_DESC', 0, 5);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (321, 'WINGMAN_321', 1, 0, 5, 'ui/wingman/wingman_321.png', 'WINGMAN_321_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (325, 'WINGMAN_325', 1, 0, 5, 'ui/wingman/wingman_325.png', 'WINGMAN_325_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (328, 'WINGMAN_328', 1, 0, 5, 'ui/wingman/wingman_328.png', 'WINGMAN_328_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (341, 'WINGMAN_341', 1, 0, 5, 'ui/wingman/wingman_341.png', 'WINGMAN_341_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (342, 'WINGMAN_341', 1, 0, 5, 'ui/wingman/wingman_342.png', 'WINGMAN_341_DESC', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (351, 'WINGMAN_351', 1, 0, 5, 'ui/wingman/wingman_351.png', 'WINGMAN_351_DESC', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (361, 'WINGMAN_361', 1, 0, 5, 'ui/wingman/wingman_361.png', 'WINGMAN_361_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (362, 'WINGMAN_361', 1, 0, 5, 'ui/wingman/wingman_362.png', 'WINGMAN_361_DESC', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (371, 'WINGMAN_SCOUT', 1, 0, 5, 'ui/wingman/wingman_371.png', 'WINGMAN_SCOUT_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (372, 'WINGMAN_SCOUT', 1, 0, 5, 'ui/wingman/wingman_372.png', 'WINGMAN_SCOUT_DESC', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (381, 'Wingman_Scout', 1, 0, 5, 'ui/wingman/wingman_381.png', 'WINGMAN_SCOUT_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (391, 'wingman_ace', 1, 0, 5, 'ui/wingman/wingman_391.png', 'WINGMAN_ACE_DESC', 0, 2);
 
 -- Traits of the wingman kinds ("showId" = the kind's first id): kind 30 has a levelled attack,
 -- a health trait, a hidden trait and a trait without a number; kind 37's text is a format itself.

@@ -24,14 +24,14 @@ INSERT INTO "WeaponInfo" ("id", "name", "mark", "type", "currencyType", "openPri
 -- 258: another reward
 INSERT INTO "WeaponInfo" ("id", "name", "mark", "type", "currencyType", "openPrice", "openCondition", "price", "upPrice", "power", "upPower", "crit", "critCount", "fightOff", "rigidity", "zdl", "upZdl", "nature", "c_desc", "heroAction", "upDiamond", "exchangeNeedPiece", "exchangeNeedGold", "exchangePiece", "upNeedPiece1", "upNeedPiece2", "upNeedPiece3", "upNeedPiece4", "upNeedPiece5") VALUES (258, 'KNIFE_258', 5, 3, 0, 0, -2, 0, 1300, 90, 12, 10, 1, 30, 30, 60, 6, 2, 'KNIFE_258_DESC', 2, 40, 40, 5000, 8, 8, 16, 24, 32, 48);
 -- Their goods rows: a weapon is granted and revealed as the goods of its id.
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (20, 'GUN_20', 1, 0, 6, 'ui/weapon/gun_20.png', 'GUN_20_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (21, 'GUN_21', 1, 0, 6, 'ui/weapon/gun_21.png', 'GUN_21_DESC', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (22, 'GUN_22', 1, 0, 6, 'ui/weapon/gun_22.png', 'GUN_22_DESC', 0, 4);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (23, 'GUN_23', 1, 0, 6, 'ui/weapon/gun_23.png', 'GUN_23_DESC', 0, 5);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (24, 'GUN_24', 1, 0, 6, 'ui/weapon/gun_24.png', 'GUN_24_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (253, 'KNIFE_253', 1, 0, 6, 'ui/weapon/knife_253.png', 'KNIFE_253_DESC', 0, 1);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (254, 'KNIFE_254', 1, 0, 6, 'ui/weapon/knife_254.png', 'KNIFE_254_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (255, 'KNIFE_255', 1, 0, 6, 'ui/weapon/knife_255.png', 'KNIFE_255_DESC', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (256, 'KNIFE_256', 1, 0, 6, 'ui/weapon/knife_256.png', 'KNIFE_256_DESC', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (257, 'KNIFE_257', 1, 0, 6, 'ui/weapon/knife_257.png', 'KNIFE_257_DESC', 0, 4);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (258, 'KNIFE_258', 1, 0, 6, 'ui/weapon/knife_258.png', 'KNIFE_258_DESC', 0, 5);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (20, 'GUN_20', 1, 0, 4, 'ui/weapon/gun_20.png', 'GUN_20_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (21, 'GUN_21', 1, 0, 4, 'ui/weapon/gun_21.png', 'GUN_21_DESC', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (22, 'GUN_22', 1, 0, 4, 'ui/weapon/gun_22.png', 'GUN_22_DESC', 0, 4);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (23, 'GUN_23', 1, 0, 4, 'ui/weapon/gun_23.png', 'GUN_23_DESC', 0, 5);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (24, 'GUN_24', 1, 0, 4, 'ui/weapon/gun_24.png', 'GUN_24_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (253, 'KNIFE_253', 1, 0, 3, 'ui/weapon/knife_253.png', 'KNIFE_253_DESC', 0, 1);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (254, 'KNIFE_254', 1, 0, 3, 'ui/weapon/knife_254.png', 'KNIFE_254_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (255, 'KNIFE_255', 1, 0, 3, 'ui/weapon/knife_255.png', 'KNIFE_255_DESC', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (256, 'KNIFE_256', 1, 0, 3, 'ui/weapon/knife_256.png', 'KNIFE_256_DESC', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (257, 'KNIFE_257', 1, 0, 3, 'ui/weapon/knife_257.png', 'KNIFE_257_DESC', 0, 4);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (258, 'KNIFE_258', 1, 0, 3, 'ui/weapon/knife_258.png', 'KNIFE_258_DESC', 0, 5);

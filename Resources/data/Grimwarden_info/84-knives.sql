@@ -24,9 +24,9 @@ INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VAL
 INSERT INTO "ResourcesInfo" ("id", "key", "resources_path") VALUES (2750, 'knifePlistImage', 'knife_skin_%d.png');
 
 -- Their catalogue rows, as the goods dialogs and the armory show them.
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (220, 'KNIFE_220', 1, 0, 6, 'ui/weapon/knife_220.png', 'KNIFE_220_DESC', 0, 2);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (230, 'KNIFE_230', 1, 0, 6, 'ui/weapon/knife_230.png', 'KNIFE_230_DESC', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (240, 'KNIFE_240', 1, 0, 6, 'ui/weapon/knife_240.png', 'KNIFE_240_DESC', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (250, 'KNIFE_250', 1, 0, 6, 'ui/weapon/knife_250.png', 'KNIFE_250_DESC', 0, 4);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (251, 'KNIFE_251', 1, 0, 6, 'ui/weapon/knife_251.png', 'KNIFE_251_DESC', 0, 4);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (252, 'KNIFE_252', 1, 0, 6, 'ui/weapon/knife_252.png', 'KNIFE_252_DESC', 0, 5);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (220, 'KNIFE_220', 1, 0, 3, 'ui/weapon/knife_220.png', 'KNIFE_220_DESC', 0, 2);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (230, 'KNIFE_230', 1, 0, 3, 'ui/weapon/knife_230.png', 'KNIFE_230_DESC', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (240, 'KNIFE_240', 1, 0, 3, 'ui/weapon/knife_240.png', 'KNIFE_240_DESC', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (250, 'KNIFE_250', 1, 0, 3, 'ui/weapon/knife_250.png', 'KNIFE_250_DESC', 0, 4);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (251, 'KNIFE_251', 1, 0, 3, 'ui/weapon/knife_251.png', 'KNIFE_251_DESC', 0, 4);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (252, 'KNIFE_252', 1, 0, 3, 'ui/weapon/knife_252.png', 'KNIFE_252_DESC', 0, 5);

@@ -27,14 +27,14 @@ INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VAL
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5508, 'GOLD_TEN_COUPON', '十连抽奖券', 'Onlu çekiliş kuponu', 'Ten-draw coupon', '10連クーポン', 'Cupón de diez tiradas');
 INSERT INTO "LanguageStringInfo" ("id", "key", "CN", "TR", "EN", "JP", "SP") VALUES (5509, 'DIAMOND_TEN_COUPON', '高级十连抽奖券', 'Üst onlu çekiliş kuponu', 'Gold ten-draw coupon', '上級10連クーポン', 'Cupón dorado de diez tiradas');
 
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (611, 'WINGMAN_CHIP', 1, 0, 4, 'ui/props/chip_611.png', 'WINGMAN_CHIP', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (612, 'WINGMAN_CHIP', 1, 0, 4, 'ui/props/chip_612.png', 'WINGMAN_CHIP', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (613, 'WINGMAN_CHIP', 1, 0, 4, 'ui/props/chip_613.png', 'WINGMAN_CHIP', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (614, 'WINGMAN_CHIP', 1, 0, 4, 'ui/props/chip_614.png', 'WINGMAN_CHIP', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (615, 'WINGMAN_CHIP', 1, 0, 4, 'ui/props/chip_615.png', 'WINGMAN_CHIP', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (616, 'WINGMAN_CHIP', 1, 0, 4, 'ui/props/chip_616.png', 'WINGMAN_CHIP', 0, 4);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (710, 'GOLD_TEN_COUPON', 1, 0, 4, 'ui/props/coupon_710.png', 'GOLD_TEN_COUPON', 0, 3);
-INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (720, 'DIAMOND_TEN_COUPON', 1, 0, 4, 'ui/props/coupon_720.png', 'DIAMOND_TEN_COUPON', 0, 4);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (611, 'WINGMAN_CHIP', 1, 0, 2, 'ui/props/chip_611.png', 'WINGMAN_CHIP', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (612, 'WINGMAN_CHIP', 1, 0, 2, 'ui/props/chip_612.png', 'WINGMAN_CHIP', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (613, 'WINGMAN_CHIP', 1, 0, 2, 'ui/props/chip_613.png', 'WINGMAN_CHIP', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (614, 'WINGMAN_CHIP', 1, 0, 2, 'ui/props/chip_614.png', 'WINGMAN_CHIP', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (615, 'WINGMAN_CHIP', 1, 0, 2, 'ui/props/chip_615.png', 'WINGMAN_CHIP', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (616, 'WINGMAN_CHIP', 1, 0, 2, 'ui/props/chip_616.png', 'WINGMAN_CHIP', 0, 4);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (710, 'GOLD_TEN_COUPON', 1, 0, 2, 'ui/props/coupon_710.png', 'GOLD_TEN_COUPON', 0, 3);
+INSERT INTO "GoodsInfo" ("id", "goodsName", "need_num", "medel_need", "type", "goodPath", "desc", "power", "level") VALUES (720, 'DIAMOND_TEN_COUPON', 1, 0, 2, 'ui/props/coupon_720.png', 'DIAMOND_TEN_COUPON', 0, 4);
 
 INSERT INTO "LuckDrawInfo" ("id", "itemid", "number", "path", "weight_gold", "weight_diamond", "category", "scale") VALUES (10, 611, 3, 'ui/props/chip_611.png', 0, 0, 2, 100);
 INSERT INTO "LuckDrawInfo" ("id", "itemid", "number", "path", "weight_gold", "weight_diamond", "category", "scale") VALUES (11, 614, 3, 'ui/props/chip_614.png', 0, 0, 2, 100);

@@ -35,9 +35,13 @@ using Outcome = QualityStep::Outcome;
 constexpr int kSouls = 1191;
 constexpr int kDebris = QualityStep::kDebrisGoodsId;
 
-class QualityStepTest : public ::testing::Test {
+// On a running scene, as in the game: a raised wingman's news line goes onto it.
+class QualityStepTest : public engine_testing::RunningScene {
  protected:
-  void SetUp() override { economy_test::clearHostCalls(); }
+  void SetUp() override {
+    RunningScene::SetUp();
+    economy_test::clearHostCalls();
+  }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
   static void setDiamonds(int diamonds) {

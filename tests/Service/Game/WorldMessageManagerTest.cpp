@@ -142,19 +142,20 @@ TEST_F(WorldMessageManagerTest, TheCheckAfterTheLastSimulatedLineRefillsAndShows
 }
 
 TEST_F(WorldMessageManagerTest, GoodsGiveLinesByTheirType) {
-  // 1 gold (no line), 502 a stone, 812 a box of goods type 5 (level 4: grade "A").
-  const std::map<int, int> goods = {{1, 500}, {502, 2}, {812, 3}};
+  // 1 gold and 502 a stone (items: no line), 10 the rifle (a gun, goods type 4) and 303 a wingman
+  // of goods type 5 (level 4: grade "A").
+  const std::map<int, int> goods = {{1, 500}, {10, 1}, {303, 3}, {502, 2}};
   struct Case {
     EM_MESSAGE_TYPE type;
     std::vector<std::string> expected;
   };
   const Case cases[] = {
       {EM_MESSAGE_TYPE_ROULETTE,
-       {"player Congratulations Mara: the roulette brought Strengthening stone II!",
-        "player Congratulations Mara: the roulette brought a grade A BOX_3!"}},
+       {"player Congratulations Mara: the roulette brought Desert hawk!",
+        "player Congratulations Mara: the roulette brought a grade A Sky buddy!"}},
       {EM_MESSAGE_TYPE_WEAPON_LEVEL,
-       {"player Congratulations Mara: Strengthening stone II reached level 2!",
-        "player Congratulations Mara: BOX_3 reached level 3!"}},
+       {"player Congratulations Mara: Desert hawk reached level 1!",
+        "player Congratulations Mara: Sky buddy reached level 3!"}},
   };
   for (const Case& c : cases) {
     manager->closeWorldMessage();

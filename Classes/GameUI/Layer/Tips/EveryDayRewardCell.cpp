@@ -28,9 +28,9 @@ constexpr int kLastBoxId = 813;
 constexpr float kBoxScale = 0.45f;
 // A wingman's figure at this share of its configured scale (in hundredths).
 constexpr float kWingmanShare = 0.8f;
-// The goods types of stones and pieces, which sparkle as sign-in rewards.
-constexpr int kStoneType = 3;
-constexpr int kPieceType = 4;
+// The goods types of knives and guns, which sparkle as sign-in rewards.
+constexpr int kKnifeType = 3;
+constexpr int kGunType = 4;
 // The sign-in highlight: its first picture, the pattern of its frames, their number and time.
 const char* const kHighlightKey = "GX_DG1";
 const char* const kHighlightFramesKey = "GX_DG";
@@ -186,7 +186,7 @@ void EveryDayRewardCell::initCell(const LoginRewordsInfo* reward) {
   } else {
     setShown(vipLabel_.get(), false);
   }
-  if (goods->getType() == kStoneType || goods->getType() == kPieceType)
+  if (goods->getType() == kKnifeType || goods->getType() == kGunType)
     runParticleSystem();
 }
 

@@ -87,8 +87,8 @@ class EveryDayRewardCell : public Screen<EveryDayRewardCell> {
   // details and item id 0. The quality frame stays.
   void showNothing();
   // A sign-in reward: the goods with the row's count ("x%d" above 1), the VIP badge when the
-  // row names a VIP level, the sparkle for stones and pieces. Nothing changes for null; the
-  // cell is emptied for a goods without its catalogue row.
+  // row names a VIP level, the sparkle for knives and guns (goods types 3 and 4). Nothing changes
+  // for null; the cell is emptied for a goods without its catalogue row.
   void initCell(const LoginRewordsInfo* reward);
 
   // The sign-in highlight: made once, on the background's centre; played (the frames of the

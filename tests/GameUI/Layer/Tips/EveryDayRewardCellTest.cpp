@@ -201,8 +201,8 @@ TEST_F(EveryDayRewardCellTest, SignInRowsShowTheirCountAndTheirVipBadge) {
     bool sparkles;
   } cases[] = {{9, "x3", 0, nullptr, false},  // three grenades, no VIP doubling
                {14, "x60", 3, "VIP3", false},
-               {15, "", 0, nullptr, false},    // one box
-               {12, "x6", 0, nullptr, true}};  // stones sparkle
+               {15, "", 0, nullptr, false},     // one box
+               {12, "x6", 0, nullptr, false}};  // stones are items: no sparkle
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     LoginRewordsInfo* row = signInRow(c.row);
@@ -222,6 +222,14 @@ TEST_F(EveryDayRewardCellTest, SignInRowsShowTheirCountAndTheirVipBadge) {
   }
   cell->initCell(static_cast<const LoginRewordsInfo*>(nullptr));
   EXPECT_EQ(cell->getItemId(), 501) << "no row changes nothing";
+
+  // A weapon as the day's reward (the rifle, goods type 4) sparkles.
+  economy_test::runConfig("UPDATE LoginRewordsInfo SET gid = 10 WHERE id = 13");
+  LoginRewordsInfo* rifle = signInRow(13);
+  ASSERT_NE(rifle, nullptr);
+  cell->initCell(rifle);
+  EXPECT_EQ(cell->getItemId(), 10);
+  EXPECT_TRUE(sparkles());
 }
 
 // A goods id can come from data; one the catalogue has no row for (or a wingman without its

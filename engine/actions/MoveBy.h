@@ -11,6 +11,8 @@ class MoveBy : public ActionInterval {
   static MoveBy* create(float duration, const Vec2& offset);
 
   MoveBy(float duration, const Vec2& offset) : ActionInterval(duration), offset_(offset) {}
+  // The offset of the next run (a reused action moves by a new offset each time).
+  void setOffset(const Vec2& offset) { offset_ = offset; }
   void startWithTarget(Node* target) override;
   void update(float progress) override;
 

@@ -1,6 +1,8 @@
 #include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "Dao/DictionaryDao.h"
 #include "Service/DataBase/PropertiesService.h"
@@ -31,6 +33,12 @@ Register& digitalCount() {
   return *entries;
 }
 
+// Plain numbers that left the battle, waiting to show the next one.
+std::vector<engine::RefPtr<GoneDigitalSprite>>& idlePlainNumbers() {
+  static auto* idle = new std::vector<engine::RefPtr<GoneDigitalSprite>>();  // as the register
+  return *idle;
+}
+
 // The character sheet of the stacked counters: 54 x 70 cells from "0" (":" follows "9").
 constexpr const char* kCounterSheet = "ui/zhandou/warning_wave_number.png";
 constexpr const char* kWordArmature = "beiji_zi";
@@ -46,6 +54,10 @@ constexpr const char* kWordArmature = "beiji_zi";
 }  // namespace
 
 GoneDigitalSprite* GoneDigitalSprite::create(int value, GoneType type, float x, float y) {
+  if (type == GONE_NONE && value != 0) {
+    if (GoneDigitalSprite* reused = reusedPlainNumber(value, x, y))
+      return reused;
+  }
   auto* sprite = new GoneDigitalSprite();
   sprite->autorelease();
   return sprite->init(value, type, x, y) ? sprite : nullptr;
@@ -84,6 +96,27 @@ bool GoneDigitalSprite::init(int value, GoneType type, float x, float y) {
   setPosition(x, y);
   runLife();
   return true;
+}
+
+GoneDigitalSprite* GoneDigitalSprite::reusedPlainNumber(int value, float x, float y) {
+  std::vector<engine::RefPtr<GoneDigitalSprite>>& idle = idlePlainNumbers();
+  if (idle.empty())
+    return nullptr;
+  // Handed out as `create` hands out a new one: autoreleased, held by nothing else.
+  GoneDigitalSprite* sprite = idle.back().get();
+  sprite->retain();
+  sprite->autorelease();
+  idle.pop_back();
+  // As a new one starts: full size, visible, the value's text.
+  sprite->setScale(1.0f);
+  sprite->setVisible(true);
+  sprite->numberLabel_->setString(std::to_string(value));
+  x += static_cast<float>(UtilMath::getRandNumber(10, -30));
+  sprite->setX(x);
+  sprite->setY(y);
+  sprite->setPosition(x, y);
+  sprite->runPlainLife();
+  return sprite;
 }
 
 bool GoneDigitalSprite::makeWord(GoneType type) {
@@ -132,9 +165,8 @@ bool GoneDigitalSprite::makeNumber(int value, GoneType type) {
 }
 
 void GoneDigitalSprite::runLife() {
-  if (!isWord_ && type_ == GONE_NONE) {
-    runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.5f),
-                                       engine::CallFunc::create([this] { scaleEnd(); })));
+  if (isPlainNumber()) {
+    runPlainLife();
     return;
   }
   const bool word = isWord_;
@@ -145,10 +177,23 @@ void GoneDigitalSprite::runLife() {
       engine::CallFunc::create([this] { actionEnd(); })));
 }
 
+void GoneDigitalSprite::runPlainLife() {
+  if (!pop_) {
+    pop_ = engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.5f),
+                                    engine::CallFunc::create([this] { scaleEnd(); }));
+  }
+  runAction(pop_.get());
+}
+
 void GoneDigitalSprite::scaleEnd() {
   const float rise = static_cast<float>(UtilMath::getRandNumber(50, 30));
-  runAction(engine::Sequence::create(engine::MoveBy::create(0.2f, engine::Vec2(0.0f, rise)),
-                                     engine::CallFunc::create([this] { actionEnd1(); })));
+  if (!drift_) {
+    rise_ = engine::MoveBy::create(0.2f, engine::Vec2());
+    drift_ =
+        engine::Sequence::create(rise_.get(), engine::CallFunc::create([this] { actionEnd1(); }));
+  }
+  rise_->setOffset(engine::Vec2(0.0f, rise));
+  runAction(drift_.get());
 }
 
 void GoneDigitalSprite::actionEnd() {
@@ -166,6 +211,9 @@ void GoneDigitalSprite::actionEnd() {
 }
 
 void GoneDigitalSprite::actionEnd1() {
+  // A plain number waits for the next one; the stock's reference keeps it past its parent.
+  if (isPlainNumber() && getParent())
+    idlePlainNumbers().emplace_back(this);
   removeFromParent();
 }
 
@@ -212,6 +260,7 @@ void GoneDigitalSprite::upDataDigital() {
 
 void GoneDigitalSprite::deleteDigital() {
   digitalCount().clear();
+  idlePlainNumbers().clear();
 }
 
 const std::vector<std::pair<engine::RefPtr<GoneDigitalSprite>, int>>&

@@ -11,7 +11,10 @@
 //
 // Ownership: autoreleased from `create`; the maker adds it to the battle. The register holds one
 // reference on each sprite it lists, so a sprite torn down with its parent is never reached
-// through a stale entry. GL thread only.
+// through a stale entry. Plain numbers (kind 0), made for every hit, are reused: one that left
+// the battle waits in a process-wide stock with its pop and drift, and `create` takes it back
+// for the next plain number, so that a steady battle makes none anew. `deleteDigital` empties
+// that stock too. GL thread only.
 #pragma once
 
 #include <string>
@@ -20,6 +23,8 @@
 
 #include "GameUI/Sprite/Effect/GoneType.h"
 #include "GameUI/Sprite/SpriteBase.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/MoveBy.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
@@ -73,8 +78,16 @@ class GoneDigitalSprite : public SpriteBase {
  private:
   [[nodiscard]] bool makeWord(GoneType type);
   [[nodiscard]] bool makeNumber(int value, GoneType type);
+  // Places the sprite at (x, y), shifted as its kind floats, and starts its life.
+  void place(float x, float y);
   // The pop and fade of the kind, run unless the sprite stacks.
   void runLife();
+  // A plain number's pop and drift, made once for all its lives.
+  void runPlainLife();
+  // A plain number again, showing the value, from the stock; null when the stock is empty.
+  [[nodiscard]] static GoneDigitalSprite* reusedPlainNumber(int value, float x, float y);
+  // Whether the sprite is a plain number that the stock takes back.
+  [[nodiscard]] bool isPlainNumber() const { return !isWord_ && type_ == GONE_NONE; }
 
   GoneType type_ = GONE_NONE;
   // Children of this sprite.
@@ -82,4 +95,8 @@ class GoneDigitalSprite : public SpriteBase {
   engine::Label* counterLabel_ = nullptr;
   engine::Armature* wordArmature_ = nullptr;
   bool isWord_ = false;
+  // A plain number's life: the pop, then the drift by a new rise each time.
+  engine::RefPtr<engine::Action> pop_;
+  engine::RefPtr<engine::Action> drift_;
+  engine::RefPtr<engine::MoveBy> rise_;
 };

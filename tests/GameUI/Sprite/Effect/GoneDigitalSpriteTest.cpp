@@ -1,5 +1,6 @@
 // Floating numbers and words: stacked counters of hits, head shots and executions one under the
-// other with their ":n" texts, what "banhao" turns off, the look and life of every kind.
+// other with their ":n" texts, what "banhao" turns off, the look and life of every kind, and the
+// reuse of the plain numbers.
 #include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,35 @@ TEST_F(GoneDigitalSpriteTest, TheEndOfABattleForgetsTheCounters) {
   run(2.0f);
 }
 
+TEST_F(GoneDigitalSpriteTest, APlainNumberThatEndedShowsTheNextOneAndLivesAgain) {
+  GoneDigitalSprite* first = hit(GONE_NONE, 120);
+  ASSERT_NE(first, nullptr);
+  GoneDigitalSprite* meanwhile = hit(GONE_NONE, 8);
+  EXPECT_NE(meanwhile, first) << "a number still showing is not taken";
+  run(0.5f);
+  ASSERT_EQ(spritesInScene(), 0);
+  GoneDigitalSprite* next = hit(GONE_NONE, 35, 300.0f, 200.0f);
+  ASSERT_NE(next, nullptr);
+  EXPECT_TRUE(next == first || next == meanwhile) << "an ended one shows the next";
+  EXPECT_EQ(next->getNumberLabel()->getString(), "35");
+  EXPECT_EQ(next->getScaleX(), 1.0f);
+  EXPECT_TRUE(next->isVisible());
+  EXPECT_GE(next->getPositionX(), 270.0f);
+  EXPECT_LE(next->getPositionX(), 309.0f);
+  EXPECT_EQ(next->getPositionY(), 200.0f);
+  // The same pop and drift as a new one: it rises and leaves after 0.45 s.
+  run(0.3f);
+  EXPECT_EQ(next->getScaleX(), 1.5f);
+  EXPECT_GT(next->getPositionY(), 200.0f);
+  run(0.2f);
+  EXPECT_EQ(spritesInScene(), 0);
+  // Other kinds are made anew.
+  GoneDigitalSprite* crit = hit(GONE_CRIT, 55);
+  ASSERT_NE(crit, nullptr);
+  EXPECT_NE(crit, first);
+  EXPECT_NE(crit, meanwhile);
+}
+
 // The live sprites of this class counted by the live-object register.
 int liveSprites() {
   CheckMemory* register_ = CheckMemory::getInstance();
@@ -206,6 +236,8 @@ TEST_F(GoneDigitalSpriteTest, EveryNumberAndCounterIsFreedOnceItEnds) {
   EXPECT_GT(liveSprites(), before);
   run(2.0f);
   EXPECT_TRUE(counters().empty());
+  // The plain numbers that ended wait for the next ones until the battle ends.
+  GoneDigitalSprite::deleteDigital();
   EXPECT_EQ(liveSprites(), before);
   // Counters still standing when the battle screen goes are freed by the end of the battle.
   hit(GONE_HIT);

@@ -21,6 +21,17 @@ std::string numbered(const char* stem, int number) {
   return stem + std::to_string(number);
 }
 
+// The class names of the blood debris "beiji_xue_1" to "beiji_xue_3", made once: every bleeding
+// hit throws pieces of them.
+const std::string& bloodName(int number) {
+  static const std::string names[] = {
+      std::string(ElementBloodSprite::CLAZZ) + "beiji_xue_1",
+      std::string(ElementBloodSprite::CLAZZ) + "beiji_xue_2",
+      std::string(ElementBloodSprite::CLAZZ) + "beiji_xue_3",
+  };
+  return names[number - 1];
+}
+
 }  // namespace
 
 void DebrisBurst::showBloodCell(int bodyType, int count, const engine::Vec2& point,
@@ -28,18 +39,19 @@ void DebrisBurst::showBloodCell(int bodyType, int count, const engine::Vec2& poi
   if (!debrisShown())
     return;
   for (int i = 0; i < count; ++i) {
+    static const std::string metalName = std::string(ElementBodySprite::CLAZZ) + "beiji_jinshu";
+    static const std::string woodName = std::string(ElementBodySprite::CLAZZ) + "beiji_muxue";
     std::string name;
     std::string animation;
     engine::Vec2 from = point;
     if (bodyType == FLESH) {
-      name = std::string(ElementBloodSprite::CLAZZ) +
-             numbered("beiji_xue_", UtilMath::getRandNumber(3, 1));
+      name = bloodName(UtilMath::getRandNumber(3, 1));
       animation = numbered("blood_", UtilMath::getRandNumber(5, 1));
     } else if (bodyType == METAL) {
-      name = std::string(ElementBodySprite::CLAZZ) + "beiji_jinshu";
+      name = metalName;
       animation = numbered("wait_", UtilMath::getRandNumber(6, 1));
     } else if (bodyType == WOOD) {
-      name = std::string(ElementBodySprite::CLAZZ) + "beiji_muxue";
+      name = woodName;
       animation = numbered("wait_", UtilMath::getRandNumber(6, 1));
       from = engine::Vec2(bodyBox.getMidX(), bodyBox.getMidY() - kBelowMiddle);
     } else {

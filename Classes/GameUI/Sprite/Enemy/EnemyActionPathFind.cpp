@@ -8,6 +8,7 @@
 #include "GameUI/Sprite/Enemy/EnemyWalkSteps.h"
 #include "Service/DataBase/Finders/EnemyPathFindInfoFinder.h"
 #include "Service/Game/GameService.h"
+#include "Service/Game/Path.h"
 #include "Service/Game/PathFindService.h"
 #include "Service/Game/PathWalker.h"
 #include "Util/GameRandom.h"
@@ -37,6 +38,8 @@ bool EnemyActionPathFind::init(int actionId) {
   pathFindInfo_ = enemy_walk::readRecord<EnemyPathFindInfoFinder>(actionId);
   if (!pathFindInfo_)
     return false;
+  // The walk step is made with the behaviour, so that no planning in the battle allocates one.
+  walk_ = Path::create(0, 0, 0);
   Enemy* owner = getOwner();
   Terrain* terrain = GameService::getInstance()->getTerrain();
   if (owner && owner->getEnemyInfo() && terrain)

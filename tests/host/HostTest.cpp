@@ -268,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScriptCase{"ShootAtATextAngle", "1 shoot 1 up 10\n", "1: shoot takes ID ANGLE"},
         BadScriptCase{"ShootAtAnExponent", "1 shoot 1 45 1e9\n", "1: shoot takes ID ANGLE"},
         BadScriptCase{"ShootBySomeoneElse", "1 shoot 1 45 10 boss\n", "1: shoot takes ID ANGLE"},
-        BadScriptCase{"ShootTooMuch", "1 shoot 1 45 10 enemy 2\n", "1: shoot takes ID ANGLE"}),
+        BadScriptCase{"ShootTooMuch", "1 shoot 1 45 10 enemy 2\n", "1: shoot takes ID ANGLE"},
+        BadScriptCase{"StickOfNoMode", "1 stick floating\n", "1: stick takes follow or fixed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
@@ -289,6 +290,7 @@ TEST(HostTest, HelpDocumentsEveryOptionAndCommand) {
   EXPECT_TRUE(contains(run.output, "request cdkey CODE"));
   EXPECT_TRUE(contains(run.output, "type TEXT"));
   EXPECT_TRUE(contains(run.output, "volley ID"));
+  EXPECT_TRUE(contains(run.output, "stick follow|fixed"));
   for (const char* part :
        {"down ID X Y", "move ID X Y", "up ID", "cancel ID", "drag ID X1 Y1 X2 Y2 FRAMES"})
     EXPECT_TRUE(contains(run.output, part)) << part;
@@ -870,8 +872,8 @@ TEST(HostStartUpTest,
         << name;
     ++pictures;
   }
-  EXPECT_EQ(pictures, 170u)
-      << "one hundred and seven marks and sixty-three pictures every 60 frames";
+  EXPECT_EQ(pictures, 185u)
+      << "one hundred and fourteen marks and seventy-one pictures every 60 frames";
 }
 
 // The frame and the value of each "host: battle hash" line of a run's log, in log order.
@@ -986,7 +988,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "no battle runs; no volley is fired"},
         RefusedStepCase{"UnknownVolley", 151, "volley 4242", "there is no volley 4242"},
         RefusedStepCase{"OutcomeOutsideABattle", 5, "outcome win",
-                        "outcome is refused: no battle runs"}),
+                        "outcome is refused: no battle runs"},
+        RefusedStepCase{"StickOutsideABattle", 5, "stick follow",
+                        "stick is refused: no battle with a joystick runs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --stage starts its stage once the start-up has run (after the logo), as the script's step

@@ -104,8 +104,12 @@ void MapLayer::showStagePower(const CrossInfo& record) {
   if (targetLabel_) {
     const std::string goal =
         LanguageService::getInstance()->getInternationString(record.getWinDesc());
-    targetLabel_->setString(
-        ConfigFormat::format(goal, kTextBuffer, std::to_string(record.getTargetNum())));
+    // Only a goal that counts something ("Defeat %s enemies") takes the target count; one that
+    // does not ("Reach the end of the map") is shown as it stands.
+    const std::string count = std::to_string(record.getTargetNum());
+    targetLabel_->setString(ConfigFormat::matches(goal, {count})
+                                ? ConfigFormat::format(goal, kTextBuffer, count)
+                                : goal);
   }
 }
 

@@ -55,6 +55,23 @@ TEST_F(MapLayerStagesTest, ANewSaveOpensOnStageOneOfChapterOneInNormalDifficulty
   EXPECT_FALSE(text("targetLabel").empty());
 }
 
+// Stage 1-1 counts its kills; stage 1-2 only asks to reach the end, so no count is put in.
+TEST_F(MapLayerStagesTest, AStageGoalTakesTheTargetCountOnlyWhenItCountsSomething) {
+  won(1, 1, 1);
+  won(1, 2, 0);
+  ASSERT_NE(open(), nullptr);
+  struct Case {
+    int stage;
+    const char* goal;
+  };
+  const Case cases[] = {{1, "Defeat 10 enemies"}, {2, "Reach the end of the map"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    map->setStageInfo(1, c.stage);
+    EXPECT_EQ(text("targetLabel"), c.goal);
+  }
+}
+
 TEST_F(MapLayerStagesTest, AChapterTapSelectsItsHighestOpenStageOrStageOne) {
   won(1, 2, 1);
   won(1, 3, 0);

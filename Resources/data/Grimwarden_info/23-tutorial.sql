@@ -58,7 +58,7 @@ INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNo
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (132, 1, 32, 20, 1, '', 0, '', '', 0, 0, 0, 0, 1, 0, 0, 0);
 -- Step 33: the end: the start screen follows.
 INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (133, 1, 33, 0, 0, '', 0, '', '', 0, 0, 0, 0, 0, 0, 0, 3);
-INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (5, 2, 1, 0, 0, 'btnWeapon', 0, 'btnWeapon', '', 1, 0, 1, 0, 0, 0, 0, 1);
+INSERT INTO "GuideInfo" ("id", "guide_id", "step", "talkId", "talkType", "showNodeName", "giftId", "targetNodeName", "customRange", "timeLine", "rotation", "lockRange", "autoNext", "isPause", "next", "delayTime", "isEnd") VALUES (5, 2, 1, 0, 0, 'weaponControl', 0, 'weaponControl', '', 1, 0, 1, 0, 0, 0, 0, 1);
 
 INSERT INTO "TalkInfo" ("id", "userId", "timelineId", "content", "next") VALUES (1, 1, 1, 'TALK_WELCOME', 2);
 INSERT INTO "TalkInfo" ("id", "userId", "timelineId", "content", "next") VALUES (2, 2, 2, 'TALK_INTRO', 0);

@@ -55,7 +55,9 @@ INSERT INTO "EquipGunInfo" ("id", "gunId", "level", "strengthen", "skinId", "bon
 INSERT INTO "EquipKnifeInfo" ("id", "knifeId", "boneName") VALUES (1, 210, 'hand_knife');
 INSERT INTO "HurtRoleInfo" ("id", "natureType", "weaponType") VALUES (1, 1, 2);
 INSERT INTO "PlaySoundInfo" ("id", "loop", "resName") VALUES (1, 0, 'alarm');
-INSERT INTO "PlaySoundInfo" ("id", "loop", "resName") VALUES (2, 1, 'rain');
+-- The rain plays once per start: its trigger runs at every stop and from kills, and a looping
+-- sound would add one more endless loop with each start.
+INSERT INTO "PlaySoundInfo" ("id", "loop", "resName") VALUES (2, 0, 'rain');
 INSERT INTO "RandomActionInfo" ("id", "type", "weight", "triggerInfo_id") VALUES (1, 1, 70, 200020);
 INSERT INTO "RandomActionInfo" ("id", "type", "weight", "triggerInfo_id") VALUES (2, 1, 30, 200021);
 INSERT INTO "SetTargetValueInfo" ("id", "name", "value", "type", "targetName") VALUES (1, 'hp', '0', 1, 'enemy_1');

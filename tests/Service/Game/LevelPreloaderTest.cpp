@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Action/SpriteAction.h"
+#include "Dao/EconomyTestSupport.h"
 #include "Model/Base/ClassRegistration.h"
 #include "Model/Config/CrossmapInfo.h"
 #include "Service/Game/BattleActors.h"
@@ -79,6 +80,11 @@ class LevelPreloaderTest : public ::testing::Test {
     return settings;
   }
 
+  // Portal section 50001 leads to map 99, which is never in the package.
+  static void leadPortalToAMissingMap() {
+    economy_test::runConfig("UPDATE CrossmapInfo SET map = 99 WHERE id = 50001");
+  }
+
   RecordingActors actors;
   testing_support::LogCapture quiet;  // the sample tileset pictures load with notes
 };
@@ -112,7 +118,8 @@ TEST_F(LevelPreloaderTest, HardModeCountsTheHardGroupsKinds) {
 }
 
 TEST_F(LevelPreloaderTest, AMissingSectionMapStopsTheScanBeforeAnyPreload) {
-  testing_support::expectErrorLog("map/map_80.tmx not found");
+  leadPortalToAMissingMap();
+  testing_support::expectErrorLog("map/map_99.tmx not found");
   const std::vector<CrossmapInfo*> sections = LevelPreloader::sectionsOf(11, 50001);
   ASSERT_EQ(sections.size(), 3u);
   EXPECT_FALSE(LevelPreloader::preload(sections, stage(1, 0), &actors));
@@ -176,7 +183,8 @@ TEST_F(LevelPreloaderTriggerTest, HardModeGroupsAskNoTrigger) {
 }
 
 TEST_F(LevelPreloaderTriggerTest, AMissingSectionMapAsksNoTrigger) {
-  testing_support::expectErrorLog("map/map_80.tmx not found");
+  leadPortalToAMissingMap();
+  testing_support::expectErrorLog("map/map_99.tmx not found");
   EXPECT_FALSE(
       LevelPreloader::preload(LevelPreloader::sectionsOf(11, 50001), stage(1, 0), nullptr));
   EXPECT_TRUE(preloads().empty());

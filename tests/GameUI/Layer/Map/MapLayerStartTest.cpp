@@ -280,8 +280,8 @@ TEST_F(MapLayerStartTest, AVipBossStartTheSaveRefusesTakesNeitherPriceNorChallen
 }
 
 TEST_F(MapLayerStartTest, AStartWithoutAStageOrWithoutItsMapStartsNothingAndSpendsNothing) {
-  // Map 80 is never in the package.
-  economy_test::runConfig("UPDATE CrossmapInfo SET map = 80 WHERE id = 110");
+  // Map 99 is never in the package.
+  economy_test::runConfig("UPDATE CrossmapInfo SET map = 99 WHERE id = 110");
   recommend(kStage11, 0);
   ownItems();
   struct Case {

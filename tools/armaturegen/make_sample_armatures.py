@@ -1188,6 +1188,63 @@ EXTRA_SHEETS = {
 }
 
 
+# ---------------------------------------------------------------------------------------------
+# The player's skin 1120 (the huntsman): skin 1110's bones and movements, the revival pose
+# among them, on pictures of its own colours so that the two sheets' frames keep apart.
+HUNTSMAN_COLOURS = {"hero_body.png": (90, 130, 70), "hero_head.png": (220, 180, 140),
+                    "hero_arm.png": (80, 110, 60), "hero_legs.png": (70, 70, 50)}
+
+
+def huntsman():
+    _, armatures, pictures = hero()
+    renamed = {p[0]: "hero_1120_" + p[0][len("hero_"):] for p in pictures}
+    armature = json.loads(json.dumps(armatures[0]))
+    armature["name"] = "hero_1120"
+    for entry in armature["bones"]:
+        for display in entry.get("displays", []):
+            display["name"] = renamed[display["name"]]
+    pictures = [picture(renamed[name], w, h, HUNTSMAN_COLOURS[name]) for name, w, h, _ in pictures]
+    return "role/hero_1120/hero_1120", [armature], pictures
+
+
+SAMPLES += [huntsman]
+
+
+# ---------------------------------------------------------------------------------------------
+# The reveal armatures of the other sample guns and knives, which the start screen preloads and
+# the armory shows: for a gun one armature and sheet per upgrade stage and its glow sheet, for a
+# knife one armature whose sheet is named by its id followed by 0.
+REVEAL_GUNS = [11, 20, 21, 22, 23, 24, 110, 132]
+REVEAL_KNIVES = [211, 220, 230, 240, 250, 251, 252, 253, 254, 255, 256, 257, 258]
+
+
+def reveal_colour(weapon_id):
+    return (80 + weapon_id * 37 % 160, 80 + weapon_id * 53 % 160, 80 + weapon_id * 71 % 160)
+
+
+def gun_reveal(gun, stage):
+    name = f"wuqi_qiang_{gun}_{stage}"
+    description, pictures = effect(name, reveal_colour(gun + stage), (48, 20), 30, True)
+    return f"UIWeapon/wuqi_qiang_{gun}/{name}", [description], pictures
+
+
+def other_knife_reveal(knife):
+    name = f"wuqi_jinzhan_{knife}"
+    description, pictures = effect(name, reveal_colour(knife), (40, 10), 30, True)
+    return f"UIWeapon/{name}/{name}", [description], pictures
+
+
+SAMPLES += [lambda gun=gun, stage=stage: gun_reveal(gun, stage)
+            for gun in REVEAL_GUNS for stage in (1, 2, 3)]
+SAMPLES += [lambda knife=knife: other_knife_reveal(knife) for knife in REVEAL_KNIVES]
+SHEET_STEMS.update({f"UIWeapon/wuqi_jinzhan_{knife}/wuqi_jinzhan_{knife}":
+                    f"UIWeapon/wuqi_jinzhan_{knife}/wuqi_jinzhan_{knife}0"
+                    for knife in REVEAL_KNIVES})
+EXTRA_SHEETS.update({f"UIWeapon/wuqi_qiang_{gun}/wuqi_qiang_{gun}_gx":
+                     [picture(f"wuqi_qiang_{gun}_gx.png", 48, 20, (255, 255, 200))]
+                     for gun in REVEAL_GUNS})
+
+
 def write_sheet(root, stem, pictures):
     folder, base = os.path.split(stem)
     os.makedirs(os.path.join(root, folder), exist_ok=True)

@@ -116,8 +116,8 @@ TEST_F(FirstBgLayerTest, BarFillsThroughEveryStepWhileTouchesDoNothing) {
   EXPECT_EQ(start->getPercentage(), FirstBgLayer::kFullPercentage);
   for (const char* step : {"the armatures of 9 guns are loaded", "wingman kinds are loaded"})
     EXPECT_TRUE(log.contains(step)) << step;
-  EXPECT_TRUE(log.contains("wuqi_qiang_11_1.ExportJson is missing"))
-      << "the sample package has no reveal of gun 11; loading went on without it";
+  EXPECT_FALSE(log.contains("armature/UIWeapon/"))
+      << "every sample gun and knife has its reveal armature and sheets";
   for (const char* armature : {"shouye", "home_1", "nianshou_2"}) {
     EXPECT_TRUE(engine::ArmatureDataManager::getInstance()->hasArmatureData(armature)) << armature;
   }

@@ -128,9 +128,9 @@ bool SetTargetValue::assign(const SetTargetValueInfo& row, GameEvent* event, con
 bool SetTargetValue::assignRecord(const SetTargetValueInfo& row, GameEvent* event,
                                   ModelBase* owner) {
   Condition* value = ConditionLambda::getLambdaCondition(row.getValue(), event);
-  // Only a record datum holds a record pointer; an object datum or the value map does not.
-  if (!owner || !value || value->getType() != DataType::MODEL || value->getGeneric().empty() ||
-      value->getGeneric() == GameEvent::kValueMapGeneric)
+  // Only a record datum holds a record pointer; an object datum, the value map or a reflected
+  // view does not.
+  if (!owner || !GameEvent::holdsRecord(value))
     return false;
   const ModelBase* record = *static_cast<ModelBase**>(value->getAddress());
   const ModelBase* nested = owner->getPropertyValue<ModelBase*>(row.getName());

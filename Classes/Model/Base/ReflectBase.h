@@ -24,6 +24,10 @@ class ReflectBase {
   ReflectBase& operator=(const ReflectBase&) = delete;
   ~ReflectBase();
 
+  // The `generic` of a MODEL field whose address holds a `ReflectBase*`: a reflected value
+  // that is neither a record nor a scene node (a hit's description).
+  static constexpr const char* kReflectedView = "ReflectBase";
+
   // Registers the field at `address` under `name` with its kind; `generic` is the record class
   // of a MODEL_ARRAY or MODEL field (may be empty). Registering a name again replaces (and
   // releases) the earlier registration.

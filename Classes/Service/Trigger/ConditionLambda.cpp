@@ -39,11 +39,16 @@ std::vector<std::string> dottedParts(const std::string& token) {
 }
 
 // The object a MODEL value refers to, as its reflected view; null for an empty reference, a
-// value map, or a battle object that has no reflected properties. `isRecord` tells which it was.
+// value map, or a battle object that has no reflected properties. `isRecord` tells whether it
+// was a record.
 [[nodiscard]] ReflectBase* referredObject(const Condition* value, bool reachedThroughRecord,
                                           bool& isRecord) {
   if (value->getAddress() == nullptr || value->getGeneric() == GameEvent::kValueMapGeneric)
     return nullptr;
+  if (value->getGeneric() == ReflectBase::kReflectedView) {
+    isRecord = false;
+    return *static_cast<ReflectBase* const*>(value->getAddress());
+  }
   isRecord = reachedThroughRecord || !value->getGeneric().empty() ||
              value->getName().find("info") != std::string::npos;
   if (isRecord)

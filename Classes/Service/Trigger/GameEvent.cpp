@@ -105,9 +105,15 @@ engine::Node* GameEvent::getObjectData(const std::string& name) const {
   return *static_cast<engine::Node**>(datum->getAddress());
 }
 
+bool GameEvent::holdsRecord(const Condition* value) {
+  return isModel(value) && !value->getGeneric().empty() &&
+         value->getGeneric() != kValueMapGeneric &&
+         value->getGeneric() != ReflectBase::kReflectedView;
+}
+
 ModelBase* GameEvent::getRecordData(const std::string& name) const {
   Condition* datum = getData(name);
-  if (!isModel(datum) || datum->getGeneric().empty() || datum->getGeneric() == kValueMapGeneric)
+  if (!holdsRecord(datum))
     return nullptr;
   return *static_cast<ModelBase**>(datum->getAddress());
 }

@@ -46,6 +46,10 @@ class GameEvent : public engine::Ref {
   // The generic of the "valueMap" datum: its address is the value map, not an object pointer.
   static const char* const kValueMapGeneric;
 
+  // Whether the MODEL value's address holds a record pointer (a generic naming a record class),
+  // not a scene node, the value map or a reflected view.
+  [[nodiscard]] static bool holdsRecord(const Condition* value);
+
   // An idle event of the pool (a new one when the pool is empty), reset to the type and target,
   // autoreleased.
   [[nodiscard]] static GameEvent* create(GameEventType type, engine::Node* target);

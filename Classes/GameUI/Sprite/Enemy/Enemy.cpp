@@ -144,6 +144,7 @@ void Enemy::setPropertys() {
   reflectRoleFields();
   setProperty("id", DataType::INT, &enemyId_);
   setProperty("info", DataType::MODEL, &infoRecord_, "EnemyInfo");
+  setProperty("underNature", DataType::MODEL, &underNatureView_, ReflectBase::kReflectedView);
 }
 
 std::string Enemy::getClassNameById(int enemyId) {

@@ -439,6 +439,8 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   int baseHp_ = 0;
   bool isShouWei_ = false;
   AttackNature underNature_;
+  // The last hit's description as the level scripts reach it ("underNature").
+  ReflectBase* underNatureView_ = &underNature_;
   std::function<void(EnemyStateEvent)> stateHook_;
 
   engine::RefPtr<EnemyAction> currentAction_;

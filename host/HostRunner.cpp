@@ -24,6 +24,7 @@
 #include "Service/Game/WorldMessageManager.h"
 #include "Service/Updata/DownloadResService.h"
 #include "SkillPointsStep.h"
+#include "SkinStep.h"
 #include "StageStarter.h"
 #include "StickStep.h"
 #include "TextEntryStep.h"
@@ -336,6 +337,8 @@ bool HostRunner::playEvent(const InputScript::Event& event) {
         break;
       log_.write("host: stick is refused: no battle with a joystick runs");
       return false;
+    case InputScript::Command::kSkin:
+      return wearSkin(std::stoi(event.arguments.front()));
     case InputScript::Command::kClock:
       return moveClock(std::stod(event.arguments.front()));
     case InputScript::Command::kType:
@@ -354,6 +357,16 @@ bool HostRunner::addSkillPoints(float points) {
     return false;
   }
   log_.write("host: the character has " + std::to_string(now) + " skill points");
+  return true;
+}
+
+bool HostRunner::wearSkin(int skinId) {
+  const std::string id = std::to_string(skinId);
+  if (!SkinStep::wear(skinId)) {
+    log_.write("host: skin " + id + " is refused: no such skin, or the save keeps no row of it");
+    return false;
+  }
+  log_.write("host: skin " + id + " is worn");
   return true;
 }
 

@@ -105,6 +105,8 @@ class HostRunner {
   [[nodiscard]] bool drop(int table);
   // The developer step `sp N` (SkillPointsStep), with a line of the points it left.
   [[nodiscard]] bool addSkillPoints(float points);
+  // The `skin ID` step: owns and wears the skin for the next battle; false when refused.
+  [[nodiscard]] bool wearSkin(int skinId);
   // The `shoot` step: one shot of the kind by the character or the nearest visible enemy.
   [[nodiscard]] bool shoot(const std::vector<std::string>& arguments);
   // The `strike DAMAGE` step (EnemyStriker): the nearest visible enemy takes a gun hit of the

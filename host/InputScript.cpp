@@ -52,6 +52,7 @@ const CommandForm kCommands[] = {
     {"type", InputScript::Command::kType, 1},
     {"clock", InputScript::Command::kClock, 1, true},
     {"stick", InputScript::Command::kStick, 1},
+    {"skin", InputScript::Command::kSkin, 1},
 };
 
 // The requests a buy, video or share button makes, the battle's ammunition offer, the walk
@@ -294,7 +295,8 @@ bool InputScript::isDeveloperStep(Command command) {
          command == Command::kStage || command == Command::kSection || command == Command::kPress ||
          command == Command::kRelease || command == Command::kEquip || command == Command::kDrop ||
          command == Command::kShoot || command == Command::kStrike || command == Command::kSp ||
-         command == Command::kVolley || command == Command::kOutcome || command == Command::kStick;
+         command == Command::kVolley || command == Command::kOutcome ||
+         command == Command::kStick || command == Command::kSkin;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& name, std::string& error) {
@@ -353,6 +355,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, std::s
         : form->command == Command::kDrop    ? idProblem(fields[2], "drop", "1")
         : form->command == Command::kStrike  ? damageProblem(fields[2])
         : form->command == Command::kVolley  ? idProblem(fields[2], "volley", "7")
+        : form->command == Command::kSkin    ? idProblem(fields[2], "skin", "1120")
         : form->command == Command::kHold    ? holdProblem(event.arguments)
         : form->command == Command::kEquip   ? equipProblem(event.arguments)
         : form->command == Command::kShoot   ? shootProblem(event.arguments)

@@ -44,7 +44,8 @@ class InputScript {
     kOutcome,
     kType,
     kClock,
-    kStick
+    kStick,
+    kSkin
   };
 
   struct Event {

@@ -1,0 +1,89 @@
+// The host's `skin ID`: a skin of the configuration whose family row the save keeps is owned
+// (its "UserSkin" row's state 1) and worn ("usingUserSkinId"); an id that names no such skin
+// changes nothing and ends the run with status 2.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
+#include "support/ProgramRun.h"
+#include "support/SqliteQuery.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+struct StepRun {
+  int status = -1;
+  std::string log;
+};
+
+// Runs the host for a few frames on the built package with the script, on a new save in the
+// test's own writable folder; answers its exit status and its log.
+StepRun runScript(const std::string& text) {
+  const std::string folder = testing_support::writableDir() + "data";
+  std::filesystem::remove_all(folder);
+  const std::string script = testing_support::writableDir() + "skin.txt";
+  const std::string log = testing_support::writableDir() + "log.txt";
+  EXPECT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, script));
+  StepRun run;
+  run.status = testing_support::runProgram(
+      {"/bin/sh", "-c",
+       "exec '" + std::string(GRIMWARDEN_HOST_BINARY) + "' --package '" +
+           testing_support::packageDir() + "' --writable '" + folder + "' --script '" + script +
+           "' --frames 12 > '" + log + "'"},
+      testing_support::writableDir() + "errors.txt");
+  run.log = engine::FileUtils::getInstance()->getStringFromFile(log);
+  return run;
+}
+
+// The first answer of a statement (with its texts bound) on the run's save, "<none>" without a
+// row.
+std::string saved(const std::string& sql, const std::vector<std::string>& texts) {
+  const std::string file = testing_support::writableDir() + "data/Grimwarden.db";
+  sqlite3* db = nullptr;
+  std::string value = "<none>";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    const testing_support::FirstText answer = testing_support::queryFirstText(db, sql, texts);
+    if (answer.hasRow)
+      value = answer.text;
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+std::string wornSkin() {
+  return saved("SELECT value FROM NavicatDictionary WHERE key = ?", {"usingUserSkinId"});
+}
+
+std::string skinState(const std::string& skinId) {
+  return saved("SELECT state FROM UserSkin WHERE userSkinId = ?", {skinId});
+}
+
+TEST(HostSkinStepTest, OwnsAndWearsASkinOfTheSaveAndRefusesOthers) {
+  struct Case {
+    const char* script;
+    const char* worn;
+    const char* owned;  // a skin id whose row's state is checked
+    const char* state;
+    const char* line;  // a line of the log
+    int status;        // a refused step ends the run with 2
+  };
+  const Case cases[] = {
+      {"5 skin 1140\n", "1140", "1140", "1", "host: skin 1140 is worn\n", 0},
+      {"5 skin 1110\n", "1110", "1110", "1", "host: skin 1110 is worn\n", 0},
+      {"5 skin 1130\n6 skin 9999\n", "1130", "1130", "1", "host: skin 9999 is refused", 2},
+      // A later quality step of a family names a skin, but the save's row is its family's.
+      {"5 skin 1121\n", "1110", "1120", "0", "host: skin 1121 is refused", 2}};
+  for (const Case& c : cases) {
+    const StepRun run = runScript(c.script);
+    ASSERT_EQ(run.status, c.status) << c.script << run.log;
+    EXPECT_EQ(wornSkin(), c.worn) << c.script;
+    EXPECT_EQ(skinState(c.owned), c.state) << c.script;
+    EXPECT_NE(run.log.find(c.line), std::string::npos) << run.log;
+  }
+}
+
+}  // namespace

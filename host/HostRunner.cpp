@@ -163,7 +163,9 @@ bool HostRunner::prepareClockAndSeed() {
 }
 
 bool HostRunner::startOptionStage() {
-  if (options_.stageId() < 0 || optionStageStarted_ || !StageStarter::isStartUpDone())
+  // A battle loading at launch (a new save's tutorial) is let finish before it is left.
+  if (options_.stageId() < 0 || optionStageStarted_ || !StageStarter::isStartUpDone() ||
+      StageStarter::isLoading())
     return true;
   optionStageStarted_ = true;
   const std::string id = std::to_string(options_.stageId());
@@ -288,8 +290,10 @@ bool HostRunner::playEvent(const InputScript::Event& event) {
     case InputScript::Command::kStage:
       if (StageStarter::start(std::stoi(event.arguments.front())))
         break;
-      log_.write("host: the package cannot play stage " + event.arguments.front() +
-                 " (no such stage, or no map of its first section)");
+      log_.write(StageStarter::isLoading()
+                     ? "host: stage " + event.arguments.front() + " is refused while a battle loads"
+                     : "host: the package cannot play stage " + event.arguments.front() +
+                           " (no such stage, or no map of its first section)");
       return false;
     case InputScript::Command::kSection:
       if (StageStarter::enterSection(std::stoi(event.arguments.front())))

@@ -47,8 +47,12 @@ bool StageStarter::isStartUpDone() {
   return true;
 }
 
+bool StageStarter::isLoading() {
+  return GameService::getInstance()->isLoading();
+}
+
 bool StageStarter::start(int crossId) {
-  if (!isPlayable(crossId))
+  if (isLoading() || !isPlayable(crossId))
     return false;
   engine::RefPtr<CrossInfo> stage = stageOf(crossId);
   engine::RefPtr<CrossmapInfo> section(

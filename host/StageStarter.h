@@ -1,7 +1,9 @@
-// The host's developer steps that play a stage. `start`: the battle in play (or loading) is
-// left, the lobby comes back, and the stage's battle starts from there through the game's own
+// The host's developer steps that play a stage. `start`: the battle in play is left, the lobby
+// comes back, and the stage's battle starts from there through the game's own
 // `GameService::startGame`, at its first map section (the stage id x 10); a tutorial that runs
-// ends first, its steps so far saved, so it never starts again. `enterSection`: the
+// ends first, its steps so far saved, so it never starts again. While a battle loads, `start`
+// is refused: the loads it queued would finish into the next battle, which then ran without
+// its screen. `enterSection`: the
 // battle in play moves to a given map section through the game's own section change
 // (`GameService::nextLCross`), as a portal leads off to its section.
 //
@@ -12,8 +14,11 @@
 
 class StageStarter {
  public:
-  // False (nothing changed) when the package cannot play the stage (`isPlayable`).
+  // False (nothing changed) when the package cannot play the stage (`isPlayable`) or a
+  // battle is loading (`isLoading`).
   [[nodiscard]] static bool start(int crossId);
+  // Whether a battle's loading has started and not ended.
+  [[nodiscard]] static bool isLoading();
   // Whether the configuration has the stage and its first section, and the package that
   // section's map file.
   [[nodiscard]] static bool isPlayable(int crossId);

@@ -993,6 +993,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "stick is refused: no battle with a joystick runs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stage is not started over one that is still loading: the loads the first one queued would
+// finish into the second, which then ran without its battle screen.
+TEST(HostStageStepTest, AStageWhileAnotherLoadsIsRefused) {
+  const std::string script = writeFile("stage-while-loading.txt", "150 stage 11\n151 stage 12\n");
+  const HostRun run = runHost(runArguments({"--script", script}));
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_TRUE(inOrder(run.output, {"[frame 150] host: stage 11", "[frame 151] host: stage 12",
+                                   "[frame 151] host: stage 12 is refused while a battle loads"}))
+      << run.output;
+}
+
 // --stage starts its stage once the start-up has run (after the logo), as the script's step
 // does; a stage the package cannot play ends the run with status 2.
 TEST(HostStartUpTest, TheStageOptionStartsItsStageOnceTheStartUpHasRun) {

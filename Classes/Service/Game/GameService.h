@@ -449,6 +449,8 @@ class GameService : public engine::Ref, public LevelStopListener {
   // Whether the battle screen in play has finished loading: set when the battle's loading
   // ends, cleared when a battle screen sets itself up (`init`).
   [[nodiscard]] bool getLoaded() const { return battle_->loading.isLoaded(); }
+  // Whether a battle's loading has started and not ended (nor been stopped).
+  [[nodiscard]] bool isLoading() const { return battle_->loading.isLoading(); }
   // The content width of the level map in play, told by the battle screen when it reads it.
   float getMapWidth() const { return battle_->screenLinks.getMapWidth(); }
   void setMapWidth(float mapWidth) { battle_->screenLinks.setMapWidth(mapWidth); }

@@ -290,10 +290,15 @@ ENEMY_DEATHS = ["dead_gun", "dead_knife", "dead_grenade", "dead_fire"]
 
 
 def enemy(name, colour, attack):
+    """A soldier standing on its legs: the drawing and the colliders both rise from its feet
+    (y 0) to the top of its head, so the box the game derives covers all that is drawn."""
     pictures = [picture(f"{name}_body.png", 18, 26, colour),
                 picture(f"{name}_head.png", 12, 12, (200, 170, 140)),
-                picture(f"{name}_arm.png", 16, 6, tuple(c - 30 for c in colour))]
+                picture(f"{name}_arm.png", 16, 6, tuple(c - 30 for c in colour)),
+                picture(f"{name}_legs.png", 14, 20, tuple(c - 50 for c in colour))]
     bones = [bone("shenti", y=30, z=1, pictures=[pictures[0]], colliders=[(-9, -13, 18, 26)]),
+             bone("tui", "shenti", y=-20, z=0, pictures=[pictures[3]],
+                  colliders=[(-7, -10, 14, 20)]),
              bone("tou", "shenti", y=19, z=2, pictures=[pictures[1]], colliders=[(-6, -6, 12, 12)]),
              bone("shou", "shenti", x=2, y=8, z=3, pictures=[pictures[2]]),
              bone("hand", "shou", x=14, z=4)]

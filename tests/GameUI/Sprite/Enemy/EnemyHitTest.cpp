@@ -12,6 +12,7 @@
 #include "EnemyFixture.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "Service/Game/BuffHelper.h"
+#include "Service/Game/TerrainContact.h"
 #include "Service/Trigger/GameEventType.h"
 #include "Util/GameRandom.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -123,6 +124,9 @@ TEST_F(EnemyHitTest, AFireHitBurnsForThreeSecondsAtAShareOfItsDamage) {
     SCOPED_TRACE(c.damage);
     const RefPtr<Enemy> enemy = tough(kSoldier);
     ASSERT_TRUE(enemy);
+    // Standing on the ground it was placed on: its feet are its box's bottom, so without the
+    // battle's terrain pass its steps alone would let it fall out of the map.
+    enemy->setCollidingTypeY(TerrainContact::kStanding);
     (void)taken(*enemy, c.damage, nullptr, 0.0f, fire);
     EXPECT_GE(enemy->getBurnDamage(), c.leastBurn);
     EXPECT_LE(enemy->getBurnDamage(), c.mostBurn);

@@ -47,6 +47,12 @@ constexpr int kGuide = 1;
 constexpr int kLastStep = 33;
 // The steps an enemy's death moves on.
 constexpr int kDeathSteps[] = {6, 16, 24};
+// The fire lesson: its soldier falls to the character's shots.
+constexpr int kFireLessonStep = 6;
+// A step before the lessons whose hand points at the battle screen's controls (the jump,
+// melee, weapon switch and blood pack: the last at step 14).
+constexpr int kEarlySectionStep = 9;
+constexpr int kLastHandLesson = 14;
 // The praise after the first kill: a talk line that waits for a tap.
 constexpr int kPraiseStep = 7;
 // Enough for the logo, the whole tutorial battle, the start screen and the lobby.
@@ -104,6 +110,17 @@ class FirstRunTutorialTest : public ::testing::Test {
         found.push_back(step);
     }
     return found;
+  }
+  // The last step named before the first new section started, or 0 when none started.
+  int stepAtTheFirstSectionStart() const {
+    int step = 0;
+    for (const std::string& line : log.lines()) {
+      if (line.find("battle: section started") != std::string::npos)
+        return step;
+      if (const int named = stepOf(line))
+        step = named;
+    }
+    return 0;
   }
   int lastStep() const {
     const std::vector<int> found = steps();
@@ -226,8 +243,10 @@ class FirstRunTutorialTest : public ::testing::Test {
     if (frames - waitingSince < kShotFrames)
       return;
     waitingSince = frames;
-    if (Enemy* enemy = enemyInView())
+    if (Enemy* enemy = enemyInView()) {
       enemy->underAttack(enemy->getMaxHp() * 10, UserRole::inBattle(), AttackNature(), 0, 0, 0.0f);
+      struckAt.push_back(step);
+    }
   }
 
   // Once, while the character walks in the tutorial: the back key, the pause corner, a blow
@@ -271,31 +290,47 @@ class FirstRunTutorialTest : public ::testing::Test {
   int waitingSince = 0;
   bool killedOutOfTurn = false;
   bool rulesTried = false;
+  // The step at which the player gets to the camp's end, as a walk ahead of the lessons does,
+  // and the battle goes on to its next section; 0: only when the tutorial leads there.
+  int aheadAtStep = 0;
+  bool wentAhead = false;
+  // The steps that waited so long for a death that the strike gave it.
+  std::vector<int> struckAt;
+
+  // Plays the tutorial from the launch until it ends or the frames run out.
+  void playTheTutorial() {
+    while (frames < kFrameLimit && lastStep() == 0) frame();
+    ASSERT_TRUE(guiding()) << "no tutorial after " << frames << " frames";
+    while (frames < kFrameLimit && guiding()) {
+      frame();
+      if (frames % kActEvery != 0)
+        continue;
+      if (!rulesTried && lastStep() == 4 && walkingNow)
+        tryTheRules();
+      act();
+      if (aheadAtStep != 0 && !wentAhead && lastStep() == aheadAtStep) {
+        GameService::getInstance()->nextLCross(-1);
+        wentAhead = true;
+      }
+    }
+    hold(false, false);
+  }
+  void expectEveryStepOnceInOrder() const {
+    std::vector<int> expected;
+    for (int step = 1; step <= kLastStep; ++step) expected.push_back(step);
+    EXPECT_EQ(steps(), expected);
+  }
 };
 
 TEST_F(FirstRunTutorialTest, ANewSavePlaysTheTutorialToItsEndAndOnToTheLobby) {
-  // The launch opens the tutorial battle.
-  while (frames < kFrameLimit && lastStep() == 0) frame();
-  ASSERT_TRUE(guiding()) << "no tutorial after " << frames << " frames";
-
-  while (frames < kFrameLimit && guiding()) {
-    frame();
-    if (frames % kActEvery != 0)
-      continue;
-    const int before = lastStep();
-    if (!rulesTried && before == 4 && walkingNow)
-      tryTheRules();
-    act();
-  }
-  hold(false, false);
+  playTheTutorial();
   ASSERT_FALSE(guiding()) << "the tutorial stopped at step " << lastStep();
   EXPECT_TRUE(rulesTried);
   EXPECT_TRUE(killedOutOfTurn);
   EXPECT_GT(guidedBattleFrames, 0);
-
-  std::vector<int> expected;
-  for (int step = 1; step <= kLastStep; ++step) expected.push_back(step);
-  EXPECT_EQ(steps(), expected);
+  EXPECT_EQ(std::count(struckAt.begin(), struckAt.end(), kFireLessonStep), 0)
+      << "the fire lesson's soldier falls to the character's shots";
+  expectEveryStepOnceInOrder();
   const Guide* saved = GuideFinder::byId(kGuide).record();
   ASSERT_NE(saved, nullptr);
   EXPECT_GT(saved->getGuideindex(), 0) << "the tutorial is saved as done";
@@ -303,6 +338,17 @@ TEST_F(FirstRunTutorialTest, ANewSavePlaysTheTutorialToItsEndAndOnToTheLobby) {
   // The start screen, and its touch opens the lobby.
   EXPECT_TRUE(launch_to_lobby::playToTheLobby());
   EXPECT_FALSE(guides()->isGuiding(-1, -1));
+}
+
+// A player who walks on to the camp's end during the lessons reaches the next section early: the
+// lessons that follow point their hand at the new section's controls.
+TEST_F(FirstRunTutorialTest, ANextSectionReachedEarlyKeepsTheLessonsHands) {
+  aheadAtStep = kEarlySectionStep;
+  playTheTutorial();
+  EXPECT_TRUE(wentAhead);
+  EXPECT_LT(stepAtTheFirstSectionStart(), kLastHandLesson) << "reached before the last hand";
+  EXPECT_FALSE(log.contains("names no node")) << "a lesson shown without its hand";
+  EXPECT_GT(lastStep(), kLastHandLesson) << "the lessons went on";
 }
 
 }  // namespace

@@ -225,8 +225,11 @@ void GameLayer::initArmature() {
   addStageOverlays();
   showPanels();
   GuideService* guide = GuideService::getInstance();
-  if (guide->isGuiding(kFirstGuide, kControlsHiddenStep)) {
+  // Each section's screen is the tutorial's screen while it runs: a section reached early must
+  // not leave the next lessons pointing at the screen that went.
+  if (guide->isGuiding(kFirstGuide, -1))
     guide->setCheckNode(this);
+  if (guide->isGuiding(kFirstGuide, kControlsHiddenStep)) {
     scheduleOnce([](float dt) { GuideService::getInstance()->nextGuide(dt); }, 0.0f,
                  "GameLayer::nextGuide");
   }

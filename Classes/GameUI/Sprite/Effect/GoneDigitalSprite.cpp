@@ -39,6 +39,13 @@ std::vector<engine::RefPtr<GoneDigitalSprite>>& idlePlainNumbers() {
   return *idle;
 }
 
+// Whether ended plain numbers are kept: from a battle's loading to its end, so that a number
+// ending while the battle's screen is torn down goes with it.
+bool& plainNumbersKept() {
+  static bool kept = false;
+  return kept;
+}
+
 // The character sheet of the stacked counters: 54 x 70 cells from "0" (":" follows "9").
 constexpr const char* kCounterSheet = "ui/zhandou/warning_wave_number.png";
 constexpr const char* kWordArmature = "beiji_zi";
@@ -212,7 +219,7 @@ void GoneDigitalSprite::actionEnd() {
 
 void GoneDigitalSprite::actionEnd1() {
   // A plain number waits for the next one; the stock's reference keeps it past its parent.
-  if (isPlainNumber() && getParent())
+  if (isPlainNumber() && getParent() && plainNumbersKept())
     idlePlainNumbers().emplace_back(this);
   removeFromParent();
 }
@@ -261,6 +268,7 @@ void GoneDigitalSprite::upDataDigital() {
 void GoneDigitalSprite::deleteDigital() {
   digitalCount().clear();
   idlePlainNumbers().clear();
+  plainNumbersKept() = false;
 }
 
 const std::vector<std::pair<engine::RefPtr<GoneDigitalSprite>, int>>&
@@ -269,6 +277,7 @@ GoneDigitalSprite::getDigitalCount() {
 }
 
 void GoneDigitalSprite::loadTex() {
+  plainNumbersKept() = true;
   const bool chinese = LanguageService::getInstance()->getLanguage() == 1;
   if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
           "armature/ui/beiji_zi.ExportJson"))

@@ -249,4 +249,20 @@ TEST_F(GoneDigitalSpriteTest, EveryNumberAndCounterIsFreedOnceItEnds) {
   EXPECT_EQ(liveSprites(), before);
 }
 
+TEST_F(GoneDigitalSpriteTest, ANumberEndingAfterTheBattleEndedIsNotKept) {
+  // The battle ends while a number still floats: it goes when it ends, nothing keeps it.
+  const int before = liveSprites();
+  ASSERT_NE(hit(GONE_NONE, 120), nullptr);
+  GoneDigitalSprite::deleteDigital();
+  run(0.5f);
+  EXPECT_EQ(spritesInScene(), 0);
+  frame();
+  EXPECT_EQ(liveSprites(), before);
+  // The next battle's loading keeps them again.
+  GoneDigitalSprite::loadTex();
+  GoneDigitalSprite* first = hit(GONE_NONE, 7);
+  run(0.5f);
+  EXPECT_EQ(hit(GONE_NONE, 9), first);
+}
+
 }  // namespace

@@ -906,10 +906,10 @@ TEST(HostBattleHashTest, TheBattleTourLogsItsPinnedStateHashes) {
       {539, "81faee5b96e4d247"},
       {580, "f608930832570018"},
       {680, "7b76c1b9276b1e81"},
-      {1690, "30a920515135a26a"},
-      {2599, "dea01ab27a655420"},
-      {2700, "8fbe319c87914a48"},
-      {2760, "c650887a2ff76159"},
+      {1690, "61731a2004933d46"},
+      {2599, "2863bf460d4b5261"},
+      {2700, "3945efb20317a065"},
+      {2760, "5bf3f6bbd72c5250"},
   };
   const HostRun run =
       runHost({"--package", testing_support::packageDir(), "--writable", writable("battle"),

@@ -740,33 +740,35 @@ def fixed_prop_kinds():
     ]
 
 
-def big_skill_cut_in():
-    """The big skill of skin 1110 over the view: a flash that strikes every enemy in view
+def big_skill_cut_in(family=1110, colour=(255, 235, 140)):
+    """The big skill of a skin family over the view: a flash that strikes every enemy in view
     ("onCollision", then "onCollision1"), a blast ("attBullet2") and its late z order."""
-    pic = picture("dazhao_1110.png", 560, 48, (255, 235, 140))
+    name = f"dazhao_{family}"
+    pic = picture(name + ".png", 560, 48, colour)
     events = [key(0, scaleX=0.6, scaleY=0.6), key(2, event="onCollision"),
               key(4, event="onCollision1"), key(6, event="attBullet2"),
               key(8, event="zorder"), key(9, scaleX=1.1, scaleY=1.1)]
     bones = [bone("dazhao_gx", x=400, y=240, pictures=[pic])]
-    return "lighteffects/dazhao_1110/dazhao_1110", [
-        {"name": "dazhao_1110", "bones": bones,
+    return f"lighteffects/{name}/{name}", [
+        {"name": name, "bones": bones,
          "movements": [movement("play", 9, False, [("dazhao_gx", events)])]}], [pic]
 
 
-def skin_skill_sprite():
-    """The skill sprites of skin 1110 (its bigRes "big_1110", skill 60501): a small drone whose
-    bone "skill_60501" is its strike's collider, following ("run_1_1"), flying back
+def skin_skill_sprite(image=1110, colour=(120, 230, 255)):
+    """The skill sprites of a skin look (its bigRes "big_<image>", skill 60501): a small drone
+    whose bone "skill_60501" is its strike's collider, following ("run_1_1"), flying back
     ("run_1_2"), striking ("attack_1_1", a hit sound on "onCollision"), waiting and
     appearing."""
-    pic = picture("big_1110.png", 20, 12, (120, 230, 255))
+    name = f"big_{image}"
+    pic = picture(name + ".png", 20, 12, colour)
     bones = [bone("skill_60501", x=10, y=6, pictures=[pic], colliders=[(-10, -6, 20, 12)])]
     moves = [movement("run_1_1", 20, False, [bob("skill_60501", 20, 3)]),
              movement("run_1_2", 20, False, [bob("skill_60501", 20, -3)]),
              movement("attack_1_1", 16, False, [swing("skill_60501", 16, 30, 8, "onCollision")]),
              movement("wait_1_1", 20, True, [bob("skill_60501", 20, 2)]),
              movement("appear_1", 12, False)]
-    return "lighteffects/big_1110/big_1110", [
-        {"name": "big_1110", "bones": bones, "movements": moves}], [pic]
+    return f"lighteffects/{name}/{name}", [
+        {"name": name, "bones": bones, "movements": moves}], [pic]
 
 
 def wind_effect():
@@ -1170,6 +1172,15 @@ def veil():
 
 
 SAMPLES += [warning_sign, stepping_lift, alarm_post, veil]
+
+# The big skill's flash of the other skin families, each in a colour of its own: 1120 the
+# stealth, 1130 the big-skill gun, 1140 the wind, 1150 the timed skill sprites.
+BIG_SKILL_FAMILY_COLOURS = {1120: (170, 140, 255), 1130: (255, 150, 90),
+                            1140: (150, 255, 200), 1150: (120, 210, 255)}
+SAMPLES += [lambda family=family, colour=colour: big_skill_cut_in(family, colour)
+            for family, colour in BIG_SKILL_FAMILY_COLOURS.items()]
+# The second skin look's skill sprites (its bigRes "big_1120"), loaded with the skin.
+SAMPLES += [lambda: skin_skill_sprite(1120, (200, 170, 255))]
 # The minimap pins the level scripts put up by number.
 PICTURES.update({f"ui/ditu/map_small{n}.png": ((8, 8), colour) for n, colour in
                  [(1, (255, 220, 60)), (3, (255, 90, 40)), (4, (90, 200, 255))]})

@@ -8,35 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/FileUtils.h"
-#include "support/ProgramRun.h"
+#include "ShortScriptRun.h"
 #include "support/SqliteQuery.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-struct StepRun {
-  int status = -1;
-  std::string log;
-};
-
-// Runs the host for a few frames on the built package with the script, on a new save in the
-// test's own writable folder; answers its exit status and its log.
-StepRun runScript(const std::string& text) {
-  const std::string folder = testing_support::writableDir() + "data";
-  std::filesystem::remove_all(folder);
-  const std::string script = testing_support::writableDir() + "skin.txt";
-  const std::string log = testing_support::writableDir() + "log.txt";
-  EXPECT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, script));
-  StepRun run;
-  run.status = testing_support::runProgram(
-      {"/bin/sh", "-c",
-       "exec '" + std::string(GRIMWARDEN_HOST_BINARY) + "' --package '" +
-           testing_support::packageDir() + "' --writable '" + folder + "' --script '" + script +
-           "' --frames 12 > '" + log + "'"},
-      testing_support::writableDir() + "errors.txt");
-  run.log = engine::FileUtils::getInstance()->getStringFromFile(log);
-  return run;
+// A new save for each run: the cases must not see each other's skins.
+host_tests::ShortScriptRun runScript(const std::string& text) {
+  std::filesystem::remove_all(testing_support::writableDir() + "data");
+  return host_tests::runShortScript(text, "skin.txt");
 }
 
 // The first answer of a statement (with its texts bound) on the run's save, "<none>" without a
@@ -78,7 +59,7 @@ TEST(HostSkinStepTest, OwnsAndWearsASkinOfTheSaveAndRefusesOthers) {
       // A later quality step of a family names a skin, but the save's row is its family's.
       {"5 skin 1121\n", "1110", "1120", "0", "host: skin 1121 is refused", 2}};
   for (const Case& c : cases) {
-    const StepRun run = runScript(c.script);
+    const host_tests::ShortScriptRun run = runScript(c.script);
     ASSERT_EQ(run.status, c.status) << c.script << run.log;
     EXPECT_EQ(wornSkin(), c.worn) << c.script;
     EXPECT_EQ(skinState(c.owned), c.state) << c.script;

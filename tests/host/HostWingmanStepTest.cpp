@@ -6,35 +6,11 @@
 
 #include <string>
 
-#include "engine/base/FileUtils.h"
-#include "support/ProgramRun.h"
+#include "ShortScriptRun.h"
 #include "support/SqliteQuery.h"
 #include "support/TestEnvironment.h"
 
 namespace {
-
-struct StepRun {
-  int status = -1;
-  std::string log;
-};
-
-// Runs the host for a few frames on the built package with the script, in the test's own
-// writable folder; answers its exit status and its log.
-StepRun runScript(const std::string& text) {
-  const std::string folder = testing_support::writableDir() + "data";
-  const std::string script = testing_support::writableDir() + "wingman.txt";
-  const std::string log = testing_support::writableDir() + "log.txt";
-  EXPECT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, script));
-  StepRun run;
-  run.status = testing_support::runProgram(
-      {"/bin/sh", "-c",
-       "exec '" + std::string(GRIMWARDEN_HOST_BINARY) + "' --package '" +
-           testing_support::packageDir() + "' --writable '" + folder + "' --script '" + script +
-           "' --frames 12 > '" + log + "'"},
-      testing_support::writableDir() + "errors.txt");
-  run.log = engine::FileUtils::getInstance()->getStringFromFile(log);
-  return run;
-}
 
 std::string equippedWingman() {
   const std::string file = testing_support::writableDir() + "data/Grimwarden.db";
@@ -62,7 +38,7 @@ TEST(HostWingmanStepTest, SlotFiveTakesAWingmanOfTheConfiguration) {
                          "host: wingman 9999 cannot be equipped in slot 5\n", 2},
                         {"5 equip 5 0 0\n", "0", "host: wingman 0 is in slot 5\n", 0}};
   for (const Case& c : cases) {
-    const StepRun run = runScript(c.script);
+    const host_tests::ShortScriptRun run = host_tests::runShortScript(c.script, "wingman.txt");
     ASSERT_EQ(run.status, c.status) << c.script;
     EXPECT_EQ(equippedWingman(), c.equipped) << c.script;
     EXPECT_NE(run.log.find(c.line), std::string::npos) << run.log;

@@ -1,5 +1,7 @@
 #include "SoakPlayer.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <utility>
 
@@ -69,6 +71,17 @@ std::vector<int> SoakPlayer::playableStages() {
   return stages;
 }
 
+void SoakPlayer::liftEndedDrags(long frame, std::vector<InputScript::Event>& events) {
+  // A finger lifts once its drag has reached its end: a touch left down would stay on the
+  // dispatcher (and in the host's touches) for the rest of the run.
+  const auto ended = std::stable_partition(
+      dragLifts_.begin(), dragLifts_.end(),
+      [frame](const std::pair<long, int>& lift) { return lift.first > frame; });
+  for (auto lift = ended; lift != dragLifts_.end(); ++lift)
+    add(events, frame, InputScript::Command::kUp, {std::to_string(lift->second)});
+  dragLifts_.erase(ended, dragLifts_.end());
+}
+
 std::vector<InputScript::Event> SoakPlayer::inputsFor(long frame) {
   std::vector<InputScript::Event> events;
   if (foregroundAt_ >= 0) {
@@ -83,6 +96,7 @@ std::vector<InputScript::Event> SoakPlayer::inputsFor(long frame) {
     fireReleaseAt_ = -1;
     add(events, frame, InputScript::Command::kUp, {"2"});
   }
+  liftEndedDrags(frame, events);
   const bool inBattle = GameService::getInstance()->getGameing();
   if (!stages_.empty() && StageStarter::isStartUpDone() &&
       chance(inBattle ? kStageShareInside : kStageShareOutside)) {
@@ -150,9 +164,11 @@ void SoakPlayer::pickBattleInput(long frame, std::vector<InputScript::Event>& ev
       const int id = nextTouchId_++;
       const int toX = kStickX + below(2 * kStickReach + 1) - kStickReach;
       const int toY = kStickY + below(2 * kStickReach + 1) - kStickReach;
+      const int frames = 1 + below(120);
       add(events, frame, InputScript::Command::kDrag,
           {std::to_string(id), std::to_string(kStickX), std::to_string(kStickY),
-           std::to_string(toX), std::to_string(toY), std::to_string(1 + below(120))});
+           std::to_string(toX), std::to_string(toY), std::to_string(frames)});
+      dragLifts_.emplace_back(frame + frames + 1, id);
       break;
     }
     case 1:

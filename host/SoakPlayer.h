@@ -20,6 +20,7 @@
 #include <deque>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "InputScript.h"
@@ -45,6 +46,8 @@ class SoakPlayer {
   static std::vector<int> playableStages();
 
  private:
+  // The lifts of the drags whose end has come.
+  void liftEndedDrags(long frame, std::vector<InputScript::Event>& events);
   void pickInput(long frame, std::vector<InputScript::Event>& events);
   void pickBattleInput(long frame, std::vector<InputScript::Event>& events);
   void pickAnswer(long frame, std::vector<InputScript::Event>& events);
@@ -63,4 +66,5 @@ class SoakPlayer {
   long foregroundAt_ = -1;   // while in the background: the frame it comes back
   long fireReleaseAt_ = -1;  // while the fire button is held: the frame it is released
   int nextTouchId_ = 10;     // the drags' own touch ids, apart from the taps' and holds'
+  std::vector<std::pair<long, int>> dragLifts_;  // (frame, touch id) of each drag's lift
 };

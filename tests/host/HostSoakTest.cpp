@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,40 @@ TEST(HostSoakTest, ASeedReplaysTheSameRunAndNamesItself) {
   EXPECT_TRUE(contains(first.log, "host: tap ")) << "it played";
   EXPECT_TRUE(contains(first.log, "host: ran 3000 frames")) << first.log;
   EXPECT_EQ(first.log, second.log);
+}
+
+// The frame of each "host: drag ID" line by its touch id, and the touch ids of "host: up ID".
+struct TouchLines {
+  std::map<std::string, long> drags;
+  std::set<std::string> lifted;
+};
+
+TouchLines touchLines(const std::string& log) {
+  TouchLines lines;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    long frame = 0;
+    char id[32] = {};
+    if (std::sscanf(line.c_str(), "[frame %ld] host: drag %31s", &frame, id) == 2)
+      lines.drags[id] = frame;
+    else if (std::sscanf(line.c_str(), "[frame %ld] host: up %31s", &frame, id) == 2)
+      lines.lifted.insert(id);
+  }
+  return lines;
+}
+
+TEST(HostSoakTest, EveryDragIsLiftedOnceItHasReachedItsEnd) {
+  // A drag lasts at most 120 frames; one still left down would stay on the dispatcher (and in
+  // the host's touches, walked every frame) for the rest of the run.
+  const SoakRun run = runHost("soak-drags", "--soak 6000 --seed 2 --clock 1514764800");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const TouchLines lines = touchLines(run.log);
+  ASSERT_FALSE(lines.drags.empty()) << "the run dragged the joystick";
+  for (const auto& [id, frame] : lines.drags) {
+    if (frame < 6000 - 122) {
+      EXPECT_EQ(lines.lifted.count(id), 1u) << "drag " << id << " of frame " << frame;
+    }
+  }
 }
 
 // The soak CI plays in every build (the sanitizer build among them): three fixed seeds, 20,000

@@ -17,6 +17,7 @@
 #include "Dao/WingmanRules.h"
 #include "GameUI/Layer/DialogLayer.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
+#include "GameUI/Layer/Tips/GetWeaponsDialog.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Data/PlayerProps.h"
 #include "Model/Data/PlayerWeapons.h"
@@ -166,12 +167,13 @@ std::string SoakInvariants::balances() {
 
 std::string SoakInvariants::dialogs() {
   // By class: two dialogs of one class over the scene are one dialog opened twice. The goods
-  // dialog is the exception: each grant shows its own, so a purchase answered while another
-  // grant's goods are shown stacks two.
+  // dialog and the weapon's reveal are the exceptions: each grant shows its own, so a purchase
+  // answered while another grant's goods are shown stacks two.
   std::set<std::type_index> open;
   for (const engine::Node* child :
        engine::Director::getInstance()->getRunningScene()->getChildren()) {
-    if (!dynamic_cast<const DialogLayer*>(child) || dynamic_cast<const GetDialog*>(child))
+    if (!dynamic_cast<const DialogLayer*>(child) || dynamic_cast<const GetDialog*>(child) ||
+        dynamic_cast<const GetWeaponsDialog*>(child))
       continue;
     if (!open.insert(std::type_index(typeid(*child))).second)
       return "the dialog " + className(*child) + " (\"" + child->getName() + "\") is open twice";

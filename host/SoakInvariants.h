@@ -3,7 +3,8 @@
 // - no balance (gold, diamonds) and no battle item count is below 0;
 // - gold, diamonds and goods counts are what the rules that grant or spend last made them
 //   (EconomyLedger);
-// - no dialog is open twice on the running scene (a goods dialog per grant may stack);
+// - no dialog is open twice on the running scene (a goods dialog or a weapon's reveal per grant
+//   may stack);
 // - once a battle's scene is left (neither shown nor waiting under a scene pushed over it), no
 //   enemy, bullet or pick-up of it is still listed, none of its triggers or named objects is
 //   registered, no actor's life is in progress, and no node of its battle screen lives on (a

@@ -23,6 +23,9 @@ INSERT INTO "NavicatDictionary" ("key", "value") VALUES ('DELETE_ADVERT', '0');
 -- the first run goes straight into the tutorial battle of guide 1.
 INSERT INTO "Guide" ("id", "guideIndex", "talkinfoid") VALUES (1, 0, 0);
 INSERT INTO "Guide" ("id", "guideIndex", "talkinfoid") VALUES (2, 0, 0);
+INSERT INTO "Guide" ("id", "guideIndex", "talkinfoid") VALUES (3, 0, 0);
+INSERT INTO "Guide" ("id", "guideIndex", "talkinfoid") VALUES (202, 0, 0);
+INSERT INTO "Guide" ("id", "guideIndex", "talkinfoid") VALUES (302, 0, 0);
 
 -- The first stage (chapter 1, stage 1, sub-stage 1) is open from the start, with no grade; the
 -- world map falls back on it.

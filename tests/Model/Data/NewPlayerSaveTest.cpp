@@ -71,8 +71,13 @@ TEST_F(NewPlayerSaveTest, PlayerStartsWithItsCurrenciesAndTheVersionRows) {
 }
 
 TEST_F(NewPlayerSaveTest, EveryWeaponHasItsRowAndTheStartingOnesAreEquippedAndOwned) {
+  // The big skill's trial gun is handed by the skill alone: never owned, listed or offered, it
+  // has no save row.
+  constexpr int kBigSkillTrialGun = 170;
   WeaponsDao* weapons = WeaponsDao::getInstance();
   forAll<GunInfo>([&](GunInfo* gun) {
+    if (gun->getId() == kBigSkillTrialGun)
+      return;
     PlayerWeapons* row = weapons->findPlayerWeaponsById(gun->getId());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getId(), gun->getId());

@@ -44,6 +44,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -69,14 +70,6 @@ class AppDelegateTest : public ::testing::Test {
     TextureSettings::setPVRImagesHavePremultipliedAlpha(false);
     TextureSettings::setDefaultPixelFormat(PixelFormat::RGBA8888);
     FileUtils::getInstance()->setSearchPaths({"elsewhere"});
-  }
-
-  // A properties file in the writable folder's "Resources", found before the packaged one.
-  static void writeWritableProperties(const std::string& text) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string folder = testing_support::writableDir() + "Resources/";
-    ASSERT_TRUE(files->createDirectory(folder));
-    ASSERT_TRUE(files->writeStringToFile(text, folder + "property.properties"));
   }
 
   void launch() { ASSERT_TRUE(app_.launch()); }
@@ -213,7 +206,7 @@ class AppDelegateQuestionTest : public AppDelegateTest,
                                 public ::testing::WithParamInterface<QuestionCase> {};
 
 TEST_P(AppDelegateQuestionTest, AsksTheJavaSideInOrder) {
-  writeWritableProperties(GetParam().properties);
+  ASSERT_TRUE(testing_support::writeProperties(GetParam().properties));
   launch();
   EXPECT_EQ(javaMethodsCalled(), GetParam().methods);
 }
@@ -258,7 +251,7 @@ class AppDelegateEncipherTest : public AppDelegateTest,
                                 public ::testing::WithParamInterface<EncipherCase> {};
 
 TEST_P(AppDelegateEncipherTest, SwitchesTheLoader) {
-  writeWritableProperties(GetParam().properties);
+  ASSERT_TRUE(testing_support::writeProperties(GetParam().properties));
   launch();
   EXPECT_EQ(FileUtils::getInstance()->isEncryptedImageReading(), GetParam().images);
   EXPECT_EQ(FileUtils::getInstance()->isEncryptedMapReading(), GetParam().maps);
@@ -270,7 +263,7 @@ TEST_F(AppDelegateTest, CipherKeyStaysTheDefaultWithoutAProperty) {
 }
 
 TEST_F(AppDelegateTest, CipherKeyComesFromTheProperties) {
-  writeWritableProperties("useEncMap=1\nencKey=other key\n");
+  ASSERT_TRUE(testing_support::writeProperties("useEncMap=1\nencKey=other key\n"));
   launch();
   EXPECT_EQ(FileUtils::getInstance()->getCipherKey(), "other key");
 }

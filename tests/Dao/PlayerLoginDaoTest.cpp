@@ -18,10 +18,10 @@
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/FileUtils.h"
 #include "support/LocalTime.h"
 #include "support/RecordingPresenters.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -272,15 +272,8 @@ TEST_F(PlayerLoginDaoTest, AMakeUpWhosePriceIsRefusedTakesItsRowBack) {
   EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(3), grenades);
 }
 
-void useProperties(const std::string& text) {
-  const std::string folder = testing_support::writableDir();
-  ASSERT_TRUE(
-      engine::FileUtils::getInstance()->writeStringToFile(text, folder + "property.properties"));
-  engine::FileUtils::getInstance()->setSearchPaths({folder, "Resources/"});
-}
-
 TEST_F(PlayerLoginDaoTest, WithCodeType3TheFifthMakeUpCosts4000Gold) {
-  useProperties("code_type=3\nbuy_ios_jailbreak=0\n");
+  ASSERT_TRUE(testing_support::useProperties("code_type=3\nbuy_ios_jailbreak=0\n"));
   today(2026, 3, 20);
   for (int i = 0; i < 4; ++i) signedIn(2026, 3, 20, i + 1, 1);
   signedIn(2026, 3, 20, 5);
@@ -298,7 +291,7 @@ TEST_F(PlayerLoginDaoTest, WithCodeType3TheFifthMakeUpCosts4000Gold) {
 }
 
 TEST_F(PlayerLoginDaoTest, TheSecondListStartsEachMonthAtRow1001) {
-  useProperties("code_type=0\nbuy_ios_jailbreak=1\n");
+  ASSERT_TRUE(testing_support::useProperties("code_type=0\nbuy_ios_jailbreak=1\n"));
   today(2026, 3, 1);
   const int gold = player->getMoney();
 

@@ -20,11 +20,11 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Util/GameClock.h"
 #include "Util/GameRandom.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/WritableProperties.h"
 
 namespace launch_to_lobby {
 
@@ -35,14 +35,8 @@ constexpr int kFrameLimit = 1200;
 // reaches the lobby (as the desktop tour skips it).
 constexpr const char* kSkipTutorial = "debug_closeGuide=1\n";
 
-// Writes the writable folder's properties file, read before the packaged one (the first line
-// with a key wins); false when it cannot be written.
-inline bool writeProperties(const std::string& text) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  const std::string folder = files->getWritablePath() + "Resources/";
-  return files->createDirectory(folder) &&
-         files->writeStringToFile(text, folder + "property.properties");
-}
+// The writable folder's properties file, read before the packaged one.
+using testing_support::writeProperties;
 
 // The first layer of the running scene, or null.
 inline engine::Node* runningLayer() {

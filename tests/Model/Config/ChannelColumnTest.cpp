@@ -14,8 +14,8 @@
 #include "Model/Config/CardInfo.h"
 #include "Model/Config/ShopInfo.h"
 #include "Model/Config/TriggerGiftBagInfo.h"
-#include "engine/base/FileUtils.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -41,15 +41,8 @@ const std::vector<ChannelRecord>& channelRecords() {
   return records;
 }
 
-void useProperties(const std::string& text) {
-  const std::string folder = testing_support::writableDir();
-  ASSERT_TRUE(
-      engine::FileUtils::getInstance()->writeStringToFile(text, folder + "property.properties"));
-  engine::FileUtils::getInstance()->setSearchPaths({folder, "Resources/"});
-}
-
 TEST(ChannelColumn, TheChannelBuildLoadsTheSecondBillingId) {
-  useProperties("code_type=4\n");
+  ASSERT_TRUE(testing_support::useProperties("code_type=4\n"));
   ASSERT_TRUE(ChannelColumn::isRegistered());
   for (const ChannelRecord& record : channelRecords()) {
     EXPECT_EQ(record.loadAndRead("777"), 777) << record.name;
@@ -57,7 +50,7 @@ TEST(ChannelColumn, TheChannelBuildLoadsTheSecondBillingId) {
 }
 
 TEST(ChannelColumn, AnyOtherBuildLeavesItZeroWhateverTheTableHolds) {
-  useProperties("code_type=3\n");
+  ASSERT_TRUE(testing_support::useProperties("code_type=3\n"));
   ASSERT_FALSE(ChannelColumn::isRegistered());
   for (const ChannelRecord& record : channelRecords()) {
     EXPECT_EQ(record.loadAndRead("777"), 0) << record.name;
@@ -67,7 +60,7 @@ TEST(ChannelColumn, AnyOtherBuildLeavesItZeroWhateverTheTableHolds) {
 }
 
 TEST(ChannelColumn, WithoutABuildChannelNoRecordLoadsIt) {
-  useProperties("code_type=4\n");
+  ASSERT_TRUE(testing_support::useProperties("code_type=4\n"));
   BuildChannel::registerPresenter(nullptr);
   const bool registered = ChannelColumn::isRegistered();
   const int loaded = loadMorvek<ShopInfo>("777");

@@ -15,12 +15,12 @@
 #include "Service/Game/GuideOverlays.h"
 #include "Util/ScreenLayer.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/RecordingJavaHost.h"
 #include "engine/support/RunningScene.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -170,11 +170,7 @@ TEST(GuideService, TheMilestonesOfTheFirstGuide) {
 class GuideCheckTest : public ::testing::Test {
  protected:
   static void writeProperties(const std::string& properties) {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string folder = testing_support::writableDir() + "Resources/";
-    ASSERT_TRUE(files->createDirectory(folder));
-    ASSERT_TRUE(files->writeStringToFile(properties, folder + "property.properties"));
-    files->setSearchPaths({folder, "Resources/"});
+    ASSERT_TRUE(testing_support::useProperties(properties));
   }
   static void saveIndex(int guideId, int index) {
     Guide* row = GuideFinder::byId(guideId).record();

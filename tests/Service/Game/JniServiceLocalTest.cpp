@@ -10,9 +10,9 @@
 #include "Service/Game/JniService.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/SoundService.h"
-#include "engine/base/FileUtils.h"
 #include "engine/jni/JniHelper.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -94,11 +94,7 @@ TEST(JniServiceLocalTest, ANetworkErrorShowsItsText) {
 
 // The language request, gated by the property "open_language".
 void useProperties(const std::string& properties) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  const std::string folder = testing_support::writableDir() + "Resources/";
-  ASSERT_TRUE(files->createDirectory(folder));
-  ASSERT_TRUE(files->writeStringToFile(properties, folder + "property.properties"));
-  files->setSearchPaths({folder, "Resources/"});
+  ASSERT_TRUE(testing_support::useProperties(properties));
 }
 
 TEST(JniServiceLanguageRequestTest, NoCallWhileTheLanguagePropertyIsOff) {

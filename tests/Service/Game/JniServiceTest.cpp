@@ -16,6 +16,7 @@
 #include "engine/jni/NativeRegistry.h"
 #include "engine/scene/Director.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -116,11 +117,7 @@ class JniServiceNativeTest : public ::testing::Test {
 
   // The properties of the test (read on their first use) and the registration of the launch.
   static void start(const std::string& properties) {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string folder = testing_support::writableDir() + "Resources/";
-    ASSERT_TRUE(files->createDirectory(folder));
-    ASSERT_TRUE(files->writeStringToFile(properties, folder + "property.properties"));
-    files->setSearchPaths({folder, "Resources/"});
+    ASSERT_TRUE(testing_support::useProperties(properties));
     JniService::registerNatives();
   }
 

@@ -7,10 +7,10 @@
 
 #include "Service/Game/UiService.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -127,11 +127,7 @@ TEST_F(TopBarStackTest, LeavingABattleEmptiesTheStack) {
 }
 
 TEST_F(TopBarStackTest, ChannelsWithoutCurrencyKeepGoldAndDiamondHidden) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  const std::string folder = testing_support::writableDir() + "Resources/";
-  ASSERT_TRUE(files->createDirectory(folder));
-  ASSERT_TRUE(files->writeStringToFile("code_type=3\n", folder + "property.properties"));
-  files->setSearchPaths({folder, "Resources/"});
+  ASSERT_TRUE(testing_support::useProperties("code_type=3\n"));
   const auto nodes = level();
   push(nodes, nullptr)();
   EXPECT_EQ(visible(nodes), (std::vector<bool>{false, false, true, true}));

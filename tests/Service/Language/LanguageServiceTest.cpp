@@ -16,6 +16,7 @@
 #include "engine/screenfile/CCBReader.h"
 #include "engine/ui/Label.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -73,10 +74,7 @@ TEST_F(LanguageServiceTest, MissingKeysShowThemselvesAndMissingIdsNothing) {
 }
 
 TEST_F(LanguageServiceTest, PriceKeysAreEmptyWhilePricesAreHidden) {
-  const std::string folder = testing_support::writableDir();
-  ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("show_price=0\n",
-                                                                  folder + "property.properties"));
-  engine::FileUtils::getInstance()->setSearchPaths({folder, "Resources/"});
+  ASSERT_TRUE(testing_support::useProperties("show_price=0\n"));
   for (int lang : {1, 0, 5}) {
     language()->setLanguage(lang);
     for (const char* key : {"rmb", "need_rmb", "rmb_2f"})

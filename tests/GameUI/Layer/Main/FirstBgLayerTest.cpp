@@ -25,6 +25,7 @@
 #include "engine/support/RunningScene.h"
 #include "engine/ui/ProgressTimer.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -40,13 +41,6 @@ class FirstBgLayerTest : public engine_testing::RunningScene {
   }
 
   // Must come before the first read of the properties.
-  static void writeProperties(const std::string& text) {
-    const std::string folder = testing_support::writableDir() + "Resources/";
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder));
-    ASSERT_TRUE(
-        engine::FileUtils::getInstance()->writeStringToFile(text, folder + "property.properties"));
-  }
-
   FirstBgLayer* showStartScreen() {
     FirstBgLayer* start = FirstBgLayer::createInstance();
     EXPECT_NE(start, nullptr);
@@ -262,7 +256,7 @@ class FirstBgLicenceTest : public FirstBgLayerTest,
                            public ::testing::WithParamInterface<LicenceCase> {};
 
 TEST_P(FirstBgLicenceTest, CodeNodeFollowsBanzhu) {
-  writeProperties(GetParam().properties);
+  ASSERT_TRUE(testing_support::writeProperties(GetParam().properties));
   FirstBgLayer* start = showStartScreen();
   ASSERT_NE(start, nullptr);
   engine::Node* code = start->getNodeFromMap("codeNode");

@@ -27,6 +27,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -43,13 +44,6 @@ class LogoLayerTest : public engine_testing::RunningScene {
   }
 
   // Must come before the first read of the properties.
-  static void writeProperties(const std::string& text) {
-    const std::string folder = testing_support::writableDir() + "Resources/";
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder));
-    ASSERT_TRUE(
-        engine::FileUtils::getInstance()->writeStringToFile(text, folder + "property.properties"));
-  }
-
   LogoLayer* showLogo() {
     LogoLayer* logo = LogoLayer::create();
     EXPECT_NE(logo, nullptr);
@@ -96,7 +90,7 @@ void PrintTo(const LogoCase& logoCase, std::ostream* out) {
 class LogoSequenceTest : public LogoLayerTest, public ::testing::WithParamInterface<LogoCase> {};
 
 TEST_P(LogoSequenceTest, WaitsForEveryEntryThenStartsUp) {
-  writeProperties(GetParam().properties);
+  ASSERT_TRUE(testing_support::writeProperties(GetParam().properties));
   // Held: start-up replaces the logo scene, and the counts are read after that.
   engine::RefPtr<LogoLayer> logo = showLogo();
   ASSERT_NE(logo, nullptr);
@@ -140,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogoLayerTest, PngEntryShowsItsPictureAtTheCentreAndOtherNamesShowNothing) {
-  writeProperties("logos=ui/logo/logo_CH.png,1.5;ui/logo/logo_CH.jpg,2\n");
+  ASSERT_TRUE(
+      testing_support::writeProperties("logos=ui/logo/logo_CH.png,1.5;ui/logo/logo_CH.jpg,2\n"));
   LogoLayer* logo = showLogo();
   ASSERT_NE(logo, nullptr);
   runSeconds(1.0f);
@@ -180,7 +175,7 @@ struct BattleScreensRegistered {
 
 TEST_P(LogoOutcomeTest, LeadsToTheTutorialOrTheStartScreen) {
   const BattleScreensRegistered screens;
-  writeProperties(GetParam().properties);
+  ASSERT_TRUE(testing_support::writeProperties(GetParam().properties));
   if (GetParam().firstGuideIndex != 0) {
     auto* guide = static_cast<Guide*>(
         DataBaseService::getInstance()->findUniqueByProperty(Guide::CLAZZ, "id", 1, nullptr, true));
@@ -224,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LogoLayerTest, FirstStartUpCopiesTheDataBasesAndMigratesTheSave) {
-  writeProperties("logos=\n");
+  ASSERT_TRUE(testing_support::writeProperties("logos=\n"));
   ASSERT_NE(showLogo(), nullptr);
   ASSERT_GT(framesUntilStartUp(kFramesPerSecond), 0);
   for (const char* file : {"Grimwarden.db", "Grimwarden_info.db", "RankList.db"}) {
@@ -241,7 +236,7 @@ TEST_F(LogoLayerTest, UnopenableDataBaseIsShownAndStartUpStops) {
   testing_support::expectErrorLog("shibai");
   testing_support::expectErrorLog("no open database for");
   testing_support::expectErrorLog("start-up stopped");
-  writeProperties("logos=\n");
+  ASSERT_TRUE(testing_support::writeProperties("logos=\n"));
   std::filesystem::create_directories(testing_support::writableDir() + "Grimwarden.db");
   testing_support::LogCapture log;
   LogoLayer* logo = showLogo();
@@ -261,7 +256,7 @@ TEST_F(LogoLayerTest, UnopenableDataBaseIsShownAndStartUpStops) {
 }
 
 TEST_F(LogoLayerTest, MissingTutorialStageLeadsToTheStartScreen) {
-  writeProperties("logos=\n");
+  ASSERT_TRUE(testing_support::writeProperties("logos=\n"));
   DataBaseService* dataBase = DataBaseService::getInstance();
   ASSERT_TRUE(dataBase->isUsable());
   // No migration, which would install a fresh configuration file.

@@ -17,6 +17,7 @@
 #include "engine/support/RunningScene.h"
 #include "engine/ui/Label.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ class MainLayerOpenMapLabelTest : public engine_testing::RunningScene {
   }
 
   // Must come before the first read of the properties.
-  static void writeProperties(const std::string& text) {
-    const std::string folder = testing_support::writableDir() + "Resources/";
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder));
-    ASSERT_TRUE(
-        engine::FileUtils::getInstance()->writeStringToFile(text, folder + "property.properties"));
-  }
-
   void openLobby() {
     lobby_ = MainLayer::createInstance();
     ASSERT_NE(lobby_, nullptr);
@@ -104,7 +98,7 @@ class MainLayerOpenMapClickTest : public MainLayerOpenMapLabelTest,
 
 TEST_P(MainLayerOpenMapClickTest, ReplacesTheStagesWithTheChapters) {
   const OpenCase& c = GetParam();
-  ASSERT_NO_FATAL_FAILURE(writeProperties("debug_openMap=1\n"));
+  ASSERT_TRUE(testing_support::writeProperties("debug_openMap=1\n"));
   for (const char* key : kAreaSwitches) ASSERT_EQ(value(key), 0) << key << " on a new save";
   ASSERT_NO_FATAL_FAILURE(openLobby());
   ASSERT_NO_FATAL_FAILURE(tapRun(c.word));

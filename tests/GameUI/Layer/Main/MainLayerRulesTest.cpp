@@ -17,6 +17,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/support/RunningScene.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -59,12 +60,6 @@ class MainLayerRulesTest : public engine_testing::RunningScene {
   }
 
   // Must come before the first read of the properties.
-  static void writeProperties(const std::string& text) {
-    const std::string folder = testing_support::writableDir() + "Resources/";
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder));
-    ASSERT_TRUE(
-        engine::FileUtils::getInstance()->writeStringToFile(text, folder + "property.properties"));
-  }
   static void save(const char* key, int value) {
     ASSERT_TRUE(DictionaryDao::getInstance()->setValue(value, key, true)) << key;
   }
@@ -130,7 +125,7 @@ class MainLayerPlainVariantTest : public MainLayerRulesTest,
                                   public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MainLayerPlainVariantTest, TheLockedEndlessShowsOnlyItsToastAndTheMallItsGold) {
-  writeProperties(std::string("code_type=") + GetParam() + "\n");
+  ASSERT_TRUE(testing_support::writeProperties(std::string("code_type=") + GetParam() + "\n"));
   save("isEndlessOpen", 0);
   openLobby();
   lobby_->onEndless(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
@@ -148,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(CodeTypes, MainLayerPlainVariantTest, ::testing::Values
                          [](const auto& info) { return std::string("CodeType") + info.param; });
 
 TEST_F(MainLayerRulesTest, ShowMailZeroHidesTheMailButton) {
-  writeProperties("show_mail=0\n");
+  ASSERT_TRUE(testing_support::writeProperties("show_mail=0\n"));
   openLobby();
   engine::Node* mail = lobby_->getNodeFromMap("mailControl");
   ASSERT_NE(mail, nullptr);

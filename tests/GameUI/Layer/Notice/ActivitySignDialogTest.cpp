@@ -36,6 +36,7 @@
 #include "engine/ui/Label.h"
 #include "support/LocalTime.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -50,16 +51,9 @@ class ActivitySignDialogTest : public engine_testing::RunningScene {
     engine::FileUtils::getInstance()->setSearchPaths(
         {testing_support::writableDir() + "Resources", "Resources"});
   }
-  // The properties file the game reads first; before anything reads the
-  // package's.
-  static void properties(const std::string& text) {
-    const std::string folder = testing_support::writableDir() + "Resources/";
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder));
-    ASSERT_TRUE(
-        engine::FileUtils::getInstance()->writeStringToFile(text, folder + "property.properties"));
-  }
   void start(int month, int day, const std::string& codeType = "0") {
-    properties("code_type=" + codeType + "\n");
+    // Before anything reads the package's properties.
+    ASSERT_TRUE(testing_support::writeProperties("code_type=" + codeType + "\n"));
     LanguageService::getInstance()->setLanguage(kEnglish);
     GameClock::setFixedMillis(testing_support::localSeconds(2026, month, day, 12) * 1000);
     UiService::getInstance()->setTimeNetSuccess();

@@ -27,6 +27,7 @@
 #include "engine/support/RunningScene.h"
 #include "engine/ui/Label.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -239,11 +240,9 @@ TEST_F(UpZhanLiDialogTest, DuringATutorialStepTheHandPointsAtCloseAndOnlyCloseCl
 
 // Its own process: the properties are read once, after this file is written.
 TEST(UpZhanLiDialogShareTest, ShowShareZeroHidesTheShareButton) {
-  const std::string folder = testing_support::writableDir() + "Resources/";
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  ASSERT_TRUE(files->createDirectory(folder));
-  ASSERT_TRUE(files->writeStringToFile("show_share=0\n", folder + "property.properties"));
-  files->setSearchPaths({testing_support::writableDir() + "Resources", "Resources"});
+  ASSERT_TRUE(testing_support::writeProperties("show_share=0\n"));
+  engine::FileUtils::getInstance()->setSearchPaths(
+      {testing_support::writableDir() + "Resources", "Resources"});
 
   engine::RefPtr<UpZhanLiDialog> popup = UpZhanLiDialog::createInstance(0);
   ASSERT_NE(popup, nullptr);

@@ -29,6 +29,7 @@
 #include "engine/support/RunningScene.h"
 #include "engine/ui/Label.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -46,11 +47,8 @@ constexpr int kBox811Seconds = 1800;
 class TreasureBoxLayerTest : public engine_testing::RunningScene {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(testing_support::writableDir() +
-                                                                  "Resources"));
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
-        std::string("playVedio=") + (videos() ? "1" : "0") + "\n",
-        testing_support::writableDir() + "Resources/property.properties"));
+    ASSERT_TRUE(testing_support::writeProperties(std::string("playVedio=") +
+                                                 (videos() ? "1" : "0") + "\n"));
     RunningScene::SetUp();
     engine::FileUtils::getInstance()->setSearchPaths(
         {testing_support::writableDir() + "Resources", "Resources"});

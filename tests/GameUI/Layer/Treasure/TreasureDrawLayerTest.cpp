@@ -37,6 +37,7 @@
 #include "engine/ui/Label.h"
 #include "support/LocalTime.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -405,11 +406,8 @@ class TreasureDrawShortageTest : public TreasureDrawLayerTest,
                                  public ::testing::WithParamInterface<ShortageCase> {
  protected:
   void writeProperties() override {
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(testing_support::writableDir() +
-                                                                  "Resources"));
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
-        "code_type=" + std::to_string(GetParam().codeType) + "\n",
-        testing_support::writableDir() + "Resources/property.properties"));
+    ASSERT_TRUE(testing_support::writeProperties(
+        "code_type=" + std::to_string(GetParam().codeType) + "\n"));
   }
 };
 

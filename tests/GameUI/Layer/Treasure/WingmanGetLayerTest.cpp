@@ -31,6 +31,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/support/RunningScene.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -44,12 +45,7 @@ constexpr int kCooldown = 600;  // the sample's "gold_free_cd"
 class WingmanGetLayerTest : public engine_testing::RunningScene {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(testing_support::writableDir() +
-                                                                  "Resources"));
-    if (!engine::FileUtils::getInstance()->isFileExist(propertiesFile())) {
-      ASSERT_TRUE(
-          engine::FileUtils::getInstance()->writeStringToFile("playVedio=0\n", propertiesFile()));
-    }
+    ASSERT_TRUE(testing_support::writeProperties(videos() ? "playVedio=1\n" : "playVedio=0\n"));
     RunningScene::SetUp();
     engine::FileUtils::getInstance()->setSearchPaths(
         {testing_support::writableDir() + "Resources", "Resources"});
@@ -64,11 +60,9 @@ class WingmanGetLayerTest : public engine_testing::RunningScene {
         "UPDATE LuckDrawInfo SET weight_gold = 0, weight_diamond = 0 WHERE itemid IN (1, 2)");
   }
   void TearDown() override { GameClock::useSystemClock(); }
+  // Whether the properties offer videos.
+  virtual bool videos() const { return false; }
 
-  // The properties file the game reads first, before the package's.
-  static std::string propertiesFile() {
-    return testing_support::writableDir() + "Resources/property.properties";
-  }
   static void setClock(int64_t seconds) {
     GameClock::setFixedMillis(seconds * 1000);
     UiService::getInstance()->setTimeNetSuccess();
@@ -313,13 +307,7 @@ TEST_F(WingmanGetLayerTest, AFreeStampTheSaveRefusesOpensNoDrawAndMovesNoCounter
 
 class WingmanVideoTest : public WingmanGetLayerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(testing_support::writableDir() +
-                                                                  "Resources"));
-    ASSERT_TRUE(
-        engine::FileUtils::getInstance()->writeStringToFile("playVedio=1\n", propertiesFile()));
-    WingmanGetLayerTest::SetUp();
-  }
+  bool videos() const override { return true; }
   // The free diamond draw taken, so that the video button shows.
   void openAtTheVideo() {
     ASSERT_NE(open(), nullptr);

@@ -35,6 +35,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/support/RunningScene.h"
 #include "support/TestEnvironment.h"
+#include "support/WritableProperties.h"
 
 namespace {
 
@@ -356,11 +357,8 @@ class VipLayerShortageTest : public VipLayerTest,
                              public ::testing::WithParamInterface<ShortageCase> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(testing_support::writableDir() +
-                                                                  "Resources"));
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
-        "code_type=" + std::to_string(GetParam().codeType) + "\n",
-        testing_support::writableDir() + "Resources/property.properties"));
+    ASSERT_TRUE(testing_support::writeProperties(
+        "code_type=" + std::to_string(GetParam().codeType) + "\n"));
     VipLayerTest::SetUp();
   }
 };

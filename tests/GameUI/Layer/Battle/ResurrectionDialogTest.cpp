@@ -21,18 +21,18 @@
 #include "Util/GameClock.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
-#include "engine/jni/JniHelper.h"
 #include "engine/jni/NativeRegistry.h"
-#include "engine/jni/RecordingJavaHost.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "engine/ui/Label.h"
+#include "support/JavaCalls.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
+using testing_support::javaCalled;
 using EventType = engine::Control::EventType;
 
 constexpr int kEnglish = 2;
@@ -120,13 +120,6 @@ class ResurrectionDialogTest : public engine_testing::ScreenFileFixture {
         engine::jni::NativeRegistry::getInstance()->deliverNative("videoPlayOver", {watched}));
     frame();
   }
-  static bool called(const std::string& part) {
-    for (const std::string& call : engine::jni::JniHelper::getRecordingHost()->getCallTexts()) {
-      if (call.find(part) != std::string::npos)
-        return true;
-    }
-    return false;
-  }
 
   engine::RefPtr<CrossInfo> cross;
   engine::RefPtr<UserRole> role;
@@ -145,7 +138,7 @@ TEST_F(ResurrectionDialogTest, ADiamondRevivalIsPaidOnceAndBringsTheGoods) {
   EXPECT_EQ(goods->getGamePlayerPropsNumById(GoodsDao::kBloodBag), bags + 2);
   EXPECT_FALSE(game()->getPause()) << "revived";
   EXPECT_EQ(offer(), nullptr) << "the offer went";
-  EXPECT_TRUE(called("endless_resurgence"));
+  EXPECT_TRUE(javaCalled("endless_resurgence"));
   press(dialog.get(), "buyControl");
   EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 80) << "a second press pays nothing";
 

@@ -14,12 +14,13 @@
 #include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/JniService.h"
 #include "engine/jni/JniHelper.h"
-#include "engine/jni/RecordingJavaHost.h"
+#include "support/JavaCalls.h"
 #include "support/TestEnvironment.h"
 #include "tests/GameUI/Layer/BattleResult/BattleResultFixture.h"
 
 namespace {
 
+using testing_support::javaCalled;
 using EventType = engine::Control::EventType;
 
 class DrawDialogTest : public battle_result_testing::BattleResultFixture {
@@ -64,13 +65,6 @@ class DrawDialogTest : public battle_result_testing::BattleResultFixture {
   bool determineShown() const { return dialog->getNodeFromMap("determineControl")->isVisible(); }
   static int gold() { return PlayerService::getInstance()->getMoney(); }
   static int diamonds() { return PlayerService::getInstance()->getDiamond(); }
-  static bool called(const std::string& part) {
-    for (const std::string& call : engine::jni::JniHelper::getRecordingHost()->getCallTexts()) {
-      if (call.find(part) != std::string::npos)
-        return true;
-    }
-    return false;
-  }
 
   engine::RefPtr<DrawDialog> dialog;
 };
@@ -100,9 +94,9 @@ TEST_F(DrawDialogTest, EachRowHasThreePicksAtRisingPricesThenRefuses) {
     EXPECT_EQ(gold(), goldAfter[pick]);
     EXPECT_EQ(diamonds(), diamondsAfter[pick]);
   }
-  EXPECT_TRUE(called("cross_win_card_money,0")) << "the free pick is reported with 0";
-  EXPECT_TRUE(called("cross_win_card_money,500"));
-  EXPECT_TRUE(called("cross_win_card_diamond,40"));
+  EXPECT_TRUE(javaCalled("cross_win_card_money,0")) << "the free pick is reported with 0";
+  EXPECT_TRUE(javaCalled("cross_win_card_money,500"));
+  EXPECT_TRUE(javaCalled("cross_win_card_diamond,40"));
   press(4);
   press(9);
   EXPECT_EQ(dialog->getNormalPicks(), 3);

@@ -13,6 +13,8 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/PlayerLoginDao.h"
+#include "GameUI/Layer/PageScene.h"
+#include "GameUI/Layer/PlayerBalances.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
@@ -40,11 +42,13 @@
 
 namespace {
 
+using page_test::setDiamonds;
+
 constexpr int kEnglish = 2;
 // Frames until a prompt's opening has ended and it takes its buttons.
 constexpr int kPromptFrames = 30;
 
-class ActivitySignDialogTest : public engine_testing::RunningScene {
+class ActivitySignDialogTest : public page_test::PageScene<ActivitySignDialog> {
  protected:
   void SetUp() override {
     RunningScene::SetUp();
@@ -59,19 +63,7 @@ class ActivitySignDialogTest : public engine_testing::RunningScene {
     UiService::getInstance()->setTimeNetSuccess();
     ASSERT_NE(PlayerService::getInstance(), nullptr);
   }
-  ActivitySignDialog* open() {
-    page_ = ActivitySignDialog::createInstance();
-    EXPECT_NE(page_, nullptr);
-    if (page_)
-      show(page_.get());
-    frame();
-    return page_.get();
-  }
   static void noVipDays() { economy_test::runConfig("UPDATE LoginRewordsInfo SET vipLvL = 0"); }
-  static void diamonds(int count) {
-    PlayerService* player = PlayerService::getInstance();
-    ASSERT_TRUE(player->addDiamond(count - player->getDiamond(), true));
-  }
   static void signToday() { ASSERT_TRUE(PlayerLoginDao::getInstance()->Receive()); }
 
   engine::ControlButton* button(const char* name) const {
@@ -118,8 +110,6 @@ class ActivitySignDialogTest : public engine_testing::RunningScene {
     return nullptr;
   }
   static int signIns() { return economy_test::saveInt("SELECT count(*) FROM PlayerLoginRewords"); }
-
-  engine::RefPtr<ActivitySignDialog> page_;
 };
 
 TEST(ActivitySignCalendarTest, MonthsHaveTheirDaysAndRows) {
@@ -257,7 +247,7 @@ TEST_F(ActivitySignDialogTest, EachMakeUpStateHasItsAnswer) {
     DataBaseCache::getInstance()->delCache(PlayerLoginRewords::CLAZZ);
     if (c.signedToday)
       signToday();
-    diamonds(c.diamonds);
+    setDiamonds(c.diamonds);
     const int before = signIns();
     ASSERT_NE(open(), nullptr);
     supply();
@@ -277,7 +267,7 @@ TEST_F(ActivitySignDialogTest, AMakeUpWithoutItsRewardRowShowsTheNetworkMessageA
   start(3, 4);
   economy_test::runConfig("DELETE FROM LoginRewordsInfo WHERE id > 1");
   signToday();
-  diamonds(1000);
+  setDiamonds(1000);
   ASSERT_NE(open(), nullptr);
   EveryDayRewardCell* current = page_->getCurrentCell();
   supply();
@@ -291,7 +281,7 @@ TEST_F(ActivitySignDialogTest, AMakeUpMovesTheCurrentDayOnAndPricesFollowTheDao)
   start(3, 10);
   noVipDays();
   signToday();
-  diamonds(1000);
+  setDiamonds(1000);
   ASSERT_NE(open(), nullptr);
   EXPECT_EQ(missed(), "9");
   // 40 for the first five make-ups of the month, 50 for the sixth.
@@ -333,7 +323,7 @@ TEST_F(ActivitySignDialogTest, PurchasesAreReportedOnlyWhileTheMakeUpsVipScreenI
   signToday();  // day 1; the next day to make up (day 2) asks for VIP level 1
                 // below
   economy_test::runConfig("UPDATE LoginRewordsInfo SET vipLvL = 1 WHERE id = 2");
-  diamonds(1000);
+  setDiamonds(1000);
   ASSERT_NE(open(), nullptr);
   const std::string report = "onEventNew 320001 \"giftBagId,5,,\"";
 
@@ -381,7 +371,7 @@ TEST_P(ActivitySignWithoutVipTest, TheMakeUpPromptOpensNoVipScreenAndWatchesNoth
   economy_test::runConfig("UPDATE LoginRewordsInfo SET vipLvL = 1 WHERE id = 2");
   PlayerService* player = PlayerService::getInstance();
   ASSERT_TRUE(player->addMoney(100000 - player->getMoney(), true));
-  diamonds(1000);
+  setDiamonds(1000);
   ASSERT_NE(open(), nullptr);
   supply();
   PublicDialog* ask = prompt();
@@ -399,7 +389,7 @@ TEST_P(ActivitySignWithoutVipTest, AnUnaffordableMakeUpOpensNoMall) {
   signToday();
   PlayerService* player = PlayerService::getInstance();
   ASSERT_TRUE(player->addMoney(-player->getMoney(), true));
-  diamonds(0);
+  setDiamonds(0);
   ASSERT_NE(open(), nullptr);
   supply();
   frame();

@@ -22,15 +22,16 @@
 #include "Util/SceneManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
-#include "engine/jni/JniHelper.h"
 #include "engine/jni/NativeRegistry.h"
-#include "engine/jni/RecordingJavaHost.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
+#include "support/JavaCalls.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
+using testing_support::javaCalled;
+using testing_support::javaHost;
 using EventType = engine::Control::EventType;
 
 constexpr int kEnglish = 2;
@@ -43,7 +44,7 @@ class PublicDialogTest : public engine_testing::ScreenFileFixture {
     JniService::setTodayVideoOver(false);
     LanguageService::getInstance()->setLanguage(kEnglish);
     MessagePresenter::registerPresenter(ToastPresenter::getInstance());
-    host()->clearCalls();
+    javaHost()->clearCalls();
   }
 
   // A buy prompt on the running scene, as the callers add it; `bought` collects the amounts
@@ -98,16 +99,6 @@ class PublicDialogTest : public engine_testing::ScreenFileFixture {
   }
   static bool visible(PublicDialog* dialog, const char* member) {
     return dialog->getNodeFromMap(member)->isVisibleInTree();
-  }
-  static engine::jni::RecordingJavaHost* host() {
-    return engine::jni::JniHelper::getRecordingHost();
-  }
-  static bool called(const std::string& part) {
-    for (const std::string& call : host()->getCallTexts()) {
-      if (call.find(part) != std::string::npos)
-        return true;
-    }
-    return false;
   }
   static int diamonds() { return PlayerService::getInstance()->getDiamond(); }
   static int savedDiamonds() { return DictionaryDao::getInstance()->findIntValue("medal"); }
@@ -201,7 +192,7 @@ TEST_F(PublicDialogTest, ABattleOfferPaidTakesThePriceHandsOverTheAmountAndResum
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     bought.clear();
-    host()->clearCalls();
+    javaHost()->clearCalls();
     pausedBattle();
     const int before = diamonds();
     PublicDialog* dialog = showBuy(c.kind, c.amount, 20);
@@ -212,8 +203,8 @@ TEST_F(PublicDialogTest, ABattleOfferPaidTakesThePriceHandsOverTheAmountAndResum
     EXPECT_EQ(bought, std::vector<int>{c.amount});
     EXPECT_FALSE(GameService::getInstance()->getPause());
     EXPECT_EQ(dialog->getParent(), nullptr);
-    EXPECT_TRUE(called(c.spendReason)) << "the diamond spend is reported";
-    EXPECT_TRUE(called(std::string("810000 \"") + c.itemEvent)) << "and the item bought";
+    EXPECT_TRUE(javaCalled(c.spendReason)) << "the diamond spend is reported";
+    EXPECT_TRUE(javaCalled(std::string("810000 \"") + c.itemEvent)) << "and the item bought";
     GameService::getInstance()->destroy(true);
     frame();
   }
@@ -228,7 +219,7 @@ TEST_F(PublicDialogTest, OpeningABoxEarlyCostsOneDiamondForEachStartedSixMinutes
     SCOPED_TRACE(c.secondsLeft);
     EXPECT_EQ(PublicDialog::openBoxPrice(c.secondsLeft), c.price);
   }
-  host()->clearCalls();
+  javaHost()->clearCalls();
   const int before = diamonds();
   PublicDialog* dialog =
       showBuy(EM_PUBLICDIALOG_TYPE_OPEN_BOX, 812, PublicDialog::openBoxPrice(361));
@@ -236,8 +227,8 @@ TEST_F(PublicDialogTest, OpeningABoxEarlyCostsOneDiamondForEachStartedSixMinutes
   press(dialog, "buyControl");
   EXPECT_EQ(diamonds(), before - 2);
   EXPECT_EQ(bought, std::vector<int>{812}) << "the box id comes back";
-  EXPECT_TRUE(called("780000"));
-  EXPECT_FALSE(called("810000"));
+  EXPECT_TRUE(javaCalled("780000"));
+  EXPECT_FALSE(javaCalled("810000"));
 }
 
 TEST_F(PublicDialogTest, CloseSpendsNothingAndResumesTheBattle) {
@@ -264,14 +255,14 @@ TEST_F(PublicDialogTest, AWatchedVideoBuysWithoutDiamondsAndAFailedOneLetsThePla
   ASSERT_NE(dialog, nullptr);
   press(dialog, "playControl");
   press(dialog, "playControl");
-  EXPECT_EQ(host()->countCalls("playVideo"), 1) << "the second press waits for the first video";
+  EXPECT_EQ(javaHost()->countCalls("playVideo"), 1) << "the second press waits for the first video";
   videoAnswer(false);
   EXPECT_EQ(dialog->getParent(), scene) << "a failed video keeps the prompt";
   EXPECT_TRUE(bought.empty());
   EXPECT_TRUE(GameService::getInstance()->getPause());
 
   press(dialog, "playControl");
-  EXPECT_EQ(host()->countCalls("playVideo"), 2);
+  EXPECT_EQ(javaHost()->countCalls("playVideo"), 2);
   videoAnswer(true);
   EXPECT_EQ(bought, std::vector<int>{5});
   EXPECT_EQ(diamonds(), before);
@@ -284,10 +275,10 @@ TEST_F(PublicDialogTest, TodaysVideosUsedUpLeaveTheVideoButtonUsable) {
   ASSERT_NE(dialog, nullptr);
   JniService::setTodayVideoOver(true);
   press(dialog, "playControl");
-  EXPECT_EQ(host()->countCalls("playVideo"), 0);
+  EXPECT_EQ(javaHost()->countCalls("playVideo"), 0);
   JniService::setTodayVideoOver(false);
   press(dialog, "playControl");
-  EXPECT_EQ(host()->countCalls("playVideo"), 1) << "the refused press did not lock the button";
+  EXPECT_EQ(javaHost()->countCalls("playVideo"), 1) << "the refused press did not lock the button";
 }
 
 // Whatever the order of quick presses and video answers, one prompt buys once.

@@ -14,20 +14,18 @@
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/PlayerTreasureDao.h"
+#include "GameUI/Layer/PageScene.h"
+#include "GameUI/Layer/PlayerBalances.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "Model/Data/PlayerTreasure.h"
 #include "Service/Game/JniService.h"
-#include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
 #include "Util/GameClock.h"
 #include "Util/SceneManager.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/RefPtr.h"
-#include "engine/jni/JniHelper.h"
 #include "engine/jni/NativeRegistry.h"
-#include "engine/jni/RecordingJavaHost.h"
-#include "engine/support/RunningScene.h"
 #include "engine/ui/Label.h"
+#include "support/JavaCalls.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
 
@@ -35,6 +33,10 @@ namespace {
 
 using economy_test::runConfig;
 using economy_test::runSave;
+using page_test::diamonds;
+using page_test::setDiamonds;
+using testing_support::javaCalled;
+using testing_support::javaHost;
 using EventType = engine::Control::EventType;
 using State = TreasureBoxLayer::SlotState;
 
@@ -44,7 +46,7 @@ constexpr int64_t kNow = 1767952800;
 constexpr int kBox810Seconds = 600;
 constexpr int kBox811Seconds = 1800;
 
-class TreasureBoxLayerTest : public engine_testing::RunningScene {
+class TreasureBoxLayerTest : public page_test::PageScene<TreasureBoxLayer> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(testing_support::writeProperties(std::string("playVedio=") +
@@ -56,7 +58,7 @@ class TreasureBoxLayerTest : public engine_testing::RunningScene {
     JniService::setTodayVideoOver(false);
     GameClock::setFixedMillis(kNow * 1000);
     UiService::getInstance()->setTimeNetSuccess();
-    host()->clearCalls();
+    javaHost()->clearCalls();
   }
   void TearDown() override { GameClock::useSystemClock(); }
   virtual bool videos() const { return false; }
@@ -66,18 +68,6 @@ class TreasureBoxLayerTest : public engine_testing::RunningScene {
     const int openTime = startedAgo < 0 ? 0 : static_cast<int>(kNow - startedAgo);
     runSave("UPDATE PlayerTreasure SET treasureId = " + std::to_string(box) +
             ", openTime = " + std::to_string(openTime) + " WHERE id = " + std::to_string(id));
-  }
-  TreasureBoxLayer* open() {
-    page_ = TreasureBoxLayer::createInstance();
-    EXPECT_NE(page_, nullptr);
-    if (page_)
-      show(page_.get());
-    frame();
-    return page_.get();
-  }
-  bool shown(const std::string& member) const {
-    engine::Node* node = page_->getNodeFromMap(member);
-    return node && node->isVisible();
   }
   std::string childText(const std::string& member) const {
     engine::Node* node = page_->getNodeFromMap(member);
@@ -93,22 +83,6 @@ class TreasureBoxLayerTest : public engine_testing::RunningScene {
     }
     return nullptr;
   }
-  static int diamonds() { return PlayerService::getInstance()->getDiamond(); }
-  static void setDiamonds(int amount) {
-    ASSERT_TRUE(PlayerService::getInstance()->addDiamond(amount - diamonds(), true));
-  }
-  static engine::jni::RecordingJavaHost* host() {
-    return engine::jni::JniHelper::getRecordingHost();
-  }
-  static bool called(const std::string& part) {
-    for (const std::string& call : host()->getCallTexts()) {
-      if (call.find(part) != std::string::npos)
-        return true;
-    }
-    return false;
-  }
-
-  engine::RefPtr<TreasureBoxLayer> page_;
 };
 
 TEST_F(TreasureBoxLayerTest, OpeningNowCostsADiamondPerStarted360Seconds) {
@@ -254,13 +228,13 @@ TEST_F(TreasureBoxVideoTest, AWatchedVideoTakes1800SecondsOffAndAFailedOneNothin
     putSlot(1, 811, 10);  // 1790 s left
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(shown("playControl1"));
-    host()->clearCalls();
+    javaHost()->clearCalls();
     page_->onPlay(button("playControl1"), EventType::TOUCH_UP_INSIDE);
-    EXPECT_TRUE(called("211000"));
+    EXPECT_TRUE(javaCalled("211000"));
     EXPECT_TRUE(page_->isClickGuarded());
     answer(c.watched);
     EXPECT_FALSE(page_->isClickGuarded());
-    EXPECT_TRUE(called(std::to_string(c.event)));
+    EXPECT_TRUE(javaCalled(std::to_string(c.event)));
     frames(70);
     EXPECT_EQ(page_->stateOf(0), c.after);
   }

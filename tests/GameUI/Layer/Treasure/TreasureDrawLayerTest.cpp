@@ -15,6 +15,9 @@
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
 #include "Dao/PlayerRouletteDao.h"
+#include "GameUI/Layer/MallShortageCases.h"
+#include "GameUI/Layer/PageScene.h"
+#include "GameUI/Layer/PlayerBalances.h"
 #include "GameUI/Layer/Rule/RuleDialog.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
@@ -23,18 +26,14 @@
 #include "Model/Config/RouletteInfo.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/JniService.h"
-#include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/GameClock.h"
 #include "Util/MultiColorLabel.h"
 #include "Util/SceneManager.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/RefPtr.h"
-#include "engine/jni/JniHelper.h"
-#include "engine/jni/RecordingJavaHost.h"
-#include "engine/support/RunningScene.h"
 #include "engine/ui/Label.h"
+#include "support/JavaCalls.h"
 #include "support/LocalTime.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
@@ -44,6 +43,10 @@ namespace {
 using economy_test::runConfig;
 using economy_test::runSave;
 using economy_test::saveInt;
+using page_test::diamonds;
+using page_test::setDiamonds;
+using testing_support::javaCalled;
+using testing_support::javaHost;
 using EventType = engine::Control::EventType;
 
 constexpr int kEnglish = 2;
@@ -54,7 +57,7 @@ constexpr int kLucky = 802;
 // More frames than the slowest spin needs (it lands within seconds).
 constexpr int kSpinFrames = 900;
 
-class TreasureDrawLayerTest : public engine_testing::RunningScene {
+class TreasureDrawLayerTest : public page_test::PageScene<TreasureDrawLayer> {
  protected:
   void SetUp() override {
     writeProperties();
@@ -67,7 +70,7 @@ class TreasureDrawLayerTest : public engine_testing::RunningScene {
     UiService::getInstance()->setTimeNetSuccess();
     setDiamonds(500);
     ASSERT_EQ(GoodsDao::getInstance()->setPlayerProps(kLucky, 0, true), 0);
-    host()->clearCalls();
+    javaHost()->clearCalls();
   }
   void TearDown() override { GameClock::useSystemClock(); }
   virtual void writeProperties() {}
@@ -76,14 +79,6 @@ class TreasureDrawLayerTest : public engine_testing::RunningScene {
   static void onlyDrawable(const std::string& ids) {
     runConfig("UPDATE RouletteInfo SET probability = 0");
     runConfig("UPDATE RouletteInfo SET probability = 1 WHERE id IN (" + ids + ")");
-  }
-  TreasureDrawLayer* open() {
-    page_ = TreasureDrawLayer::createInstance();
-    EXPECT_NE(page_, nullptr);
-    if (page_)
-      show(page_.get());
-    frame();
-    return page_.get();
   }
   // Runs frames until the spin has ended; false when it has not within the bound.
   bool spinToTheEnd() {
@@ -102,10 +97,6 @@ class TreasureDrawLayerTest : public engine_testing::RunningScene {
     auto* label = dynamic_cast<engine::Label*>(page_->getNodeFromMap(member));
     return label ? label->getString() : "<none>";
   }
-  bool shown(const std::string& member) const {
-    engine::Node* node = page_->getNodeFromMap(member);
-    return node && node->isVisible();
-  }
   bool buttonOn(const std::string& member) const {
     auto* button = dynamic_cast<engine::ControlButton*>(page_->getNodeFromMap(member));
     return button && button->isEnabled();
@@ -121,10 +112,6 @@ class TreasureDrawLayerTest : public engine_testing::RunningScene {
     }
     return nullptr;
   }
-  static int diamonds() { return PlayerService::getInstance()->getDiamond(); }
-  static void setDiamonds(int amount) {
-    ASSERT_TRUE(PlayerService::getInstance()->addDiamond(amount - diamonds(), true));
-  }
   static int savedDiamonds() {
     return std::stoi(
         economy_test::saveText("SELECT value FROM NavicatDictionary WHERE key = "
@@ -136,18 +123,6 @@ class TreasureDrawLayerTest : public engine_testing::RunningScene {
     return count < 0 ? 0 : count;
   }
   static int weekDraws() { return DictionaryDao::getInstance()->findIntValue("roulette_num"); }
-  static engine::jni::RecordingJavaHost* host() {
-    return engine::jni::JniHelper::getRecordingHost();
-  }
-  static bool called(const std::string& part) {
-    for (const std::string& call : host()->getCallTexts()) {
-      if (call.find(part) != std::string::npos)
-        return true;
-    }
-    return false;
-  }
-
-  engine::RefPtr<TreasureDrawLayer> page_;
 };
 
 TEST_F(TreasureDrawLayerTest, TheRingShowsEachRowsNameRareSignAndGoodsWithThePrices) {
@@ -239,8 +214,8 @@ TEST_P(TreasureDrawPaysFirstTest, PriceAndPrizesAreSavedBeforeTheLightMovesAndOn
             c.three ? 3 : 1);
   for (const auto& [id, count] : c.summary) EXPECT_EQ(savedGoods(id), count) << id;
   EXPECT_EQ(page_->getSummary(), c.summary);
-  EXPECT_TRUE(called(c.costEvent));
-  EXPECT_TRUE(called(c.event));
+  EXPECT_TRUE(javaCalled(c.costEvent));
+  EXPECT_TRUE(javaCalled(c.event));
   EXPECT_EQ(goodsShown(), nullptr) << "the goods show when the light stops";
 
   ASSERT_TRUE(spinToTheEnd());
@@ -342,7 +317,7 @@ TEST_F(TreasureDrawLayerTest, AWriteTheSaveRefusesTakesNothingAndSpinsNothing) {
   EXPECT_EQ(GoodsDao::getInstance()->getPlayerPropsNumById(kLucky), 0);
   EXPECT_EQ(weekDraws(), 0);
   EXPECT_EQ(saveInt("SELECT value FROM NavicatDictionary WHERE key = 'roulette_num'"), 0);
-  EXPECT_FALSE(called("720003"));
+  EXPECT_FALSE(javaCalled("720003"));
   frames(200);
   EXPECT_EQ(goodsShown(), nullptr);
 }
@@ -396,18 +371,11 @@ TEST_F(TreasureDrawLayerTest, TheWeeklyCountdownRunsEverySecondButNotOnTheWeeksL
   }
 }
 
-struct ShortageCase {
-  const char* name;
-  int codeType;
-  bool mallOpens;
-};
-
 class TreasureDrawShortageTest : public TreasureDrawLayerTest,
-                                 public ::testing::WithParamInterface<ShortageCase> {
+                                 public ::testing::WithParamInterface<page_test::ShortageCase> {
  protected:
   void writeProperties() override {
-    ASSERT_TRUE(testing_support::writeProperties(
-        "code_type=" + std::to_string(GetParam().codeType) + "\n"));
+    ASSERT_TRUE(testing_support::writeProperties(page_test::codeTypeLine(GetParam())));
   }
 };
 
@@ -422,10 +390,7 @@ TEST_P(TreasureDrawShortageTest, TooFewDiamondsTakeNothingAndOpenTheMallByCodeTy
   EXPECT_EQ(overlay(MallDialog::kOverlayName) != nullptr, GetParam().mallOpens);
 }
 
-INSTANTIATE_TEST_SUITE_P(CodeTypes, TreasureDrawShortageTest,
-                         ::testing::Values(ShortageCase{"none", 0, true},
-                                           ShortageCase{"three", 3, false},
-                                           ShortageCase{"six", 6, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CodeTypes, TreasureDrawShortageTest, page_test::shortageCases(),
+                         page_test::shortageCaseName);
 
 }  // namespace

@@ -12,11 +12,12 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
+#include "GameUI/Layer/PageScene.h"
+#include "GameUI/Layer/PlayerBalances.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Treasure/WingmanGetShowLayer.h"
 #include "Service/DataBase/WriteFixtures.h"
 #include "Service/Game/JniService.h"
-#include "Service/Game/PlayerService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/GameClock.h"
@@ -24,25 +25,28 @@
 #include "Util/SceneManager.h"
 #include "Util/TimeUtil.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/RefPtr.h"
-#include "engine/jni/JniHelper.h"
 #include "engine/jni/NativeRegistry.h"
-#include "engine/jni/RecordingJavaHost.h"
 #include "engine/scene/Scene.h"
-#include "engine/support/RunningScene.h"
+#include "support/JavaCalls.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
 
 namespace {
 
 using EventType = engine::Control::EventType;
+using page_test::diamonds;
+using page_test::gold;
+using page_test::setDiamonds;
+using page_test::setGold;
+using testing_support::javaCalled;
+using testing_support::javaHost;
 
 constexpr int kEnglish = 2;
 // 2026-01-09 10:00:00 UTC.
 constexpr int64_t kNowSeconds = 1767952800;
 constexpr int kCooldown = 600;  // the sample's "gold_free_cd"
 
-class WingmanGetLayerTest : public engine_testing::RunningScene {
+class WingmanGetLayerTest : public page_test::PageScene<WingmanGetLayer> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(testing_support::writeProperties(videos() ? "playVedio=1\n" : "playVedio=0\n"));
@@ -54,7 +58,7 @@ class WingmanGetLayerTest : public engine_testing::RunningScene {
     JniService::setTodayVideoOver(false);
     setClock(kNowSeconds);
     GameRandom::seed(7);
-    host()->clearCalls();
+    javaHost()->clearCalls();
     // No card grants gold or diamonds, so that the balances show what the draws cost.
     economy_test::runConfig(
         "UPDATE LuckDrawInfo SET weight_gold = 0, weight_diamond = 0 WHERE itemid IN (1, 2)");
@@ -66,14 +70,6 @@ class WingmanGetLayerTest : public engine_testing::RunningScene {
   static void setClock(int64_t seconds) {
     GameClock::setFixedMillis(seconds * 1000);
     UiService::getInstance()->setTimeNetSuccess();
-  }
-  WingmanGetLayer* open() {
-    page_ = WingmanGetLayer::createInstance();
-    EXPECT_NE(page_, nullptr);
-    if (page_)
-      show(page_.get());
-    frame();
-    return page_.get();
   }
   // A buy button's press; the result it opens is closed, and the page's guard is let go.
   void buy(int number) {
@@ -125,24 +121,6 @@ class WingmanGetLayerTest : public engine_testing::RunningScene {
   }
   static int saved(const char* key) { return DictionaryDao::getInstance()->findIntValue(key); }
   static bool stampedToday(const std::string& key) { return !TimeUtil::todayIsDo(key, false); }
-  static int gold() { return PlayerService::getInstance()->getMoney(); }
-  static int diamonds() { return PlayerService::getInstance()->getDiamond(); }
-  static void setGold(int amount) {
-    ASSERT_TRUE(PlayerService::getInstance()->addMoney(amount - gold(), true));
-  }
-  static void setDiamonds(int amount) {
-    ASSERT_TRUE(PlayerService::getInstance()->addDiamond(amount - diamonds(), true));
-  }
-  static engine::jni::RecordingJavaHost* host() {
-    return engine::jni::JniHelper::getRecordingHost();
-  }
-  static bool called(const std::string& part) {
-    for (const std::string& call : host()->getCallTexts()) {
-      if (call.find(part) != std::string::npos)
-        return true;
-    }
-    return false;
-  }
   static bool mallOn(int page) {
     auto* mall = dynamic_cast<MallDialog*>(
         SceneManager::overlayScene()->getChildByName(MallDialog::kOverlayName));
@@ -154,7 +132,6 @@ class WingmanGetLayerTest : public engine_testing::RunningScene {
     frame();
   }
 
-  engine::RefPtr<WingmanGetLayer> page_;
   int resultsSeen_ = 0;
 };
 
@@ -180,7 +157,7 @@ TEST_F(WingmanGetLayerTest, FiveFreeGoldDrawsStampTheirKeysInOrderWithTheCooldow
   buy(1);
   EXPECT_EQ(gold(), 5000) << "the sixth costs 5000";
   EXPECT_EQ(resultsSeen_, 6);
-  EXPECT_TRUE(called("131000"));
+  EXPECT_TRUE(javaCalled("131000"));
 }
 
 TEST_F(WingmanGetLayerTest, ARunningCooldownChargesTheGoldDraw) {
@@ -210,7 +187,7 @@ TEST_F(WingmanGetLayerTest, TheFreeDiamondDrawIsTakenOnceThenTheCountdownToMidni
   buy(3);
   EXPECT_EQ(resultsSeen_, 1);
   EXPECT_EQ(saved("diamondTotleCount"), 1);
-  EXPECT_TRUE(called("133000"));
+  EXPECT_TRUE(javaCalled("133000"));
   EXPECT_FALSE(page_->isFreeDiamondAvailable());
   EXPECT_TRUE(shown("time_2Node"));
   EXPECT_FALSE(shown("playControl")) << "no videos offered";
@@ -314,7 +291,7 @@ class WingmanVideoTest : public WingmanGetLayerTest {
     buy(3);
     ASSERT_TRUE(shown("playControl"));
     resultsSeen_ = 0;
-    host()->clearCalls();
+    javaHost()->clearCalls();
   }
   void play() { page_->onPlay(nullptr, EventType::TOUCH_UP_INSIDE); }
 };
@@ -323,19 +300,19 @@ TEST_F(WingmanVideoTest, AWatchedVideoDrawsOnceAndAFailedOneChangesNothing) {
   openAtTheVideo();
   play();
   play();
-  EXPECT_EQ(host()->countCalls("playVideo"), 1) << "the guard holds until the answer";
-  EXPECT_TRUE(called("214000"));
+  EXPECT_EQ(javaHost()->countCalls("playVideo"), 1) << "the guard holds until the answer";
+  EXPECT_TRUE(javaCalled("214000"));
   EXPECT_EQ(saved("shop_play_time"), kNowSeconds);
   videoAnswer(false);
-  EXPECT_TRUE(called("214002"));
+  EXPECT_TRUE(javaCalled("214002"));
   EXPECT_FALSE(page_->isClickGuarded());
   EXPECT_FALSE(stampedToday("DiamondOneFreeVideo"));
   EXPECT_EQ(results(), 0);
 
   play();
-  EXPECT_EQ(host()->countCalls("playVideo"), 2);
+  EXPECT_EQ(javaHost()->countCalls("playVideo"), 2);
   videoAnswer(true);
-  EXPECT_TRUE(called("214001"));
+  EXPECT_TRUE(javaCalled("214001"));
   EXPECT_TRUE(stampedToday("DiamondOneFreeVideo"));
   EXPECT_EQ(results(), 1);
   EXPECT_EQ(saved("diamondTotleCount"), 2);
@@ -347,9 +324,9 @@ TEST_F(WingmanVideoTest, UsedUpVideosAskNothingAndLeaveTheButtonFree) {
   openAtTheVideo();
   JniService::setTodayVideoOver(true);
   play();
-  EXPECT_EQ(host()->countCalls("playVideo"), 0);
+  EXPECT_EQ(javaHost()->countCalls("playVideo"), 0);
   EXPECT_FALSE(page_->isClickGuarded());
-  EXPECT_FALSE(called("214000"));
+  EXPECT_FALSE(javaCalled("214000"));
   EXPECT_EQ(saved("shop_play_time"), 0);
 }
 

@@ -14,6 +14,7 @@
 #include "Dao/DictionaryDao.h"
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
+#include "GameUI/Layer/MallShortageCases.h"
 #include "GameUI/Layer/Map/MapLayer.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
@@ -28,12 +29,11 @@
 #include "Util/SceneManager.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
-#include "engine/jni/JniHelper.h"
-#include "engine/jni/RecordingJavaHost.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/support/RunningScene.h"
+#include "support/JavaCalls.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
 
@@ -42,6 +42,8 @@ namespace {
 using economy_test::runConfig;
 using economy_test::runSave;
 using EventType = engine::Control::EventType;
+using testing_support::javaCalled;
+using testing_support::javaHost;
 
 constexpr int kEnglish = 2;
 // The English amounts charged that reach VIP levels 1 to 8 in the sample.
@@ -67,7 +69,7 @@ class VipLayerTest : public engine_testing::RunningScene {
     GameClock::setFixedMillis(nowMillis_);
     UiService::getInstance()->setTimeNetSuccess();
     LobbyMaker::registerPresenter(&lobby_);
-    host()->clearCalls();
+    javaHost()->clearCalls();
   }
   void TearDown() override {
     LobbyMaker::registerPresenter(nullptr);
@@ -111,16 +113,6 @@ class VipLayerTest : public engine_testing::RunningScene {
   bool receiveLive() const {
     auto* button = dynamic_cast<engine::ControlButton*>(screen_->getNodeFromMap("receiveControl"));
     return button && button->isEnabled();
-  }
-  static engine::jni::RecordingJavaHost* host() {
-    return engine::jni::JniHelper::getRecordingHost();
-  }
-  static bool called(const std::string& part) {
-    for (const std::string& call : host()->getCallTexts()) {
-      if (call.find(part) != std::string::npos)
-        return true;
-    }
-    return false;
   }
   static engine::Layer* runningLayer() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
@@ -209,14 +201,14 @@ TEST_F(VipLayerTest, TakingALevelsRewardMarksItGrantsItOnceAndGreysOnlyThatPage)
   for (engine::Node* child : SceneManager::overlayScene()->getChildren())
     dialogShown = dialogShown || dynamic_cast<GetDialog*>(child) != nullptr;
   EXPECT_TRUE(dialogShown);
-  EXPECT_TRUE(called("710000") && called("levelReward,3"));
+  EXPECT_TRUE(javaCalled("710000") && javaCalled("levelReward,3"));
   EXPECT_TRUE(economy_test::analyticsReceived("onEvent 5 \"200\" 2"));
   EXPECT_FALSE(receiveLive());
 
-  host()->clearCalls();
+  javaHost()->clearCalls();
   press("receiveControl");
   EXPECT_EQ(player->getDiamond(), diamonds + 200) << "a second press grants nothing";
-  EXPECT_FALSE(called("710000"));
+  EXPECT_FALSE(javaCalled("710000"));
 
   turnPage(false);
   EXPECT_EQ(screen_->getPageIndex(), 1);
@@ -235,7 +227,7 @@ TEST_F(VipLayerTest, ARefusedMarkGrantsNothingAndLeavesTheButtonLive) {
   EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("vip3get"), 0);
   EXPECT_EQ(PlayerService::getInstance()->getDiamond(), diamonds);
   EXPECT_TRUE(receiveLive());
-  EXPECT_FALSE(called("710000"));
+  EXPECT_FALSE(javaCalled("710000"));
   EXPECT_TRUE(log.contains("is not marked taken"));
 }
 
@@ -347,18 +339,11 @@ TEST_F(VipLayerTest, AVipBossBattleReturnsToTheScreenWithItsReturnFlag) {
   EXPECT_TRUE(vip->getIsReturnToMain());
 }
 
-struct ShortageCase {
-  const char* name;
-  int codeType;
-  bool mallOpens;
-};
-
 class VipLayerShortageTest : public VipLayerTest,
-                             public ::testing::WithParamInterface<ShortageCase> {
+                             public ::testing::WithParamInterface<page_test::ShortageCase> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(testing_support::writeProperties(
-        "code_type=" + std::to_string(GetParam().codeType) + "\n"));
+    ASSERT_TRUE(testing_support::writeProperties(page_test::codeTypeLine(GetParam())));
     VipLayerTest::SetUp();
   }
 };
@@ -379,10 +364,7 @@ TEST_P(VipLayerShortageTest, AChallengeShortOfDiamondsOpensNoMapAndTheMallByCode
       << "the charge button follows the same rule";
 }
 
-INSTANTIATE_TEST_SUITE_P(CodeTypes, VipLayerShortageTest,
-                         ::testing::Values(ShortageCase{"none", 0, true},
-                                           ShortageCase{"three", 3, false},
-                                           ShortageCase{"six", 6, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CodeTypes, VipLayerShortageTest, page_test::shortageCases(),
+                         page_test::shortageCaseName);
 
 }  // namespace

@@ -3,13 +3,12 @@
 // a picture at each step.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ScreenTourRun.h"
 #include "TourLog.h"
+#include "TourPictures.h"
 
 namespace {
 
@@ -20,14 +19,8 @@ TEST(HostAchievementsTourTest, OpensAChainAndGoesWhereItProgresses) {
   const std::vector<std::string> steps = {
       "screen: AchievementLayer opened", "host: scene AchievementLayer", "host: tap 230 140",
       "screen: MapLayer opened",         "host: scene MapLayer",         "host: scene MainLayer"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
-  for (int frame : {420, 445, 470, 500}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    EXPECT_TRUE(std::filesystem::exists(run.snapshots + name)) << name;
-  }
+  host_tests::expectStepsInOrder(run.log, steps);
+  host_tests::expectMarkPicturesExist(run.snapshots, {420, 445, 470, 500});
 }
 
 }  // namespace

@@ -11,13 +11,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ScreenTourRun.h"
 #include "TourLog.h"
+#include "TourPictures.h"
 #include "support/SqliteQuery.h"
 
 namespace {
@@ -67,9 +66,7 @@ TEST(HostActivityTourTest, PlaysTheCentresTabsTheMonthlySignInAndEveryPage) {
       "activity: the page of notice type 12 is shown",
       "activity: the page of notice type 6 is shown",
       "host: ran 1311 frames; running scene: MainLayer"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
+  host_tests::expectStepsInOrder(run.log, steps);
   // One sign-in and two make-ups, all recorded on the fixed clock's day.
   EXPECT_EQ(saveText(run.folder,
                      "SELECT count(*) FROM PlayerLoginRewords WHERE year = 2026 AND "
@@ -91,16 +88,10 @@ TEST(HostActivityTourTest, PlaysTheCentresTabsTheMonthlySignInAndEveryPage) {
   // page before and after today's sign-in, the make-up, the VIP prompt, the day made up anyway
   // and the lobby; then the recharge pages, the seven-day page, the VIP gift, exchange and
   // discount pages, the month cards, the money-spent tiers and the next day's seven-day page.
-  for (int frame : {410,  485,  498,  508,  535,  550,  558,  570,  578,  610, 625, 633,
-                    650,  680,  720,  750,  770,  790,  810,  830,  850,  870, 920, 980,
-                    1020, 1040, 1060, 1110, 1180, 1200, 1220, 1240, 1290, 1310}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = run.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-    EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0, 0u)
-        << picture;
-  }
+  host_tests::expectMarkPictures(
+      run.snapshots, {410,  485,  498,  508,  535,  550,  558,  570,  578,  610, 625, 633,
+                      650,  680,  720,  750,  770,  790,  810,  830,  850,  870, 920, 980,
+                      1020, 1040, 1060, 1110, 1180, 1200, 1220, 1240, 1290, 1310});
 }
 
 }  // namespace

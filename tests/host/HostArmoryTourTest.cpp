@@ -5,20 +5,14 @@
 // armory; a picture at each step, the same log on two runs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ScreenTourRun.h"
-#include "TourLog.h"
+#include "RepeatableTour.h"
 
 namespace {
 
 TEST(HostArmoryTourTest, BrowsesBuysAndSwitchesTabsTheSameWayTwice) {
-  const host_tests::ScreenTourRun first = host_tests::playScreenTour("armory", "armory-a");
-  const host_tests::ScreenTourRun second = host_tests::playScreenTour("armory", "armory-b");
-  ASSERT_EQ(first.status, 0) << first.log;
   const std::vector<std::string> steps = {
       "screen: WeaponLayer opened (tab 1, replace mode 0)",
       "host: scene WeaponLayer",
@@ -40,18 +34,8 @@ TEST(HostArmoryTourTest, BrowsesBuysAndSwitchesTabsTheSameWayTwice) {
       "host: scene ReadyLayer",
       "host: screen WeaponLayer",
       "screen: WeaponLayer opened (tab 1, replace mode 0)"};
-  const std::size_t missing = host_tests::firstMissing(first.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << first.log;
-  EXPECT_EQ(first.log, second.log);
-  for (int frame : {440, 480, 530, 670, 700, 760, 800, 850, 890, 930}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = first.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-    EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0, 0u)
-        << picture;
-  }
+  host_tests::expectRepeatableTour("armory", steps,
+                                   {440, 480, 530, 670, 700, 760, 800, 850, 890, 930});
 }
 
 }  // namespace

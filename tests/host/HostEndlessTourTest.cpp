@@ -8,16 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ScreenTourRun.h"
-#include "TourLog.h"
-#include "TourPictures.h"
+#include "RepeatableTour.h"
 
 namespace {
 
 TEST(HostEndlessTourTest, RunsDiesReturnsToTheHubAndShowsTheResultsTheSameWayTwice) {
-  const host_tests::ScreenTourRun first = host_tests::playScreenTour("endless", "endless-a");
-  const host_tests::ScreenTourRun second = host_tests::playScreenTour("endless", "endless-b");
-  ASSERT_EQ(first.status, 0) << first.log;
   const std::vector<std::string> steps = {"screen: EndlessLayerNew opened (place 10001, 22 rows)",
                                           "host: scene EndlessLayerNew",
                                           "host: scene MapLayer",
@@ -36,12 +31,8 @@ TEST(HostEndlessTourTest, RunsDiesReturnsToTheHubAndShowsTheResultsTheSameWayTwi
                                           "host: screen WorldBossResultDialog",
                                           "host: screen SpecialResultDialog",
                                           "running scene: EndlessLayerNew"};
-  const std::size_t missing = host_tests::firstMissing(first.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << first.log;
-  EXPECT_EQ(first.log, second.log);
-  host_tests::expectMarkPictures(first.snapshots,
-                                 {430, 470, 700, 725, 760, 940, 980, 1020, 1040, 1070, 1100, 1130});
+  host_tests::expectRepeatableTour(
+      "endless", steps, {430, 470, 700, 725, 760, 940, 980, 1020, 1040, 1070, 1100, 1130});
 }
 
 }  // namespace

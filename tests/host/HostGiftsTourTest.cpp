@@ -5,7 +5,6 @@
 // counts down and is bought for diamonds, the close confirmation and the newbie gift show.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,13 +13,6 @@
 #include "TourPictures.h"
 
 namespace {
-
-std::size_t occurrences(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++count;
-  return count;
-}
 
 TEST(HostGiftsTourTest, BuysPacksForMoneyAndDiamondsAndShowsTheNewbieGift) {
   const host_tests::ScreenTourRun run = host_tests::playScreenTour("gifts", "gifts-tour");
@@ -51,8 +43,10 @@ TEST(HostGiftsTourTest, BuysPacksForMoneyAndDiamondsAndShowsTheNewbieGift) {
                                           "gifts: the newbie gift shows bag 9204 for money",
                                           "host: screen none"};
   EXPECT_EQ(host_tests::firstMissing(run.log, steps), steps.size()) << run.log;
-  EXPECT_EQ(occurrences(run.log, "buySccessFc_id === 1"), 1u) << "the pack is booked once";
-  EXPECT_EQ(occurrences(run.log, "100001 \"giftBagId,6102,,\""), 1u) << "and granted once";
+  EXPECT_EQ(host_tests::occurrences(run.log, "buySccessFc_id === 1"), 1u)
+      << "the pack is booked once";
+  EXPECT_EQ(host_tests::occurrences(run.log, "100001 \"giftBagId,6102,,\""), 1u)
+      << "and granted once";
   EXPECT_EQ(run.log.find("could not be opened"), std::string::npos) << "every gallery screen";
   host_tests::expectMarkPictures(run.snapshots, {420, 540, 570, 650, 730, 810, 890, 910, 950, 1010,
                                                  1030, 1070, 1090, 1110, 1130, 1150, 1170});

@@ -5,20 +5,14 @@
 // on two runs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ScreenTourRun.h"
-#include "TourLog.h"
+#include "RepeatableTour.h"
 
 namespace {
 
 TEST(HostImproveTourTest, LevelsStrengthensAndFusesTheSameWayTwice) {
-  const host_tests::ScreenTourRun first = host_tests::playScreenTour("improve", "improve-a");
-  const host_tests::ScreenTourRun second = host_tests::playScreenTour("improve", "improve-b");
-  ASSERT_EQ(first.status, 0) << first.log;
   const std::vector<std::string> steps = {
       "screen: WeaponLayer opened (tab 1, replace mode 0)",
       "onEventNew(ILjava/lang/String;)V 140000 \"weapon_buy_id,11,,\"",
@@ -38,18 +32,8 @@ TEST(HostImproveTourTest, LevelsStrengthensAndFusesTheSameWayTwice) {
       "host: down 2 440 135",
       "screen: Gemstone_synthesisDialog fused 19 stones 502",
       "onEventNew(ILjava/lang/String;)V 143200 \"stonefuse_type,1,,\""};
-  const std::size_t missing = host_tests::firstMissing(first.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << first.log;
-  EXPECT_EQ(first.log, second.log);
-  for (int frame : {720, 790, 860, 900, 970, 1010, 1070, 1130, 1240, 1290}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = first.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-    EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0, 0u)
-        << picture;
-  }
+  host_tests::expectRepeatableTour("improve", steps,
+                                   {720, 790, 860, 900, 970, 1010, 1070, 1130, 1240, 1290});
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 // and the same pictures.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ScreenTourRun.h"
 #include "TourLog.h"
+#include "TourPictures.h"
 #include "engine/base/FileUtils.h"
 
 namespace {
@@ -20,9 +20,7 @@ namespace {
 const int kMarks[] = {330, 390, 440, 455, 480, 491, 700};
 
 std::string picture(const host_tests::ScreenTourRun& run, int frame) {
-  char name[32];
-  std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-  return run.snapshots + name;
+  return host_tests::markPicture(run.snapshots, frame);
 }
 
 TEST(HostJourneyTest, PlaysFromTheLobbyThroughTheMapIntoStageOneTheSameWayTwice) {
@@ -35,9 +33,7 @@ TEST(HostJourneyTest, PlaysFromTheLobbyThroughTheMapIntoStageOneTheSameWayTwice)
       "host: tap 680 60",         "battle: started",
       "host: scene LoadingLayer", "battle: loaded",
       "host: scene BattleLayer",  "running scene: BattleLayer"};
-  const std::size_t missing = host_tests::firstMissing(first.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << first.log;
+  host_tests::expectStepsInOrder(first.log, steps);
 
   const host_tests::ScreenTourRun second = host_tests::playScreenTour("journey", "journey-b");
   ASSERT_EQ(second.status, 0) << second.log;

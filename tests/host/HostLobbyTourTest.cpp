@@ -4,13 +4,12 @@
 // picture at each step.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ScreenTourRun.h"
 #include "TourLog.h"
+#include "TourPictures.h"
 
 namespace {
 
@@ -25,17 +24,11 @@ TEST(HostLobbyTourTest, TheWorldBossCellComesWithTheAnnouncementAndOpensTheBossS
                                           "screen: WorldBossLayer opened",
                                           "host: scene WorldBossLayer",
                                           "host: scene MainLayer"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
+  host_tests::expectStepsInOrder(run.log, steps);
   const std::size_t announced = run.log.find("host: the clock reads 2026-01-09 11:45");
   EXPECT_EQ(run.log.rfind("lobby: the world-boss cell is shown", announced), std::string::npos)
       << "no cell before the announcement";
-  for (int frame : {390, 450, 510, 540, 570}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    EXPECT_TRUE(std::filesystem::exists(run.snapshots + name)) << name;
-  }
+  host_tests::expectMarkPicturesExist(run.snapshots, {390, 450, 510, 540, 570});
 }
 
 }  // namespace

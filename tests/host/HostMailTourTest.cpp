@@ -4,13 +4,12 @@
 // second send within a minute refused), and back to the lobby; a picture at each step.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ScreenTourRun.h"
 #include "TourLog.h"
+#include "TourPictures.h"
 
 namespace {
 
@@ -41,24 +40,15 @@ TEST(HostMailTourTest, PlaysTheMailboxFromTheLobbyAndBack) {
       "mail: the feedback is sent",
       "mail: the feedback is refused",
       "host: scene MainLayer"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
+  host_tests::expectStepsInOrder(run.log, steps);
   const std::size_t sent = run.log.find("server request addAdvice");
   EXPECT_EQ(run.log.find("server request addAdvice", sent + 1), std::string::npos) << "sent once";
   // A picture at each of the tour's marks: the list, the seven goods, the claim, claim all on
   // its first and second mail and at its end, the refused delete, the empty mail, the delete,
   // the feedback page, the send without text, the number typed, the page filled in, the thanks,
   // the second send refused and the lobby.
-  for (int frame :
-       {420, 445, 465, 490, 505, 555, 570, 612, 655, 692, 712, 855, 905, 932, 1072, 1110}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = run.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-    EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0, 0u)
-        << picture;
-  }
+  host_tests::expectMarkPictures(run.snapshots, {420, 445, 465, 490, 505, 555, 570, 612, 655, 692,
+                                                 712, 855, 905, 932, 1072, 1110});
 }
 
 }  // namespace

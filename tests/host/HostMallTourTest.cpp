@@ -10,30 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "RepeatableTour.h"
 #include "ScreenTourRun.h"
+#include "TourLog.h"
 
 namespace {
-
-// The index of the first part missing from the text, each looked for after the one before;
-// the number of parts when none is missing.
-std::size_t firstMissing(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    at = text.find(parts[i], at);
-    if (at == std::string::npos)
-      return i;
-    at += parts[i].size();
-  }
-  return parts.size();
-}
-
-// How often the part occurs in the text.
-std::size_t occurrences(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++count;
-  return count;
-}
 
 // A value of the run's save dictionary; "<none>" without it.
 std::string savedValue(const std::string& folder, const std::string& key) {
@@ -52,12 +33,6 @@ std::string savedValue(const std::string& folder, const std::string& key) {
   }
   sqlite3_close(db);
   return value;
-}
-
-// The log from the first lobby on, without the lines that name the run's own folder.
-std::string fromTheLobby(const std::string& log) {
-  const std::size_t at = log.find("host: scene MainLayer");
-  return at == std::string::npos ? log : log.substr(at);
 }
 
 TEST(HostMallTourTest, BuysAPackRenewsTheMarketAndClaimsAMonthCardTheNextDay) {
@@ -90,8 +65,9 @@ TEST(HostMallTourTest, BuysAPackRenewsTheMarketAndClaimsAMonthCardTheNextDay) {
       "host: screen ShopDialog8Black",
       "screen: ShopDialog opened (page 2, 8 packs)",
       "host: screen none"};
-  EXPECT_EQ(firstMissing(run.log, steps), steps.size()) << run.log;
-  EXPECT_EQ(occurrences(run.log, "buySccessFc_id === 5"), 1u) << "the pack is booked once";
+  EXPECT_EQ(host_tests::firstMissing(run.log, steps), steps.size()) << run.log;
+  EXPECT_EQ(host_tests::occurrences(run.log, "buySccessFc_id === 5"), 1u)
+      << "the pack is booked once";
   // 1000 diamonds at the start, 50 for the pack, 250 for the card, 100 for its first day.
   EXPECT_EQ(savedValue(run.folder, "medal"), "1400");
   EXPECT_EQ(run.log.find("could not be opened"), std::string::npos) << "every gallery screen";
@@ -106,11 +82,7 @@ TEST(HostMallTourTest, BuysAPackRenewsTheMarketAndClaimsAMonthCardTheNextDay) {
 }
 
 TEST(HostMallTourTest, TwoRunsLogTheSameTour) {
-  const host_tests::ScreenTourRun first = host_tests::playScreenTour("mall", "mall-first");
-  const host_tests::ScreenTourRun second = host_tests::playScreenTour("mall", "mall-second");
-  ASSERT_EQ(first.status, 0);
-  ASSERT_EQ(second.status, 0);
-  EXPECT_EQ(fromTheLobby(first.log), fromTheLobby(second.log));
+  host_tests::expectTheSameLogFromTheLobby("mall");
 }
 
 }  // namespace

@@ -9,21 +9,9 @@
 #include <vector>
 
 #include "ScreenTourRun.h"
+#include "TourLog.h"
 
 namespace {
-
-// The index of the first part missing from the text, each looked for after the one before;
-// the number of parts when none is missing.
-std::size_t firstMissing(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    at = text.find(parts[i], at);
-    if (at == std::string::npos)
-      return i;
-    at += parts[i].size();
-  }
-  return parts.size();
-}
 
 TEST(HostMapsTourTest, ShowsTheMapScreensAndStartsEveryStageOnItsOwnMap) {
   const host_tests::ScreenTourRun run = host_tests::playScreenTour("maps", "maps-tour");
@@ -46,10 +34,7 @@ TEST(HostMapsTourTest, ShowsTheMapScreensAndStartsEveryStageOnItsOwnMap) {
     expected.push_back("now map " + std::to_string(step.map) + "\n");
     expected.push_back("host: snapshot WRITABLE/snapshots/mark-");
   }
-  const std::size_t missing = firstMissing(run.log, expected);
-  EXPECT_EQ(missing, expected.size())
-      << (missing < expected.size() ? expected[missing] : "") << "\n"
-      << run.log;
+  host_tests::expectStepsInOrder(run.log, expected);
   EXPECT_EQ(run.log.find(".tmx not found"), std::string::npos) << run.log;
   EXPECT_EQ(run.log.find("could not be opened"), std::string::npos) << run.log;
   EXPECT_EQ(run.log.find("host: there is no stage"), std::string::npos) << run.log;

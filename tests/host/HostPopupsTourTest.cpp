@@ -5,21 +5,15 @@
 // same log twice.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "RepeatableTour.h"
 #include "ScreenTourRun.h"
 #include "TourLog.h"
+#include "TourPictures.h"
 
 namespace {
-
-// The log from the first lobby on, without the lines that name the run's own folder.
-std::string fromTheLobby(const std::string& log) {
-  const std::size_t at = log.find("host: scene MainLayer");
-  return at == std::string::npos ? log : log.substr(at);
-}
 
 TEST(HostPopupsTourTest, CelebratesAVipRiseAndAnUpgradeAndShowsTheHub) {
   const host_tests::ScreenTourRun run = host_tests::playScreenTour("popups", "popups-tour");
@@ -47,26 +41,15 @@ TEST(HostPopupsTourTest, CelebratesAVipRiseAndAnUpgradeAndShowsTheHub) {
                                           "host: screen EnhancementDialog",
                                           "screen: EnhancementDialog opened",
                                           "host: screen none"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
+  host_tests::expectStepsInOrder(run.log, steps);
   EXPECT_EQ(run.log.find("could not be opened"), std::string::npos) << "every gallery screen";
   // The VIP popup and the endless toast, the upgrade's news line and power popup, the popup
   // closed, the two power popups, the VIP popup, the hub and the lobby again.
-  for (int frame : {436, 460, 490, 510, 540, 560, 575, 600, 620}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = run.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-  }
+  host_tests::expectMarkPicturesExist(run.snapshots, {436, 460, 490, 510, 540, 560, 575, 600, 620});
 }
 
 TEST(HostPopupsTourTest, TwoRunsLogTheSameTour) {
-  const host_tests::ScreenTourRun first = host_tests::playScreenTour("popups", "popups-first");
-  const host_tests::ScreenTourRun second = host_tests::playScreenTour("popups", "popups-second");
-  ASSERT_EQ(first.status, 0);
-  ASSERT_EQ(second.status, 0);
-  EXPECT_EQ(fromTheLobby(first.log), fromTheLobby(second.log));
+  host_tests::expectTheSameLogFromTheLobby("popups");
 }
 
 }  // namespace

@@ -5,14 +5,11 @@
 // ranking rows; a picture at each step, the same log on two runs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "ScreenTourRun.h"
-#include "TourLog.h"
+#include "RepeatableTour.h"
 
 namespace {
 
@@ -26,9 +23,6 @@ std::smatch placeAfterTheWin(const std::string& log) {
 }
 
 TEST(HostPvpTourTest, ChallengesWinsRevengesAndClaimsTheSameWayTwice) {
-  const host_tests::ScreenTourRun first = host_tests::playScreenTour("pvp", "pvp-a");
-  const host_tests::ScreenTourRun second = host_tests::playScreenTour("pvp", "pvp-b");
-  ASSERT_EQ(first.status, 0) << first.log;
   const std::vector<std::string> steps = {
       "screen: BattleChallengeLayer opened (place 10001, 5 candidates, back by popping)",
       "620000 \"pvp_receive,6,,\"",
@@ -47,23 +41,16 @@ TEST(HostPvpTourTest, ChallengesWinsRevengesAndClaimsTheSameWayTwice) {
       "host: scene MainLayer",
       "screen: PVPLayer opened (place ",
       "host: screen RankCells"};
-  const std::size_t missing = host_tests::firstMissing(first.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << first.log;
-  EXPECT_EQ(first.log, second.log);
+  const host_tests::ScreenTourRun first =
+      host_tests::expectRepeatableTour("pvp", steps,
+                                       {420, 445, 470, 520, 740, 760, 930, 1020, 1050, 1100, 1130,
+                                        1160, 1200, 1240, 1265, 1290, 1320, 1350, 1400});
+  if (::testing::Test::HasFatalFailure())
+    return;
   // The arena after the win shows the place taken, above the bottom of the ladder.
   const std::smatch after = placeAfterTheWin(first.log);
   ASSERT_FALSE(after.empty());
   EXPECT_LT(std::stoi(after[1]), 10001);
-  for (int frame : {420, 445, 470, 520, 740, 760, 930, 1020, 1050, 1100, 1130, 1160, 1200, 1240,
-                    1265, 1290, 1320, 1350, 1400}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = first.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-    EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0, 0u)
-        << picture;
-  }
 }
 
 }  // namespace

@@ -57,9 +57,7 @@ TEST(HostSettingsTourTest, PlaysTheSettingsRankingAndProfileFromTheLobby) {
       "battle: paused",
       "host: tap 487 146",
       "battle: ended"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
+  host_tests::expectStepsInOrder(run.log, steps);
   EXPECT_EQ(run.log.find("type is refused"), std::string::npos) << run.log;
   std::size_t pictures = 0;
   for (const auto& entry : std::filesystem::directory_iterator(run.snapshots)) {

@@ -6,20 +6,14 @@
 // A picture at each step, the same log on two runs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ScreenTourRun.h"
-#include "TourLog.h"
+#include "RepeatableTour.h"
 
 namespace {
 
 TEST(HostSkillsTourTest, StrikesThrowsAndPlaysEachBigSkillTheSameWayTwice) {
-  const host_tests::ScreenTourRun first = host_tests::playScreenTour("skills", "skills-a");
-  const host_tests::ScreenTourRun second = host_tests::playScreenTour("skills", "skills-b");
-  ASSERT_EQ(first.status, 0) << first.log;
   const std::vector<std::string> steps = {"host: native receiveReward 3,5",
                                           "host: stage 11",
                                           "host: press knife",
@@ -37,20 +31,12 @@ TEST(HostSkillsTourTest, StrikesThrowsAndPlaysEachBigSkillTheSameWayTwice) {
                                           "engine: battle: the big skill plays",
                                           "host: skin 1150 is worn",
                                           "engine: battle: the big skill plays"};
-  const std::size_t missing = host_tests::firstMissing(first.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << first.log;
+  const host_tests::ScreenTourRun first = host_tests::expectRepeatableTour(
+      "skills", steps, {494, 507, 520,  540,  609,  635,  650,  670,  694,  700,  740, 934,
+                        945, 980, 1184, 1195, 1230, 1434, 1445, 1480, 1684, 1695, 1730});
+  if (::testing::Test::HasFatalFailure())
+    return;
   EXPECT_EQ(first.log.find("gun 170 has no configuration row"), std::string::npos) << first.log;
-  EXPECT_EQ(first.log, second.log);
-  for (int frame : {494, 507, 520,  540,  609,  635,  650,  670,  694,  700,  740, 934,
-                    945, 980, 1184, 1195, 1230, 1434, 1445, 1480, 1684, 1695, 1730}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = first.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-    EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0, 0u)
-        << picture;
-  }
 }
 
 }  // namespace

@@ -6,20 +6,14 @@
 // A picture at each step, the same log on two runs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ScreenTourRun.h"
-#include "TourLog.h"
+#include "RepeatableTour.h"
 
 namespace {
 
 TEST(HostSkinsTourTest, BrowsesWearsAndRaisesTheSameWayTwice) {
-  const host_tests::ScreenTourRun first = host_tests::playScreenTour("skins", "skins-a");
-  const host_tests::ScreenTourRun second = host_tests::playScreenTour("skins", "skins-b");
-  ASSERT_EQ(first.status, 0) << first.log;
   const std::vector<std::string> steps = {
       "host: scene ReadyLayer",
       "screen: SkinLayer opened (6 skins)",
@@ -34,18 +28,8 @@ TEST(HostSkinsTourTest, BrowsesWearsAndRaisesTheSameWayTwice) {
       "host: scene ReadyLayer",
       "screen: Weapon_detailsLayer opened (item 0 of 1)",
       "screen: UpgradeDialog opened (kind 1, item 10 at level 0)"};
-  const std::size_t missing = host_tests::firstMissing(first.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << first.log;
-  EXPECT_EQ(first.log, second.log);
-  for (int frame : {490, 530, 570, 630, 730, 770, 830, 870, 970, 1050, 1100}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = first.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-    EXPECT_GT(std::filesystem::exists(picture) ? std::filesystem::file_size(picture) : 0, 0u)
-        << picture;
-  }
+  host_tests::expectRepeatableTour("skins", steps,
+                                   {490, 530, 570, 630, 730, 770, 830, 870, 970, 1050, 1100});
 }
 
 }  // namespace

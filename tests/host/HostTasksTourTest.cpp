@@ -4,13 +4,12 @@
 // success, and the returning-player dialog's three tabs; a picture at each step.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ScreenTourRun.h"
 #include "TourLog.h"
+#include "TourPictures.h"
 
 namespace {
 
@@ -32,15 +31,9 @@ TEST(HostTasksTourTest, ClaimsATaskAndAChestAndVisitsTheWorldBossSharesAndWelfar
       "screen: ReturnDialog shows tab 1",
       "screen: ReturnDialog shows tab 2",
       "screen: ReturnDialog shows tab 3"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
-  for (int frame :
-       {410, 520, 540, 570, 590, 620, 670, 700, 750, 815, 835, 880, 935, 965, 980, 995}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    EXPECT_TRUE(std::filesystem::exists(run.snapshots + name)) << name;
-  }
+  host_tests::expectStepsInOrder(run.log, steps);
+  host_tests::expectMarkPicturesExist(run.snapshots, {410, 520, 540, 570, 590, 620, 670, 700, 750,
+                                                      815, 835, 880, 935, 965, 980, 995});
 }
 
 }  // namespace

@@ -25,9 +25,7 @@ TEST(HostTreasureTourTest, SpinsTheRouletteClaimsAChestAndStartsAndReceivesABox)
                                           "312000 \"draw_reward,10,,\"",
                                           "open_box,810",
                                           "reward_box,811"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
+  host_tests::expectStepsInOrder(run.log, steps);
   host_tests::expectMarkPictures(run.snapshots, {440, 470, 540, 780, 800, 830, 860, 880, 900, 980,
                                                  1020, 1050, 1061, 1361, 1661});
 }

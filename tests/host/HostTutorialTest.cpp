@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TourLog.h"
 #include "engine/base/FileUtils.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnvironment.h"
@@ -38,18 +39,6 @@ TourRun runTour(const std::string& name) {
   return run;
 }
 
-// The position of each part in the text, in order; npos for the first one missing.
-std::size_t missingFrom(const std::string& text, const std::vector<std::string>& parts) {
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    at = text.find(parts[i], at);
-    if (at == std::string::npos)
-      return i;
-    at += parts[i].size();
-  }
-  return std::string::npos;
-}
-
 TEST(HostTutorialTest, PlaysGuideOneToTheLobbyTheSameWayTwice) {
   const TourRun first = runTour("tutorial-a");
   const TourRun second = runTour("tutorial-b");
@@ -62,11 +51,10 @@ TEST(HostTutorialTest, PlaysGuideOneToTheLobbyTheSameWayTwice) {
     ASSERT_NE(once, std::string::npos) << line << first.log;
     EXPECT_EQ(first.log.find(line, once + 1), std::string::npos) << "twice: " << line;
   }
-  EXPECT_EQ(missingFrom(first.log, steps), std::string::npos) << first.log;
-  EXPECT_EQ(missingFrom(first.log, {"guide 1: step 33", "battle: ended", "host: scene FirstBgLayer",
-                                    "start: the lobby opens", "host: scene MainLayer"}),
-            std::string::npos)
-      << first.log;
+  host_tests::expectStepsInOrder(first.log, steps);
+  host_tests::expectStepsInOrder(first.log,
+                                 {"guide 1: step 33", "battle: ended", "host: scene FirstBgLayer",
+                                  "start: the lobby opens", "host: scene MainLayer"});
   EXPECT_EQ(first.log.find("debug_closeGuide"), std::string::npos);
   // The back key and a tap on the pause button's corner during the tutorial open no pause.
   EXPECT_NE(first.log.find("[frame 290] host: back"), std::string::npos);

@@ -33,9 +33,7 @@ TEST(HostVipTourTest, VisitsTheVipScreenItsBossAndTheLottery) {
       "screen: WingmanGetShowLayer opened (kind 3)",
       "214001",
       "screen: WingmanGetShowLayer opened (kind 2)"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
+  host_tests::expectStepsInOrder(run.log, steps);
   host_tests::expectMarkPictures(
       run.snapshots, {420,  500,  575,  720,  750,  770,  800,  850,  1060, 1250, 1340, 1520,
                       1570, 1598, 1640, 1660, 1700, 1780, 1850, 1950, 2020, 2050, 2080, 2160});

@@ -5,29 +5,15 @@
 // picture at each step, and the same log twice.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "RepeatableTour.h"
 #include "ScreenTourRun.h"
 #include "TourLog.h"
+#include "TourPictures.h"
 
 namespace {
-
-// The log from the first lobby on, without the lines that name the run's own folder.
-std::string fromTheLobby(const std::string& log) {
-  const std::size_t at = log.find("host: scene MainLayer");
-  return at == std::string::npos ? log : log.substr(at);
-}
-
-// How often the text appears in the log.
-int countOf(const std::string& log, const std::string& text) {
-  int count = 0;
-  for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-    ++count;
-  return count;
-}
 
 TEST(HostWidgetsTourTest, DragsThePagedViewPageByPageAndShowsTheWidgets) {
   const host_tests::ScreenTourRun run = host_tests::playScreenTour("widgets", "widgets-tour");
@@ -50,27 +36,17 @@ TEST(HostWidgetsTourTest, DragsThePagedViewPageByPageAndShowsTheWidgets) {
                                           "host: screen SSGlow",
                                           "host: screen ColourDetails",
                                           "host: screen none"};
-  const std::size_t missing = host_tests::firstMissing(run.log, steps);
-  EXPECT_EQ(missing, steps.size()) << (missing < steps.size() ? steps[missing] : "") << "\n"
-                                   << run.log;
+  host_tests::expectStepsInOrder(run.log, steps);
   EXPECT_EQ(run.log.find("could not be"), std::string::npos) << run.log;
   // The short drag glides back to the third page: no third page change starts.
-  EXPECT_EQ(countOf(run.log, "paged view: a page change starts"), 2) << run.log;
+  EXPECT_EQ(host_tests::occurrences(run.log, "paged view: a page change starts"), 2u) << run.log;
   EXPECT_EQ(run.log.find("paged view: page 3"), std::string::npos) << run.log;
-  for (int frame : {410, 426, 500, 590, 650, 670, 690, 710, 730, 755, 770, 790, 810}) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/mark-%06d.png", frame);
-    const std::string picture = run.snapshots + name;
-    EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
-  }
+  host_tests::expectMarkPicturesExist(
+      run.snapshots, {410, 426, 500, 590, 650, 670, 690, 710, 730, 755, 770, 790, 810});
 }
 
 TEST(HostWidgetsTourTest, TwoRunsLogTheSameTour) {
-  const host_tests::ScreenTourRun first = host_tests::playScreenTour("widgets", "widgets-first");
-  const host_tests::ScreenTourRun second = host_tests::playScreenTour("widgets", "widgets-second");
-  ASSERT_EQ(first.status, 0);
-  ASSERT_EQ(second.status, 0);
-  EXPECT_EQ(fromTheLobby(first.log), fromTheLobby(second.log));
+  host_tests::expectTheSameLogFromTheLobby("widgets");
 }
 
 }  // namespace

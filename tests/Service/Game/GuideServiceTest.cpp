@@ -169,9 +169,6 @@ TEST(GuideService, TheMilestonesOfTheFirstGuide) {
 // The properties of the test (read on their first use) and a saved step for guide 1.
 class GuideCheckTest : public ::testing::Test {
  protected:
-  static void writeProperties(const std::string& properties) {
-    ASSERT_TRUE(testing_support::useProperties(properties));
-  }
   static void saveIndex(int guideId, int index) {
     Guide* row = GuideFinder::byId(guideId).record();
     ASSERT_NE(row, nullptr);
@@ -179,7 +176,7 @@ class GuideCheckTest : public ::testing::Test {
     ASSERT_TRUE(DataBaseService::getInstance()->saveOrUpdate(row, true, true));
   }
   static void start(const std::string& properties, int savedIndex) {
-    writeProperties(properties);
+    ASSERT_TRUE(testing_support::useProperties(properties));
     saveIndex(kGuide, savedIndex);
   }
   void TearDown() override {
@@ -263,7 +260,7 @@ TEST_F(GuideCheckTest, AScreenCleanedUpIsNoLongerTheCheckNode) {
 }
 
 TEST_F(GuideCheckTest, AGuideWithoutARowGetsOneAndIsNotStartedAgain) {
-  writeProperties("debug_closeGuide=0\n");
+  ASSERT_TRUE(testing_support::useProperties("debug_closeGuide=0\n"));
   ASSERT_TRUE(GuideFinder::byId(99).missing());
   ASSERT_TRUE(guides()->checkNeedGuide(nullptr, 99, true));
   Guide* stored = GuideFinder::byId(99, Cache::kSkip).record();

@@ -93,18 +93,15 @@ TEST(JniServiceLocalTest, ANetworkErrorShowsItsText) {
 }
 
 // The language request, gated by the property "open_language".
-void useProperties(const std::string& properties) {
-  ASSERT_TRUE(testing_support::useProperties(properties));
-}
 
 TEST(JniServiceLanguageRequestTest, NoCallWhileTheLanguagePropertyIsOff) {
-  useProperties("open_language=0\n");
+  ASSERT_TRUE(testing_support::useProperties("open_language=0\n"));
   JniService::getLanguage();
   EXPECT_EQ(JniHelper::getRecordingHost()->countCalls("getLocalLanguage"), 0);
 }
 
 TEST(JniServiceLanguageRequestTest, OneCallWhileItIsOn) {
-  useProperties("open_language=1\n");
+  ASSERT_TRUE(testing_support::useProperties("open_language=1\n"));
   JniService::getLanguage();
   EXPECT_EQ(JniHelper::getRecordingHost()->countCalls("getLocalLanguage"), 1);
 }

@@ -40,7 +40,6 @@ class FirstBgLayerTest : public engine_testing::RunningScene {
         {testing_support::writableDir() + "Resources", "Resources"});
   }
 
-  // Must come before the first read of the properties.
   FirstBgLayer* showStartScreen() {
     FirstBgLayer* start = FirstBgLayer::createInstance();
     EXPECT_NE(start, nullptr);

@@ -43,7 +43,6 @@ class LogoLayerTest : public engine_testing::RunningScene {
     files->setSearchPaths({testing_support::writableDir() + "Resources", "Resources"});
   }
 
-  // Must come before the first read of the properties.
   LogoLayer* showLogo() {
     LogoLayer* logo = LogoLayer::create();
     EXPECT_NE(logo, nullptr);

@@ -32,7 +32,6 @@ class MainLayerOpenMapLabelTest : public engine_testing::RunningScene {
         {testing_support::writableDir() + "Resources", "Resources"});
   }
 
-  // Must come before the first read of the properties.
   void openLobby() {
     lobby_ = MainLayer::createInstance();
     ASSERT_NE(lobby_, nullptr);

@@ -59,7 +59,6 @@ class MainLayerRulesTest : public engine_testing::RunningScene {
     RunningScene::TearDown();
   }
 
-  // Must come before the first read of the properties.
   static void save(const char* key, int value) {
     ASSERT_TRUE(DictionaryDao::getInstance()->setValue(value, key, true)) << key;
   }

@@ -27,6 +27,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "support/LocalTime.h"
 #include "support/RecordingPresenters.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -34,27 +35,14 @@ namespace {
 using testing_support::goodsCall;
 using testing_support::goodsListCall;
 
+using testing_support::holdGoods;
+using testing_support::setDiamonds;
+using testing_support::setSavedFloat;
+using testing_support::setSavedInt;
+using testing_support::setSavedText;
+
 DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
-}
-
-void setInt(const char* key, int value) {
-  ASSERT_TRUE(dictionary()->setValue(value, key, true)) << key;
-}
-void setFloat(const char* key, float value) {
-  ASSERT_TRUE(dictionary()->setValue(value, key, true)) << key;
-}
-void setText(const char* key, const std::string& value) {
-  ASSERT_TRUE(dictionary()->setValue(value, key, true)) << key;
-}
-void hold(int goodsId, int count) {
-  GoodsDao* goods = GoodsDao::getInstance();
-  ASSERT_TRUE(
-      goods->changePlayerProps(goodsId, count - goods->getPlayerPropsNumById(goodsId), true).saved);
-}
-void diamonds(int count) {
-  PlayerService* player = PlayerService::getInstance();
-  ASSERT_TRUE(player->addDiamond(count - player->getDiamond(), true));
 }
 
 std::vector<int> idsOf(const ModelArray& items) {
@@ -129,7 +117,7 @@ TEST_F(NoticeDaoTest, TheDailyResetClearsTheDailyCountersOnly) {
       {"day_num_1", "1", "0"},      {"day_num_2", "1", "1"},        {"rmb_gift_1", "1", "1"},
       {"sevenDayItem_1", "1", "1"}, {"discount_id", "2,4,5,6", ""}, {"rmb_first", "1", "1"},
   };
-  for (const Key& k : keys) setText(k.key, k.before);
+  for (const Key& k : keys) setSavedText(k.key, k.before);
 
   dao->updateActivityNum();
 
@@ -164,63 +152,63 @@ TEST_F(NoticeDaoTest, EachActivitysRedDotByCase) {
   const RedDot cases[] = {
       {"money spent 5.9 reaches no tier",
        [] {
-         for (const char* key : {"rmb_gift_1", "rmb_gift_2", "rmb_gift_3"}) setInt(key, 0);
-         setFloat("activity_cost_rmb", 5.9f);
+         for (const char* key : {"rmb_gift_1", "rmb_gift_2", "rmb_gift_3"}) setSavedInt(key, 0);
+         setSavedFloat("activity_cost_rmb", 5.9f);
        },
        &NoticeDao::isRMBGiftCanReward, false},
-      {"money spent 6 reaches tier 1", [] { setFloat("activity_cost_rmb", 6.0f); },
+      {"money spent 6 reaches tier 1", [] { setSavedFloat("activity_cost_rmb", 6.0f); },
        &NoticeDao::isRMBGiftCanReward, true},
       {"29.9 with tier 1 taken does not reach the tier of 30",
        [] {
-         setInt("rmb_gift_1", 1);
-         setFloat("activity_cost_rmb", 29.9f);
+         setSavedInt("rmb_gift_1", 1);
+         setSavedFloat("activity_cost_rmb", 29.9f);
        },
        &NoticeDao::isRMBGiftCanReward, false},
-      {"30 reaches it", [] { setFloat("activity_cost_rmb", 30.0f); },
+      {"30 reaches it", [] { setSavedFloat("activity_cost_rmb", 30.0f); },
        &NoticeDao::isRMBGiftCanReward, true},
-      {"499 diamonds spent", [] { setInt("cost_diamond", 499); },
+      {"499 diamonds spent", [] { setSavedInt("cost_diamond", 499); },
        &NoticeDao::isDiamondGiftCanReward, false},
-      {"500 diamonds spent", [] { setInt("cost_diamond", 500); },
+      {"500 diamonds spent", [] { setSavedInt("cost_diamond", 500); },
        &NoticeDao::isDiamondGiftCanReward, true},
-      {"nothing recharged today", [] { setText("today_cost_rmb", "0"); },
+      {"nothing recharged today", [] { setSavedText("today_cost_rmb", "0"); },
        &NoticeDao::isTodayRMBCanReward, false},
-      {"recharged today", [] { setText("today_cost_rmb", "6"); }, &NoticeDao::isTodayRMBCanReward,
-       true},
-      {"today's recharge gift taken", [] { setInt("day_num_1", 1); },
+      {"recharged today", [] { setSavedText("today_cost_rmb", "6"); },
+       &NoticeDao::isTodayRMBCanReward, true},
+      {"today's recharge gift taken", [] { setSavedInt("day_num_1", 1); },
        &NoticeDao::isTodayRMBCanReward, false},
       {"VIP 5 with the level-5 gift open",
        [] {
-         setFloat("BuyCount", 50.0f);
-         diamonds(1000);
-         setInt("vip_gift_1", 1);
-         setInt("vip_gift_3", 1);
-         setInt("vip_gift_4", 1);
+         setSavedFloat("BuyCount", 50.0f);
+         setDiamonds(1000);
+         setSavedInt("vip_gift_1", 1);
+         setSavedInt("vip_gift_3", 1);
+         setSavedInt("vip_gift_4", 1);
        },
        &NoticeDao::isVipGiftCanReward, true},
-      {"VIP 5 with only the level-6 gift open", [] { setInt("vip_gift_5", 1); },
+      {"VIP 5 with only the level-6 gift open", [] { setSavedInt("vip_gift_5", 1); },
        &NoticeDao::isVipGiftCanReward, false},
       {"VIP 5, level-5 gift open but short of its 500 diamonds",
        [] {
-         setInt("vip_gift_5", 0);
-         diamonds(499);
+         setSavedInt("vip_gift_5", 0);
+         setDiamonds(499);
        },
        &NoticeDao::isVipGiftCanReward, false},
-      {"exchange: 10 pieces for a price of 10", [] { hold(701, 10); },
+      {"exchange: 10 pieces for a price of 10", [] { holdGoods(701, 10); },
        &NoticeDao::isExchangeCanReward, true},
-      {"exchange: 9 pieces", [] { hold(701, 9); }, &NoticeDao::isExchangeCanReward, false},
+      {"exchange: 9 pieces", [] { holdGoods(701, 9); }, &NoticeDao::isExchangeCanReward, false},
       {"exchange: every exchange of the day made",
        [] {
-         hold(701, 10);
-         setInt("exchange_1", 3);
+         holdGoods(701, 10);
+         setSavedInt("exchange_1", 3);
        },
        &NoticeDao::isExchangeCanReward, false},
-      {"discount affordable", [] { diamonds(1000); }, &NoticeDao::isDisCountCanReward, true},
-      {"discount without diamonds", [] { diamonds(0); }, &NoticeDao::isDisCountCanReward, false},
-      {"nothing paid yet", [] { setFloat("BuyCount", 0.0f); }, &NoticeDao::isFirstRMBCanReward,
+      {"discount affordable", [] { setDiamonds(1000); }, &NoticeDao::isDisCountCanReward, true},
+      {"discount without diamonds", [] { setDiamonds(0); }, &NoticeDao::isDisCountCanReward, false},
+      {"nothing paid yet", [] { setSavedFloat("BuyCount", 0.0f); }, &NoticeDao::isFirstRMBCanReward,
        false},
-      {"first recharge made", [] { setFloat("BuyCount", 6.0f); }, &NoticeDao::isFirstRMBCanReward,
-       true},
-      {"first recharge reward taken", [] { setInt("rmb_first", 1); },
+      {"first recharge made", [] { setSavedFloat("BuyCount", 6.0f); },
+       &NoticeDao::isFirstRMBCanReward, true},
+      {"first recharge reward taken", [] { setSavedInt("rmb_first", 1); },
        &NoticeDao::isFirstRMBCanReward, false},
       {"seven-day gift of a new day", [] {}, &NoticeDao::isSevenDayCanReward, true},
       {"seven-day gift taken today",
@@ -238,19 +226,20 @@ TEST_F(NoticeDaoTest, EachActivitysRedDotByCase) {
 }
 
 TEST_F(NoticeDaoTest, AllSevenDayGiftsTakenShowNoRedDot) {
-  for (int day = 1; day <= 7; ++day) setInt(("sevenDayItem_" + std::to_string(day)).c_str(), 1);
+  for (int day = 1; day <= 7; ++day)
+    setSavedInt(("sevenDayItem_" + std::to_string(day)).c_str(), 1);
   EXPECT_FALSE(dao->isSevenDayCanReward());
-  setInt("sevenDayItem_7", 0);
+  setSavedInt("sevenDayItem_7", 0);
   EXPECT_TRUE(dao->isSevenDayCanReward());
 }
 
 TEST_F(NoticeDaoTest, AnActivityWithoutItsNoticeHasNoRedDot) {
   economy_test::runConfig("DELETE FROM NoticeInfo");
-  setFloat("BuyCount", 6.0f);
-  setFloat("activity_cost_rmb", 1000.0f);
-  setInt("cost_diamond", 100000);
-  setText("today_cost_rmb", "6");
-  hold(701, 10);
+  setSavedFloat("BuyCount", 6.0f);
+  setSavedFloat("activity_cost_rmb", 1000.0f);
+  setSavedInt("cost_diamond", 100000);
+  setSavedText("today_cost_rmb", "6");
+  holdGoods(701, 10);
   for (auto test : {&NoticeDao::isFirstRMBCanReward, &NoticeDao::isSevenDayCanReward,
                     &NoticeDao::isExchangeCanReward, &NoticeDao::isDisCountCanReward,
                     &NoticeDao::isVipGiftCanReward, &NoticeDao::isRMBGiftCanReward,
@@ -275,27 +264,27 @@ TEST_F(NoticeDaoTest, AClaimMadeTwiceInARowGrantsOnce) {
   const Claim cases[] = {
       {"the last exchange of the day",
        [] {
-         hold(701, 40);
-         setInt("exchange_1", 2);
+         holdGoods(701, 40);
+         setSavedInt("exchange_1", 2);
        },
        [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(1)); },
        goodsListCall({{501, 5}})},
       {"a discount of today's",
        [] {
-         diamonds(1000);
-         setText("discount_id", "2,4,5,6");
+         setDiamonds(1000);
+         setSavedText("discount_id", "2,4,5,6");
        },
        [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(4)); },
        goodsListCall({{4, 2}})},
-      {"the first recharge", [] { setFloat("BuyCount", 6.0f); },
+      {"the first recharge", [] { setSavedFloat("BuyCount", 6.0f); },
        [](NoticeDao* dao) { return dao->reward(dao->getItemInfoById(161)); }, goodsCall(2, 200)},
-      {"the VIP 1 gift", [] { diamonds(1000); },
+      {"the VIP 1 gift", [] { setDiamonds(1000); },
        [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kVipGift, 0)); },
        goodsListCall({{1, 10000}, {3, 5}})},
-      {"a money-spend tier", [] { setFloat("activity_cost_rmb", 6.0f); },
+      {"a money-spend tier", [] { setSavedFloat("activity_cost_rmb", 6.0f); },
        [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kMoneySpendGift, 0)); },
        goodsListCall({{2, 60}, {1, 5000}})},
-      {"a diamond-spend tier", [] { setInt("cost_diamond", 500); },
+      {"a diamond-spend tier", [] { setSavedInt("cost_diamond", 500); },
        [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kDiamondSpendGift, 0)); },
        goodsListCall({{1, 10000}, {3, 5}})},
       {"the seven-day gifts: the first day's only", [] {},
@@ -303,13 +292,13 @@ TEST_F(NoticeDaoTest, AClaimMadeTwiceInARowGrantsOnce) {
          return dao->reward(dao->getItemListByNoticeType(NoticeDao::kSevenDay));
        },
        goodsListCall({{2, 100}})},
-      {"today's recharge gift", [] { setText("today_cost_rmb", "6"); },
+      {"today's recharge gift", [] { setSavedText("today_cost_rmb", "6"); },
        [](NoticeDao* dao) {
          return dao->reward(dao->getItemListByNoticeType(NoticeDao::kDailyRecharge));
        },
        goodsListCall({{2, 50}, {1, 3000}})},
   };
-  setFloat("BuyCount", 6.0f);  // VIP 1
+  setSavedFloat("BuyCount", 6.0f);  // VIP 1
   for (const Claim& c : cases) {
     c.state();
     const size_t shownBefore = presented.goodsCalls().size();
@@ -322,8 +311,9 @@ TEST_F(NoticeDaoTest, AClaimMadeTwiceInARowGrantsOnce) {
 }
 
 TEST_F(NoticeDaoTest, SevenDayGiftsAreTakenOneADayInDayOrder) {
-  for (const char* key : {"sevenDayItem_1", "sevenDayItem_2", "sevenDayItem_3"}) setInt(key, 0);
-  setText("isSevenDayReward", "");
+  for (const char* key : {"sevenDayItem_1", "sevenDayItem_2", "sevenDayItem_3"})
+    setSavedInt(key, 0);
+  setSavedText("isSevenDayReward", "");
   const auto dayItems = [this](int day) {
     return dao->getItemInfoByTypeAndIndex(NoticeDao::kSevenDay, day);
   };
@@ -361,14 +351,14 @@ TEST_F(NoticeDaoTest, SevenDayGiftsAreTakenOneADayInDayOrder) {
 }
 
 TEST_F(NoticeDaoTest, ADiscountIsPaidAndAVipGiftShortOfDiamondsWarns) {
-  diamonds(1000);
-  setText("discount_id", "2,4,5,6");
+  setDiamonds(1000);
+  setSavedText("discount_id", "2,4,5,6");
   ASSERT_TRUE(dao->reward(dao->getItemInfoById(4)));
   EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 960);
   EXPECT_EQ(dictionary()->findIntValue("discount_2"), 1);
 
-  setFloat("BuyCount", 6.0f);
-  diamonds(99);
+  setSavedFloat("BuyCount", 6.0f);
+  setDiamonds(99);
   EXPECT_FALSE(dao->reward(bundle(dao, NoticeDao::kVipGift, 0)));
   EXPECT_EQ(presented.lastMessage(), dictionary()->findInfoStringValue("NEEDMEDAL"));
   EXPECT_EQ(dictionary()->findIntValue("vip_gift_1"), 0);
@@ -376,8 +366,8 @@ TEST_F(NoticeDaoTest, ADiscountIsPaidAndAVipGiftShortOfDiamondsWarns) {
 }
 
 TEST_F(NoticeDaoTest, TheFirstRechargeOpensTheWingmenOnce) {
-  setFloat("BuyCount", 6.0f);
-  setInt("isWingmanOpen", 0);
+  setSavedFloat("BuyCount", 6.0f);
+  setSavedInt("isWingmanOpen", 0);
   ASSERT_TRUE(dao->reward(dao->getItemInfoById(161)));
   EXPECT_EQ(dictionary()->findIntValue("isWingmanOpen"), 1);
   EXPECT_EQ(dictionary()->findIntValue("rmb_first"), 1);
@@ -389,9 +379,10 @@ TEST_F(NoticeDaoTest, TheFirstRechargeOpensTheWingmenOnce) {
 TEST_F(NoticeDaoTest, AClaimWhoseRecordIsRefusedGrantsNothing) {
   // Counted goods, so that a grant would show in the goods table, which takes writes.
   economy_test::runConfig("UPDATE NoticeItemInfo SET itemId = 3, itemNum = 5 WHERE id = 161");
-  setFloat("BuyCount", 6.0f);
-  hold(701, 40);
-  for (int day = 1; day <= 7; ++day) setInt(("sevenDayItem_" + std::to_string(day)).c_str(), 0);
+  setSavedFloat("BuyCount", 6.0f);
+  holdGoods(701, 40);
+  for (int day = 1; day <= 7; ++day)
+    setSavedInt(("sevenDayItem_" + std::to_string(day)).c_str(), 0);
   ASSERT_TRUE(dao->isExchangeCanReward());  // reads every key the claims read
   ASSERT_TRUE(dao->isFirstRMBCanReward());
   ASSERT_TRUE(dao->isSevenDayCanReward());
@@ -429,11 +420,11 @@ TEST_F(NoticeDaoTest, APurchaseWhoseGoodsAreNotSavedTakesNothing) {
        [](NoticeDao* dao) { return dao->reward(bundle(dao, NoticeDao::kVipGift, 1)); },
        "vip_gift_3"},
   };
-  setFloat("BuyCount", 30.0f);  // VIP 3
-  setText("discount_id", "2,4,5,6");
-  hold(701, 40);
-  diamonds(1000);
-  for (const Case& c : cases) setInt(c.counter, 0);
+  setSavedFloat("BuyCount", 30.0f);  // VIP 3
+  setSavedText("discount_id", "2,4,5,6");
+  holdGoods(701, 40);
+  setDiamonds(1000);
+  for (const Case& c : cases) setSavedInt(c.counter, 0);
   GoodsDao* goods = GoodsDao::getInstance();
   const int pieces = goods->getPlayerPropsNumById(701);
   const int stones = goods->getPlayerPropsNumById(501);
@@ -464,10 +455,10 @@ TEST_F(NoticeDaoTest, APurchaseWhoseGoodsAreNotSavedTakesNothing) {
 
 TEST_F(NoticeDaoTest, OnlyAPriceAboveTheDiamondsHeldIsShortOfDiamonds) {
   vipLevelsByTens();
-  setFloat("BuyCount", 30.0f);  // VIP 3
-  setText("discount_id", "2,4,5,6");
-  setInt("discount_2", 0);
-  setInt("vip_gift_3", 0);
+  setSavedFloat("BuyCount", 30.0f);  // VIP 3
+  setSavedText("discount_id", "2,4,5,6");
+  setSavedInt("discount_2", 0);
+  setSavedInt("vip_gift_3", 0);
   NoticeItemInfo* offer = dao->getItemInfoById(4);  // 40 diamonds
   auto* vipGift = static_cast<NoticeItemInfo*>(bundle(dao, NoticeDao::kVipGift, 1).at(0));  // 300
   struct Case {
@@ -477,23 +468,24 @@ TEST_F(NoticeDaoTest, OnlyAPriceAboveTheDiamondsHeldIsShortOfDiamonds) {
     bool shortOfDiamonds;
   };
   const Case cases[] = {
-      {"a discount, 39 diamonds", [] { diamonds(39); }, offer, true},
-      {"a discount, 40 diamonds", [] { diamonds(40); }, offer, false},
+      {"a discount, 39 diamonds", [] { setDiamonds(39); }, offer, true},
+      {"a discount, 40 diamonds", [] { setDiamonds(40); }, offer, false},
       {"a discount bought today",
        [] {
-         diamonds(0);
-         setInt("discount_2", 1);
+         setDiamonds(0);
+         setSavedInt("discount_2", 1);
        },
        offer, false},
       {"a discount not among today's",
        [] {
-         setInt("discount_2", 0);
-         setText("discount_id", "101,102,103,104");
+         setSavedInt("discount_2", 0);
+         setSavedText("discount_id", "101,102,103,104");
        },
        offer, false},
-      {"a VIP gift, 299 diamonds", [] { diamonds(299); }, vipGift, true},
-      {"a VIP gift above the player's level", [] { setFloat("BuyCount", 10.0f); }, vipGift, false},
-      {"an exchange", [] { diamonds(0); }, dao->getItemInfoById(1), false},
+      {"a VIP gift, 299 diamonds", [] { setDiamonds(299); }, vipGift, true},
+      {"a VIP gift above the player's level", [] { setSavedFloat("BuyCount", 10.0f); }, vipGift,
+       false},
+      {"an exchange", [] { setDiamonds(0); }, dao->getItemInfoById(1), false},
   };
   for (const Case& c : cases) {
     c.state();

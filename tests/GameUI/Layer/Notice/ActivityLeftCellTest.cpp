@@ -27,32 +27,21 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/support/RunningScene.h"
 #include "support/LocalTime.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 constexpr int kEnglish = 2;
 
+using testing_support::holdGoods;
+using testing_support::setDiamonds;
+using testing_support::setSavedFloat;
+using testing_support::setSavedInt;
+using testing_support::setSavedText;
+
 DictionaryDao* dictionary() {
   return DictionaryDao::getInstance();
-}
-void setInt(const char* key, int value) {
-  ASSERT_TRUE(dictionary()->setValue(value, key, true)) << key;
-}
-void setFloat(const char* key, float value) {
-  ASSERT_TRUE(dictionary()->setValue(value, key, true)) << key;
-}
-void setText(const char* key, const std::string& value) {
-  ASSERT_TRUE(dictionary()->setValue(value, key, true)) << key;
-}
-void hold(int goodsId, int count) {
-  GoodsDao* goods = GoodsDao::getInstance();
-  ASSERT_TRUE(
-      goods->changePlayerProps(goodsId, count - goods->getPlayerPropsNumById(goodsId), true).saved);
-}
-void diamonds(int count) {
-  PlayerService* player = PlayerService::getInstance();
-  ASSERT_TRUE(player->addDiamond(count - player->getDiamond(), true));
 }
 
 class ActivityLeftCellTest : public engine_testing::RunningScene {
@@ -102,46 +91,46 @@ TEST_F(ActivityLeftCellTest, EachNoticeTypesRedDotFollowsItsActivity) {
       {"seven-day gift of a new day", 6, [] {}, true},
       {"seven-day gift taken today", 6,
        [] { ASSERT_TRUE(TimeUtil::todayIsDo("isSevenDayReward", true)); }, false},
-      {"exchange affordable", 7, [] { hold(701, 10); }, true},
+      {"exchange affordable", 7, [] { holdGoods(701, 10); }, true},
       {"every exchange of the day made", 7,
        [] {
-         setInt("exchange_1", 99);
-         setInt("exchange_2", 99);
+         setSavedInt("exchange_1", 99);
+         setSavedInt("exchange_2", 99);
        },
        false},
-      {"discount affordable", 8, [] { diamonds(1000); }, true},
-      {"discount without diamonds", 8, [] { diamonds(0); }, false},
+      {"discount affordable", 8, [] { setDiamonds(1000); }, true},
+      {"discount without diamonds", 8, [] { setDiamonds(0); }, false},
       {"discount affordable after its tab was opened", 8,
        [] {
-         diamonds(1000);
+         setDiamonds(1000);
          NoticeDao::getInstance()->setIsDiscountTipsShow(false);
        },
        false},
       {"VIP gift open", 10,
        [] {
-         setFloat("BuyCount", 100000.0f);
-         diamonds(100000);
+         setSavedFloat("BuyCount", 100000.0f);
+         setDiamonds(100000);
        },
        true},
       {"VIP gift open after its tab was opened", 10,
        [] { NoticeDao::getInstance()->setIsVipGiftTipsShow(false); }, false},
       {"money spent below the first tier", 12,
        [] {
-         for (const char* key : {"rmb_gift_1", "rmb_gift_2", "rmb_gift_3"}) setInt(key, 0);
-         setFloat("activity_cost_rmb", 0.5f);
+         for (const char* key : {"rmb_gift_1", "rmb_gift_2", "rmb_gift_3"}) setSavedInt(key, 0);
+         setSavedFloat("activity_cost_rmb", 0.5f);
        },
        false},
       {"money spent reaches the first tier (1 in English)", 12,
-       [] { setFloat("activity_cost_rmb", 1.0f); }, true},
-      {"499 diamonds spent", 13, [] { setInt("cost_diamond", 499); }, false},
-      {"500 diamonds spent", 13, [] { setInt("cost_diamond", 500); }, true},
-      {"nothing recharged today", 14, [] { setText("today_cost_rmb", "0"); }, false},
-      {"recharged today", 14, [] { setText("today_cost_rmb", "6"); }, true},
+       [] { setSavedFloat("activity_cost_rmb", 1.0f); }, true},
+      {"499 diamonds spent", 13, [] { setSavedInt("cost_diamond", 499); }, false},
+      {"500 diamonds spent", 13, [] { setSavedInt("cost_diamond", 500); }, true},
+      {"nothing recharged today", 14, [] { setSavedText("today_cost_rmb", "0"); }, false},
+      {"recharged today", 14, [] { setSavedText("today_cost_rmb", "6"); }, true},
       {"no month card", 15, [] {}, false},
       {"month card claimable", 15,
        [] { economy_test::runSave("UPDATE MonthCard SET status = 1 WHERE id = 2"); }, true},
-      {"nothing paid yet", 16, [] { setFloat("BuyCount", 0.0f); }, false},
-      {"first recharge made", 16, [] { setFloat("BuyCount", 6.0f); }, true},
+      {"nothing paid yet", 16, [] { setSavedFloat("BuyCount", 0.0f); }, false},
+      {"first recharge made", 16, [] { setSavedFloat("BuyCount", 6.0f); }, true},
       {"a type without a test", 99, [] {}, false},
   };
   for (const Case& c : cases) {
@@ -234,8 +223,8 @@ TEST_F(ActivityLeftCellTest, APressReportsTheTypeAndCallsBackWithoutScrolling) {
 }
 
 TEST_F(ActivityLeftCellTest, TheDiscountAndVipGiftDotsStayOffForTheRunOnceOpened) {
-  diamonds(100000);
-  setFloat("BuyCount", 100000.0f);
+  setDiamonds(100000);
+  setSavedFloat("BuyCount", 100000.0f);
   for (int type : {NoticeDao::kDiscount, NoticeDao::kVipGift}) {
     SCOPED_TRACE(type);
     economy_test::NoticeRecorder posted({"check_tips"});

@@ -14,7 +14,6 @@
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/PlayerLoginDao.h"
 #include "GameUI/Layer/PageScene.h"
-#include "GameUI/Layer/PlayerBalances.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
@@ -37,12 +36,13 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "support/LocalTime.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
 
 namespace {
 
-using page_test::setDiamonds;
+using testing_support::setDiamonds;
 
 constexpr int kEnglish = 2;
 // Frames until a prompt's opening has ended and it takes its buttons.

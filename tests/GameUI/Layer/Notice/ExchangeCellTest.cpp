@@ -15,6 +15,7 @@
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
+#include "support/SavedState.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ int held(int goodsId) {
   return GoodsDao::getInstance()->getPlayerPropsNumById(goodsId);
 }
 
-void hold(int goodsId, int count) {
-  ASSERT_TRUE(
-      GoodsDao::getInstance()->changePlayerProps(goodsId, count - held(goodsId), true).saved);
-}
+using testing_support::holdGoods;
 
 class ExchangeCellTest : public shop_test::ShopFixture {
  protected:
@@ -59,7 +57,7 @@ class ExchangeCellTest : public shop_test::ShopFixture {
 };
 
 TEST_F(ExchangeCellTest, ShowsBothGoodsAndCountsUpToTheDaysLimit) {
-  hold(kPieces, 5 * kPrice);
+  holdGoods(kPieces, 5 * kPrice);
   engine::RefPtr<ExchangeCell> cell = row();
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->getPaidIcon()->getItemId(), kPieces);
@@ -81,7 +79,7 @@ TEST_F(ExchangeCellTest, ShowsBothGoodsAndCountsUpToTheDaysLimit) {
 }
 
 TEST_F(ExchangeCellTest, TooFewPiecesShowTheMessageAndChangeNothing) {
-  hold(kPieces, kPrice - 1);
+  holdGoods(kPieces, kPrice - 1);
   engine::RefPtr<ExchangeCell> cell = row();
   ASSERT_NE(cell, nullptr);
   EXPECT_FALSE(cell->getExchangeControl()->isEnabled());
@@ -98,14 +96,14 @@ TEST_F(ExchangeCellTest, TooFewPiecesShowTheMessageAndChangeNothing) {
 }
 
 TEST_F(ExchangeCellTest, ARowHearsCheckTipsOnlyWhileShownAndCatchesUpWhenShownAgain) {
-  hold(kPieces, kPrice);
+  holdGoods(kPieces, kPrice);
   engine::RefPtr<ExchangeCell> shown = row();
   engine::RefPtr<ExchangeCell> hidden = row(false);
   ASSERT_NE(shown, nullptr);
   ASSERT_NE(hidden, nullptr);
   // Another row's exchange elsewhere: the count and the pieces changed.
   ASSERT_TRUE(dictionary()->setValue(1, "exchange_1", true));
-  hold(kPieces, 0);
+  holdGoods(kPieces, 0);
   engine::NotificationCenter::getInstance()->postNotification("check_tips");
   EXPECT_EQ(countOf(*shown), "(1/3)");
   EXPECT_FALSE(shown->getExchangeControl()->isEnabled()) << "no pieces left";

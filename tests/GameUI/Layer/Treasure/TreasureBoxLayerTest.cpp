@@ -15,7 +15,6 @@
 #include "Dao/GoodsDao.h"
 #include "Dao/PlayerTreasureDao.h"
 #include "GameUI/Layer/PageScene.h"
-#include "GameUI/Layer/PlayerBalances.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
 #include "Model/Data/PlayerTreasure.h"
 #include "Service/Game/JniService.h"
@@ -26,6 +25,7 @@
 #include "engine/jni/NativeRegistry.h"
 #include "engine/ui/Label.h"
 #include "support/JavaCalls.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
 
@@ -33,10 +33,10 @@ namespace {
 
 using economy_test::runConfig;
 using economy_test::runSave;
-using page_test::diamonds;
-using page_test::setDiamonds;
+using testing_support::diamonds;
 using testing_support::javaCalled;
 using testing_support::javaHost;
+using testing_support::setDiamonds;
 using EventType = engine::Control::EventType;
 using State = TreasureBoxLayer::SlotState;
 

@@ -17,7 +17,6 @@
 #include "Dao/PlayerRouletteDao.h"
 #include "GameUI/Layer/MallShortageCases.h"
 #include "GameUI/Layer/PageScene.h"
-#include "GameUI/Layer/PlayerBalances.h"
 #include "GameUI/Layer/Rule/RuleDialog.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
@@ -35,6 +34,7 @@
 #include "engine/ui/Label.h"
 #include "support/JavaCalls.h"
 #include "support/LocalTime.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
 
@@ -43,10 +43,10 @@ namespace {
 using economy_test::runConfig;
 using economy_test::runSave;
 using economy_test::saveInt;
-using page_test::diamonds;
-using page_test::setDiamonds;
+using testing_support::diamonds;
 using testing_support::javaCalled;
 using testing_support::javaHost;
+using testing_support::setDiamonds;
 using EventType = engine::Control::EventType;
 
 constexpr int kEnglish = 2;

@@ -13,7 +13,6 @@
 #include "Dao/EconomyTestSupport.h"
 #include "Dao/GoodsDao.h"
 #include "GameUI/Layer/PageScene.h"
-#include "GameUI/Layer/PlayerBalances.h"
 #include "GameUI/Layer/Shop/MallDialog.h"
 #include "GameUI/Layer/Treasure/WingmanGetShowLayer.h"
 #include "Service/DataBase/WriteFixtures.h"
@@ -28,18 +27,19 @@
 #include "engine/jni/NativeRegistry.h"
 #include "engine/scene/Scene.h"
 #include "support/JavaCalls.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
 
 namespace {
 
 using EventType = engine::Control::EventType;
-using page_test::diamonds;
-using page_test::gold;
-using page_test::setDiamonds;
-using page_test::setGold;
+using testing_support::diamonds;
+using testing_support::gold;
 using testing_support::javaCalled;
 using testing_support::javaHost;
+using testing_support::setDiamonds;
+using testing_support::setGold;
 
 constexpr int kEnglish = 2;
 // 2026-01-09 10:00:00 UTC.

@@ -16,6 +16,7 @@
 #include "Dao/WeaponsDao.h"
 #include "Dao/WingmanDao.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
+#include "GameUI/Layer/Weapon/GiftRecorder.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GiftDialogPresenter.h"
 #include "Service/Game/PlayerService.h"
@@ -48,24 +49,6 @@ std::vector<int> idsOf(const ModelArray& items) {
   }
   return ids;
 }
-
-// Records the gift packs asked for, as "kind id event".
-class GiftRecorder : public GiftDialogPresenter {
- public:
-  engine::Node* openGiftDialog(const GiftDialogRequest& request) override {
-    asked.push_back(std::to_string(request.kind) + " " + std::to_string(request.id) + " " +
-                    std::to_string(request.eventId));
-    return nullptr;
-  }
-  engine::Node* openTryGiftDialog(TriggerGiftBagInfo* /*offer*/, int /*eventId*/) override {
-    return nullptr;
-  }
-  void hideDialog(engine::Node* /*dialog*/) override {}
-  void reenterDialog(engine::Node* /*dialog*/) override {}
-  void openScreen(EM_AFTER_GOTO_LAYER /*screen*/, int /*costDiamond*/) override {}
-
-  std::vector<std::string> asked;
-};
 
 class WeaponLayerTest : public engine_testing::ScreenFileFixture {
  protected:

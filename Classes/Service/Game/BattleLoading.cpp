@@ -1,11 +1,22 @@
 #include "Service/Game/BattleLoading.h"
 
+namespace {
+
+// Shared by every battle's loading, so that no two queues of a run share a number.
+unsigned takeGeneration() {
+  static unsigned last = 0;
+  return ++last;
+}
+
+}  // namespace
+
 void BattleLoading::start() {
   loading_ = true;
   loaded_ = false;
 }
 
 BattleLoadQueue& BattleLoading::newQueue(std::function<void()> onEnd) {
+  generation_ = takeGeneration();
   queue_ = std::make_unique<BattleLoadQueue>(std::move(onEnd));
   return *queue_;
 }
@@ -20,6 +31,7 @@ bool BattleLoading::report(float progress) {
 }
 
 void BattleLoading::stop() {
+  generation_ = takeGeneration();
   loading_ = false;
   queue_.reset();
   battleScene_ = nullptr;

@@ -33,6 +33,10 @@ class BattleLoading {
   [[nodiscard]] bool report(float progress);
   // The battle leaves: the queue and the scene go and loading stops.
   void stop();
+  // Tells one queue of loads from every other of any battle: a new queue and a stop each take
+  // a number never used before, so a load that reports after its queue was dropped is told
+  // from the loads of the queue in force.
+  [[nodiscard]] unsigned getGeneration() const { return generation_; }
 
  private:
   std::unique_ptr<BattleLoadQueue> queue_;
@@ -43,4 +47,5 @@ class BattleLoading {
   bool loading_ = false;
   // Set once loading ended: later reports change nothing.
   bool loaded_ = false;
+  unsigned generation_ = 0;
 };

@@ -445,6 +445,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   // on the first report of at least 1 of a battle the battle runs (see `startGame`). Every
   // other report changes nothing else.
   void dataLoaded(float progress);
+  // The progress callback for an asynchronous load started now: it reports to `dataLoaded`
+  // while the queue of loads in force now is the one loading, and does nothing once that
+  // queue was dropped (the battle left or its next section loads), so a late load of one
+  // battle never ends the loading of the next.
+  [[nodiscard]] std::function<void(float)> loadProgressCallback();
   float getLoadedProgress() const { return battle_->loading.getProgress(); }
   // Whether the battle screen in play has finished loading: set when the battle's loading
   // ends, cleared when a battle screen sets itself up (`init`).

@@ -122,6 +122,15 @@ void GameService::preloadSectionKinds() {
     LOG_WARNING("battle: stage %d's maps are not all preloaded", cross->getId());
 }
 
+std::function<void(float)> GameService::loadProgressCallback() {
+  const unsigned generation = battle_->loading.getGeneration();
+  return [generation](float progress) {
+    GameService* game = GameService::getInstance();
+    if (game->battle_->loading.getGeneration() == generation)
+      game->dataLoaded(progress);
+  };
+}
+
 void GameService::dataLoaded(float progress) {
   if (!battle_->loading.report(progress))
     return;

@@ -149,6 +149,24 @@ TEST_F(GameServiceLoadingTest, ABattleLeftWhileLoadingNeverRuns) {
   EXPECT_FALSE(game()->getLoaded());
 }
 
+// The loads a battle started report through callbacks bound to its queue: one that ends after
+// the battle was left (and the next battle loads) reports nothing, while the next battle's own
+// loads still end its loading.
+TEST_F(GameServiceLoadingTest, ALoadOfABattleLeftDoesNotEndTheNextBattlesLoading) {
+  game()->startGame(false);
+  frame();
+  const std::function<void(float)> leftBattlesLoad = game()->loadProgressCallback();
+  game()->destroy(true);
+  game()->startGame(false);
+  frame();
+  ASSERT_EQ(screens.battleScenes, 2);
+  leftBattlesLoad(1.0f);
+  EXPECT_FALSE(game()->getGameing()) << "the battle runs without its loads";
+
+  game()->loadProgressCallback()(1.0f);
+  EXPECT_TRUE(game()->getGameing()) << "its own loads end its loading";
+}
+
 TEST_F(GameServiceLoadingTest, AnEndlessLevelShowsItsEntryBannerOnTheBattleScreen) {
   cross->setCrossType(CROSS_TYPE_ENDLESS);
   game()->startGame(false);

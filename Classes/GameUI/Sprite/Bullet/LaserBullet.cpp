@@ -207,7 +207,7 @@ void LaserBullet::destroy(float /*dt*/) {
 void LaserBullet::loadTex() {
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(
       DictionaryDao::getInstance()->findInfoPathValue(kArmatureKey),
-      [](float progress) { GameService::getInstance()->dataLoaded(progress); });
+      GameService::getInstance()->loadProgressCallback());
 }
 
 void LaserBullet::loadReal() {

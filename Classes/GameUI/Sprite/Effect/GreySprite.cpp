@@ -14,7 +14,7 @@ GreySprite* GreySprite::create(int index, float x, float y) {
 void GreySprite::loadTex() {
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(
       DictionaryDao::getInstance()->findInfoPathValue("GREYSPRITEARMATURE"),
-      [](float progress) { GameService::getInstance()->dataLoaded(progress); });
+      GameService::getInstance()->loadProgressCallback());
 }
 
 bool GreySprite::init(int index, float x, float y) {

@@ -46,7 +46,7 @@ void addSheet(const std::string& stem) {
 void addArmatureLater(const std::string& path) {
   if (inPackage(path))
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(
-        path, [](float progress) { GameService::getInstance()->dataLoaded(progress); });
+        path, GameService::getInstance()->loadProgressCallback());
 }
 
 void addSpark(const std::string& name) {

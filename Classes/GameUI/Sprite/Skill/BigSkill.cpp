@@ -44,7 +44,7 @@ std::string BigSkill::armatureName() {
 void BigSkill::loadTex() {
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(
       ActorDisplay::armaturePath(kFolder, armatureName()),
-      [](float progress) { GameService::getInstance()->dataLoaded(progress); });
+      GameService::getInstance()->loadProgressCallback());
 }
 
 bool BigSkill::init() {

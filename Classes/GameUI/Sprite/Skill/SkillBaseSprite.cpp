@@ -38,7 +38,7 @@ void SkillBaseSprite::loadTex() {
     return;
   engine::ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(
       ActorDisplay::armaturePath(kFolder, name),
-      [](float progress) { GameService::getInstance()->dataLoaded(progress); });
+      GameService::getInstance()->loadProgressCallback());
 }
 
 bool SkillBaseSprite::init(const char* armatureName, RoleBaseSprite* owner) {

@@ -90,7 +90,7 @@ void WingmanBase::loadTex() {
       continue;
     }
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfoAsync(
-        path, [](float progress) { GameService::getInstance()->dataLoaded(progress); });
+        path, GameService::getInstance()->loadProgressCallback());
   }
 }
 

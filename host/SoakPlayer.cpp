@@ -178,7 +178,13 @@ void SoakPlayer::pickBattleInput(long frame, std::vector<InputScript::Event>& ev
       }
       break;
     case 2:
-      add(events, frame, InputScript::Command::kPress, {kPresses[below(4)]});
+      // A developer's press reaches its button whatever covers it, so it stands for a touch
+      // only while nothing does: over a paused battle (a purchase prompt, the pause dialog, the
+      // big skill) a tap goes through the touch dispatch instead.
+      if (GameService::getInstance()->getPause())
+        tapButton(frame, events);
+      else
+        add(events, frame, InputScript::Command::kPress, {kPresses[below(4)]});
       break;
     default:
       add(events, frame, InputScript::Command::kRelease, {"grenade"});

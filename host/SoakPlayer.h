@@ -5,8 +5,9 @@
 // - taps, mostly at the middle of an enabled, shown button of the running scene (found in the
 //   scene's tree as it is now), some anywhere on the design screen; while the quit dialog is
 //   open only the back key that closes it, since its "Quit" would end the app and the run;
-// - in a battle: joystick drags, the battle's buttons pressed and released, the fire button
-//   held for a while, and rarely a win or a loss at once (the developer's `outcome`);
+// - in a battle: joystick drags, the battle's buttons pressed and released (pressed only while
+//   the battle is not paused: a paused battle's dialog covers them), the fire button held for a
+//   while, and rarely a win or a loss at once (the developer's `outcome`);
 // - the back key; the app sent to the background, and back to the foreground a little later;
 // - the Java side's answers at random moments: purchases paid or failed, videos watched or
 //   not, shares done or failed, resource packs downloaded or not;

@@ -1098,12 +1098,13 @@ TEST(HostStartUpTest, AHeldFireButtonFiresAcrossFramesAndStopsAtTheLiftOrTheCanc
 }
 
 // `sp` in stage 11 fills the character's bar up to its cap, and the big-skill button then plays
-// the big skill, which the knife and grenade buttons do not stop.
+// the big skill, which the knife and grenade buttons do not stop. The character has no grenade:
+// its button offers some in a prompt over the paused battle, closed at frame 310.
 TEST(HostStartUpTest, SkillPointsFillTheBarForTheBigSkill) {
   const std::string script =
       writeFile("sp.txt",
                 "200 stage 11\n260 sp 4000.5\n261 sp 20000\n262 press knife\n"
-                "280 press grenade\n300 release grenade\n330 press skill\n");
+                "280 press grenade\n300 release grenade\n310 tap 614 359\n330 press skill\n");
   const HostRun run = runHost(runArguments({"--script", script, "--frames", "400"}));
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_TRUE(inOrder(run.output, {"[frame 260] host: the character has 4000 skill points",

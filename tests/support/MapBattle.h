@@ -24,6 +24,13 @@ inline engine::RefPtr<CrossInfo> makeStage(int crossId, int chapter, int crossTy
   return stage;
 }
 
+// Reads the map file into the running battle; false when it cannot be read or the battle does
+// not take it.
+[[nodiscard]] inline bool readMap(const char* mapFile = "map/map_11.tmx") {
+  const engine::RefPtr<engine::TMXTiledMap> map = engine::TMXTiledMap::create(mapFile);
+  return map && GameService::getInstance()->initMapData(map.get());
+}
+
 // Starts a battle of `stage` with `role` as its character on the map file; false when the map
 // could not be read into it.
 inline bool start(CrossInfo* stage, UserRole* role, const char* mapFile = "map/map_11.tmx") {
@@ -32,8 +39,7 @@ inline bool start(CrossInfo* stage, UserRole* role, const char* mapFile = "map/m
   game->setUserRole(role);
   game->startGame(false);
   game->dataLoaded(1.0f);
-  const engine::RefPtr<engine::TMXTiledMap> map = engine::TMXTiledMap::create(mapFile);
-  return map && game->initMapData(map.get());
+  return readMap(mapFile);
 }
 
 }  // namespace map_battle

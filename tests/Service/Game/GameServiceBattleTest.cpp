@@ -30,7 +30,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/tilemap/TMXTiledMap.h"
+#include "support/MapBattle.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -585,13 +585,7 @@ namespace {
 
 // Stage 11's first section: its ground box is (0, 0, 3200, 64).
 TEST_F(GameServiceBattleTest, ABulletEndsOnTheTerrainAndAShapeQueuedForRemovalLeavesIt) {
-  engine::RefPtr<engine::TMXTiledMap> map;
-  {
-    testing_support::LogCapture quiet;
-    map = engine::TMXTiledMap::create("map/map_11.tmx");
-  }
-  ASSERT_TRUE(map);
-  ASSERT_TRUE(game()->initMapData(map.get()));
+  ASSERT_TRUE(map_battle::readMap("map/map_11.tmx"));
   TestBullet* onGround = addBullet(0.0f, false);
   onGround->setPosition(engine::Vec2(110, 50));
   TestBullet* inTheAir = addBullet(0.0f, false);

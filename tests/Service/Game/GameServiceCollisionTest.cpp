@@ -17,7 +17,7 @@
 #include "Util/UtilMath.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
-#include "engine/tilemap/TMXTiledMap.h"
+#include "support/MapBattle.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -85,15 +85,7 @@ class GameServiceCollisionTest : public ::testing::Test {
     game()->getAddMoves().pushBack(bullet.get());
     return bullet.get();
   }
-  static void readStageElevensMap() {
-    RefPtr<engine::TMXTiledMap> map;
-    {
-      testing_support::LogCapture quiet;
-      map = engine::TMXTiledMap::create("map/map_11.tmx");
-    }
-    ASSERT_TRUE(map);
-    ASSERT_TRUE(game()->initMapData(map.get()));
-  }
+  static void readStageElevensMap() { ASSERT_TRUE(map_battle::readMap("map/map_11.tmx")); }
   static CollisionShape* addWall(float x) {
     CollisionShape* wall = CollisionShape::create(100, x, 64, 50, 200, CollisionShape::kBox, 1);
     game()->getTerrain()->addShape(wall);

@@ -15,7 +15,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/support/RunningScene.h"
-#include "engine/tilemap/TMXTiledMap.h"
+#include "support/MapBattle.h"
 #include "support/TestEnvironment.h"
 
 namespace debris_testing {
@@ -39,13 +39,7 @@ class DebrisFixture : public engine_testing::RunningScene {
     game()->setCrossInfo(stage.get());
     game()->startGame(false);
     game()->dataLoaded(1.0f);
-    engine::RefPtr<engine::TMXTiledMap> map;
-    {
-      testing_support::LogCapture quiet;
-      map = engine::TMXTiledMap::create("map/map_11.tmx");
-    }
-    ASSERT_TRUE(map);
-    ASSERT_TRUE(game()->initMapData(map.get()));
+    ASSERT_TRUE(map_battle::readMap("map/map_11.tmx"));
     mapLayer = engine::Node::create();
     director->getRunningScene()->addChild(mapLayer.get());
   }

@@ -28,7 +28,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
-#include "engine/tilemap/TMXTiledMap.h"
+#include "support/MapBattle.h"
 #include "support/TestEnvironment.h"
 
 namespace gun_battle {
@@ -135,13 +135,7 @@ class GunBattleTest : public ::testing::Test {
     // The start takes the stronger gun as the next battle's; this one holds what it took up.
     if (role->getGun())
       PlayerService::getInstance()->setCurrnetWeapon(role->getGun()->getGunId());
-    engine::RefPtr<engine::TMXTiledMap> map;
-    {
-      testing_support::LogCapture quiet;
-      map = engine::TMXTiledMap::create("map/map_11.tmx");
-    }
-    ASSERT_TRUE(map);
-    ASSERT_TRUE(game()->initMapData(map.get()));
+    ASSERT_TRUE(map_battle::readMap("map/map_11.tmx"));
     game()->setMapView(0.0f, 0.0f, 0.8f);
     game()->setMapWidth(3200.0f);
     // The dust of a charge's release, which the battle's loading reads.

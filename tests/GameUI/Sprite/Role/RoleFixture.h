@@ -20,7 +20,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
-#include "engine/tilemap/TMXTiledMap.h"
+#include "support/MapBattle.h"
 #include "support/TestEnvironment.h"
 
 namespace role_fixture {
@@ -75,13 +75,7 @@ class RoleTest : public ::testing::Test {
     game()->setCrossInfo(cross_.get());
     game()->startGame(false);
     game()->dataLoaded(1.0f);
-    engine::RefPtr<engine::TMXTiledMap> map;
-    {
-      testing_support::LogCapture quiet;
-      map = engine::TMXTiledMap::create("map/map_11.tmx");
-    }
-    ASSERT_TRUE(map);
-    ASSERT_TRUE(game()->initMapData(map.get()));
+    ASSERT_TRUE(map_battle::readMap("map/map_11.tmx"));
   }
   void TearDown() override {
     game()->destroy(true);

@@ -20,7 +20,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
-#include "engine/tilemap/TMXTiledMap.h"
+#include "support/MapBattle.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -57,13 +57,7 @@ class UserRoleMovementTest : public ::testing::Test {
     game()->setUserRole(role.get());
     game()->startGame(false);
     game()->dataLoaded(1.0f);
-    engine::RefPtr<engine::TMXTiledMap> map;
-    {
-      testing_support::LogCapture quiet;
-      map = engine::TMXTiledMap::create("map/map_11.tmx");
-    }
-    ASSERT_TRUE(map);
-    ASSERT_TRUE(game()->initMapData(map.get()));
+    ASSERT_TRUE(map_battle::readMap("map/map_11.tmx"));
     game()->setMapView(0.0f, 0.0f, 0.8f);
     game()->setMapWidth(3200.0f);
     // The dust of a hard landing, which the battle's loading reads.

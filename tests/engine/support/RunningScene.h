@@ -1,11 +1,12 @@
 // A fixture base for engine tests that need nodes in a running scene: an 800 x 480 design
 // view, a scene run by the director (after one frame it is the running scene), frames of a
-// fixed step, and nodes added to the scene.
+// fixed step, nodes added to the scene, and touches on it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,12 @@ class RunningScene : public ::testing::Test {
   T* show(T* node) {
     scene->addChild(node);
     return node;
+  }
+  // One touch that begins and ends at the points, then a frame.
+  void touch(const engine::Vec2& began, const engine::Vec2& ended) {
+    director->getEventDispatcher()->dispatchTouchBegan(1, began);
+    director->getEventDispatcher()->dispatchTouchEnded(1, ended);
+    frame();
   }
 
   engine::Director* director = engine::Director::getInstance();

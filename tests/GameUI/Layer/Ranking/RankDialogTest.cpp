@@ -13,7 +13,6 @@
 #include "Dao/RankDao.h"
 #include "Model/Data/Rank.h"
 #include "engine/base/RefPtr.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "engine/ui/Label.h"
@@ -53,11 +52,6 @@ class RankDialogTest : public engine_testing::ScreenFileFixture {
   }
   static engine::ControlButton* tab(RankDialog* dialog, const char* name) {
     return dynamic_cast<engine::ControlButton*>(dialog->getNodeFromMap(name));
-  }
-  void touch(const engine::Vec2& began, const engine::Vec2& ended) {
-    director->getEventDispatcher()->dispatchTouchBegan(1, began);
-    director->getEventDispatcher()->dispatchTouchEnded(1, ended);
-    frame();
   }
   static RankCell* myRow(RankDialog* dialog) {
     return dynamic_cast<RankCell*>(dialog->getNodeFromMap("myRankCell"));

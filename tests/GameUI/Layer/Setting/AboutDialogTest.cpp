@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/base/RefPtr.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "engine/ui/ControlButton.h"
 
@@ -22,11 +21,6 @@ class AboutDialogTest : public engine_testing::ScreenFileFixture {
       show(dialog);
     frame();
     return dialog;
-  }
-  void touch(const engine::Vec2& began, const engine::Vec2& ended) {
-    director->getEventDispatcher()->dispatchTouchBegan(1, began);
-    director->getEventDispatcher()->dispatchTouchEnded(1, ended);
-    frame();
   }
 };
 

@@ -15,7 +15,6 @@
 #include "Service/Language/LanguageService.h"
 #include "Util/GameClock.h"
 #include "engine/base/RefPtr.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/RecordingJavaHost.h"
 #include "engine/render/NodeRenderer.h"
@@ -39,11 +38,6 @@ class ExitDialogTest : public engine_testing::ScreenFileFixture {
       show(dialog);
     frame();
     return dialog;
-  }
-  void touch(const engine::Vec2& began, const engine::Vec2& ended) {
-    director->getEventDispatcher()->dispatchTouchBegan(1, began);
-    director->getEventDispatcher()->dispatchTouchEnded(1, ended);
-    frame();
   }
 };
 

@@ -12,7 +12,6 @@
 #include "Service/Game/GameService.h"
 #include "Service/Game/SoundService.h"
 #include "engine/base/RefPtr.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/jni/JniHelper.h"
 #include "engine/jni/RecordingJavaHost.h"
 #include "engine/screenfile/CCBAnimationManager.h"
@@ -79,11 +78,6 @@ class SetDialogFixture : public engine_testing::ScreenFileFixture {
   static void press(engine::ControlButton* control) {
     ASSERT_NE(control, nullptr);
     control->sendActionsForControlEvents(EventType::TOUCH_UP_INSIDE);
-  }
-  void touch(const engine::Vec2& began, const engine::Vec2& ended) {
-    director->getEventDispatcher()->dispatchTouchBegan(1, began);
-    director->getEventDispatcher()->dispatchTouchEnded(1, ended);
-    frame();
   }
   static int hostCalls(const char* method) {
     return static_cast<int>(engine::jni::JniHelper::getRecordingHost()->countCalls(method));

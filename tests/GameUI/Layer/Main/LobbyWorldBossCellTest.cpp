@@ -6,10 +6,10 @@
 #include <string>
 
 #include "Dao/WorldBossDao.h"
+#include "GameUI/Layer/Main/LobbyScene.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "GameUI/Layer/Main/OnlineCell.h"
 #include "Util/GameClock.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/support/RunningScene.h"
@@ -18,8 +18,6 @@
 
 namespace {
 
-// Frames until the entry timeline ended and the guard cleared.
-constexpr int kEntryFrames = 30;
 // The boss is announced this long before its window opens.
 constexpr int kAnnounce = WorldBossDao::kAnnounceSeconds;
 
@@ -31,25 +29,13 @@ int end() {
   return WorldBossDao::getInstance()->getWorldBossEndTime();
 }
 
-class LobbyWorldBossCellTest : public engine_testing::RunningScene {
+class LobbyWorldBossCellTest : public lobby_test::LobbyScene {
  protected:
-  void SetUp() override {
-    RunningScene::SetUp();
-    engine::FileUtils::getInstance()->setSearchPaths(
-        {testing_support::writableDir() + "Resources", "Resources"});
-  }
-
   // The device clock at the second of 2026-03-04 (a second past midnight counts into the 5th).
   static void setSecondOfDay(int second) {
     GameClock::setFixedMillis((testing_support::localSeconds(2026, 3, 4) + second) * 1000);
   }
 
-  void openLobby() {
-    lobby_ = MainLayer::createInstance();
-    ASSERT_NE(lobby_, nullptr);
-    show(lobby_.get());
-    frames(kEntryFrames);
-  }
   // The lobby leaves its scene and enters it again, as when a pushed screen pops back.
   void reenter() {
     lobby_->removeFromParent();
@@ -62,7 +48,6 @@ class LobbyWorldBossCellTest : public engine_testing::RunningScene {
   }
 
   testing_support::ScopedTimeZone zone{"UTC0"};
-  engine::RefPtr<MainLayer> lobby_;
 };
 
 struct CellCase {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Dao/DictionaryDao.h"
+#include "GameUI/Layer/Main/LobbyScene.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Model/Data/Guide.h"
@@ -23,17 +24,8 @@ namespace {
 
 using Handler = void (MainLayer::*)(engine::Ref*, engine::Control::EventType);
 
-// Frames until the entry timeline ("TL_1" or "TL_3", 0.2 s) ended and the guard cleared.
-constexpr int kEntryFrames = 30;
-
-class MainLayerButtonsTest : public engine_testing::RunningScene {
+class MainLayerButtonsTest : public lobby_test::LobbyScene {
  protected:
-  void SetUp() override {
-    RunningScene::SetUp();
-    engine::FileUtils::getInstance()->setSearchPaths(
-        {testing_support::writableDir() + "Resources", "Resources"});
-  }
-
   void openLobby(bool showGift) {
     lobby_ = MainLayer::createInstance();
     ASSERT_NE(lobby_, nullptr);
@@ -80,8 +72,6 @@ class MainLayerButtonsTest : public engine_testing::RunningScene {
     ASSERT_TRUE(files->createDirectory(folder));
     ASSERT_TRUE(files->writeStringToFile("not a screen file", folder + file));
   }
-
-  engine::RefPtr<MainLayer> lobby_;
 };
 
 struct ButtonCase {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "Dao/DictionaryDao.h"
+#include "GameUI/Layer/Main/LobbyScene.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Util/MultiColorLabel.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/LayerColor.h"
@@ -21,23 +21,10 @@
 
 namespace {
 
-constexpr int kEntryFrames = 30;
 const char* const kAreaSwitches[] = {"isWingmanOpen", "isEndlessOpen", "isPvpOpen", "isBoxOpen"};
 
-class MainLayerOpenMapLabelTest : public engine_testing::RunningScene {
+class MainLayerOpenMapLabelTest : public lobby_test::LobbyScene {
  protected:
-  void SetUp() override {
-    RunningScene::SetUp();
-    engine::FileUtils::getInstance()->setSearchPaths(
-        {testing_support::writableDir() + "Resources", "Resources"});
-  }
-
-  void openLobby() {
-    lobby_ = MainLayer::createInstance();
-    ASSERT_NE(lobby_, nullptr);
-    show(lobby_.get());
-    frames(kEntryFrames);
-  }
   MultiColorLabel* label() const {
     for (engine::Node* child : lobby_->getChildren()) {
       if (auto* found = dynamic_cast<MultiColorLabel*>(child))
@@ -72,8 +59,6 @@ class MainLayerOpenMapLabelTest : public engine_testing::RunningScene {
         {std::int64_t{chapter}, std::int64_t{map}}, false, false);
   }
   static int value(const char* key) { return DictionaryDao::getInstance()->findIntValue(key); }
-
-  engine::RefPtr<MainLayer> lobby_;
 };
 
 TEST_F(MainLayerOpenMapLabelTest, IsAbsentWithoutTheProperty) {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "Dao/DictionaryDao.h"
+#include "GameUI/Layer/Main/LobbyScene.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "GameUI/Sprite/Wingman/WingmanBase.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Util/GameClock.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/support/RunningScene.h"
@@ -19,22 +19,8 @@
 
 namespace {
 
-constexpr int kEntryFrames = 30;
-
-class MainLayerPrizeTest : public engine_testing::RunningScene {
+class MainLayerPrizeTest : public lobby_test::LobbyScene {
  protected:
-  void SetUp() override {
-    RunningScene::SetUp();
-    engine::FileUtils::getInstance()->setSearchPaths(
-        {testing_support::writableDir() + "Resources", "Resources"});
-  }
-
-  void openLobby() {
-    lobby_ = MainLayer::createInstance();
-    ASSERT_NE(lobby_, nullptr);
-    show(lobby_.get());
-    frames(kEntryFrames);
-  }
   // Signs in on the days `from` to `to` of April 2026 (a 30-day month).
   static void signIn(int to, int from = 1) {
     for (int day = from; day <= to; ++day) {
@@ -57,7 +43,6 @@ class MainLayerPrizeTest : public engine_testing::RunningScene {
   }
 
   testing_support::ScopedTimeZone zone{"UTC0"};
-  engine::RefPtr<MainLayer> lobby_;
 };
 
 TEST_F(MainLayerPrizeTest, ThirtySignInsOfAThirtyDayMonthShowDayOne) {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "Dao/DictionaryDao.h"
+#include "GameUI/Layer/Main/LobbyScene.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/GiftDialogPresenter.h"
 #include "Service/Game/GuideService.h"
 #include "Service/Game/UiService.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/support/RunningScene.h"
@@ -20,8 +20,6 @@
 #include "support/WritableProperties.h"
 
 namespace {
-
-constexpr int kEntryFrames = 30;
 
 // Opens a gift pack as a plain node on the scene when `opens` is set, else answers none.
 class PackRecorder : public GiftDialogPresenter {
@@ -47,13 +45,8 @@ class PackRecorder : public GiftDialogPresenter {
   engine::Scene* scene_;
 };
 
-class MainLayerRulesTest : public engine_testing::RunningScene {
+class MainLayerRulesTest : public lobby_test::LobbyScene {
  protected:
-  void SetUp() override {
-    RunningScene::SetUp();
-    engine::FileUtils::getInstance()->setSearchPaths(
-        {testing_support::writableDir() + "Resources", "Resources"});
-  }
   void TearDown() override {
     UiService::getInstance()->setGiftDialogPresenter(nullptr);
     RunningScene::TearDown();
@@ -76,20 +69,12 @@ class MainLayerRulesTest : public engine_testing::RunningScene {
         false, false, false));
   }
 
-  void openLobby() {
-    lobby_ = MainLayer::createInstance();
-    ASSERT_NE(lobby_, nullptr);
-    show(lobby_.get());
-    frames(kEntryFrames);
-  }
   bool lockShown(const char* control) const {
     engine::Node* button = lobby_->getNodeFromMap(control);
     engine::Node* lock = button ? button->getChildByTag(MainLayer::kLockTag) : nullptr;
     return lock && lock->isVisible();
   }
   std::size_t scenes() const { return director->getSceneCount(); }
-
-  engine::RefPtr<MainLayer> lobby_;
 };
 
 TEST_F(MainLayerRulesTest, AWeaponOfferThatOpensNoDialogLetsTheArmouryOpen) {

@@ -10,10 +10,10 @@
 #include "Dao/PlayerLoginDao.h"
 #include "Dao/VipDao.h"
 #include "Dao/WeaponsDao.h"
+#include "GameUI/Layer/Main/LobbyScene.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
 #include "Service/Game/PlayerService.h"
 #include "Service/Language/LanguageService.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/support/RunningScene.h"
@@ -23,17 +23,11 @@
 
 namespace {
 
-class MainLayerTest : public engine_testing::RunningScene {
+class MainLayerTest : public lobby_test::LobbyScene {
  protected:
   void SetUp() override {
-    RunningScene::SetUp();
-    engine::FileUtils::getInstance()->setSearchPaths(
-        {testing_support::writableDir() + "Resources", "Resources"});
-    lobby_ = MainLayer::createInstance();
-    ASSERT_NE(lobby_, nullptr);
-    show(lobby_.get());
-    // The entry timeline ends and the click guard clears 0.1 s later.
-    frames(30);
+    LobbyScene::SetUp();
+    ASSERT_NO_FATAL_FAILURE(openLobby());
   }
 
   std::string labelText(const std::string& member) const {
@@ -59,8 +53,6 @@ class MainLayerTest : public engine_testing::RunningScene {
   static void save(const char* key, int value) {
     ASSERT_TRUE(DictionaryDao::getInstance()->setValue(value, key, true)) << key;
   }
-
-  engine::RefPtr<MainLayer> lobby_;
 };
 
 TEST_F(MainLayerTest, ShowsTheGoldDiamondsAndVipLevelAndFollowsTheirNotices) {

@@ -7,7 +7,8 @@
 // The lists retain their members and keep each one's faces beside it (BattleLists.h), found once
 // as it joins, so the frame's passes reach the actors by their faces without looking them up;
 // the characters likewise. A sprite joins through a queue (`getAddMoves`, `getAddEnemys`) or,
-// for the obstacles, props, debris and texts, straight into the list, and leaves through
+// for the obstacles and texts, straight into the list (the pooled props and debris through
+// `joinProps` and `joinElementMoveSprites`), and leaves through
 // `getRemoveArray`; the queued changes reach the live lists only at `flush` and
 // `flushAddedEnemies`, never while a list is walked. `flush` takes out all the queued removals
 // in one pass over each list, keeping the order of the rest. The collision step reads the
@@ -83,6 +84,13 @@ class BattleWorld {
   ActorNodeList& getElementMoveSprites() { return elementMoveSprites_; }
   ActorNodeList& getGainFonts() { return gainFonts_; }
   engine::Vector<engine::Ref*>& getRemoveArray() { return removeArray_; }
+  // A pooled prop or debris piece joining the battle straight into its list. One that left
+  // earlier in this frame, and that its pool has handed out again, is still listed with its
+  // removal queued: the removal is called off, so that the flush does not take its new life
+  // off the list (where nothing would put it back in its pool at the battle's end), and it is
+  // not listed twice.
+  void joinProps(engine::Node* prop) { join(props_, prop); }
+  void joinElementMoveSprites(engine::Node* piece) { join(elementMoveSprites_, piece); }
   // Takes every queued removal out of the bullet, enemy, obstacle, prop and debris lists and
   // the terrain (one pass over each), then appends the queued bullets.
   void flush();
@@ -146,6 +154,14 @@ class BattleWorld {
   void clearBullets();
 
  private:
+  template <class List>
+  void join(List& list, engine::Node* node) {
+    const bool leaving = removeArray_.contains(node);
+    if (leaving)
+      removeArray_.eraseObject(node, true);
+    if (!leaving || !list.contains(node))
+      list.pushBack(node);
+  }
   void clearLists();
   void applyRemovals();
 

@@ -297,6 +297,9 @@ class GameService : public engine::Ref, public LevelStopListener {
   ActorNodeList& getElementMoveSprites() { return battle_->world.getElementMoveSprites(); }
   ActorNodeList& getGainFonts() { return battle_->world.getGainFonts(); }
   engine::Vector<engine::Ref*>& getRemoveArray() { return battle_->world.getRemoveArray(); }
+  // A pooled prop or debris piece joins its list (see `BattleWorld::joinProps`).
+  void joinProps(engine::Node* prop) { battle_->world.joinProps(prop); }
+  void joinElementMoveSprites(engine::Node* piece) { battle_->world.joinElementMoveSprites(piece); }
   // Installed by a shielding wingman for the battle: true sends an enemy bullet back.
   void setOnWingmanResistbuttet(std::function<bool(BattleBullet&)> resist) {
     battle_->collisions.setWingmanResist(std::move(resist));

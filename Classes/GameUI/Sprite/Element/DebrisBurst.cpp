@@ -111,7 +111,7 @@ void DebrisBurst::throwPiece(const DropElementVO& description, int zOrder) {
   if (!piece)
     return;
   GameService* game = GameService::getInstance();
-  game->getElementMoveSprites().pushBack(piece);
+  game->joinElementMoveSprites(piece);
   if (!piece->getParent()) {
     if (zOrder != kOwnZOrder)
       piece->setLocalZOrder(zOrder);

@@ -166,7 +166,7 @@ void BaseGunSprite::addShellCase(const engine::Vec2& point) {
   if (!shell)
     return;
   GameService* battle = GameService::getInstance();
-  battle->getElementMoveSprites().pushBack(shell);
+  battle->joinElementMoveSprites(shell);
   onMapLayer(shell);
   shell->setVisible(true);
   shell->setLocalZOrder(owner_->getLocalZOrder() + 1);

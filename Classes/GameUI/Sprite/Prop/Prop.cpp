@@ -292,7 +292,7 @@ void Prop::joinBattle() {
   GameService* battle = GameService::getInstance();
   setLocalZOrder(kDropZOrder);
   battle->addChildTobg(this);
-  battle->getProps().pushBack(this);
+  battle->joinProps(this);
 }
 
 void Prop::leaveBattle() {

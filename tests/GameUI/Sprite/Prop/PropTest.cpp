@@ -4,6 +4,7 @@
 // end, the blink away, a second collection and a prop that falls out of the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -290,6 +291,25 @@ TEST_F(PropTest, APropLyingWhenTheBattleEndsGoesBackToItsPool) {
   battle->destroy(false);
   EXPECT_FALSE(inProps(prop));
   EXPECT_EQ(prop->getParent(), nullptr);
+  EXPECT_TRUE(DropElementSprite::_objecPool->isIdle(prop));
+  BattlePools::registerPresenter(nullptr);
+}
+
+// The pool hands out the prop returned last: a prop that blinked away and is dropped again in
+// the same frame is the same object, its removal still queued. The flush must not take its new
+// life off the list, or the battle's end would not put it back (found by the soak of seed 4).
+TEST_F(PropTest, APropHandedOutAgainInTheFrameItLeftStaysListedOnce) {
+  BattlePools::registerPresenter(SpritePools::getInstance());
+  Prop* prop = lying(kToPlayer, 400, 200);
+  ASSERT_NE(prop, nullptr);
+  run(0.1f);
+  prop->vanishEnd();
+  ASSERT_TRUE(DropElementSprite::_objecPool->isIdle(prop));
+  Prop* again = lying(kToPlayer, 600, 200);
+  ASSERT_EQ(again, prop);
+  run(0.1f);
+  EXPECT_EQ(std::count(battle->getProps().begin(), battle->getProps().end(), prop), 1);
+  battle->destroy(false);
   EXPECT_TRUE(DropElementSprite::_objecPool->isIdle(prop));
   BattlePools::registerPresenter(nullptr);
 }

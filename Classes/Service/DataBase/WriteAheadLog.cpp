@@ -1,12 +1,48 @@
 #include "Service/DataBase/WriteAheadLog.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/base/Log.h"
 
 namespace {
 
 constexpr const char* kWal = "wal";
+
+// SQLite keeps a file's journal mode in its header, in the two format versions at offset 18
+// (the write and the read version): 1 for a rollback journal, 2 for the write-ahead log. The
+// header starts with this text and its terminating zero.
+constexpr char kHeaderText[] = "SQLite format 3";
+constexpr off_t kFormatVersionsOffset = 18;
+constexpr unsigned char kRollbackVersion = 1;
+constexpr unsigned char kLogVersion = 2;
+
+[[nodiscard]] bool isKnownVersion(unsigned char version) {
+  return version == kRollbackVersion || version == kLogVersion;
+}
+
+// Sets the format versions of the database file open on `fd` to the log's; false when the
+// file does not start with a database header of a known version, or cannot be written.
+[[nodiscard]] bool writeLogVersions(int fd) {
+  unsigned char header[kFormatVersionsOffset + 2];
+  const ssize_t read = ::pread(fd, header, sizeof header, 0);
+  if (read < 0)
+    return false;
+  const unsigned char* versions = header + kFormatVersionsOffset;
+  if (read != static_cast<ssize_t>(sizeof header) ||
+      std::memcmp(header, kHeaderText, sizeof kHeaderText) != 0 || !isKnownVersion(versions[0]) ||
+      !isKnownVersion(versions[1])) {
+    errno = EINVAL;
+    return false;
+  }
+  const unsigned char logVersions[] = {kLogVersion, kLogVersion};
+  return ::pwrite(fd, logVersions, sizeof logVersions, kFormatVersionsOffset) ==
+         static_cast<ssize_t>(sizeof logVersions);
+}
 
 // The text of the first column of the statement's first row ("" when there is none).
 std::string firstText(sqlite3* db, const char* sql) {
@@ -55,18 +91,17 @@ bool WriteAheadLog::moveIntoFile(sqlite3* db, std::string& problem) {
 }
 
 bool WriteAheadLog::switchCopy(const std::string& path) {
-  sqlite3* db = nullptr;
-  // Nothing of the copy is kept if this is cut short, so SQLite need not sync it; the exclusive
-  // lock keeps SQLite from making a "-shm" file beside it.
-  bool switched = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                  execute(db, "PRAGMA locking_mode = EXCLUSIVE") &&
-                  execute(db, "PRAGMA synchronous = OFF") &&
-                  firstText(db, "PRAGMA journal_mode = WAL") == kWal;
+  // The header's versions are all that SQLite's own switch changes in a file without a log
+  // (besides its change counter and version stamps): set in place, a copy is switched without
+  // opening a connection, reading its schema or making and removing an empty log. Nothing of
+  // the copy is kept if this is cut short, so the write need not be synced.
+  const int fd = ::open(path.c_str(), O_RDWR);
+  bool switched = fd >= 0 && writeLogVersions(fd);
+  const int error = errno;
+  if (fd >= 0 && ::close(fd) != 0)
+    switched = false;
   if (!switched)
-    LOG_WARNING("%s cannot take the write-ahead log: %s", path.c_str(),
-                db ? sqlite3_errmsg(db) : "out of memory");
-  // Closing moves the (empty) log into the file and deletes it.
-  switched = sqlite3_close(db) == SQLITE_OK && switched;
+    LOG_WARNING("%s cannot take the write-ahead log: %s", path.c_str(), std::strerror(error));
   return switched;
 }
 

@@ -34,7 +34,8 @@ class WriteAheadLog {
   // for a file that is not in WAL mode); false, with SQLite's message in `problem`, otherwise.
   [[nodiscard]] static bool moveIntoFile(sqlite3* db, std::string& problem);
   // Switches a copy nobody uses yet (a partial file before its flush and rename) to WAL mode,
-  // without syncs: a copy cut short is never installed. False when SQLite refuses.
+  // without syncs: a copy cut short is never installed. False (logged as a warning) when the
+  // file does not start with a database header of a known format version or cannot be written.
   [[nodiscard]] static bool switchCopy(const std::string& path);
   // True when no log beside the file holds pages: none, or an empty one.
   [[nodiscard]] static bool holdsNoPages(const std::string& path);

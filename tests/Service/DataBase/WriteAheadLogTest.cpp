@@ -68,6 +68,43 @@ TEST(WriteAheadLogTest, EveryFileRunsWithTheLogWhetherInstalledNowOrByAnOlderIns
   }
 }
 
+// A switched copy is a file in WAL mode that SQLite reads as it read the packaged one; a file
+// without a database header of a known version is left as it is, with a warning.
+TEST(WriteAheadLogTest, ACopyIsSwitchedInItsHeaderAndAFileThatIsNoDatabaseIsLeftAlone) {
+  const std::string packagedBytes = readBytes(packaged(kSave));
+  test_files::writeBytes(writable("switched.db"), packagedBytes);
+  ASSERT_TRUE(WriteAheadLog::switchCopy(writable("switched.db")));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(writable("switched.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(testing_support::queryFirstText(db, "PRAGMA journal_mode").text, "wal");
+  EXPECT_EQ(testing_support::queryFirstText(db, "PRAGMA quick_check").text, "ok");
+  EXPECT_NE(testing_support::queryFirstText(db, "SELECT count(*) FROM sqlite_master").text, "0");
+  sqlite3_close(db);
+
+  std::string unknownVersion = packagedBytes.substr(0, 4096);
+  unknownVersion[18] = 3;
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a text file", "not a database, only some text that is long enough"},
+      {"a file shorter than the header", "SQLite format 3"},
+      {"an unknown format version", unknownVersion},
+  };
+  for (const Case& c : cases) {
+    testing_support::LogCapture log;
+    test_files::writeBytes(writable("other.db"), c.bytes);
+    EXPECT_FALSE(WriteAheadLog::switchCopy(writable("other.db"))) << c.name;
+    EXPECT_EQ(readBytes(writable("other.db")), c.bytes) << c.name;
+    EXPECT_TRUE(log.contains("cannot take the write-ahead log")) << c.name;
+  }
+  testing_support::LogCapture log;
+  EXPECT_FALSE(WriteAheadLog::switchCopy(writable("absent.db")));
+  EXPECT_FALSE(exists(writable("absent.db")));
+}
+
 // The app ends without closing the save file: the rows are only in the log, whose pages reach
 // past the end of the file. The next start checks the file whole with those pages in it.
 TEST(WriteAheadLogTest, ACommitOnlyTheLogHoldsSurvivesACrashOfTheApp) {

@@ -233,14 +233,12 @@ bool WeaponsDao::isKnifeCanStrengthen(PlayerWeapons* row) {
 }
 
 bool WeaponsDao::isAllWeaponLevelUpOver() {
-  for (const ModelArray& rows : {findAllPlayerGun(false), findAllPlayerKnife(false)}) {
-    for (ModelBase* record : rows) {
-      auto* row = static_cast<PlayerWeapons*>(record);
-      if (!WeaponRules::isOwned(*row) || row->getLevel() != kMaxLevel)
-        return false;
-    }
-  }
-  return true;
+  // Counted in SQL: the rows' configuration records are not needed for the answer. A column
+  // left empty reads as 0, as the row's getters read it.
+  return database()->findByAggregate(
+             "SELECT count(*) FROM PlayerWeapons WHERE wType IN (1, 2, ?) AND "
+             "(IFNULL(status, 0) = 0 OR IFNULL(level, 0) != ?)",
+             {std::int64_t{kKnifeType}, std::int64_t{kMaxLevel}}, false, false) == 0;
 }
 
 // Red dots ---------------------------------------------------------------------------------

@@ -258,6 +258,34 @@ TEST_F(WeaponsDaoTest, LevelsStopAtFive) {
   EXPECT_EQ(saveInt("SELECT level FROM PlayerWeapons WHERE id = 11"), 0) << "not owned";
 }
 
+// Every gun and knife row counts: owned (any status but 0) and at level 5; rows of other
+// kinds do not.
+TEST_F(WeaponsDaoTest, AllWeaponsAreDoneOnlyWhenEveryGunAndKnifeIsOwnedAtFive) {
+  struct Case {
+    const char* name;
+    const char* change;
+    bool done;
+  };
+  const Case cases[] = {
+      {"every one owned at five", "", true},
+      {"a gun not owned", "UPDATE PlayerWeapons SET status = 0 WHERE id = 11", false},
+      {"a knife at four", "UPDATE PlayerWeapons SET level = 4 WHERE id = 211", false},
+      {"a gun without a level", "UPDATE PlayerWeapons SET level = NULL WHERE id = 110", false},
+      {"a knife locked after its try-out", "UPDATE PlayerWeapons SET status = 2 WHERE id = 211",
+       true},
+      {"a row of another kind not owned",
+       "INSERT INTO PlayerWeapons (id, status, wType, level) VALUES (900, 0, 4, 0)", true},
+  };
+  for (const Case& c : cases) {
+    economy_test::runSave("DELETE FROM PlayerWeapons WHERE id = 900");
+    economy_test::runSave(
+        "UPDATE PlayerWeapons SET status = 1, level = 5 WHERE wType IN (1, 2, 3)");
+    if (*c.change)
+      economy_test::runSave(c.change);
+    EXPECT_EQ(dao->isAllWeaponLevelUpOver(), c.done) << c.name;
+  }
+}
+
 TEST_F(WeaponsDaoTest, BulletsStayWithinTheGunsCap) {
   struct Case {
     int before, added, after;

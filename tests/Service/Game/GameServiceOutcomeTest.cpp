@@ -20,11 +20,13 @@
 #include "Util/GameClock.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using economy_test::saveInt;
+using testing_support::setDiamonds;
 using Payment = GameService::RevivalPayment;
 
 constexpr int kMaxHp = 1000;
@@ -64,11 +66,6 @@ class GameServiceOutcomeTest : public ::testing::Test {
     game()->setUserRole(role.get());
     game()->startGame(false);
     game()->dataLoaded(1.0f);
-  }
-
-  static void giveDiamonds(int diamonds) {
-    PlayerService* player = PlayerService::getInstance();
-    ASSERT_TRUE(player->addDiamond(diamonds - player->getDiamond(), true));
   }
 
   // The character dies and the offer, when there is one, is answered by paying for it.
@@ -135,7 +132,7 @@ TEST_F(GameServiceOutcomeTest, RevivalPricesByStageKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     play(c.type);
-    giveDiamonds(1000);
+    setDiamonds(1000);
     for (int price : c.prices) {
       screens.revivalOffers.clear();
       screens.failDialogs.clear();
@@ -156,7 +153,7 @@ TEST_F(GameServiceOutcomeTest, RevivalPricesByStageKind) {
 
 TEST_F(GameServiceOutcomeTest, VideoRevivalsDoNotCountTowardsTheEndlessLimit) {
   play(CROSS_TYPE_ENDLESS);
-  giveDiamonds(1000);
+  setDiamonds(1000);
   for (int revival = 0; revival < 5; ++revival) {
     game()->showResurrectionDialog();
     ASSERT_EQ(screens.revivalOffers.size(), static_cast<std::size_t>(revival + 1));
@@ -167,7 +164,7 @@ TEST_F(GameServiceOutcomeTest, VideoRevivalsDoNotCountTowardsTheEndlessLimit) {
 }
 
 TEST_F(GameServiceOutcomeTest, ARevivalIsAnsweredOnceAndNeverInALaterBattle) {
-  giveDiamonds(100);
+  setDiamonds(100);
   game()->showResurrectionDialog();
   ASSERT_EQ(screens.revivalOffers.size(), 1u);
   const BattlePurchases::Ticket offer = screens.revivalOffers[0];
@@ -189,7 +186,7 @@ TEST_F(GameServiceOutcomeTest, ARevivalIsAnsweredOnceAndNeverInALaterBattle) {
 // The death and the stage's loss rule may both ask for the offer: one death shows one, so a
 // second revival cannot be sold for it.
 TEST_F(GameServiceOutcomeTest, ASecondAskWhileTheOfferIsOpenShowsNoSecondOffer) {
-  giveDiamonds(100);
+  setDiamonds(100);
   game()->showResurrectionDialog();
   game()->showResurrectionDialog();
   ASSERT_EQ(screens.revivalOffers.size(), 1u);
@@ -211,12 +208,12 @@ TEST_F(GameServiceOutcomeTest, AnOfferDeclinedOrAnsweredAfterTheLossChangesNothi
 }
 
 TEST_F(GameServiceOutcomeTest, TooFewDiamondsReviveNobodyAndKeepTheOffer) {
-  giveDiamonds(19);
+  setDiamonds(19);
   game()->showResurrectionDialog();
   const BattlePurchases::Ticket offer = screens.revivalOffers.back();
   EXPECT_EQ(game()->payRevival(offer), Payment::kTooFewDiamonds);
   EXPECT_TRUE(game()->getFullStop());
-  giveDiamonds(20);
+  setDiamonds(20);
   EXPECT_EQ(game()->payRevival(offer), Payment::kRevived) << "the offer stayed open";
   EXPECT_EQ(PlayerService::getInstance()->getDiamond(), 0);
 }
@@ -227,7 +224,7 @@ TEST_F(GameServiceOutcomeTest, ARefusedRevivalTakesGrantsAndRevivesNothing) {
   for (const char* table : {"NavicatDictionary", "PlayerProps"}) {
     SCOPED_TRACE(table);
     play(CROSS_TYPE_STORY);
-    giveDiamonds(100);
+    setDiamonds(100);
     const int bags = count(GoodsDao::kBloodBag);
     const int grenades = count(GoodsDao::kGrenade);
     game()->showResurrectionDialog();

@@ -24,12 +24,14 @@
 #include "Service/Game/WorldMessageManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/support/RunningScene.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using economy_test::analyticsReceived;
 using economy_test::saveInt;
+using testing_support::setDiamonds;
 using Outcome = QualityStep::Outcome;
 
 constexpr int kSouls = 1191;
@@ -44,10 +46,6 @@ class QualityStepTest : public engine_testing::RunningScene {
   }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
-  static void setDiamonds(int diamonds) {
-    PlayerService* player = PlayerService::getInstance();
-    ASSERT_TRUE(player->addDiamond(diamonds - player->getDiamond(), true));
-  }
   static void setGoods(int goodsId, int count) {
     GoodsDao* goods = GoodsDao::getInstance();
     static_cast<void>(

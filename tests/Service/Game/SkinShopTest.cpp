@@ -11,12 +11,14 @@
 #include "Service/Game/PlayerService.h"
 #include "Service/Game/UserSkinService.h"
 #include "engine/base/AutoreleasePool.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using economy_test::analyticsReceived;
 using economy_test::saveInt;
+using testing_support::setDiamonds;
 using Outcome = SkinShop::Outcome;
 
 class SkinShopTest : public ::testing::Test {
@@ -24,10 +26,6 @@ class SkinShopTest : public ::testing::Test {
   void SetUp() override { economy_test::clearHostCalls(); }
   void TearDown() override { engine::AutoreleasePool::getInstance()->clear(); }
 
-  static void setDiamonds(int diamonds) {
-    PlayerService* player = PlayerService::getInstance();
-    ASSERT_TRUE(player->addDiamond(diamonds - player->getDiamond(), true));
-  }
   static int diamonds() { return PlayerService::getInstance()->getDiamond(); }
   static int storedState(int skinId) {
     return saveInt("SELECT state FROM UserSkin WHERE userSkinId = " + std::to_string(skinId));

@@ -40,6 +40,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/support/RunningScene.h"
 #include "engine/ui/Label.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -66,10 +67,7 @@ int saved(const char* key) {
   return DictionaryDao::getInstance()->findIntValue(key);
 }
 
-void giveDiamonds(int diamonds) {
-  PlayerService* player = PlayerService::getInstance();
-  ASSERT_TRUE(player->addDiamond(diamonds - player->getDiamond(), true));
-}
+using testing_support::setDiamonds;
 
 int itemsOwned() {
   const PlayerReady* row = ReadyInfoDao::getInstance()->findPlayerReadyByReadyInfoId(kItem);
@@ -188,7 +186,7 @@ class ReadyLayerStart : public ReadyLayerTest, public ::testing::WithParamInterf
 
 TEST_P(ReadyLayerStart, ChargesStartsAndReleasesTheButtonsByKind) {
   const StartCase& c = GetParam();
-  giveDiamonds(c.diamondsHeld);
+  setDiamonds(c.diamondsHeld);
   ASSERT_TRUE(ReadyInfoDao::getInstance()->addBuff(kItem, kItemsOwned));
   save("pvp_change_num", 0);
   if (c.kind == READYLAYER_STORY)
@@ -290,7 +288,7 @@ class ReadyLayerMissing : public ReadyLayerTest,
 
 TEST_P(ReadyLayerMissing, StartsNothing) {
   const MissingCase& c = GetParam();
-  giveDiamonds(50);
+  setDiamonds(50);
   if (c.kind == READYLAYER_PVP && c.deleted)
     choosePvp(false);
   if (c.deleted) {
@@ -346,7 +344,7 @@ TEST_P(ReadyLayerRefused, StartsNothingAndTakesNothing) {
   testing_support::expectErrorLog("refused");
   testing_support::expectErrorLog("not saved");
   testing_support::expectErrorLog("SQL");
-  giveDiamonds(50);
+  setDiamonds(50);
   save("pvp_change_num", 0);
   choosePvp(false);
   VipDao* vip = VipDao::getInstance();

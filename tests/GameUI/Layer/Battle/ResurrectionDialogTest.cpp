@@ -28,11 +28,13 @@
 #include "engine/screenfile/ScreenFileFixture.h"
 #include "engine/ui/Label.h"
 #include "support/JavaCalls.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using testing_support::javaCalled;
+using testing_support::setDiamonds;
 using EventType = engine::Control::EventType;
 
 constexpr int kEnglish = 2;
@@ -111,10 +113,6 @@ class ResurrectionDialogTest : public engine_testing::ScreenFileFixture {
   static engine::ControlButton* playButton(ResurrectionDialog* dialog) {
     return dynamic_cast<engine::ControlButton*>(dialog->getNodeFromMap("playControl"));
   }
-  static void giveDiamonds(int diamonds) {
-    PlayerService* player = PlayerService::getInstance();
-    ASSERT_TRUE(player->addDiamond(diamonds - player->getDiamond(), true));
-  }
   void videoAnswer(bool watched) {
     ASSERT_TRUE(
         engine::jni::NativeRegistry::getInstance()->deliverNative("videoPlayOver", {watched}));
@@ -127,7 +125,7 @@ class ResurrectionDialogTest : public engine_testing::ScreenFileFixture {
 
 TEST_F(ResurrectionDialogTest, ADiamondRevivalIsPaidOnceAndBringsTheGoods) {
   play(CROSS_TYPE_ENDLESS);
-  giveDiamonds(100);
+  setDiamonds(100);
   GoodsDao* goods = GoodsDao::getInstance();
   const int bags = goods->getGamePlayerPropsNumById(GoodsDao::kBloodBag);
   engine::RefPtr<ResurrectionDialog> dialog = die();
@@ -149,7 +147,7 @@ TEST_F(ResurrectionDialogTest, ADiamondRevivalIsPaidOnceAndBringsTheGoods) {
 
 TEST_F(ResurrectionDialogTest, TooFewDiamondsLeaveTheOfferOpenOverTheMall) {
   play(CROSS_TYPE_STORY);
-  giveDiamonds(19);
+  setDiamonds(19);
   ResurrectionDialog* dialog = die();
   ASSERT_NE(dialog, nullptr);
   press(dialog, "buyControl");

@@ -24,6 +24,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 #include "tests/engine/screenfile/ScreenFileFixture.h"
 
@@ -82,10 +83,6 @@ class ArenaFixture : public engine_testing::ScreenFileFixture {
     DictionaryDao* dictionary = DictionaryDao::getInstance();
     ASSERT_TRUE(dictionary->setValue(claimed ? 1 : 0, pvp_daily_reward::kClaimedKey, true));
     ASSERT_TRUE(dictionary->setValue(date, pvp_daily_reward::kClaimDateKey, true));
-  }
-  static void setDiamonds(int diamonds) {
-    PlayerService* player = PlayerService::getInstance();
-    ASSERT_TRUE(player->addDiamond(diamonds - player->getDiamond(), true));
   }
   static int savedInt(const char* key) { return DictionaryDao::getInstance()->findIntValue(key); }
   static std::string savedText(const char* key) {

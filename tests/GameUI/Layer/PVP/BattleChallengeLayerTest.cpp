@@ -24,11 +24,13 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelAtlas.h"
+#include "support/SavedState.h"
 #include "tests/GameUI/Layer/PVP/ArenaFixture.h"
 
 namespace {
 
 using arena_test::ArenaFixture;
+using testing_support::setDiamonds;
 
 constexpr auto kTap = engine::Control::EventType::TOUCH_UP_INSIDE;
 constexpr int kHour = 3600;

@@ -24,8 +24,11 @@
 #include "Util/SceneManager.h"
 #include "engine/events/Touch.h"
 #include "engine/screenfile/ScreenFileFixture.h"
+#include "support/SavedState.h"
 
 namespace {
+
+using testing_support::setDiamonds;
 
 constexpr int kEnglish = 2;
 constexpr auto kUp = engine::Control::EventType::TOUCH_UP_INSIDE;
@@ -61,10 +64,6 @@ class SkinLayerTest : public engine_testing::ScreenFileFixture {
   static std::string toast() {
     PopUpDialog* dialog = PopUpDialog::getInstance();
     return dialog ? dialog->getText() : "";
-  }
-  static void setDiamonds(int diamonds) {
-    PlayerService* player = PlayerService::getInstance();
-    ASSERT_TRUE(player->addDiamond(diamonds - player->getDiamond(), true));
   }
 
   engine::RefPtr<SkinLayer> screen;

@@ -23,9 +23,12 @@
 #include "Service/Language/LanguageService.h"
 #include "Util/SceneManager.h"
 #include "engine/screenfile/ScreenFileFixture.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
+
+using testing_support::setDiamonds;
 
 constexpr int kEnglish = 2;
 constexpr auto kUp = engine::Control::EventType::TOUCH_UP_INSIDE;
@@ -43,10 +46,6 @@ class QualityUpDialogsTest : public engine_testing::ScreenFileFixture {
     LanguageService::getInstance()->setLanguage(kEnglish);
   }
 
-  static void setDiamonds(int diamonds) {
-    PlayerService* player = PlayerService::getInstance();
-    ASSERT_TRUE(player->addDiamond(diamonds - player->getDiamond(), true));
-  }
   static void setGoods(int goodsId, int count) {
     GoodsDao* goods = GoodsDao::getInstance();
     static_cast<void>(

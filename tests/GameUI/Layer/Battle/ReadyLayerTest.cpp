@@ -45,6 +45,8 @@
 
 namespace {
 
+using testing_support::setDiamonds;
+using testing_support::setSavedInt;
 using EventType = engine::Control::EventType;
 
 constexpr int kEnglish = 2;
@@ -59,15 +61,9 @@ GameService* game() {
   return GameService::getInstance();
 }
 
-void save(const char* key, int value) {
-  ASSERT_TRUE(DictionaryDao::getInstance()->setValue(value, key, true)) << key;
-}
-
 int saved(const char* key) {
   return DictionaryDao::getInstance()->findIntValue(key);
 }
-
-using testing_support::setDiamonds;
 
 int itemsOwned() {
   const PlayerReady* row = ReadyInfoDao::getInstance()->findPlayerReadyByReadyInfoId(kItem);
@@ -188,7 +184,7 @@ TEST_P(ReadyLayerStart, ChargesStartsAndReleasesTheButtonsByKind) {
   const StartCase& c = GetParam();
   setDiamonds(c.diamondsHeld);
   ASSERT_TRUE(ReadyInfoDao::getInstance()->addBuff(kItem, kItemsOwned));
-  save("pvp_change_num", 0);
+  setSavedInt("pvp_change_num", 0);
   if (c.kind == READYLAYER_STORY)
     chooseStory(PlayerService::getInstance()->getPower(false));
   if (c.kind == READYLAYER_PVP)
@@ -247,7 +243,7 @@ TEST_F(ReadyLayerTest, WorldBossClearsTheDamageAndTheScreenCanBeLeft) {
 }
 
 TEST_F(ReadyLayerTest, ThePvpStartOneBelowTheLimitReachesItAndTheNextIsRefused) {
-  save("pvp_change_num", kPvpLimit - 1);
+  setSavedInt("pvp_change_num", kPvpLimit - 1);
   choosePvp(false);
   ASSERT_NE(open(READYLAYER_PVP), nullptr);
   EXPECT_TRUE(start());
@@ -264,7 +260,7 @@ TEST_F(ReadyLayerTest, ThePvpStartOneBelowTheLimitReachesItAndTheNextIsRefused) 
 }
 
 TEST_F(ReadyLayerTest, ARevengeStartsAtTheLimitAndDoesNotCount) {
-  save("pvp_change_num", kPvpLimit);
+  setSavedInt("pvp_change_num", kPvpLimit);
   choosePvp(true);
   ASSERT_NE(open(READYLAYER_PVP), nullptr);
   EXPECT_TRUE(start());
@@ -345,7 +341,7 @@ TEST_P(ReadyLayerRefused, StartsNothingAndTakesNothing) {
   testing_support::expectErrorLog("not saved");
   testing_support::expectErrorLog("SQL");
   setDiamonds(50);
-  save("pvp_change_num", 0);
+  setSavedInt("pvp_change_num", 0);
   choosePvp(false);
   VipDao* vip = VipDao::getInstance();
   const int challenges = vip->findDekaronCount();
@@ -418,7 +414,7 @@ TEST_F(ReadyLayerTest, TheEquipMessageShowsOnce0_1SecondAfterEntering) {
 }
 
 TEST_F(ReadyLayerTest, TheClosedWingmanSlotTellsAndOpensNothing) {
-  save("isWingmanOpen", 0);
+  setSavedInt("isWingmanOpen", 0);
   ASSERT_NE(open(READYLAYER_ENDLESS), nullptr);
   EXPECT_TRUE(screen_->getNodeFromMap("unlockColor")->isVisible());
   screen_->onReplace(slotButton(ReadyLayer::kWingmanSlot, ReadyLayer::kEquipButtonTag),
@@ -447,7 +443,7 @@ class ReadyLayerWingmanSlot : public ReadyLayerTest,
 
 TEST_P(ReadyLayerWingmanSlot, FollowsTheFeatureAndTheKind) {
   const WingmanSlotCase& c = GetParam();
-  save("isWingmanOpen", c.wingmenOpen);
+  setSavedInt("isWingmanOpen", c.wingmenOpen);
   if (c.kind == READYLAYER_PVP)
     choosePvp(false);
   ASSERT_NE(open(c.kind), nullptr);
@@ -464,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WingmanSlotCase{"OpenWithoutWingmen", READYLAYER_ENDLESS, 1, false}));
 
 TEST_F(ReadyLayerTest, AnEmptySecondGunSlotOffersToEquipAndTheSkinButtonFollowsItsSwitch) {
-  save("isSkinOpen", 0);
+  setSavedInt("isSkinOpen", 0);
   ASSERT_EQ(PlayerService::getInstance()->getEquipmentWeaponId(PlayerService::kSecondGunSlot), 0);
   ASSERT_NE(open(READYLAYER_ENDLESS), nullptr);
   EXPECT_TRUE(screen_->getNodeFromMap("Not_equipped_1Sprite")->isVisible());

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Main/LobbyScene.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "GameUI/Layer/Tips/PopUpDialog.h"
@@ -18,10 +17,12 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/support/RunningScene.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
+using testing_support::setSavedInt;
 using Handler = void (MainLayer::*)(engine::Ref*, engine::Control::EventType);
 
 class MainLayerButtonsTest : public lobby_test::LobbyScene {
@@ -33,10 +34,6 @@ class MainLayerButtonsTest : public lobby_test::LobbyScene {
     show(lobby_.get());
     frames(kEntryFrames);
     ASSERT_FALSE(lobby_->isClickGuarded());
-  }
-
-  static void save(const char* key, int value) {
-    ASSERT_TRUE(DictionaryDao::getInstance()->setValue(value, key, true)) << key;
   }
 
   // The name of the layer of the scene on top of the lobby's, or "" when none was pushed.
@@ -94,9 +91,9 @@ class MainLayerButtonTable : public MainLayerButtonsTest,
 TEST_P(MainLayerButtonTable, LeadsWhereItShould) {
   const ButtonCase& c = GetParam();
   for (const char* key : {"isSkinOpen", "isWingmanOpen", "isEndlessOpen", "isPvpOpen"})
-    save(key, 1);
+    setSavedInt(key, 1);
   if (c.lockKey)
-    save(c.lockKey, 0);
+    setSavedInt(c.lockKey, 0);
   openLobby(false);
   (lobby_.get()->*c.handler)(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
   EXPECT_EQ(lobby_->isClickGuarded(), c.guardedAfter);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Dao/DictionaryDao.h"
 #include "GameUI/Layer/Main/LobbyScene.h"
 #include "GameUI/Layer/Main/MainLayer.h"
 #include "Service/DataBase/DataBaseService.h"
@@ -16,10 +15,13 @@
 #include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/support/RunningScene.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
 
 namespace {
+
+using testing_support::setSavedInt;
 
 // Opens a gift pack as a plain node on the scene when `opens` is set, else answers none.
 class PackRecorder : public GiftDialogPresenter {
@@ -52,9 +54,6 @@ class MainLayerRulesTest : public lobby_test::LobbyScene {
     RunningScene::TearDown();
   }
 
-  static void save(const char* key, int value) {
-    ASSERT_TRUE(DictionaryDao::getInstance()->setValue(value, key, true)) << key;
-  }
   // The stage's row, replacing one the new save has (stage 1-1-1 is open from the start).
   static void addStage(int b, int m, int s, int stars) {
     const std::string where = " WHERE bcrossId = " + std::to_string(b) +
@@ -110,7 +109,7 @@ class MainLayerPlainVariantTest : public MainLayerRulesTest,
 
 TEST_P(MainLayerPlainVariantTest, TheLockedEndlessShowsOnlyItsToastAndTheMallItsGold) {
   ASSERT_TRUE(testing_support::writeProperties(std::string("code_type=") + GetParam() + "\n"));
-  save("isEndlessOpen", 0);
+  setSavedInt("isEndlessOpen", 0);
   openLobby();
   lobby_->onEndless(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
   frame();
@@ -135,10 +134,10 @@ TEST_F(MainLayerRulesTest, ShowMailZeroHidesTheMailButton) {
 }
 
 TEST_F(MainLayerRulesTest, TheArenaLocksAgainWhenItsSaveValueGoesBackToZero) {
-  save("isPvpOpen", 1);
+  setSavedInt("isPvpOpen", 1);
   openLobby();
   EXPECT_FALSE(lockShown("battleControl"));
-  save("isPvpOpen", 0);
+  setSavedInt("isPvpOpen", 0);
   engine::NotificationCenter::getInstance()->postNotification("check_function");
   EXPECT_TRUE(lockShown("battleControl"));
 }

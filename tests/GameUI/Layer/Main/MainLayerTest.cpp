@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "Dao/DictionaryDao.h"
 #include "Dao/PlayerLoginDao.h"
 #include "Dao/VipDao.h"
 #include "Dao/WeaponsDao.h"
@@ -19,9 +18,12 @@
 #include "engine/support/RunningScene.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Label.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
+
+using testing_support::setSavedInt;
 
 class MainLayerTest : public lobby_test::LobbyScene {
  protected:
@@ -50,9 +52,6 @@ class MainLayerTest : public lobby_test::LobbyScene {
   static void post(const char* name) {
     engine::NotificationCenter::getInstance()->postNotification(name, nullptr);
   }
-  static void save(const char* key, int value) {
-    ASSERT_TRUE(DictionaryDao::getInstance()->setValue(value, key, true)) << key;
-  }
 };
 
 TEST_F(MainLayerTest, ShowsTheGoldDiamondsAndVipLevelAndFollowsTheirNotices) {
@@ -60,7 +59,7 @@ TEST_F(MainLayerTest, ShowsTheGoldDiamondsAndVipLevelAndFollowsTheirNotices) {
   EXPECT_EQ(labelText("diamondsLabel"), "1000");
   EXPECT_EQ(vipDigits(), "0");
 
-  save("BuyCount", 1000000);
+  setSavedInt("BuyCount", 1000000);
   const int level = VipDao::getInstance()->findMyVipLevel();
   ASSERT_GT(level, 0) << "the sample package has a VIP level for a large payment";
   EXPECT_EQ(vipDigits(), "0") << "the digits change on the notice, not before";
@@ -77,7 +76,7 @@ TEST_F(MainLayerTest, TheLocksFollowTheSaveValuesOnCheckFunction) {
                {"endlessControl", "isEndlessOpen"},
                {"battleControl", "isPvpOpen"}};
   for (const auto& area : areas) EXPECT_TRUE(childShown(area.control, MainLayer::kLockTag));
-  for (const auto& area : areas) save(area.key, 1);
+  for (const auto& area : areas) setSavedInt(area.key, 1);
   for (const auto& area : areas) EXPECT_TRUE(childShown(area.control, MainLayer::kLockTag));
   post("check_function");
   for (const auto& area : areas)
@@ -110,7 +109,7 @@ TEST_F(MainLayerTest, ANewPlayersLobbyShowsTheDotsOfWhatWaitsAtTheStart) {
 
 // The arena button while the arena is locked shows its toast, once for two quick taps.
 TEST_F(MainLayerTest, TheLockedArenaButtonShowsItsToast) {
-  save("isPvpOpen", 0);
+  setSavedInt("isPvpOpen", 0);
   post("check_function");
   auto* arena = dynamic_cast<engine::ControlButton*>(lobby_->getNodeFromMap("battleControl"));
   ASSERT_NE(arena, nullptr);

@@ -22,11 +22,13 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "engine/support/RunningScene.h"
+#include "support/SavedState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using economy_test::runConfig;
+using testing_support::setGold;
 using EventType = engine::Control::EventType;
 
 constexpr int kEnglish = 2;
@@ -74,10 +76,6 @@ class WingmanGetShowLayerTest : public engine_testing::RunningScene {
   }
   static int owned(int goodsId) {
     return GoodsDao::getInstance()->getGamePlayerPropsNumById(goodsId);
-  }
-  static void giveGold(int amount) {
-    PlayerService* player = PlayerService::getInstance();
-    ASSERT_TRUE(player->addMoney(amount - player->getMoney(), true));
   }
 
   engine::RefPtr<WingmanGetShowLayer> dialog_;
@@ -141,7 +139,7 @@ TEST_F(WingmanGetShowLayerTest, TwoDuplicatesGiveOneDebrisMessageASecondAfterThe
 }
 
 TEST_F(WingmanGetShowLayerTest, BuyingAgainDuringTheRevealIsIgnoredAndAfterItChargesTheKind) {
-  giveGold(20000);
+  setGold(20000);
   ASSERT_TRUE(DictionaryDao::getInstance()->setValue(3, "goldTotleCount", true));
   ASSERT_NE(draw(EM_WINGMAN_GET_GOLD_ONE), nullptr);
   EXPECT_TRUE(shown("buyControl"));

@@ -16,13 +16,14 @@
 #include "Util/ScreenLayer.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
-#include "engine/jni/JniHelper.h"
-#include "engine/jni/RecordingJavaHost.h"
 #include "engine/support/RunningScene.h"
+#include "support/JavaCalls.h"
 #include "support/TestEnvironment.h"
 #include "support/WritableProperties.h"
 
 namespace {
+
+using testing_support::javaHost;
 
 // A screen's root layer as the guide check is handed it, with named nodes the steps find.
 class ProbeScreen : public ScreenLayer {
@@ -282,7 +283,7 @@ class GuideStepsTest : public engine_testing::RunningScene {
     ASSERT_TRUE(db->execSql("DELETE FROM GuideInfo WHERE guide_id = ?1",
                             {SqlValue(std::int64_t{kGuide})}, true, false));
     screen = ProbeScreen::create();
-    host()->clearCalls();
+    javaHost()->clearCalls();
   }
   void TearDown() override {
     guides()->setGuide(nullptr);
@@ -291,9 +292,6 @@ class GuideStepsTest : public engine_testing::RunningScene {
     engine::AutoreleasePool::getInstance()->clear();
   }
   static GuideService* guides() { return GuideService::getInstance(); }
-  static engine::jni::RecordingJavaHost* host() {
-    return engine::jni::JniHelper::getRecordingHost();
-  }
 
   // Writes the steps of guide 1 (ids 900 + step).
   static void addSteps(const std::vector<Step>& steps) {
@@ -339,11 +337,11 @@ class GuideStepsTest : public engine_testing::RunningScene {
   // The analytics events sent since the last look, as "event text" of `onEventNew`.
   std::vector<std::string> events() {
     std::vector<std::string> found;
-    for (const std::string& call : host()->getCallTexts()) {
+    for (const std::string& call : javaHost()->getCallTexts()) {
       if (call.find("onEventNew(") != std::string::npos)
         found.push_back(call.substr(call.find(")V ") + 3));
     }
-    host()->clearCalls();
+    javaHost()->clearCalls();
     return found;
   }
 

@@ -15,15 +15,15 @@
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/JniService.h"
 #include "Service/Game/SoundService.h"
-#include "engine/jni/JniHelper.h"
 #include "engine/jni/JniServiceMethods.h"
 #include "engine/jni/NativeRegistry.h"
 #include "engine/scene/Director.h"
+#include "support/JavaCalls.h"
 
 namespace {
 
-using engine::jni::JniHelper;
 using engine::jni::JniValue;
+using testing_support::javaHost;
 
 using economy_test::saveInt;
 
@@ -42,7 +42,7 @@ class JniRequestResultsTest : public ::testing::Test {
     JniService::showed = false;
     JniService::todayVideoOver = false;
     clearCallbacks();
-    host()->clearCalls();
+    javaHost()->clearCalls();
   }
   // The tests' callbacks hold their locals: none may outlive its test.
   void TearDown() override { clearCallbacks(); }
@@ -55,8 +55,6 @@ class JniRequestResultsTest : public ::testing::Test {
     JniService::revcRankList = nullptr;
     JniService::reportCallBack = JniService::showKTTipFunc = nullptr;
   }
-
-  static engine::jni::RecordingJavaHost* host() { return JniHelper::getRecordingHost(); }
 
   static void deliver(const std::string& name, std::vector<JniValue> arguments = {}) {
     ASSERT_TRUE(engine::jni::NativeRegistry::getInstance()->deliverNative(name, arguments));
@@ -98,7 +96,7 @@ class JniTwoTapsTest : public JniRequestResultsTest, public ::testing::WithParam
 TEST_P(JniTwoTapsTest, StartOnePurchase) {
   EXPECT_TRUE(tap(GetParam().firstWithReorderId));
   EXPECT_FALSE(tap(GetParam().secondWithReorderId)) << "the caller is told of the refusal";
-  EXPECT_EQ(host()->countCalls("toPay"), 1);
+  EXPECT_EQ(javaHost()->countCalls("toPay"), 1);
   deliver("paySuccess");
   nextFrame();
   EXPECT_EQ(successes_, 1);
@@ -124,7 +122,7 @@ TEST_F(JniRequestResultsTest, PaySuccessBooksThePurchaseThenRunsTheSuccessCallba
   EXPECT_EQ(JniService::payType, -1);
 
   ASSERT_TRUE(startPurchase(kDiamondPack));
-  EXPECT_EQ(host()->countCalls("toPay"), 2) << "the next purchase may start";
+  EXPECT_EQ(javaHost()->countCalls("toPay"), 2) << "the next purchase may start";
 }
 
 TEST_F(JniRequestResultsTest, PayFailRunsTheFailCallbackAndNeverGrants) {
@@ -169,13 +167,13 @@ TEST_F(JniRequestResultsTest, ASuccessDeliveredTwiceBeforeTheFrameGrantsOnce) {
 }
 
 TEST_F(JniRequestResultsTest, WithoutTheJavaMethodNoPurchaseIsLeftInFlight) {
-  host()->removeMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
+  javaHost()->removeMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
   EXPECT_FALSE(startPurchase(kDiamondPack));
   EXPECT_FALSE(JniService::showed);
   EXPECT_FALSE(JniService::successFc);
-  host()->addMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
+  javaHost()->addMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
   ASSERT_TRUE(startPurchase(kDiamondPack));
-  EXPECT_EQ(host()->countCalls("toPay"), 1);
+  EXPECT_EQ(javaHost()->countCalls("toPay"), 1);
 }
 
 TEST_F(JniRequestResultsTest, ANativeFromAnotherThreadIsAppliedOnTheNextFrame) {
@@ -198,7 +196,7 @@ TEST_F(JniRequestResultsTest, ShareFailResumesTheSoundAndShareSuccessLeavesIt) {
   sound->pauseSound();
 
   JniService::share(0, "", "text", "", counting(successes_), counting(failures_));
-  ASSERT_EQ(host()->countCalls("share"), 1);
+  ASSERT_EQ(javaHost()->countCalls("share"), 1);
   deliver("shareSuccess");
   nextFrame();
   EXPECT_EQ(successes_, 1);
@@ -231,15 +229,15 @@ TEST_F(JniRequestResultsTest, VideosAreRefusedOnceTodaysAreUsedUpAndWatchedAtOnc
   deliver("sendTodayVieoOver", {true});
   nextFrame();
   EXPECT_FALSE(JniService::playVideo(counting(successes_), counting(failures_)));
-  EXPECT_EQ(host()->countCalls("playVideo"), 0);
+  EXPECT_EQ(javaHost()->countCalls("playVideo"), 0);
   EXPECT_FALSE(JniService::successVideo);
 
   JniService::todayVideoOver = false;
-  host()->removeMethod({engine::jni::kJniServiceClass, "playVideo", "()V"});
+  javaHost()->removeMethod({engine::jni::kJniServiceClass, "playVideo", "()V"});
   EXPECT_TRUE(JniService::playVideo(counting(successes_), counting(failures_)));
   EXPECT_EQ(successes_, 1);
   EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("playVideoNum"), 1);
-  host()->addMethod({engine::jni::kJniServiceClass, "playVideo", "()V"});
+  javaHost()->addMethod({engine::jni::kJniServiceClass, "playVideo", "()V"});
 }
 
 // The 25th counted video grants a wingman of kind 36 (goods 360) only to a player without one.
@@ -273,7 +271,7 @@ TEST_P(JniVideoRewardTest, The25thVideo) {
   nextFrame();
   EXPECT_EQ(successes_, 1);
   EXPECT_EQ(DictionaryDao::getInstance()->findIntValue("playVideoNum"), 25);
-  EXPECT_EQ(host()->countCalls("onEventNew"), GetParam().granted ? 1 : 0);
+  EXPECT_EQ(javaHost()->countCalls("onEventNew"), GetParam().granted ? 1 : 0);
   const int wingmen = saveInt("SELECT COUNT(*) FROM Wingman WHERE wingmanInfo_id / 10 = 36");
   EXPECT_EQ(wingmen, 1) << "one of the kind, granted or already owned";
 }
@@ -294,7 +292,7 @@ TEST_F(JniRequestResultsTest, LeaderNamesAndScoreReportsReachTheirCallbacks) {
                             names = n;
                             extra = e;
                           });
-  EXPECT_EQ(host()->countCalls("globaLeader"), 1);
+  EXPECT_EQ(javaHost()->countCalls("globaLeader"), 1);
   deliver("leader", {std::string("a@@##b@@##"), std::string("week")});
   nextFrame();
   EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));

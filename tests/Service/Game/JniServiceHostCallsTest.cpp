@@ -11,13 +11,12 @@
 #include "Service/Game/JniService.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/RefPtr.h"
-#include "engine/jni/JniHelper.h"
 #include "engine/jni/JniServiceMethods.h"
+#include "support/JavaCalls.h"
 
 namespace {
 
-using engine::jni::JniHelper;
-using engine::jni::RecordingJavaHost;
+using testing_support::javaHost;
 
 const std::string kClass = "com/varnok/service/JniService.";
 
@@ -29,14 +28,13 @@ struct HostCallCase {
 
 class JniServiceHostCallsTest : public ::testing::Test {
  protected:
-  void SetUp() override { host()->clearCalls(); }
+  void SetUp() override { javaHost()->clearCalls(); }
   void TearDown() override {
-    for (const auto& method : engine::jni::jniServiceMethods()) host()->addMethod(method);
+    for (const auto& method : engine::jni::jniServiceMethods()) javaHost()->addMethod(method);
     GuideService::getInstance()->setGuide(nullptr);
   }
 
-  static RecordingJavaHost* host() { return JniHelper::getRecordingHost(); }
-  static std::vector<std::string> calls() { return host()->getCallTexts(); }
+  static std::vector<std::string> calls() { return javaHost()->getCallTexts(); }
 
   static std::vector<HostCallCase> voidCalls() {
     const auto nothing = [] {};
@@ -81,14 +79,14 @@ class JniServiceHostCallsTest : public ::testing::Test {
 
 TEST_F(JniServiceHostCallsTest, EachCallReachesItsJavaMethodWithItsArguments) {
   for (const HostCallCase& c : voidCalls()) {
-    host()->clearCalls();
+    javaHost()->clearCalls();
     c.call();
     EXPECT_EQ(calls(), std::vector<std::string>{kClass + c.expected}) << c.name;
   }
 }
 
 TEST_F(JniServiceHostCallsTest, WithoutTheJavaClassEveryCallReturnsWithoutEffect) {
-  host()->removeAllMethods();
+  javaHost()->removeAllMethods();
   for (const HostCallCase& c : voidCalls()) {
     c.call();
     EXPECT_TRUE(calls().empty()) << c.name;
@@ -119,11 +117,11 @@ TEST_F(JniServiceHostCallsTest, TheAnswersOfTheHostAreTaken) {
       {"getMyDeviceId", "", [] { return JniService::getMyDeviceId(); }, "Varnok"},
   };
   for (const AnswerCase& c : cases) {
-    host()->setAnswerText(c.method, c.answer);
+    javaHost()->setAnswerText(c.method, c.answer);
     EXPECT_EQ(c.read(), c.expected) << c.method << " answering \"" << c.answer << "\"";
-    host()->setAnswer(c.method, nullptr);
+    javaHost()->setAnswer(c.method, nullptr);
   }
-  EXPECT_EQ(host()->countCalls("getChannelVersion"), 2);
+  EXPECT_EQ(javaHost()->countCalls("getChannelVersion"), 2);
 }
 
 TEST_F(JniServiceHostCallsTest, NoInterstitialShowsWhileATutorialIsLoaded) {
@@ -133,12 +131,12 @@ TEST_F(JniServiceHostCallsTest, NoInterstitialShowsWhileATutorialIsLoaded) {
   GuideService::getInstance()->setGuide(guide.get());
   ASSERT_TRUE(JniService::isGuideService());
   JniService::showInterstitial("main");
-  EXPECT_EQ(host()->countCalls("showInterstitial"), 0);
+  EXPECT_EQ(javaHost()->countCalls("showInterstitial"), 0);
 
   GuideService::getInstance()->setGuide(nullptr);
   EXPECT_FALSE(JniService::isGuideService());
   JniService::showInterstitial("main");
-  EXPECT_EQ(host()->countCalls("showInterstitial"), 1);
+  EXPECT_EQ(javaHost()->countCalls("showInterstitial"), 1);
 }
 
 }  // namespace

@@ -10,14 +10,15 @@
 
 #include "Dao/EconomyTestSupport.h"
 #include "Service/Game/JniService.h"
-#include "engine/jni/JniHelper.h"
 #include "engine/jni/NativeRegistry.h"
 #include "engine/support/RunningScene.h"
+#include "support/JavaCalls.h"
 
 namespace {
 
 using economy_test::runSave;
 using economy_test::saveInt;
+using testing_support::javaHost;
 
 const char* const kFirstUrl = "packs/chapter2.zip";
 const char* const kSecondUrl = "packs/chapter3.zip";
@@ -27,23 +28,20 @@ class DownloadResServiceTest : public engine_testing::RunningScene {
   void SetUp() override {
     RunningScene::SetUp();
     JniService::registerNatives();
-    host()->clearCalls();
+    javaHost()->clearCalls();
   }
   void TearDown() override { DownloadResService::purgeSharedUpdataService(); }
 
-  static engine::jni::RecordingJavaHost* host() {
-    return engine::jni::JniHelper::getRecordingHost();
-  }
   // The urls the host was asked to download since the last look, in order.
   static std::vector<std::string> downloads() {
     std::vector<std::string> urls;
-    for (const std::string& call : host()->getCallTexts()) {
+    for (const std::string& call : javaHost()->getCallTexts()) {
       if (call.find("downloadFile(") == std::string::npos)
         continue;
       const std::size_t open = call.find('"');
       urls.push_back(call.substr(open + 1, call.find('"', open + 1) - open - 1));
     }
-    host()->clearCalls();
+    javaHost()->clearCalls();
     return urls;
   }
   // The host's report, delivered as the Java side delivers it, and the frame that runs it.

@@ -14,12 +14,11 @@
 #include "engine/jni/NativeRegistry.h"
 #include "engine/screenfile/CCBAnimationManager.h"
 #include "engine/ui/Label.h"
+#include "support/JavaCalls.h"
 
 namespace {
 
-engine::jni::RecordingJavaHost* host() {
-  return engine::jni::JniHelper::getRecordingHost();
-}
+using testing_support::javaHost;
 
 class OnePackageTest : public gift_test::GiftPackFixture {
  protected:
@@ -62,7 +61,7 @@ TEST_F(OnePackageTest, AWatchedVideoBuysThePack) {
   ASSERT_TRUE(engine::jni::NativeRegistry::getInstance()->deliverNative(
       "videoPlayOver", {engine::jni::JniValue(true)}));
   frame();
-  EXPECT_EQ(host()->countCalls("toPay"), 1);
+  EXPECT_EQ(javaHost()->countCalls("toPay"), 1);
   EXPECT_TRUE(economy_test::analyticsReceived("onEventNew 213001 \"video,0,,\""));
 }
 

@@ -17,20 +17,18 @@
 #include "Service/DataBase/Finders/PlayerWeaponsFinder.h"
 #include "Service/Game/GameService.h"
 #include "engine/events/NotificationCenter.h"
+#include "support/JavaCalls.h"
 
 namespace {
 
 using gift_test::kUp;
+using testing_support::javaHost;
 
 constexpr int kKnifePack = 4;          // the knife 211, bag 6401 (knife and blood bags)
 constexpr int kDiamondTimedPack = 13;  // bag 9201 for 120 diamonds: gold, grenades, blood bags
 
-engine::jni::RecordingJavaHost* host() {
-  return engine::jni::JniHelper::getRecordingHost();
-}
-
 int pays() {
-  return host()->countCalls("toPay");
+  return javaHost()->countCalls("toPay");
 }
 
 bool owned(int weaponId) {
@@ -68,7 +66,7 @@ TEST_F(PackageBaseTest, AFailedOrRefusedPaymentGrantsNothingAndFreesTheButton) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(openOne(kKnifePack, 1), nullptr);
     if (c.refused)
-      host()->removeMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
+      javaHost()->removeMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
     page(0)->onBuy();
     if (!c.refused)
       JniService::callfailFc();
@@ -76,7 +74,7 @@ TEST_F(PackageBaseTest, AFailedOrRefusedPaymentGrantsNothingAndFreesTheButton) {
     EXPECT_FALSE(page(0)->isClickGuarded());
     EXPECT_FALSE(owned(211));
     EXPECT_TRUE(carouselShown());
-    host()->addMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
+    javaHost()->addMethod({engine::jni::kJniServiceClass, "toPay", "(I)V"});
     carousel_->removeFromParent();
     frame();
   }

@@ -45,7 +45,9 @@ void SpritePools::putBack(engine::Node* sprite) {
   if (!sprite)
     return;
   if (auto* enemy = dynamic_cast<Enemy*>(sprite)) {
-    enemy->returnToPool();
+    // Its whole life ends, not only its place: a target, gun or behaviour it kept would hold
+    // another actor of the battle (a healer its ally) past the battle's end.
+    Enemy::destroy(enemy);
   } else if (auto* element = dynamic_cast<DropElementSprite*>(sprite)) {
     element->removeFromParent();
     DropElementSprite::putDropToPool(element);

@@ -78,4 +78,16 @@ TEST_F(SpritePoolsTest, ASpriteLetGoOfGoesBackToItsPoolWhenItHasOne) {
   pools()->putBack(nullptr);
 }
 
+// An enemy still in the battle when it ends goes back with its life ended: a healer kept its
+// ally as its target, so the ally outlived the battle and its pool (found by the soak of seed 3).
+TEST_F(SpritePoolsTest, AnEnemyLetGoOfLetsGoOfItsTarget) {
+  const RefPtr<Enemy> healer = spawn(1001);
+  const RefPtr<Enemy> ally = spawn(1002);
+  healer->setAttTarget(ally.get());
+  const unsigned heldByOthers = ally->getReferenceCount() - 1;
+  pools()->putBack(healer.get());
+  EXPECT_EQ(healer->getAttTarget(), nullptr);
+  EXPECT_EQ(ally->getReferenceCount(), heldByOthers);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/PointerSet.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -173,19 +174,24 @@ void Node::detachChild(Node* child, bool cleanup) {
   // The exit hooks may remove the child themselves; this reference keeps it alive until this
   // removal is done.
   const RefPtr<Node> kept = child;
+  leaveScene(child, cleanup);
+  // Searched from the back, where removing every child takes them.
+  auto position = std::find(children_.rbegin(), children_.rend(), child);
+  if (position != children_.rend() && child->parent_ == this) {
+    children_.erase(std::next(position).base());
+    child->parent_ = nullptr;
+    child->leaving_ = false;
+    child->release();
+  }
+}
+
+void Node::leaveScene(Node* child, bool cleanup) {
   if (child->running_) {
     child->onExitTransitionDidStart();
     child->onExit();
   }
   if (cleanup)
     child->cleanup();
-  // Searched from the back, where removing every child takes them.
-  auto position = std::find(children_.rbegin(), children_.rend(), child);
-  if (position != children_.rend() && child->parent_ == this) {
-    children_.erase(std::next(position).base());
-    child->parent_ = nullptr;
-    child->release();
-  }
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -217,7 +223,64 @@ std::vector<RefPtr<Node>>& heldChildren() {
   return *held;
 }
 
+// The children that `removeChildren` takes out, while its pass lasts.
+PointerSet& leavingChildren() {
+  static auto* leaving = new PointerSet();  // lives as long as the process
+  return *leaving;
+}
+
 }  // namespace
+
+void Node::removeChildren(const std::vector<Node*>& children, bool cleanup) {
+  for (Node* child : children) {
+    if (!child || child->parent_ != this || child->leaving_)
+      continue;
+    // The hooks may remove it themselves; then it is not this removal's any more.
+    const RefPtr<Node> kept = child;
+    leaveScene(child, cleanup);
+    child->leaving_ = child->parent_ == this;
+  }
+  // The leaving ones are held in the walks' buffer until the children are whole again, so that
+  // no destructor runs in the middle of the pass, and kept in a set the pass looks them up in:
+  // it reads no staying child, only the children's own storage.
+  std::vector<RefPtr<Node>>& held = heldChildren();
+  PointerSet& leaving = leavingChildren();
+  const std::size_t first = held.size();
+  for (Node* child : children) {
+    if (!child || !child->leaving_ || child->parent_ != this)
+      continue;
+    child->leaving_ = false;
+    held.emplace_back(child);
+    leaving.insert(child);
+  }
+  if (held.size() == first)
+    return;
+  // The staying children close up in their order; after the last leaving one the rest moves up
+  // in one go.
+  auto kept = children_.begin();
+  std::size_t toFind = held.size() - first;
+  for (auto next = children_.begin(); next != children_.end(); ++next) {
+    Node* child = *next;
+    if (!leaving.contains(child)) {
+      *kept++ = child;
+      continue;
+    }
+    child->parent_ = nullptr;
+    child->release();
+    if (--toFind == 0) {
+      kept = std::move(next + 1, children_.end(), kept);
+      break;
+    }
+  }
+  children_.erase(kept, children_.end());
+  // The set is empty again before any of them can be freed.
+  for (auto gone = held.begin() + static_cast<std::ptrdiff_t>(first); gone != held.end(); ++gone)
+    leaving.erase(gone->get());
+  while (held.size() > first) {
+    const RefPtr<Node> last = std::move(held.back());
+    held.pop_back();
+  }
+}
 
 template <typename Function>
 void Node::forEachChildSafely(Function function) {

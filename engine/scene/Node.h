@@ -75,6 +75,11 @@ class Node : public Ref {
   void removeChild(Node* child, bool cleanup = true);
   void removeChildByTag(int tag, bool cleanup = true);
   void removeChildByName(const std::string& name, bool cleanup = true);
+  // Removes those of `children` that are this node's children, each as `removeChild` would (its
+  // exit hooks, then its clean-up when asked), in their order; the others, null and repeats are
+  // skipped. They leave the children together once every one's hooks ran, in one pass over the
+  // children, so that removing many of many children costs as much as removing one.
+  void removeChildren(const std::vector<Node*>& children, bool cleanup);
   void removeAllChildren();
   void removeAllChildrenWithCleanup(bool cleanup);
   void removeFromParent();
@@ -228,6 +233,9 @@ class Node : public Ref {
   void foreshortenByCamera(AffineTransform& transform) const;
   void insertChild(Node* child, int localZOrder);
   void detachChild(Node* child, bool cleanup);
+  // The first half of a removal: the child's exit hooks while it runs, then its clean-up when
+  // asked.
+  static void leaveScene(Node* child, bool cleanup);
   bool canAdopt(const Node* child) const;
   // Calls the function on each current child; children removed meanwhile are skipped and
   // none is freed while the walk lasts.
@@ -268,6 +276,8 @@ class Node : public Ref {
 
   bool running_ = false;
   bool transitionFinished_ = false;
+  // Set while `removeChildren` of the parent takes the node out.
+  bool leaving_ = false;
 };
 
 }  // namespace engine

@@ -226,6 +226,105 @@ TEST_F(NodeTest, RemovalWithoutCleanupKeepsTheWorkForTheNextParent) {
   second->onExit();
 }
 
+struct BatchRemovalCase {
+  const char* what;
+  std::vector<std::pair<std::string, int>> added;  // name, z-order, in order of arrival
+  std::vector<std::string> removed;                // by name; "" for null, "stranger" for none
+  bool cleanup;
+};
+
+// `removeChildren` leaves the same children, in the same order, with the same hooks run as
+// `removeChild` of each listed child in turn does on a twin tree.
+TEST_F(NodeTest, RemovingChildrenTogetherIsRemovingEachInTurn) {
+  const std::vector<BatchRemovalCase> cases = {
+      {"some of many, out of order",
+       {{"a", 0}, {"b", 2}, {"c", 1}, {"d", 0}, {"e", 1}, {"f", 2}},
+       {"e", "a", "f"},
+       true},
+      {"without the clean-up", {{"a", 0}, {"b", 0}, {"c", 0}}, {"c", "a"}, false},
+      {"null, a stranger and a repeat are skipped",
+       {{"a", 0}, {"b", 0}, {"c", 0}},
+       {"", "stranger", "b", "b"},
+       true},
+      {"every child", {{"a", 1}, {"b", 0}}, {"a", "b"}, true},
+      {"none", {{"a", 0}}, {}, true},
+  };
+  for (const BatchRemovalCase& c : cases) {
+    std::vector<std::string> journals[2];
+    std::vector<std::string> remaining[2];
+    for (int together = 0; together < 2; ++together) {
+      std::vector<std::string>& notes = journals[together];
+      Node* root = JournalNode::create("root", &notes);
+      for (const auto& [name, z] : c.added) root->addChild(JournalNode::create(name, &notes), z);
+      root->onEnter();
+      notes.clear();
+      Node* stranger = JournalNode::create("stranger", &notes);
+      std::vector<Node*> listed;
+      for (const std::string& name : c.removed)
+        listed.push_back(name.empty()         ? nullptr
+                         : name == "stranger" ? stranger
+                                              : root->getChildByName(name));
+      if (together) {
+        root->removeChildren(listed, c.cleanup);
+      } else {
+        for (Node* child : listed) root->removeChild(child, c.cleanup);
+      }
+      for (Node* child : listed) {
+        if (child) {
+          EXPECT_EQ(child->getParent(), nullptr) << c.what;
+        }
+      }
+      remaining[together] = namesOf(root);
+      root->onExit();
+    }
+    EXPECT_EQ(remaining[1], remaining[0]) << c.what;
+    EXPECT_EQ(journals[1], journals[0]) << c.what;
+    // The journals are freed with the pool; they must outlive it.
+    engine::AutoreleasePool::getInstance()->clear();
+  }
+}
+
+TEST_F(NodeTest, AChildLeavingWithOthersMayRemoveSiblingsOnItsWayOut) {
+  // Its exit takes off a sibling that is listed too and one that is not.
+  class Remover : public Node {
+   public:
+    void onExit() override {
+      Node::onExit();
+      getParent()->removeChildByName("listed");
+      getParent()->removeChildByName("bystander");
+    }
+  };
+  Node* root = Node::create();
+  auto* remover = new Remover();
+  root->addChild(namedNode("stays"));
+  root->addChild(remover);
+  remover->release();
+  Node* listed = namedNode("listed");
+  root->addChild(listed);
+  root->addChild(namedNode("bystander"));
+  root->addChild(namedNode("last"));
+  root->onEnter();
+  Node* last = root->getChildByName("last");
+  root->removeChildren({remover, listed, last}, true);
+  EXPECT_EQ(namesOf(root), (std::vector<std::string>{"stays"}));
+  EXPECT_EQ(listed->getParent(), nullptr);
+  EXPECT_EQ(last->getParent(), nullptr);
+  EXPECT_FALSE(last->isRunning());
+  root->onExit();
+}
+
+TEST_F(NodeTest, ChildrenOnlyTheirParentHeldAreFreedOnceTheRemovalIsDone) {
+  Node* root = JournalNode::create("root", &journal);
+  root->retain();
+  for (const char* name : {"a", "b", "c"}) root->addChild(JournalNode::create(name, &journal));
+  engine::AutoreleasePool::getInstance()->clear();
+  std::vector<Node*> leaving = {root->getChildByName("c"), root->getChildByName("a")};
+  root->removeChildren(leaving, true);
+  EXPECT_EQ(namesOf(root), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"c cleanup", "a cleanup", "a freed", "c freed"}));
+  root->release();
+}
+
 TEST_F(NodeTest, CleanupTellsTheRegisteredHandlers) {
   // The handler stays with the director for the rest of the process: no local captures.
   static std::vector<Node*> cleaned;

@@ -50,9 +50,27 @@ void EndedBullets::tick(float dt) {
     due_.push_back(waiting.bullet);
   }
   waiting_.resize(kept);
+  takeOffLayers();
   for (BulletBaseSprite* bullet : due_) bullet->destroy(0.0f);
   for (BulletBaseSprite* bullet : due_) bullet->release();
   due_.clear();
+}
+
+void EndedBullets::takeOffLayers() {
+  for (BulletBaseSprite* bullet : due_) {
+    engine::Node* layer = bullet->getParent();
+    if (!layer)
+      continue;
+    leaving_.clear();
+    for (BulletBaseSprite* due : due_) {
+      if (due->getParent() == layer)
+        leaving_.push_back(due);
+    }
+    // Without the clean-up, as a destroy takes its bullet off: a pooled bullet keeps what it
+    // runs for its next flight.
+    layer->removeChildren(leaving_, false);
+  }
+  leaving_.clear();
 }
 
 void EndedBullets::destroyAll() {

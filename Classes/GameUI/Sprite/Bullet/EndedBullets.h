@@ -4,6 +4,10 @@
 // frame clock, one per-frame update for all the waiting bullets, so that ending a bullet
 // schedules nothing of its own and a warmed battle allocates nothing for it.
 //
+// The bullets whose wait ran out in a frame leave their layer together before their destroys
+// run: a layer holds every bullet in flight or waiting, and taking each off alone would search
+// and close up its children once a bullet, a cost that grows with the square of the bullets.
+//
 // `destroyAll` ends every wait at once (the end of a stage), so no bullet stays out of its pool.
 //
 // Ownership: holds one reference on every waiting bullet. One process-wide instance, never
@@ -14,6 +18,10 @@
 #include <vector>
 
 class BulletBaseSprite;
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 class EndedBullets {
  public:
@@ -42,10 +50,14 @@ class EndedBullets {
   EndedBullets() = default;
   // Registers the per-frame update with the director's clock, once.
   void startTicking();
+  // Takes the due bullets off their layers without the clean-up, one removal a layer.
+  void takeOffLayers();
 
   std::vector<Waiting> waiting_;
   // The bullets whose wait ran out in this tick, each with its reference, kept as a member so
   // that a tick allocates nothing.
   std::vector<BulletBaseSprite*> due_;
+  // The due bullets of one layer, handed to its removal; kept for the same reason.
+  std::vector<engine::Node*> leaving_;
   bool ticking_ = false;
 };

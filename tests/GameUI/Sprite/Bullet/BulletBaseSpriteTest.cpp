@@ -242,6 +242,43 @@ TEST_F(BulletTest, AnEndedBulletHidesLeavesTheBattleAndIsBackInItsPoolAfterASeco
   EXPECT_EQ(recorder(*again).resets, 2);
 }
 
+TEST_F(BulletTest, BulletsWhoseWaitsEndTogetherLeaveTheirLayersAndTheRestKeepItsOrder) {
+  std::vector<RefPtr<BulletBaseSprite>> bullets;
+  for (float y : {100.0f, 150.0f, 200.0f, 250.0f, 300.0f})
+    bullets.push_back(fire(kPlain, 50, y, 0, 5));
+  for (const RefPtr<BulletBaseSprite>& bullet : bullets) ASSERT_TRUE(bullet);
+  const RefPtr<BulletBaseSprite>& a = bullets[0];
+  const RefPtr<BulletBaseSprite>& b = bullets[1];
+  const RefPtr<BulletBaseSprite>& c = bullets[2];
+  const RefPtr<BulletBaseSprite>& d = bullets[3];
+  const RefPtr<BulletBaseSprite>& elsewhere = bullets[4];
+  // A node of the map's own among the bullets, and one bullet moved to the screen layer.
+  const RefPtr<engine::Node> mark = engine::Node::create();
+  map_->addChild(mark.get(), BulletBaseSprite::kZOrder);
+  map_->removeChild(elsewhere.get(), false);
+  screen_->addChild(elsewhere.get());
+  const std::ptrdiff_t idleBefore = idle(kPlain);
+
+  for (BulletBaseSprite* ended : {a.get(), c.get(), elsewhere.get()})
+    ended->onCollision(nullptr, false);
+  EndedBullets::getInstance().tick(0.5f);
+  b->onCollision(nullptr, false);
+  EndedBullets::getInstance().tick(1.0f);
+
+  const std::vector<engine::Node*> staying = {b.get(), d.get(), mark.get()};
+  EXPECT_EQ(map_->getChildren(), staying);
+  EXPECT_TRUE(screen_->getChildren().empty());
+  for (BulletBaseSprite* gone : {a.get(), c.get(), elsewhere.get()}) {
+    EXPECT_EQ(gone->getParent(), nullptr);
+    EXPECT_FALSE(gone->isVisible());
+    EXPECT_TRUE(BulletBaseSprite::_objecPool->isIdle(gone));
+  }
+  EXPECT_EQ(idle(kPlain), idleBefore + 3);
+  EXPECT_TRUE(EndedBullets::getInstance().contains(b.get()));
+  EndedBullets::getInstance().tick(0.5f);
+  EXPECT_EQ(map_->getChildren(), (std::vector<engine::Node*>{d.get(), mark.get()}));
+}
+
 TEST_F(BulletTest, ARoleIsDamagedOnceAFlightWithTheOnceFlagAndAtEveryHitWithout) {
   const RefPtr<HitRole> role = hitRoleAt(300, 200);
   struct Case {

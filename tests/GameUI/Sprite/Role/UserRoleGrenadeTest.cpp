@@ -5,6 +5,9 @@
 #include "GameUI/Sprite/Bullet/BulletVO.h"
 #include "GameUI/Sprite/SkillBattle.h"
 #include "Model/Config/UserSkinImageInfo.h"
+#include "Model/Config/UserSkinInfo.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/BulletInfoFinder.h"
 #include "Service/Game/UserSkinService.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
@@ -108,6 +111,15 @@ TEST(UserRoleGrenadeRangeTest, OnlyTheSkinElevenSixtyThrowsByItsSpeed) {
   EXPECT_FLOAT_EQ(UserRole::grenadeRange(1161, 20.0f), 1200.0f);
   EXPECT_FLOAT_EQ(UserRole::grenadeRange(1160, 12.0f), 220.0f);
   EXPECT_FLOAT_EQ(UserRole::grenadeRange(1160, 20.0f), 420.0f);
+}
+
+// A thrown grenade is the bullet kind of the skin worn: every skin of the package has that
+// bullet's row, or its grenade would not leave the hand (found by the soak of seed 4).
+TEST(UserRoleGrenadeKindsTest, EverySkinOfThePackageHasItsGrenadesBullet) {
+  for (ModelBase* row : DataBaseService::getInstance()->findAll(UserSkinInfo::CLAZZ)) {
+    const int skinId = static_cast<UserSkinInfo*>(row)->getId();
+    EXPECT_TRUE(BulletInfoFinder::byId(skinId).found()) << "skin " << skinId;
+  }
 }
 
 TEST_F(UserRoleGrenadeTest, TheGrenadeLeavesFromTheHand) {

@@ -95,6 +95,11 @@ bool Armature::initWithData(std::shared_ptr<const ArmatureData> data) {
       return false;
     bone->changeDisplayWithIndex(boneData.displayIndex, false);
   }
+  // Room for the movement with the most timelines: playing any movement allocates nothing.
+  std::size_t mostTimelines = 0;
+  for (const MovementData& movement : data_->movements)
+    mostTimelines = std::max(mostTimelines, movement.bones.size());
+  boneOfTimeline_.reserve(mostTimelines);
   updatePose();
   fitContentSize();
   updatePose();

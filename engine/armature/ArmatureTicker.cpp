@@ -1,5 +1,7 @@
 #include "engine/armature/ArmatureTicker.h"
 
+#include <utility>
+
 #include "engine/armature/Armature.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -19,7 +21,15 @@ ArmatureTicker::ArmatureTicker() {
 void ArmatureTicker::add(Armature* armature) {
   if (!armature || slotOf_.count(armature))
     return;
-  slotOf_.emplace(armature, armatures_.size());
+  if (spareEntries_.empty()) {
+    slotOf_.emplace(armature, armatures_.size());
+  } else {
+    SlotMap::node_type entry = std::move(spareEntries_.back());
+    spareEntries_.pop_back();
+    entry.key() = armature;
+    entry.mapped() = armatures_.size();
+    slotOf_.insert(std::move(entry));
+  }
   armatures_.push_back(armature);
 }
 
@@ -28,7 +38,7 @@ void ArmatureTicker::remove(Armature* armature) {
   if (found == slotOf_.end())
     return;
   armatures_[found->second] = nullptr;
-  slotOf_.erase(found);
+  spareEntries_.push_back(slotOf_.extract(found));
   ++holes_;
   if (!updating_ && holes_ > slotOf_.size())
     compact();

@@ -6,7 +6,8 @@
 // not retain them. An armature that joins during a frame is first advanced in the next one; one
 // that leaves is not advanced again, not even later in the same frame. Leaving costs the same
 // at any count (the slot is cleared and the list compacted after the frame), and a steady frame
-// allocates nothing.
+// allocates nothing, also when armatures come and go (pooled debris entering and leaving the
+// scene): the lookup entries of the ones that left are kept for the next ones that join.
 //
 // Thread: GL thread only.
 #pragma once
@@ -34,8 +35,12 @@ class ArmatureTicker {
   ArmatureTicker();
   void compact();
 
+  using SlotMap = std::unordered_map<const Armature*, std::size_t>;
+
   std::vector<Armature*> armatures_;  // null where one left
-  std::unordered_map<const Armature*, std::size_t> slotOf_;
+  SlotMap slotOf_;
+  // Entries taken out of `slotOf_` when their armatures left, reused by the next ones to join.
+  std::vector<SlotMap::node_type> spareEntries_;
   std::size_t holes_ = 0;
   bool updating_ = false;
 };

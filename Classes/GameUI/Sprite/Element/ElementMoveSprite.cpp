@@ -5,11 +5,12 @@
 #include "GameUI/Sprite/ActorDisplay.h"
 #include "Service/Game/GameService.h"
 #include "Util/UtilMath.h"
+#include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeOut.h"
+#include "engine/actions/Sequence.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/Scheduler.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ bool ElementMoveSprite::init(const char* armatureName) {
   if (!armature)
     return false;
   display_ = armature;
+  fadeAway_ = engine::Sequence::create(engine::FadeOut::create(kFadeSeconds),
+                                       engine::CallFunc::create([this] { destroy(0.0f); }));
   armatureName_ = armatureName;
   setAnchorPoint(engine::Vec2(0.5f, 0.5f));
   ignoreAnchorPointForPosition(false);
@@ -112,8 +115,7 @@ bool ElementMoveSprite::touchesGround() const {
 
 void ElementMoveSprite::settle() {
   settling_ = true;
-  display_->runAction(engine::FadeOut::create(kFadeSeconds));
-  scheduleOnce(SCHEDULE_SELECTOR(ElementMoveSprite::destroy), kFadeSeconds);
+  display_->runAction(fadeAway_.get());
   GameService::getInstance()->getRemoveArray().pushBack(this);
 }
 

@@ -8,9 +8,11 @@
 // touches the level's ground while it falls it bounces up at half the speed. Once it touches
 // ground with a vertical speed within kSettleSpeed of 0, or falls out of the level (a vertical
 // speed below kFallenOutSpeed), it settles: the display fades out over kFadeSeconds, the piece
-// leaves the battle's list of debris (through the removal list), and kFadeSeconds later it is
-// hidden, taken off the scene and put back into the pool (`destroy`). While in the air the
-// display turns kTurnDegrees a step.
+// leaves the battle's list of debris (through the removal list), and once the fade has ended it
+// is hidden, taken off the scene and put back into the pool (`destroy`). The fade and the
+// destroy after it are one action the piece makes with its display and runs again at every
+// settling, so that a piece settling allocates nothing. While in the air the display turns
+// kTurnDegrees a step.
 //
 // Reset (`resetState`): the common placement, full opacity, the display plays the
 // description's movement by name, or by number when the name is empty; not settling.
@@ -23,6 +25,7 @@
 #include <string_view>
 
 #include "GameUI/Sprite/Element/DropElementSprite.h"
+#include "engine/actions/Action.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -42,7 +45,7 @@ class ElementMoveSprite : public DropElementSprite {
   void move(float dt) override;
   void destroy(float delay) override;
   // A piece that settled and leaves the scene before its `destroy` (the battle ends) goes back
-  // into the pool at once, since its scheduled `destroy` is dropped with it.
+  // into the pool at once, since its fade, and the `destroy` at its end, stop with it.
   void cleanup() override;
   void resetState(const DropElementVO& description) override;
 
@@ -84,10 +87,12 @@ class ElementMoveSprite : public DropElementSprite {
  private:
   // Whether the box meets the level's ground (a shape of the section in play).
   [[nodiscard]] bool touchesGround() const;
-  // The fade, the scheduled destroy and the leaving of the debris list.
+  // The fade with the destroy at its end, and the leaving of the debris list.
   void settle();
 
   engine::RefPtr<engine::Armature> display_;
+  // The fade of the display with the destroy at its end, made with the display.
+  engine::RefPtr<engine::Action> fadeAway_;
   std::string armatureName_;
   float vx_ = 0.0f;
   float vy_ = 0.0f;

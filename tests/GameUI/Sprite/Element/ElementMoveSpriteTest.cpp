@@ -87,6 +87,44 @@ TEST_F(ElementMoveSpriteTest, APieceLeftSettlingWhenTheBattleEndsStillGoesBackTo
   EXPECT_EQ(DropElementSprite::_objecPool->getIdleCount("ElementBodySprite_Element_Body"), 1);
 }
 
+// The same piece settling again and again, one of its fades cut short by the battle's layers
+// leaving: each settling fades it out and puts it back, the one put back coming out next.
+TEST_F(ElementMoveSpriteTest, APieceFadesAndGoesBackEachTimeItSettles) {
+  struct Round {
+    const char* what;
+    bool layersLeave;
+  };
+  const Round rounds[] = {{"the first settling", false},
+                          {"a fade cut short", true},
+                          {"a settling after the cut", false}};
+  ElementMoveSprite* first = nullptr;
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.what);
+    ElementMoveSprite* piece = thrown(body(400.0f, kOnGroundY));
+    ASSERT_NE(piece, nullptr);
+    if (!first)
+      first = piece;
+    EXPECT_EQ(piece, first);
+    piece->setThrow(0.0f, 0.0f, 0.0f, 0.3f);
+    piece->move(kStep);
+    ASSERT_TRUE(piece->isSettling());
+    game()->gameLogic(kStep);
+    if (round.layersLeave) {
+      frames(10);
+      mapLayer->removeFromParent();
+      // The layer is let go with what it held; the next battle's layer enters.
+      piece->removeFromParent();
+      director->getRunningScene()->addChild(mapLayer.get());
+    } else {
+      frames(31);
+      EXPECT_EQ(piece->getDisplay()->getOpacity(), 0);
+      EXPECT_EQ(piece->getParent(), nullptr);
+    }
+    EXPECT_FALSE(piece->isSettling());
+    EXPECT_EQ(DropElementSprite::_objecPool->getIdleCount("ElementBodySprite_Element_Body"), 1);
+  }
+}
+
 TEST_F(ElementMoveSpriteTest, InTheAirAPieceMovesAlongItsThrowAndTurns) {
   ElementMoveSprite* piece = thrown(body(400.0f, kInTheAirY));
   ASSERT_NE(piece, nullptr);

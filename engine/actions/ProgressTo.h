@@ -11,6 +11,8 @@ class ProgressTo : public ActionInterval {
   static ProgressTo* create(float duration, float percentage);
 
   ProgressTo(float duration, float percentage) : ActionInterval(duration), end_(percentage) {}
+  // The percentage of the next run (a reused action moves to a new value each time).
+  void setPercentage(float percentage) { end_ = percentage; }
   void startWithTarget(Node* target) override;
   void update(float progress) override;
 

@@ -32,34 +32,47 @@ const std::string& bloodName(int number) {
   return names[number - 1];
 }
 
+// The description of the pieces a hit knocks out, one for the process (GL thread only): its
+// class names are longer than a short string holds, so each piece takes them into the room the
+// last one left instead of copying them anew. A hit's pieces are neither turned nor pushed.
+DropElementVO& hitPiece() {
+  static auto* piece = new DropElementVO();  // lives as long as the process
+  piece->kind = 0;
+  piece->goodsId = DebrisBurst::kDebrisGoodsId;
+  piece->flyBodyLevel = 0;
+  piece->flyBodyAngle = 0.0f;
+  return *piece;
+}
+
 }  // namespace
 
 void DebrisBurst::showBloodCell(int bodyType, int count, const engine::Vec2& point,
                                 const engine::Rect& bodyBox, int deathLevel) {
   if (!debrisShown())
     return;
+  static const std::string metalName = std::string(ElementBodySprite::CLAZZ) + "beiji_jinshu";
+  static const std::string woodName = std::string(ElementBodySprite::CLAZZ) + "beiji_muxue";
+  DropElementVO& piece = hitPiece();
   for (int i = 0; i < count; ++i) {
-    static const std::string metalName = std::string(ElementBodySprite::CLAZZ) + "beiji_jinshu";
-    static const std::string woodName = std::string(ElementBodySprite::CLAZZ) + "beiji_muxue";
-    std::string name;
-    std::string animation;
     engine::Vec2 from = point;
     if (bodyType == FLESH) {
-      name = bloodName(UtilMath::getRandNumber(3, 1));
-      animation = numbered("blood_", UtilMath::getRandNumber(5, 1));
+      piece.name = bloodName(UtilMath::getRandNumber(3, 1));
+      piece.animation = numbered("blood_", UtilMath::getRandNumber(5, 1));
     } else if (bodyType == METAL) {
-      name = metalName;
-      animation = numbered("wait_", UtilMath::getRandNumber(6, 1));
+      piece.name = metalName;
+      piece.animation = numbered("wait_", UtilMath::getRandNumber(6, 1));
     } else if (bodyType == WOOD) {
-      name = woodName;
-      animation = numbered("wait_", UtilMath::getRandNumber(6, 1));
+      piece.name = woodName;
+      piece.animation = numbered("wait_", UtilMath::getRandNumber(6, 1));
       from = engine::Vec2(bodyBox.getMidX(), bodyBox.getMidY() - kBelowMiddle);
     } else {
       return;
     }
-    throwPiece(
-        DropElementVO(name, from.x, from.y, 0, i, kDebrisGoodsId, deathLevel, 0, 0.0f, animation),
-        kDebrisZOrder);
+    piece.x = from.x;
+    piece.y = from.y;
+    piece.index = i;
+    piece.deathLevel = deathLevel;
+    throwPiece(piece, kDebrisZOrder);
   }
 }
 

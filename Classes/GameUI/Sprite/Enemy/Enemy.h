@@ -48,6 +48,7 @@
 #include "Model/Data/AttackNature.h"
 #include "Service/Game/BattleActor.h"
 #include "Util/ObjecPool.h"
+#include "engine/actions/Action.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
@@ -466,4 +467,6 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   engine::RefPtr<engine::Armature> jingYingBadge_;
   engine::RefPtr<engine::Armature> shouWeiBadge_;
   engine::RefPtr<engine::Label> debugLabel_;
+  // The hit flash, made at the first flash and run again at the next ones.
+  engine::RefPtr<engine::Action> hitFlash_;
 };

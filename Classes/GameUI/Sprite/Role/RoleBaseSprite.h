@@ -39,6 +39,7 @@
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/TerrainContact.h"
 #include "Service/Game/TerrainContactHolder.h"
+#include "engine/actions/ProgressTo.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
@@ -279,6 +280,9 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   bool secondGun_ = false;
   engine::RefPtr<engine::Sprite> hpBarBack_;
   engine::RefPtr<engine::ProgressTimer> hpBar_;
+  // The bar's run to the health shown and its blink, made once and run again at every change.
+  engine::RefPtr<engine::ProgressTo> hpBarRun_;
+  engine::RefPtr<engine::Action> hpBarBlink_;
   std::function<void(int)> deflectCallback_;
   std::string armatureName_;
   engine::RefPtr<engine::Armature> spark_;

@@ -73,11 +73,17 @@ void RoleBaseSprite::showHpBg() {
   // Without any maximum health the bar stands empty.
   const float ratio = maxHp_ > 0 ? static_cast<float>(hp_) / maxHp_ : 0.0f;
   hpBar_->stopAllActions();
-  hpBar_->runAction(engine::ProgressTo::create(kBarRunSeconds, ratio * 100.0f));
-  if (ratio < kLowHealth)
-    hpBar_->runAction(blinkForever());
-  else
+  if (!hpBarRun_)
+    hpBarRun_ = engine::ProgressTo::create(kBarRunSeconds, 0.0f);
+  hpBarRun_->setPercentage(ratio * 100.0f);
+  hpBar_->runAction(hpBarRun_.get());
+  if (ratio < kLowHealth) {
+    if (!hpBarBlink_)
+      hpBarBlink_ = blinkForever();
+    hpBar_->runAction(hpBarBlink_.get());
+  } else {
     hpBar_->setColor(ratio > kHalfHealth ? kHealthy : kHurt);
+  }
 }
 
 void RoleBaseSprite::showSpeedEffect(bool shown) {

@@ -8,6 +8,7 @@
 
 #include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
 #include "GameUI/Sprite/Role/RoleFixture.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/FileUtils.h"
@@ -69,6 +70,31 @@ TEST_F(RoleTest, TheHealthBarShowsOnceHurtAndTakesTheColourOfTheHealthLeft) {
     role->showHpBg();
     EXPECT_EQ(childAt(*role, RoleBaseSprite::kHpBarZOrder), back);
   }
+}
+
+// One character hurt, healed and hurt again: each change runs the bar to the health shown and
+// blinks it only while the health is low, whatever ran before.
+TEST_F(RoleTest, TheHealthBarRunsToEachNewHealthInTurn) {
+  struct Step {
+    int hp;
+    std::size_t actions;
+  };
+  const Step steps[] = {{80, 1}, {10, 2}, {15, 2}, {60, 1}, {30, 1}};
+  engine::RefPtr<TestRole> role = makeRole();
+  role->setMaxHp(100);
+  role->onEnter();  // its bar's actions run
+  for (const Step& step : steps) {
+    role->setHp(step.hp);
+    role->showHpBg();
+    engine::Node* back = childAt(*role, RoleBaseSprite::kHpBarZOrder);
+    ASSERT_NE(back, nullptr);
+    auto* bar = dynamic_cast<engine::ProgressTimer*>(back->getChildren().front());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getNumberOfRunningActions(), step.actions) << step.hp;
+    engine::ActionManager::getInstance()->update(0.2f);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), static_cast<float>(step.hp)) << step.hp;
+  }
+  role->onExit();
 }
 
 TEST_F(RoleTest, TheSpeedEffectShowsAboveThirtyPercentAndHidesAgain) {

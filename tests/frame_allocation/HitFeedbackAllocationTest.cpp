@@ -1,0 +1,123 @@
+// What hits leave on enemies allocates nothing once the battle is warm: the flash, the health
+// bar's run, the floating number, the blood thrown and its fade back into the drop pool. The
+// enemies stand in a row on stage 11's ground (walking ones, so their bars show) and are hit
+// again and again without dying;
+// the director's loop runs over a scene holding the battle's layers, so that the numbers, the
+// flashes and the fades live and end as on screen.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
+#include "GameUI/Sprite/Element/DropElementSprite.h"
+#include "GameUI/Sprite/Element/ElementBloodSprite.h"
+#include "GameUI/Sprite/Enemy/Enemy.h"
+#include "Model/Data/AttackNature.h"
+#include "Service/Game/GameService.h"
+#include "Util/GameClock.h"
+#include "Util/GameRandom.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "support/AllocationCount.h"
+#include "support/CrowdedBattle.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kEnemies = 6;
+constexpr int kToughHealth = 1000000000;
+// Each enemy is hit every kFramesAHit frames, the enemies one frame apart.
+constexpr int kFramesAHit = 10;
+// The enemies stand in a row on the ground, where their blood lands.
+constexpr float kFirstX = 440.0f;
+constexpr float kApart = 40.0f;
+// Long enough for the first pieces of blood to settle and fade, and the battle's lists to reach
+// the most they hold at once.
+constexpr int kWarmUpFrames = 2400;
+
+// The battle's layers in a running scene, and the floating numbers loaded and let go as a
+// battle's loading and end do.
+class BattleScreen {
+ public:
+  BattleScreen()
+      : scene_(engine::Scene::create()),
+        screen_(engine::Node::create()),
+        map_(engine::Node::create()) {
+    screen_->addChild(map_.get());
+    scene_->addChild(screen_.get());
+    engine::Director::getInstance()->runWithScene(scene_.get());
+    engine::Director::getInstance()->mainLoop(0.0f);
+    GameService::getInstance()->setBattleLayers(screen_.get(), map_.get());
+    GoneDigitalSprite::loadTex();
+  }
+  ~BattleScreen() {
+    GoneDigitalSprite::deleteDigital();
+    GameService::getInstance()->setBattleLayers(nullptr, nullptr);
+  }
+  BattleScreen(const BattleScreen&) = delete;
+  BattleScreen& operator=(const BattleScreen&) = delete;
+
+ private:
+  engine::RefPtr<engine::Scene> scene_;
+  engine::RefPtr<engine::Node> screen_;
+  engine::RefPtr<engine::Node> map_;
+};
+
+// The blood the hits throw, made before as a battle's loading fills the drop pool: how many
+// pieces are in the air at once depends on their throws.
+void fillBloodPool() {
+  std::map<std::string, int> counts = DropElementSprite::_objecPool->getWantedCounts();
+  for (int kind = 1; kind <= 2; ++kind)
+    counts[std::string(ElementBloodSprite::CLAZZ) + "beiji_xue_" + std::to_string(kind)] = 32;
+  DropElementSprite::initPool(counts);
+}
+
+// One frame: the enemies whose turn it is take a hit, then the battle's frame and the
+// director's loop run.
+void frame(int number) {
+  int index = 0;
+  for (engine::Node* node : GameService::getInstance()->getEnemys()) {
+    auto* enemy = dynamic_cast<Enemy*>(node);
+    if (enemy && (number + index++) % kFramesAHit == 0)
+      enemy->underAttack(1, nullptr, AttackNature(), 0, 0, 0.0f);
+  }
+  crowded_battle::Battle::frame(kFrame);
+  engine::Director::getInstance()->mainLoop(kFrame);
+}
+
+TEST(HitFeedbackAllocationTest, HitsOnAWarmBattleAllocateNothing) {
+  GameClock::setFixedMillis(1000000);
+  GameRandom::seed(7);
+  crowded_battle::Battle battle(kEnemies, 0);
+  ASSERT_TRUE(battle.ready());
+  fillBloodPool();
+  const BattleScreen screen;
+  crowded_battle::Battle::frame(kFrame);
+  float x = kFirstX;
+  for (engine::Node* node : GameService::getInstance()->getEnemys()) {
+    auto* enemy = dynamic_cast<Enemy*>(node);
+    ASSERT_NE(enemy, nullptr);
+    enemy->getEnemyInfo()->setisFly(0);
+    enemy->setX(x);
+    enemy->setY(crowded_battle::kGroundTop);
+    enemy->setPosition(x, crowded_battle::kGroundTop);
+    x += kApart;
+    enemy->setMaxHp(kToughHealth);
+    enemy->setHp(kToughHealth);
+  }
+  int number = 0;
+  for (; number < kWarmUpFrames; ++number) frame(number);
+  const std::size_t onTheMap = GameService::getInstance()->getElementMoveSprites().size();
+
+  const long before = counting_new::allocations.load();
+  for (int end = number + 600; number < end; ++number) frame(number);
+  const long made = counting_new::allocations.load() - before;
+
+  EXPECT_EQ(made, 0) << made << " allocations in 600 frames";
+  EXPECT_GT(onTheMap, 0u) << "the hits throw blood";
+  engine::AutoreleasePool::getInstance()->clear();
+}
+
+}  // namespace

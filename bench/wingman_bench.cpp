@@ -25,8 +25,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "GameUI/Sprite/Effect/GoneDigitalSprite.h"
+#include "GameUI/Sprite/Element/DropElementSprite.h"
+#include "GameUI/Sprite/Element/ElementBloodSprite.h"
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Role/UserRole.h"
 #include "GameUI/Sprite/Wingman/WingmanDecorator.h"
@@ -48,14 +53,19 @@ constexpr int kRepetitions = 10;
 constexpr double kSecondsARepetition = 0.2;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesAnInterval = 30;
-// Long enough for the hit feedback's pools to reach their steady sizes: a thrown piece of
-// debris falls and fades within two seconds.
-constexpr int kWarmUpIntervals = 10;
+// Long enough for the hit feedback's stocks and lists to reach their steady sizes: the floating
+// numbers kept for reuse, the enemies' first flashes, the battle's debris lists. A piece of
+// blood that lands falls and fades within two seconds; one thrown past the ground's edge falls
+// much longer, which is why the blood is made before the run.
+constexpr int kWarmUpIntervals = 30;
 constexpr int kPlainWingman = 330;
 constexpr int kFollowRow = 1;
 constexpr int kStrikeRow = 1;
 constexpr int kOrbitRow = 1;
 constexpr int kToughHealth = 1000000000;
+// The blood debris "beiji_xue_1" and "beiji_xue_2", and the pieces of each made before the run.
+constexpr int kBloodKinds = 2;
+constexpr int kBloodPiecesAKind = 32;
 
 // The decorator of that class and row around `inner`; null when it cannot be made.
 template <class Decorator>
@@ -93,6 +103,17 @@ void toughenEnemies() {
   }
 }
 
+// The blood a bleeding enemy throws, made before the run as a battle's loading fills the drop
+// pool with its stage's debris: the number of pieces in the air at once climbs to a new peak now
+// and then, and each climb would make pieces in a steady frame.
+void fillBloodPool() {
+  std::map<std::string, int> counts = DropElementSprite::_objecPool->getWantedCounts();
+  for (int piece = 1; piece <= kBloodKinds; ++piece)
+    counts[std::string(ElementBloodSprite::CLAZZ) + "beiji_xue_" + std::to_string(piece)] =
+        kBloodPiecesAKind;
+  DropElementSprite::initPool(counts);
+}
+
 // The battle's question to the orbiter about every bullet in flight.
 void askAboutBullets(WingmanSurround& orbiting) {
   const BulletList& bullets = GameService::getInstance()->getMoves();
@@ -103,7 +124,9 @@ void askAboutBullets(WingmanSurround& orbiting) {
 }
 
 // The battle screen's layers in a running scene, as the battle screen gives them: what the hits
-// show goes on the map layer and lives on the director's clock.
+// show goes on the map layer and lives on the director's clock. The floating numbers are loaded
+// as the battle's loading loads them, so that ended plain numbers are kept for the next hits,
+// and let go as the battle's end lets them go.
 class BattleScreen {
  public:
   BattleScreen() {
@@ -115,8 +138,12 @@ class BattleScreen {
     engine::Director::getInstance()->runWithScene(scene_.get());
     engine::Director::getInstance()->mainLoop(0.0f);
     GameService::getInstance()->setBattleLayers(screen_.get(), map_.get());
+    GoneDigitalSprite::loadTex();
   }
-  ~BattleScreen() { GameService::getInstance()->setBattleLayers(nullptr, nullptr); }
+  ~BattleScreen() {
+    GoneDigitalSprite::deleteDigital();
+    GameService::getInstance()->setBattleLayers(nullptr, nullptr);
+  }
   BattleScreen(const BattleScreen&) = delete;
   BattleScreen& operator=(const BattleScreen&) = delete;
 
@@ -146,6 +173,7 @@ double step(const std::vector<engine::RefPtr<WingmanBase>>& wingmen) {
 void BM_WingmenFrame(benchmark::State& state) {
   crowded_battle::Battle battle(static_cast<int>(state.range(0)), 0);
   bench_support::require(battle.ready(), "set up the crowded battle");
+  fillBloodPool();
   const BattleScreen screen;
   UserRole* role = UserRole::inBattle();
   bench_support::require(role != nullptr, "find the character");

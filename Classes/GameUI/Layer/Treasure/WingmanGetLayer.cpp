@@ -21,6 +21,7 @@
 #include "Util/TimeUtil.h"
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -65,6 +66,18 @@ const WingmanDrawKind& kindOf(EM_WINGMAN_GET_TYPE kind) {
 using null_safe::setShown;
 
 using null_safe::setText;
+
+// The draw result open over the scene, or null.
+WingmanGetShowLayer* openedResult() {
+  engine::Scene* scene = SceneManager::overlayScene();
+  if (!scene)
+    return nullptr;
+  for (engine::Node* child : scene->getChildren()) {
+    if (auto* result = dynamic_cast<WingmanGetShowLayer*>(child))
+      return result;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -301,6 +314,12 @@ void WingmanGetLayer::checkGuide() {
 }
 
 void WingmanGetLayer::openResult(int kind, bool guide) {
+  // One result shows at a time: a draw that ends while an earlier draw's result is still open
+  // (a video whose success answer came late) shows in that result, as its own "Again" does.
+  if (WingmanGetShowLayer* open = openedResult()) {
+    open->showWithType(kind);
+    return;
+  }
   WingmanGetShowLayer* result = WingmanGetShowLayer::createInstance();
   if (!result)
     return;  // logged by createInstance

@@ -320,6 +320,22 @@ TEST_F(WingmanVideoTest, AWatchedVideoDrawsOnceAndAFailedOneChangesNothing) {
   EXPECT_FALSE(shown("playControl")) << "today's video draw is used";
 }
 
+// An unwatched video keeps its success for a later answer, and the page's buttons work again
+// meanwhile: a success that comes while another draw's result is open shows in that result
+// instead of opening a second one over it (found by the soak of seed 11).
+TEST_F(WingmanVideoTest, AVideoWatchedLateShowsInTheResultAlreadyOpen) {
+  openAtTheVideo();
+  setGold(100000);
+  play();
+  videoAnswer(false);
+  page_->onBuy_1(nullptr, EventType::TOUCH_UP_INSIDE);
+  frames(12);
+  ASSERT_EQ(results(), 1);
+  videoAnswer(true);
+  EXPECT_TRUE(stampedToday("DiamondOneFreeVideo"));
+  EXPECT_EQ(results(), 1) << "one result at a time";
+}
+
 TEST_F(WingmanVideoTest, UsedUpVideosAskNothingAndLeaveTheButtonFree) {
   openAtTheVideo();
   JniService::setTodayVideoOver(true);

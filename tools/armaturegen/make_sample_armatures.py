@@ -1179,6 +1179,9 @@ BIG_SKILL_FAMILY_COLOURS = {1120: (170, 140, 255), 1130: (255, 150, 90),
                             1140: (150, 255, 200), 1150: (120, 210, 255)}
 SAMPLES += [lambda family=family, colour=colour: big_skill_cut_in(family, colour)
             for family, colour in BIG_SKILL_FAMILY_COLOURS.items()]
+# The big skill's flash of skin family 1160 (skins 1160 and 1161), which the battle loads by the
+# worn skin's family like the others.
+SAMPLES += [lambda: big_skill_cut_in(1160, (255, 120, 170))]
 # The second skin look's skill sprites (its bigRes "big_1120"), loaded with the skin.
 SAMPLES += [lambda: skin_skill_sprite(1120, (200, 170, 255))]
 # The minimap pins the level scripts put up by number.

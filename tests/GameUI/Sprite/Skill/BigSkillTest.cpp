@@ -9,7 +9,10 @@
 #include "Model/Base/ClassFactory.h"
 #include "Model/Base/ClassRegistration.h"
 #include "Model/Config/TriggerInfo.h"
+#include "Model/Config/UserSkinInfo.h"
+#include "Service/DataBase/DataBaseService.h"
 #include "Service/Game/BuffHelper.h"
+#include "Service/Game/UserSkinService.h"
 #include "Service/Trigger/GameEvent.h"
 #include "Service/Trigger/GameEventType.h"
 #include "Service/Trigger/Trigger.h"
@@ -221,6 +224,19 @@ TEST_F(BigSkillTest, TheButtonIsRefusedWithoutABigSkillsWorthOrAfterAWin) {
   game()->setNeedShowWin(true);
   game()->showBigSkill(nullptr);
   EXPECT_FALSE(skill->getPlaying());
+}
+
+// The battle loads the big skill's flash by the worn skin's family: every skin of the package
+// has it, or that skin's battles would have no big skill (found by the soak, skin 1160).
+TEST_F(BigSkillTest, EverySkinOfThePackageHasItsBigSkillsFlash) {
+  UserSkinService* skins = UserSkinService::getInstance();
+  const int worn = skins->getUsingSkinId();
+  for (ModelBase* row : DataBaseService::getInstance()->findAll(UserSkinInfo::CLAZZ)) {
+    const int skinId = static_cast<UserSkinInfo*>(row)->getId();
+    skins->useSkin(skinId);
+    EXPECT_NE(BigSkill::create(), nullptr) << "skin " << skinId;
+  }
+  skins->useSkin(worn);
 }
 
 }  // namespace

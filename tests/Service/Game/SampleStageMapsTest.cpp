@@ -1,5 +1,5 @@
-// The sample package's offered stages each start on a map of their own: every section of
-// chapter 1's stages, its hell chapter's stages and the fixed PVP and VIP-boss stages, and every
+// The sample package's offered stages each start on a map of their own: every section of the
+// chapters' stages in both difficulties and of the fixed PVP and VIP-boss stages, and every
 // hidden section a story stage's portal may lead to, has its level file in the package, and that
 // file gives the battle ground to stand on, a start point and enemy placements of kinds the
 // enemy table holds.
@@ -27,17 +27,20 @@ namespace {
 
 constexpr int kHellChapterOffset = 2000;
 constexpr int kStagesPerChapter = 5;
+constexpr int kChapters = 10;
 // The fixed stage records of the PVP fight and the two VIP bosses.
 constexpr int kFixedStages[] = {100, 1000, 1001};
 
-// The stage ids the map screen and the fixed starts offer: chapter 1 in both difficulties,
-// then the fixed records.
+// The stage ids the map screen and the fixed starts offer: every stage of chapters 1 to 10 in
+// both difficulties that the package has, then the fixed records.
 std::vector<int> offeredStageIds() {
   std::vector<int> ids;
-  for (int chapterKey : {1, 1 + kHellChapterOffset}) {
-    for (int stage = 1; stage <= kStagesPerChapter; ++stage) {
-      if (CrossInfo* record = CrossInfoDao::getInstance()->findByb_m_sCross(chapterKey, stage, 1))
-        ids.push_back(record->getId());
+  for (int chapter = 1; chapter <= kChapters; ++chapter) {
+    for (int chapterKey : {chapter, chapter + kHellChapterOffset}) {
+      for (int stage = 1; stage <= kStagesPerChapter; ++stage) {
+        if (CrossInfo* record = CrossInfoDao::getInstance()->findByb_m_sCross(chapterKey, stage, 1))
+          ids.push_back(record->getId());
+      }
     }
   }
   ids.insert(ids.end(), std::begin(kFixedStages), std::end(kFixedStages));
@@ -125,8 +128,9 @@ class SampleStageMapsTest : public ::testing::Test {
 
 TEST_F(SampleStageMapsTest, EveryOfferedStageStartsOnItsOwnFirstSection) {
   const std::vector<int> ids = offeredStageIds();
-  // Chapter 1's five stages, the hell chapter's one stage and the three fixed records.
-  ASSERT_EQ(ids.size(), 9u);
+  // Chapter 1's five stages, chapter 2's first stage, the hell chapter's one stage and the
+  // three fixed records.
+  ASSERT_EQ(ids.size(), 10u);
   for (int id : ids) {
     CrossInfo* stage = stageRecord(id);
     ASSERT_TRUE(stage && stage->getId() == id) << "stage " << id;

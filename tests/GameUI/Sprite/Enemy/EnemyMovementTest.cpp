@@ -15,6 +15,7 @@
 #include "GameUI/Sprite/Enemy/EnemyActionWalk.h"
 #include "GameUI/Sprite/Enemy/EnemyStateEvent.h"
 #include "GameUI/Sprite/Enemy/NpcActionWalk.h"
+#include "Model/Config/EnemyHaveActionInfo.h"
 #include "Service/DataBase/DataBaseService.h"
 #include "Service/DataBase/SqlStatement.h"
 #include "Service/Game/TerrainContact.h"
@@ -252,6 +253,23 @@ TEST_F(EnemyMovementTest, AVehicleStopsOnceTheTargetIsFarBehind) {
   vehicle->AI(0.1f);
   EXPECT_EQ(owner->getState(), 0);
   EXPECT_FALSE(vehicle->getActioning());
+}
+
+// A driving behaviour hangs the wheel on its enemy's bone of the wheel's name: every kind of the
+// package that drives has that bone, or it drives without its wheel (found by the soak: the
+// flying drone once had a driving behaviour too).
+TEST_F(EnemyMovementTest, EveryKindOfThePackageThatDrivesCarriesItsWheel) {
+  const ModelArray drivers = DataBaseService::getInstance()->findByPropetries(
+      EnemyHaveActionInfo::CLAZZ, "SELECT * FROM EnemyHaveActionInfo WHERE enemyActionName = ?",
+      {SqlValue(std::string("EnemyActionPatrolChuan"))}, false);
+  ASSERT_FALSE(drivers.empty()) << "the jeep drives";
+  for (ModelBase* row : drivers) {
+    const int kind = static_cast<EnemyHaveActionInfo*>(row)->getEnemyId();
+    SCOPED_TRACE(kind);
+    const RefPtr<Enemy> driver = spawn(kind, 800.0f);
+    ASSERT_TRUE(driver && driver->getArmature());
+    EXPECT_NE(driver->getMainBone(EnemyActionPatrolChuan::kWheelName), nullptr);
+  }
 }
 
 TEST_F(EnemyMovementTest, TheJeepCarriesItsWheelOnItsBoneAndTurnsItWhileItDrives) {

@@ -14,6 +14,8 @@
 #include "Dao/EconomyTestSupport.h"
 #include "Model/Base/ClassRegistration.h"
 #include "Model/Config/CrossmapInfo.h"
+#include "Service/DataBase/DataBaseService.h"
+#include "Service/DataBase/Finders/ObstaclesInfoFinder.h"
 #include "Service/Game/BattleActors.h"
 #include "Service/Trigger/TriggerService.h"
 #include "Service/Trigger/TriggerTestKit.h"
@@ -115,6 +117,19 @@ TEST_F(LevelPreloaderTest, HardModeCountsTheHardGroupsKinds) {
   EXPECT_EQ(normal.enemyIds, (std::set<int>{1001, 1002, 1003}));
   EXPECT_EQ(hard.enemyIds, (std::set<int>{1001, 1002, 1003, 2001}));
   EXPECT_EQ(actors.calls[3], "enemy 2001");
+}
+
+// Every obstacle kind the package's maps place has its ObstaclesInfo row, or it is neither
+// preloaded nor placed (found by the soak: kinds 8 and 30 of map 11 had none).
+TEST_F(LevelPreloaderTest, EveryObstacleKindOfThePackagesMapsHasItsRow) {
+  std::vector<CrossmapInfo*> sections;
+  for (ModelBase* row : DataBaseService::getInstance()->findAll(CrossmapInfo::CLAZZ))
+    sections.push_back(static_cast<CrossmapInfo*>(row));
+  LevelPreloader::Kinds kinds;
+  ASSERT_TRUE(LevelPreloader::preload(sections, stage(1, 0), nullptr, &kinds));
+  ASSERT_FALSE(kinds.obstacleIds.empty());
+  for (int kind : kinds.obstacleIds)
+    EXPECT_TRUE(ObstaclesInfoFinder::byId(kind).found()) << "obstacle " << kind;
 }
 
 TEST_F(LevelPreloaderTest, AMissingSectionMapStopsTheScanBeforeAnyPreload) {

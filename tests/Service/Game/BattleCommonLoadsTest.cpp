@@ -151,7 +151,9 @@ TEST_F(BattleCommonLoadsTest, AnEndlessLevelPreloadsEveryKindButTheExcludedEnemi
             (std::vector<int>{100, 1001, 1002, 1003, 1004, 1040, 1501, 2001, 2002, 50000}));
   EXPECT_EQ(obstacles, (std::vector<int>{1, 2, 3, 8, 30, 51, 52, 53, 54, 1040}));
   EXPECT_EQ(debris, (std::vector<std::string>{"debris_crate", "debris_barrel"}));
-  EXPECT_EQ(bullets, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 122, 141, 1110, 1120, 3090}));
+  EXPECT_EQ(bullets, (std::vector<int>{1,    2,    3,    4,    5,    6,    7,    122,  141,
+                                       1110, 1111, 1112, 1113, 1114, 1120, 1121, 1122, 1123,
+                                       1124, 1130, 1131, 1140, 1141, 1150, 1160, 1161, 3090}));
 }
 
 TEST_F(BattleCommonLoadsTest, EmptyHooksAreSkipped) {

@@ -46,6 +46,7 @@
 #include "support/BenchSupport.h"
 #include "support/CountingNew.h"
 #include "support/CrowdedBattle.h"
+#include "support/HitFeedbackBattle.h"
 
 namespace {
 
@@ -64,8 +65,6 @@ constexpr int kStrikeRow = 1;
 constexpr int kOrbitRow = 1;
 constexpr int kToughHealth = 1000000000;
 // The blood debris "beiji_xue_1" and "beiji_xue_2", and the pieces of each made before the run.
-constexpr int kBloodKinds = 2;
-constexpr int kBloodPiecesAKind = 32;
 
 // The decorator of that class and row around `inner`; null when it cannot be made.
 template <class Decorator>
@@ -103,17 +102,6 @@ void toughenEnemies() {
   }
 }
 
-// The blood a bleeding enemy throws, made before the run as a battle's loading fills the drop
-// pool with its stage's debris: the number of pieces in the air at once climbs to a new peak now
-// and then, and each climb would make pieces in a steady frame.
-void fillBloodPool() {
-  std::map<std::string, int> counts = DropElementSprite::_objecPool->getWantedCounts();
-  for (int piece = 1; piece <= kBloodKinds; ++piece)
-    counts[std::string(ElementBloodSprite::CLAZZ) + "beiji_xue_" + std::to_string(piece)] =
-        kBloodPiecesAKind;
-  DropElementSprite::initPool(counts);
-}
-
 // The battle's question to the orbiter about every bullet in flight.
 void askAboutBullets(WingmanSurround& orbiting) {
   const BulletList& bullets = GameService::getInstance()->getMoves();
@@ -122,36 +110,6 @@ void askAboutBullets(WingmanSurround& orbiting) {
       benchmark::DoNotOptimize(orbiting.resists(*bullet));
   }
 }
-
-// The battle screen's layers in a running scene, as the battle screen gives them: what the hits
-// show goes on the map layer and lives on the director's clock. The floating numbers are loaded
-// as the battle's loading loads them, so that ended plain numbers are kept for the next hits,
-// and let go as the battle's end lets them go.
-class BattleScreen {
- public:
-  BattleScreen() {
-    scene_ = engine::Scene::create();
-    screen_ = engine::Node::create();
-    map_ = engine::Node::create();
-    screen_->addChild(map_.get());
-    scene_->addChild(screen_.get());
-    engine::Director::getInstance()->runWithScene(scene_.get());
-    engine::Director::getInstance()->mainLoop(0.0f);
-    GameService::getInstance()->setBattleLayers(screen_.get(), map_.get());
-    GoneDigitalSprite::loadTex();
-  }
-  ~BattleScreen() {
-    GoneDigitalSprite::deleteDigital();
-    GameService::getInstance()->setBattleLayers(nullptr, nullptr);
-  }
-  BattleScreen(const BattleScreen&) = delete;
-  BattleScreen& operator=(const BattleScreen&) = delete;
-
- private:
-  engine::RefPtr<engine::Scene> scene_;
-  engine::RefPtr<engine::Node> screen_;
-  engine::RefPtr<engine::Node> map_;
-};
 
 // One frame of the wingmen, as the character and the armature ticker drive them, then the
 // battle's frame and the director's loop; answers the seconds the wingmen's steps took.
@@ -173,8 +131,8 @@ double step(const std::vector<engine::RefPtr<WingmanBase>>& wingmen) {
 void BM_WingmenFrame(benchmark::State& state) {
   crowded_battle::Battle battle(static_cast<int>(state.range(0)), 0);
   bench_support::require(battle.ready(), "set up the crowded battle");
-  fillBloodPool();
-  const BattleScreen screen;
+  hit_feedback::fillBloodPool();
+  const hit_feedback::BattleScreen screen;
   UserRole* role = UserRole::inBattle();
   bench_support::require(role != nullptr, "find the character");
   SoundService::effectMute = false;

@@ -22,8 +22,12 @@
 #include "engine/scene/Scene.h"
 #include "support/AllocationCount.h"
 #include "support/CrowdedBattle.h"
+#include "support/HitFeedbackBattle.h"
 
 namespace {
+
+using hit_feedback::BattleScreen;
+using hit_feedback::fillBloodPool;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kEnemies = 6;
@@ -36,43 +40,6 @@ constexpr float kApart = 40.0f;
 // Long enough for the first pieces of blood to settle and fade, and the battle's lists to reach
 // the most they hold at once.
 constexpr int kWarmUpFrames = 2400;
-
-// The battle's layers in a running scene, and the floating numbers loaded and let go as a
-// battle's loading and end do.
-class BattleScreen {
- public:
-  BattleScreen()
-      : scene_(engine::Scene::create()),
-        screen_(engine::Node::create()),
-        map_(engine::Node::create()) {
-    screen_->addChild(map_.get());
-    scene_->addChild(screen_.get());
-    engine::Director::getInstance()->runWithScene(scene_.get());
-    engine::Director::getInstance()->mainLoop(0.0f);
-    GameService::getInstance()->setBattleLayers(screen_.get(), map_.get());
-    GoneDigitalSprite::loadTex();
-  }
-  ~BattleScreen() {
-    GoneDigitalSprite::deleteDigital();
-    GameService::getInstance()->setBattleLayers(nullptr, nullptr);
-  }
-  BattleScreen(const BattleScreen&) = delete;
-  BattleScreen& operator=(const BattleScreen&) = delete;
-
- private:
-  engine::RefPtr<engine::Scene> scene_;
-  engine::RefPtr<engine::Node> screen_;
-  engine::RefPtr<engine::Node> map_;
-};
-
-// The blood the hits throw, made before as a battle's loading fills the drop pool: how many
-// pieces are in the air at once depends on their throws.
-void fillBloodPool() {
-  std::map<std::string, int> counts = DropElementSprite::_objecPool->getWantedCounts();
-  for (int kind = 1; kind <= 2; ++kind)
-    counts[std::string(ElementBloodSprite::CLAZZ) + "beiji_xue_" + std::to_string(kind)] = 32;
-  DropElementSprite::initPool(counts);
-}
 
 // One frame: the enemies whose turn it is take a hit, then the battle's frame and the
 // director's loop run.

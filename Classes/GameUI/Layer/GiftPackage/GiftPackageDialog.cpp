@@ -306,7 +306,6 @@ void GiftPackageDialog::closeDialog(PackageBase*) {
 
 void GiftPackageDialog::endTrial() {
   GameService* game = GameService::getInstance();
-  game->setPause(false, true);
   if (auto* role = dynamic_cast<UserRole*>(game->getUserRole()))
     role->tryEnd();
   game->setTryGunId(-1);
@@ -336,12 +335,18 @@ void GiftPackageDialog::onClose(engine::Ref*, engine::Control::EventType) {
     return;
   }
   if (GameService::getInstance()->getTryGunId() > 0) {
-    endTrial();
     PublicDialog* prompt = layout() == kBlackLayout ? PublicDialog::createInstance() : nullptr;
     if (!prompt) {
+      GameService::getInstance()->setPause(false, true);
+      endTrial();
       removeSelf();
       return;
     }
+    // The prompt and the carousel take every touch, so the battle stays stopped under them and
+    // resumes when the carousel leaves, whichever way the prompt is answered.
+    endTrial();
+    resumeBattleOnExit_ = true;
+    prompt->setResumesBattle(false);
     prompt->showGoto(EM_PUBLICDIALOG_TYPE_TRY_GUN, nullptr, [self] { self->removeSelf(); });
     prompt->setCloseCallback([self] { self->setClickGuarded(false); });
     SceneManager::getInstance()->addNodeToScene(PublicDialog::kOverlayName, prompt,
@@ -372,5 +377,9 @@ void GiftPackageDialog::onEnter() {
 
 void GiftPackageDialog::onExit() {
   engine::NotificationCenter::getInstance()->removeObserver(this, kReorderUpdate);
+  if (resumeBattleOnExit_) {
+    resumeBattleOnExit_ = false;
+    GameService::getInstance()->setPause(false, true);
+  }
   DialogLayer::onExit();
 }

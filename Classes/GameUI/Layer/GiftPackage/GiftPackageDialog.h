@@ -16,10 +16,10 @@
 // id when it is not 0). "reorder_update" closes the carousel at once, even mid-purchase: the
 // purchase's closures hold their page, so its grant still runs once. Closing: under layout 1 a
 // timed page (11 to 14) pauses behind the close confirmation `GiftagainDialog`; during a gun
-// trial the battle resumes and the trial ends first (layout 1 asks "try_gungiftbag" first);
-// otherwise the carousel closes and `UiService::showAfterLayer` opens what the opener asked.
-// When a carousel that was shown is destroyed while the first tutorial runs, the tutorial goes
-// on.
+// trial the trial ends first: the battle resumes at once, or under layout 1 the carousel asks
+// "try_gungiftbag" and the battle stays stopped until the carousel leaves; otherwise the carousel
+// closes and `UiService::showAfterLayer` opens what the opener asked. When a carousel that was
+// shown is destroyed while the first tutorial runs, the tutorial goes on.
 //
 // The pages' buy callbacks reach the carousel by plain pointer: a page runs its callback only
 // while it is in the scene, inside the carousel. The confirmation's and the prompt's closures
@@ -102,6 +102,7 @@ class GiftPackageDialog : public Screen<GiftPackageDialog, DialogLayer>,
   void showTitle(const std::string& path);
   void reportCurrent();
   void slideTo(int index);
+  // Ends the running gun trial: the character takes its own weapon back.
   void endTrial();
 
   engine::RefPtr<engine::Node> detailsLayer_;
@@ -116,4 +117,6 @@ class GiftPackageDialog : public Screen<GiftPackageDialog, DialogLayer>,
   std::vector<int> giftIds_;
   std::string titlePath_;
   bool entered_ = false;
+  // The carousel keeps a stopped battle stopped until it leaves the scene.
+  bool resumeBattleOnExit_ = false;
 };

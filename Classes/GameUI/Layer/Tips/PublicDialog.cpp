@@ -175,9 +175,9 @@ void PublicDialog::close() {
   removeSelf();
 }
 
-void PublicDialog::resumeBattle() {
+void PublicDialog::resumeBattle() const {
   GameService* game = GameService::getInstance();
-  if (game->getGameing())
+  if (resumesBattle_ && game->getGameing())
     game->setPause(false, true);
 }
 

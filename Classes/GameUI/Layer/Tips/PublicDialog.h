@@ -4,7 +4,8 @@
 // choices. Callers make a fresh prompt for each question, fill it with `showMassage`,
 // `showGoto` or `showBuy` once, and add it to the running scene under the overlay name
 // "PublicDialog". In battle the caller pauses the battle first; paying, a watched video and the
-// close button resume it, the two choices do not.
+// close button resume it, the two choices do not; a prompt over another dialog that keeps the
+// battle stopped resumes nothing (`setResumesBattle(false)`).
 //
 // Read from "WordDialog" (root class "WordDialog"). Bound members: "wordLabel" (label),
 // "buyControl", "leftControl", "rightControl", "playControl" (push buttons), "closeNode" (node).
@@ -82,6 +83,9 @@ class PublicDialog : public Screen<PublicDialog, DialogLayer> {
   void showBuy(EM_PUBLICDIALOG_TYPE kind, int amount, int price, PurchaseCallback callback);
   // Writes the kind's text and runs the kind's layout timeline.
   void playTimeline();
+  // False for a prompt over a dialog that keeps the battle stopped: closing it, paying or a
+  // watched video then leave the battle as it is.
+  void setResumesBattle(bool resumes) { resumesBattle_ = resumes; }
 
   EM_PUBLICDIALOG_TYPE getKind() const { return kind_; }
   int getPrice() const { return price_; }
@@ -109,7 +113,8 @@ class PublicDialog : public Screen<PublicDialog, DialogLayer> {
   void completePurchase();
   // Runs a choice's callback, then closes (the battle stays as it is).
   void choose(const Callback& choice);
-  static void resumeBattle();
+  // Resumes a running battle unless the opener keeps it stopped.
+  void resumeBattle() const;
   // The mall on its diamonds page over the running scene, where the channel sells diamonds.
   static void openDiamondMall();
   // The analytics of a diamond payment of this kind.
@@ -133,6 +138,7 @@ class PublicDialog : public Screen<PublicDialog, DialogLayer> {
   int amount_ = 0;
   std::string message_;
   bool ended_ = false;
+  bool resumesBattle_ = true;
   // What a video answer reaches: this prompt, or null once it is destroyed.
   std::shared_ptr<PublicDialog*> videoTarget_ = std::make_shared<PublicDialog*>(this);
 };

@@ -12,11 +12,13 @@
 #include "GameUI/Layer/GiftPackage/GiftPackFixture.h"
 #include "GameUI/Layer/GiftPackage/GiftagainDialog.h"
 #include "GameUI/Layer/Tips/PublicDialog.h"
+#include "GameUI/Sprite/Role/UserRole.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/GiftDialogPresenter.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/screenfile/CCBAnimationManager.h"
+#include "support/MapBattle.h"
 
 namespace {
 
@@ -257,6 +259,45 @@ TEST_F(GiftPackageDialogTest, ClosingDuringAGunTrialEndsTheTrialFirst) {
       carousel_->removeFromParent();
     frame();
   }
+}
+
+// The trial's prompt and the carousel take every touch: the battle under them stays stopped
+// however the prompt is answered, and runs again once the carousel has left.
+TEST_F(GiftPackageDialogTest, TheBattleStaysStoppedUntilTheTrialsCarouselLeaves) {
+  const engine::RefPtr<CrossInfo> stage = map_battle::makeStage(11, 1, CROSS_TYPE_GUARD);
+  const engine::RefPtr<UserRole> role(UserRole::create());
+  ASSERT_TRUE(map_battle::start(stage.get(), role.get()));
+  GameService* game = GameService::getInstance();
+  enum class Answer { kRight, kLeft, kCloseButton };
+  for (const Answer answer : {Answer::kRight, Answer::kLeft, Answer::kCloseButton}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    setSwitch(2, 1);
+    game->setPause(true, true);  // as the trial's offer opens the carousel
+    game->setTryGunId(11);
+    ASSERT_NE(openOne(1, 1), nullptr);
+    carousel_->onClose(nullptr, kUp);
+    frame();
+    auto* prompt = overlay<PublicDialog>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(game->getPause()) << "the prompt is up";
+    if (answer == Answer::kRight) {
+      prompt->onRight(nullptr, kUp);
+    } else {
+      if (answer == Answer::kLeft)
+        prompt->onLeft(nullptr, kUp);
+      else
+        prompt->onClose(nullptr, kUp);
+      frame();
+      ASSERT_TRUE(carouselShown());
+      EXPECT_TRUE(game->getPause()) << "the carousel is still up";
+      carousel_->onClose(nullptr, kUp);
+    }
+    frame();
+    EXPECT_FALSE(carouselShown());
+    EXPECT_EQ(overlay<PublicDialog>(), nullptr);
+    EXPECT_FALSE(game->getPause());
+  }
+  game->destroy(true);
 }
 
 }  // namespace

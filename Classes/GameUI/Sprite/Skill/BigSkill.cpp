@@ -106,6 +106,7 @@ float BigSkill::mapOffsetY() {
 void BigSkill::show() {
   playing_ = true;
   told_ = false;
+  holdsBattle_ = true;
   setVisible(true);
   float x = mapOffsetX();
   const engine::Node* role = GameService::getInstance()->getUserRoleNode();
@@ -150,8 +151,9 @@ void BigSkill::allEnd(float /*unused*/) {
   // A loss met during the skill stopped the battle for its revival offer: it stays stopped.
   const BattleRole* role = battle->getUserRole();
   const auto* character = dynamic_cast<const UserRole*>(role);
-  if (!character || !character->getDeadth())
+  if (holdsBattle_ && (!character || !character->getDeadth()))
     battle->setPause(false, true);
+  holdsBattle_ = false;
   dimming_->setVisible(false);
 }
 

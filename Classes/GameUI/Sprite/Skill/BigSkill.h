@@ -24,8 +24,9 @@
 //     kObstacleDamage, and the sound "rpg";
 //   "zorder" (exactly): the layer's z order becomes kLateZOrder.
 // A completed movement ends the use (`allEnd`) while a battle runs, the layer shows and the
-// battle is not won: the listener goes, the layer and the dimming hide and the battle resumes,
-// except under a loss (the character dead), whose revival offer keeps the battle stopped.
+// battle is not won: the listener goes, the layer and the dimming hide and the battle resumes
+// when the show still holds it (no frame event told the character, and the character lives);
+// a stop after the character's skill resumed it (the pause dialog, a revival offer) stays.
 // A win shown meanwhile ends the use at once (`endAtWin`): the listener goes and the layer
 // hides, so the win dialog takes the touches.
 //
@@ -126,6 +127,9 @@ class BigSkill : public SpriteBase, public BattleBigSkill {
   bool playing_ = false;
   // Whether this show has told the character yet.
   bool told_ = false;
+  // Whether the battle is still stopped by this show: the character's skill resumes it, and a
+  // stop after that (the pause dialog, a revival offer) is not the show's to end.
+  bool holdsBattle_ = false;
   bool listening_ = false;
   engine::RefPtr<engine::Armature> armature_;
   engine::RefPtr<engine::LayerColor> dimming_;

@@ -33,8 +33,10 @@ void BigSkill::onFrameEvent(engine::Bone* /*bone*/, const std::string& event, in
   // Every frame event of the show reaches here; the skill starts once, at the first.
   if (!told_) {
     told_ = true;
-    if (UserRole* role = UserRole::inBattle())
-      role->bigSkill();
+    if (UserRole* role = UserRole::inBattle()) {
+      role->bigSkill();  // resumes the battle
+      holdsBattle_ = false;
+    }
   }
   strike(event);
 }

@@ -198,14 +198,31 @@ TEST_F(BigSkillTest, AWinDuringTheSkillLetsTouchesReachTheWin) {
   EXPECT_EQ(reached, 1);
 }
 
-TEST_F(BigSkillTest, TheEndKeepsABattleALossStoppedStopped) {
-  showWithFullBar();
-  frameEvent("onCollision");
-  role->onDead();
-  game()->setPause(true, true);  // the revival offer
-  skill->animationEvent(skill->getArmature(), engine::MovementEventType::COMPLETE, "play");
-  EXPECT_FALSE(skill->isHoldingTouches());
-  EXPECT_TRUE(game()->getPause());
+// Once the character's skill has resumed the battle, a stop that comes before the show ends
+// is another's: the show's end leaves it. A show without a frame event still holds its own.
+TEST_F(BigSkillTest, TheEndResumesOnlyTheStopOfItsOwnShow) {
+  enum class Meanwhile { kNothingTold, kLoss, kPauseDialog };
+  const struct {
+    Meanwhile meanwhile;
+    bool pausedAfter;
+  } cases[] = {{Meanwhile::kNothingTold, false},
+               {Meanwhile::kPauseDialog, true},
+               {Meanwhile::kLoss, true}};  // the loss last: the character stays dead
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.meanwhile));
+    showWithFullBar();
+    if (c.meanwhile != Meanwhile::kNothingTold) {
+      frameEvent("onCollision");
+      ASSERT_FALSE(game()->getPause());
+      if (c.meanwhile == Meanwhile::kLoss)
+        role->onDead();
+      game()->setPause(true, true);  // the revival offer, or the pause dialog of a background
+    }
+    skill->animationEvent(skill->getArmature(), engine::MovementEventType::COMPLETE, "play");
+    EXPECT_FALSE(skill->isHoldingTouches());
+    EXPECT_EQ(game()->getPause(), c.pausedAfter);
+    game()->setPause(false, true);
+  }
 }
 
 TEST_F(BigSkillTest, TheBattlesTearDownLetsGoOfTheTouchesItHolds) {

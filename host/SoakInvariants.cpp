@@ -16,8 +16,10 @@
 #include "Dao/WingmanDao.h"
 #include "Dao/WingmanRules.h"
 #include "GameUI/Layer/DialogLayer.h"
+#include "GameUI/Layer/Setting/SetDialog.h"
 #include "GameUI/Layer/Tips/GetDialog.h"
 #include "GameUI/Layer/Tips/GetWeaponsDialog.h"
+#include "GameUI/Layer/Tips/PublicDialog.h"
 #include "Model/Config/GoodsInfo.h"
 #include "Model/Data/PlayerProps.h"
 #include "Model/Data/PlayerWeapons.h"
@@ -106,7 +108,7 @@ std::string SoakInvariants::afterFrame() {
   if (!engine::Director::getInstance()->getRunningScene())
     return "no scene runs";
   std::string broken = firstBroken(
-      balances, [this] { return ledger_->unexplainedChange(); }, dialogs);
+      balances, [this] { return ledger_->unexplainedChange(); }, dialogs, battleUnderDialog);
   // A scene pushed over the battle's (a screen opened from its results) leaves it waiting on
   // the stack: the battle is left once its scene is neither shown nor under the shown one.
   const bool shown = battleShown();
@@ -177,6 +179,19 @@ std::string SoakInvariants::dialogs() {
       continue;
     if (!open.insert(std::type_index(typeid(*child))).second)
       return "the dialog " + className(*child) + " (\"" + child->getName() + "\") is open twice";
+  }
+  return "";
+}
+
+std::string SoakInvariants::battleUnderDialog() {
+  // A prompt and the pause dialog take every touch: the battle under them must be stopped.
+  const GameService* battle = GameService::getInstance();
+  if (!battle->getGameing() || battle->getPause())
+    return "";
+  for (const engine::Node* child :
+       engine::Director::getInstance()->getRunningScene()->getChildren()) {
+    if (dynamic_cast<const PublicDialog*>(child) || dynamic_cast<const SetDialog*>(child))
+      return "the battle runs under the dialog " + className(*child);
   }
   return "";
 }

@@ -5,6 +5,7 @@
 //   (EconomyLedger);
 // - no dialog is open twice on the running scene (a goods dialog or a weapon's reveal per grant
 //   may stack);
+// - no prompt and no pause dialog is open over a battle that runs unpaused;
 // - once a battle's scene is left (neither shown nor waiting under a scene pushed over it), no
 //   enemy, bullet or pick-up of it is still listed, none of its triggers or named objects is
 //   registered, no actor's life is in progress, and no node of its battle screen lives on (a
@@ -47,6 +48,7 @@ class SoakInvariants {
   [[nodiscard]] static bool battleShown();
   [[nodiscard]] static std::string balances();
   [[nodiscard]] static std::string dialogs();
+  [[nodiscard]] static std::string battleUnderDialog();
   [[nodiscard]] static std::string battleLeftovers();
   [[nodiscard]] static std::string actorLives();
   [[nodiscard]] std::string battleNodesAlive() const;

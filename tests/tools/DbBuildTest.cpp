@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Service/DataBase/DataBaseFingerprint.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnvironment.h"
 
@@ -69,6 +70,8 @@ TEST(DbBuildTest, RunsTheFilesInTheOrderGivenIntoANewDatabase) {
   EXPECT_EQ(query("out.db", "SELECT group_concat(x) FROM T"), "1,2");
   EXPECT_EQ(query("out.db", "PRAGMA application_id"), std::to_string(0x4757444E));
   EXPECT_FALSE(exists("out.db.part"));
+  EXPECT_TRUE(DataBaseFingerprint::matchesRecord(path("out.db")));
+  EXPECT_FALSE(exists("out.db.fingerprint.part"));
 
   // The other order cannot work: the rows come before their table.
   EXPECT_EQ(runDbBuild({path("reversed.db"), path("b.sql"), path("a.sql")}).exitCode, 1);
@@ -103,6 +106,7 @@ TEST(DbBuildTest, FailuresStopTheBuildAndLeaveNoDatabase) {
   };
   for (const Case& failure : cases) {
     writeFile("out.db", "an earlier build");
+    writeFile("out.db.fingerprint", "the earlier build's record");
     std::vector<std::string> arguments = {path("out.db")};
     arguments.insert(arguments.end(), failure.files.begin(), failure.files.end());
 
@@ -113,6 +117,7 @@ TEST(DbBuildTest, FailuresStopTheBuildAndLeaveNoDatabase) {
         << failure.name << ": " << run.errors;
     EXPECT_FALSE(exists("out.db")) << failure.name;
     EXPECT_FALSE(exists("out.db.part")) << failure.name;
+    EXPECT_FALSE(exists("out.db.fingerprint")) << failure.name;
   }
   EXPECT_EQ(runDbBuild({}).exitCode, 2);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Service/DataBase/DataBaseFingerprint.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -44,6 +45,14 @@ TEST(PackagedDataBasesTest, EachDatabaseIsBuiltWithItsTables) {
     const std::string sql =
         std::string("SELECT count(*) FROM sqlite_master WHERE name = '") + built.table + "'";
     EXPECT_EQ(query(built.file, sql.c_str()), "1") << built.file << " " << built.table;
+  }
+}
+
+// The game installs a packaged file without checking it only when its bytes match the record:
+// a record the build forgot, or one the game cannot read, would make every first start check.
+TEST(PackagedDataBasesTest, EachDatabaseMatchesTheFingerprintRecordedBesideIt) {
+  for (const char* file : {"Grimwarden.db", "Grimwarden_info.db", "RankList.db"}) {
+    EXPECT_TRUE(DataBaseFingerprint::matchesRecord(packaged(file))) << file;
   }
 }
 

@@ -7,6 +7,10 @@
 // statement succeeded. The first failing statement stops the build with "<file>:<line>: <message>"
 // on standard error and exit status 1; no output file is left behind then, so a broken build can
 // never leave a stale or half-built database in the package.
+//
+// A built database must pass SQLite's whole integrity check; its fingerprint (see
+// DataBaseFingerprint) is then written beside it as "<output>.fingerprint", so that the game
+// installs these very bytes without checking them again. A failed build leaves no record either.
 #include <sqlite3.h>
 
 #include <cctype>
@@ -14,6 +18,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "Service/DataBase/DataBaseFingerprint.h"
 
 namespace {
 
@@ -97,6 +103,42 @@ bool buildInto(sqlite3* db, int fileCount, char** files) {
   return execute(db, "COMMIT");
 }
 
+// SQLite's whole check of the built file: every page, and every index against its table.
+bool passesIntegrityCheck(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  bool whole =
+      sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW;
+  const unsigned char* answer = whole ? sqlite3_column_text(statement, 0) : nullptr;
+  whole = answer && std::string(reinterpret_cast<const char*>(answer)) == "ok";
+  if (!whole)
+    std::fprintf(stderr, "dbbuild: the built file fails the integrity check: %s\n",
+                 answer ? reinterpret_cast<const char*>(answer) : sqlite3_errmsg(db));
+  sqlite3_finalize(statement);
+  return whole;
+}
+
+// Writes the fingerprint of the built file's bytes into the record beside the output, through
+// a partial file renamed into place.
+bool writeFingerprint(const std::string& built, const std::string& output) {
+  DataBaseFingerprint fingerprint;
+  const std::string record = DataBaseFingerprint::recordPathOf(output);
+  const std::string partial = record + ".part";
+  if (!DataBaseFingerprint::ofFile(built, fingerprint)) {
+    std::fprintf(stderr, "dbbuild: cannot read %s\n", built.c_str());
+    return false;
+  }
+  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+  out << fingerprint.toText() << '\n';
+  out.close();
+  if (!out || std::rename(partial.c_str(), record.c_str()) != 0) {
+    std::fprintf(stderr, "dbbuild: cannot write %s\n", record.c_str());
+    std::remove(partial.c_str());
+    return false;
+  }
+  return true;
+}
+
 bool build(const std::string& output, int fileCount, char** files) {
   const std::string partial = output + ".part";
   std::remove(partial.c_str());
@@ -106,8 +148,9 @@ bool build(const std::string& output, int fileCount, char** files) {
   if (!built)
     std::fprintf(stderr, "dbbuild: cannot create %s: %s\n", partial.c_str(),
                  db ? sqlite3_errmsg(db) : "out of memory");
-  built = built && buildInto(db, fileCount, files);
+  built = built && buildInto(db, fileCount, files) && passesIntegrityCheck(db);
   built = (sqlite3_close(db) == SQLITE_OK) && built;
+  built = built && writeFingerprint(partial, output);
   if (built && std::rename(partial.c_str(), output.c_str()) != 0) {
     std::fprintf(stderr, "dbbuild: cannot rename %s to %s\n", partial.c_str(), output.c_str());
     built = false;
@@ -115,6 +158,7 @@ bool build(const std::string& output, int fileCount, char** files) {
   if (!built) {
     std::remove(partial.c_str());
     std::remove(output.c_str());
+    std::remove(DataBaseFingerprint::recordPathOf(output).c_str());
   }
   return built;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Service/DataBase/DataBaseCheck.h"
+#include "Service/DataBase/DataBaseFingerprint.h"
 #include "Service/DataBase/FlushTogether.h"
 #include "Service/DataBase/WriteAheadLog.h"
 #include "engine/base/FileUtils.h"
@@ -223,13 +224,17 @@ void maskHeaderStamps(char* page, size_t size) {
   }
 }
 
-// The packaged file of that name when it is a usable database, else "" with the reason.
+// The packaged file of that name when it is a usable database, else "" with the reason. A file
+// whose bytes are those the build checked (its fingerprint matches the record beside it) is
+// not checked again; any other is checked in full.
 std::string usablePackagedPath(const std::string& fileName, std::string& problem) {
   const std::string packaged = DataBaseFiles::packagedPathOf(fileName);
   if (packaged.empty()) {
     problem = "the packaged " + fileName + " is not in the search paths";
     return "";
   }
+  if (DataBaseFingerprint::matchesRecord(packaged))
+    return packaged;
   const DataBaseCheck::Verdict verdict = DataBaseCheck::checkReadable(packaged, {});
   if (!verdict.usable()) {
     problem = "the packaged " + packaged + " is not installed: " + verdict.problem;

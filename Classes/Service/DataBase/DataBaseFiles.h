@@ -51,9 +51,10 @@ class DataBaseFiles {
   // The packaged file of that name, found through the engine's search paths ("" when missing).
   static std::string packagedPathOf(const std::string& fileName);
   // Copies the packaged file of that name to the destination when it is a usable database
-  // (not empty, whole and intact), the copy switched to the write-ahead log before it is
-  // flushed (WriteAheadLog::switchCopy); the number of bytes written, or -1 with the reason in
-  // `problem` when the packaged file is missing or unusable or the copy failed (only the
+  // (not empty, whole and intact; a file whose bytes match the fingerprint the build recorded
+  // beside it is known to be, see DataBaseFingerprint), the copy switched to the write-ahead log
+  // before it is flushed (WriteAheadLog::switchCopy); the number of bytes written, or -1 with the
+  // reason in `problem` when the packaged file is missing or unusable or the copy failed (only the
   // failed copy is logged here).
   static long installPackaged(const std::string& fileName, const std::string& destination,
                               FolderSync folderSync, std::string& problem);

@@ -1,6 +1,7 @@
 #include "Service/DataBase/DataBaseFiles.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -134,6 +135,55 @@ TEST(DataBaseFilesTest, PackagedFileThatIsNoUsableDataBaseIsNeverInstalled) {
   EXPECT_GT(DataBaseFiles::installPackaged("Bad.db", writable("installed.db"),
                                            DataBaseFiles::FolderSync::AT_ONCE, problem),
             0);
+}
+
+// The fingerprint the build records beside a packaged file spares the install its check only
+// while the bytes are those the build made; a file that differs from its record, or has no
+// readable one, is checked in full and installed only when it is usable.
+TEST(DataBaseFilesTest, PackagedFileThatDiffersFromItsFingerprintIsCheckedInFull) {
+  const std::string built = readBytes(packaged("RankList.db"));
+  const std::string builtRecord = readBytes(packaged("RankList.db.fingerprint"));
+  std::string damaged = built;
+  ASSERT_GT(damaged.size(), 3 * 4096u);
+  // Page 3 claims more cells than a page can hold.
+  damaged[2 * 4096 + 3] = '\xff';
+  damaged[2 * 4096 + 4] = '\xff';
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string record;
+    const char* problem;  // "" when it is installed
+  };
+  const Case cases[] = {
+      {"the built bytes", built, builtRecord, ""},
+      {"damaged after the build", damaged, builtRecord, "it fails the integrity check"},
+      {"damaged, with an unreadable record", damaged, "damaged too",
+       "it fails the integrity check"},
+      {"another whole database", readBytes(packaged("Grimwarden.db")), builtRecord, ""},
+  };
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  ASSERT_TRUE(files->createDirectory(writable("package")));
+  files->setSearchPaths({writable("package/")});
+  for (const Case& c : cases) {
+    writeBytes(writable("package/Bad.db"), c.bytes);
+    writeBytes(writable("package/Bad.db.fingerprint"), c.record);
+    ::unlink(writable("installed.db").c_str());
+    std::string problem;
+
+    const long copied = DataBaseFiles::installPackaged("Bad.db", writable("installed.db"),
+                                                       DataBaseFiles::FolderSync::AT_ONCE, problem);
+
+    if (*c.problem == '\0') {
+      EXPECT_EQ(copied, static_cast<long>(c.bytes.size())) << c.name << ": " << problem;
+      EXPECT_TRUE(
+          DataBaseFiles::sameDataBaseContent(writable("installed.db"), writable("package/Bad.db")))
+          << c.name;
+    } else {
+      EXPECT_EQ(copied, -1) << c.name;
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+      EXPECT_FALSE(exists(writable("installed.db"))) << c.name;
+    }
+  }
 }
 
 TEST(DataBaseFilesTest, SameContentComparesEveryByte) {

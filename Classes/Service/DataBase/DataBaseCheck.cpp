@@ -13,8 +13,10 @@ namespace {
 
 using Verdict = DataBaseCheck::Verdict;
 
-// A table that no record class maps to; made inside the probe's transaction and rolled back.
-constexpr const char* kWriteProbe = "CREATE TABLE \"grimwarden_write_probe\" (x)";
+// The probe's write: the header's user version set to the value it holds, inside a transaction
+// that is rolled back. It dirties the first page as any write would, without changing the
+// schema: a rolled-back schema change would make SQLite read the whole schema again.
+constexpr const char* kUserVersion = "PRAGMA user_version";
 
 Verdict fault(int result, std::string problem) {
   return Verdict{result, std::move(problem)};
@@ -56,8 +58,6 @@ long long sizeOf(const std::string& path) {
 }
 
 Verdict checkIntegrity(sqlite3* db, DataBaseCheck::Depth depth) {
-  if (depth == DataBaseCheck::Depth::INSTALLED_COPY)
-    return {};
   const char* pragma =
       depth == DataBaseCheck::Depth::WHOLE ? "PRAGMA integrity_check" : "PRAGMA quick_check";
   std::vector<std::string> rows;
@@ -101,11 +101,15 @@ Verdict checkTables(sqlite3* db, const std::vector<std::string>& expected) {
   return fault(SQLITE_CORRUPT, "it lacks the tables " + missing);
 }
 
+// A copy just installed holds the packaged file's tables: its integrity and its tables are those
+// of the packaged file.
 Verdict checkContent(sqlite3* db, const std::string& path,
                      const std::vector<std::string>& expectedTables, DataBaseCheck::Depth depth) {
   if (sizeOf(path) == 0)
     return fault(SQLITE_NOTADB, "the file is empty");
   Verdict verdict = checkWholePages(db, path);
+  if (depth == DataBaseCheck::Depth::INSTALLED_COPY)
+    return verdict;
   if (verdict.usable())
     verdict = checkIntegrity(db, depth);
   if (verdict.usable())
@@ -153,9 +157,11 @@ Verdict probeWrite(sqlite3* db) {
   const std::string synchronous =
       "PRAGMA synchronous = " + std::to_string(readNumber(db, "PRAGMA synchronous"));
   sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+  const std::string rewrite =
+      std::string(kUserVersion) + " = " + std::to_string(readNumber(db, kUserVersion));
   int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (result == SQLITE_OK)
-    result = sqlite3_exec(db, kWriteProbe, nullptr, nullptr, nullptr);
+    result = sqlite3_exec(db, rewrite.c_str(), nullptr, nullptr, nullptr);
   Verdict verdict;
   if (result != SQLITE_OK)
     verdict = fault(sqlite3_extended_errcode(db),

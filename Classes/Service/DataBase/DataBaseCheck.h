@@ -29,12 +29,14 @@ class DataBaseCheck {
     [[nodiscard]] bool usable() const { return result == SQLITE_OK; }
   };
 
-  // How much of the file SQLite's integrity check reads: nothing for a copy just installed
-  // from a packaged file that passed the quick check (its size, tables and write are still
-  // checked), the pages and their structure, or also every index against its table.
+  // How much of the file is checked: for a copy just installed from a packaged file known to be
+  // usable, only its size and a write (its pages and tables are the packaged file's); else
+  // SQLite's integrity check of the pages and their structure, or also of every index against
+  // its table, then the expected tables.
   enum class Depth { INSTALLED_COPY, QUICK, WHOLE };
 
-  // The connection opened for reading and writing on the file at the path.
+  // The connection opened for reading and writing on the file at the path; `expectedTables` is
+  // not looked at for an installed copy.
   static Verdict checkWritable(sqlite3* db, const std::string& path,
                                const std::vector<std::string>& expectedTables, Depth depth);
   // A file that is only read and that nobody writes meanwhile (a backup, a packaged file);

@@ -31,15 +31,14 @@ DataBaseCheck::Depth checkDepthFor(DataBaseKind kind, const std::string& path, b
   return DataBaseCheck::Depth::WHOLE;
 }
 
-// Opens the file for reading and writing (never creating it) into `db`, checks it and, once
-// it is found usable, puts it into WAL mode.
+// Opens the file for reading and writing (never creating it) into `db`, checks it against the
+// tables it must hold and, once it is found usable, puts it into WAL mode.
 DataBaseCheck::Verdict openChecked(DataBaseKind kind, const std::string& path, bool installed,
-                                   sqlite3*& db) {
+                                   const std::vector<std::string>& expectedTables, sqlite3*& db) {
   const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   if (result == SQLITE_OK && holdFileLock(db)) {
     const DataBaseCheck::Verdict verdict = DataBaseCheck::checkWritable(
-        db, path, DataBaseConnections::expectedTables(DataBaseConnections::fileName(kind)),
-        checkDepthFor(kind, path, installed));
+        db, path, expectedTables, checkDepthFor(kind, path, installed));
     // A file that keeps its rollback journal is still safe to use, only slower to write.
     if (verdict.usable())
       static_cast<void>(WriteAheadLog::use(db, path));
@@ -120,9 +119,15 @@ bool DataBaseConnections::allOpen() const {
   return true;
 }
 
-std::vector<std::string> DataBaseConnections::expectedTables(const std::string& fileName) {
+const std::vector<std::string>& DataBaseConnections::expectedTables(const std::string& fileName) {
+  static const std::vector<std::string> kNone;
   const std::string packaged = DataBaseFiles::packagedPathOf(fileName);
-  return packaged.empty() ? std::vector<std::string>() : DataBaseCheck::tablesOf(packaged);
+  if (packaged.empty())
+    return kNone;
+  auto known = packagedTables_.find(packaged);
+  if (known == packagedTables_.end())
+    known = packagedTables_.emplace(packaged, DataBaseCheck::tablesOf(packaged)).first;
+  return known->second;
 }
 
 bool DataBaseConnections::isBackupUsable(const std::string& fileName) {
@@ -190,8 +195,10 @@ bool DataBaseConnections::prepareFile(DataBaseKind kind, const std::string& path
 }
 
 bool DataBaseConnections::openPath(DataBaseKind kind, const std::string& path, bool installed) {
+  static const std::vector<std::string> kSameAsPackaged;
   sqlite3* db = nullptr;
-  const DataBaseCheck::Verdict verdict = openChecked(kind, path, installed, db);
+  const DataBaseCheck::Verdict verdict = openChecked(
+      kind, path, installed, installed ? kSameAsPackaged : expectedTables(fileName(kind)), db);
   if (!verdict.usable()) {
     reportFailure(kind, verdict.result, "cannot open " + path + ": " + verdict.problem);
     sqlite3_close(db);

@@ -16,8 +16,9 @@
 // file is checked whole, and a clean start stays quick. The save file's marker is put in place
 // once the file is open and removed when its connection closes. The expected tables are those
 // of the packaged file, which the build makes from the record schema; without a packaged file
-// no table is expected. A copy just installed skips the integrity check: its bytes are those of
-// the packaged file, which passed the quick check before the copy. Files are opened in SQLite's
+// no table is expected. A copy just installed skips the integrity check and the tables: its
+// bytes are those of the packaged file, which was found usable before the copy (checked, or
+// holding the bytes the build checked, see DataBaseFingerprint). Files are opened in SQLite's
 // exclusive locking mode: the game is their only user, and holding the lock makes every read
 // several times cheaper; another process cannot read a file while the game has it open. A
 // checked file then runs with the write-ahead log (see WriteAheadLog): a commit costs no sync.
@@ -30,6 +31,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,8 +67,9 @@ class DataBaseConnections {
   StatementCache& statements(DataBaseKind kind) { return statements_[index(kind)]; }
   [[nodiscard]] bool allOpen() const;
 
-  // The tables a file of that name must hold: those of its packaged file.
-  static std::vector<std::string> expectedTables(const std::string& fileName);
+  // The tables a file of that name must hold: those of its packaged file, read once per
+  // packaged file (the package does not change while the game runs).
+  [[nodiscard]] const std::vector<std::string>& expectedTables(const std::string& fileName);
   // True when the file's ".backup" in the writable folder is a usable database; a backup that
   // is not is logged once as an error (it is kept).
   [[nodiscard]] bool isBackupUsable(const std::string& fileName);
@@ -95,4 +98,6 @@ class DataBaseConnections {
   std::array<bool, 3> justInstalled_{};
   std::string failure_;
   std::set<std::string> reported_;
+  // By packaged file: the tables it holds.
+  std::map<std::string, std::vector<std::string>> packagedTables_;
 };

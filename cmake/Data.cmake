@@ -3,8 +3,10 @@
 # for the contract: registered schema files first, then Resources/data/<database>/*.sql by name.
 # The SQL sources are not shipped: the copy of Resources/ drops the data folder again.
 
-# Beside each database it writes the fingerprint the game's install trusts, with the game's code.
-add_executable(dbbuild tools/dbbuild/main.cpp Classes/Service/DataBase/DataBaseFingerprint.cpp)
+# Beside each database it writes, with the game's own code, the fingerprint the game's install
+# trusts and the list of its tables.
+add_executable(dbbuild tools/dbbuild/main.cpp Classes/Service/DataBase/DataBaseFingerprint.cpp
+                       Classes/Service/DataBase/PackagedTableList.cpp)
 target_include_directories(dbbuild PRIVATE ${CMAKE_SOURCE_DIR}/Classes)
 target_link_libraries(dbbuild PRIVATE SQLite::SQLite3 ZLIB::ZLIB)
 
@@ -49,7 +51,7 @@ function(grimwarden_build_databases)
     get_property(generated GLOBAL PROPERTY GRIMWARDEN_CONTENT_${database})
     list(APPEND content ${generated})
     set(output ${GRIMWARDEN_PACKAGE_DIR}/Resources/${database}.db)
-    add_custom_command(OUTPUT ${output} ${output}.fingerprint
+    add_custom_command(OUTPUT ${output} ${output}.fingerprint ${output}.tables
       COMMAND ${CMAKE_COMMAND} -E make_directory ${GRIMWARDEN_PACKAGE_DIR}/Resources
       COMMAND dbbuild ${output} ${schema} ${content}
       DEPENDS dbbuild ${schema} ${content}

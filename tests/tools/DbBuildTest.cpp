@@ -72,6 +72,7 @@ TEST(DbBuildTest, RunsTheFilesInTheOrderGivenIntoANewDatabase) {
   EXPECT_FALSE(exists("out.db.part"));
   EXPECT_TRUE(DataBaseFingerprint::matchesRecord(path("out.db")));
   EXPECT_FALSE(exists("out.db.fingerprint.part"));
+  EXPECT_EQ(readFile(path("out.db.tables")), "T\n");
 
   // The other order cannot work: the rows come before their table.
   EXPECT_EQ(runDbBuild({path("reversed.db"), path("b.sql"), path("a.sql")}).exitCode, 1);
@@ -107,6 +108,7 @@ TEST(DbBuildTest, FailuresStopTheBuildAndLeaveNoDatabase) {
   for (const Case& failure : cases) {
     writeFile("out.db", "an earlier build");
     writeFile("out.db.fingerprint", "the earlier build's record");
+    writeFile("out.db.tables", "Earlier\n");
     std::vector<std::string> arguments = {path("out.db")};
     arguments.insert(arguments.end(), failure.files.begin(), failure.files.end());
 
@@ -118,6 +120,7 @@ TEST(DbBuildTest, FailuresStopTheBuildAndLeaveNoDatabase) {
     EXPECT_FALSE(exists("out.db")) << failure.name;
     EXPECT_FALSE(exists("out.db.part")) << failure.name;
     EXPECT_FALSE(exists("out.db.fingerprint")) << failure.name;
+    EXPECT_FALSE(exists("out.db.tables")) << failure.name;
   }
   EXPECT_EQ(runDbBuild({}).exitCode, 2);
 }

@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "Service/DataBase/DataBaseCheck.h"
 #include "Service/DataBase/DataBaseFingerprint.h"
+#include "Service/DataBase/PackagedTableList.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -53,6 +56,16 @@ TEST(PackagedDataBasesTest, EachDatabaseIsBuiltWithItsTables) {
 TEST(PackagedDataBasesTest, EachDatabaseMatchesTheFingerprintRecordedBesideIt) {
   for (const char* file : {"Grimwarden.db", "Grimwarden_info.db", "RankList.db"}) {
     EXPECT_TRUE(DataBaseFingerprint::matchesRecord(packaged(file))) << file;
+  }
+}
+
+// The game checks every opened file for the tables listed beside its packaged file.
+TEST(PackagedDataBasesTest, EachDatabaseListsItsOwnTablesBesideIt) {
+  for (const char* file : {"Grimwarden.db", "Grimwarden_info.db", "RankList.db"}) {
+    std::vector<std::string> listed;
+    ASSERT_TRUE(PackagedTableList::readFor(packaged(file), listed)) << file;
+    EXPECT_EQ(listed, DataBaseCheck::tablesOf(packaged(file))) << file;
+    EXPECT_FALSE(listed.empty()) << file;
   }
 }
 

@@ -10,7 +10,9 @@
 //
 // A built database must pass SQLite's whole integrity check; its fingerprint (see
 // DataBaseFingerprint) is then written beside it as "<output>.fingerprint", so that the game
-// installs these very bytes without checking them again. A failed build leaves no record either.
+// installs these very bytes without checking them again, and its tables as "<output>.tables"
+// (see PackagedTableList), so that the game need not open it to learn them. A failed build
+// leaves neither.
 #include <sqlite3.h>
 
 #include <cctype>
@@ -18,8 +20,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Service/DataBase/DataBaseFingerprint.h"
+#include "Service/DataBase/PackagedTableList.h"
 
 namespace {
 
@@ -118,25 +122,48 @@ bool passesIntegrityCheck(sqlite3* db) {
   return whole;
 }
 
-// Writes the fingerprint of the built file's bytes into the record beside the output, through
-// a partial file renamed into place.
-bool writeFingerprint(const std::string& built, const std::string& output) {
-  DataBaseFingerprint fingerprint;
-  const std::string record = DataBaseFingerprint::recordPathOf(output);
-  const std::string partial = record + ".part";
-  if (!DataBaseFingerprint::ofFile(built, fingerprint)) {
-    std::fprintf(stderr, "dbbuild: cannot read %s\n", built.c_str());
-    return false;
-  }
+// Writes the text into the file at the path, through a partial file renamed into place.
+bool writeBeside(const std::string& path, const std::string& text) {
+  const std::string partial = path + ".part";
   std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-  out << fingerprint.toText() << '\n';
+  out << text;
   out.close();
-  if (!out || std::rename(partial.c_str(), record.c_str()) != 0) {
-    std::fprintf(stderr, "dbbuild: cannot write %s\n", record.c_str());
+  if (!out || std::rename(partial.c_str(), path.c_str()) != 0) {
+    std::fprintf(stderr, "dbbuild: cannot write %s\n", path.c_str());
     std::remove(partial.c_str());
     return false;
   }
   return true;
+}
+
+// The tables of the built file, SQLite's own left out, in name order.
+bool writeTableList(sqlite3* db, const std::string& output) {
+  sqlite3_stmt* statement = nullptr;
+  int result = sqlite3_prepare_v2(db,
+                                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                  "NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                                  -1, &statement, nullptr);
+  std::vector<std::string> tables;
+  while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+    tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    result = SQLITE_OK;
+  }
+  sqlite3_finalize(statement);
+  if (result != SQLITE_DONE) {
+    std::fprintf(stderr, "dbbuild: cannot list the tables: %s\n", sqlite3_errmsg(db));
+    return false;
+  }
+  return writeBeside(PackagedTableList::pathOf(output), PackagedTableList::toText(tables));
+}
+
+// Writes the fingerprint of the built file's bytes into the record beside the output.
+bool writeFingerprint(const std::string& built, const std::string& output) {
+  DataBaseFingerprint fingerprint;
+  if (!DataBaseFingerprint::ofFile(built, fingerprint)) {
+    std::fprintf(stderr, "dbbuild: cannot read %s\n", built.c_str());
+    return false;
+  }
+  return writeBeside(DataBaseFingerprint::recordPathOf(output), fingerprint.toText() + '\n');
 }
 
 bool build(const std::string& output, int fileCount, char** files) {
@@ -148,7 +175,8 @@ bool build(const std::string& output, int fileCount, char** files) {
   if (!built)
     std::fprintf(stderr, "dbbuild: cannot create %s: %s\n", partial.c_str(),
                  db ? sqlite3_errmsg(db) : "out of memory");
-  built = built && buildInto(db, fileCount, files) && passesIntegrityCheck(db);
+  built = built && buildInto(db, fileCount, files) && passesIntegrityCheck(db) &&
+          writeTableList(db, output);
   built = (sqlite3_close(db) == SQLITE_OK) && built;
   built = built && writeFingerprint(partial, output);
   if (built && std::rename(partial.c_str(), output.c_str()) != 0) {
@@ -159,6 +187,7 @@ bool build(const std::string& output, int fileCount, char** files) {
     std::remove(partial.c_str());
     std::remove(output.c_str());
     std::remove(DataBaseFingerprint::recordPathOf(output).c_str());
+    std::remove(PackagedTableList::pathOf(output).c_str());
   }
   return built;
 }

@@ -1,7 +1,10 @@
 #include "Service/DataBase/DataBaseConnections.h"
 
+#include <utility>
+
 #include "Service/DataBase/DataBaseCheck.h"
 #include "Service/DataBase/DataBaseFiles.h"
+#include "Service/DataBase/PackagedTableList.h"
 #include "Service/DataBase/SaveOpenMarker.h"
 #include "Service/DataBase/WriteAheadLog.h"
 #include "engine/base/Log.h"
@@ -125,9 +128,12 @@ const std::vector<std::string>& DataBaseConnections::expectedTables(const std::s
   if (packaged.empty())
     return kNone;
   auto known = packagedTables_.find(packaged);
-  if (known == packagedTables_.end())
-    known = packagedTables_.emplace(packaged, DataBaseCheck::tablesOf(packaged)).first;
-  return known->second;
+  if (known != packagedTables_.end())
+    return known->second;
+  std::vector<std::string> tables;
+  if (!PackagedTableList::readFor(packaged, tables))
+    tables = DataBaseCheck::tablesOf(packaged);
+  return packagedTables_.emplace(packaged, std::move(tables)).first->second;
 }
 
 bool DataBaseConnections::isBackupUsable(const std::string& fileName) {

@@ -67,8 +67,9 @@ class DataBaseConnections {
   StatementCache& statements(DataBaseKind kind) { return statements_[index(kind)]; }
   [[nodiscard]] bool allOpen() const;
 
-  // The tables a file of that name must hold: those of its packaged file, read once per
-  // packaged file (the package does not change while the game runs).
+  // The tables a file of that name must hold: those of its packaged file (from the list the
+  // build wrote beside it, or from the file when there is none), read once per packaged file:
+  // the package does not change while the game runs.
   [[nodiscard]] const std::vector<std::string>& expectedTables(const std::string& fileName);
   // True when the file's ".backup" in the writable folder is a usable database; a backup that
   // is not is logged once as an error (it is kept).

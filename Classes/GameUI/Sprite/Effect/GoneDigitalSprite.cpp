@@ -49,6 +49,9 @@ bool& plainNumbersKept() {
 // The character sheet of the stacked counters: 54 x 70 cells from "0" (":" follows "9").
 constexpr const char* kCounterSheet = "ui/zhandou/warning_wave_number.png";
 constexpr const char* kWordArmature = "beiji_zi";
+// The plain numbers a battle's loading makes for its stock: more than a crowded screen shows at
+// once (each lives 0.4 s), so that a battle's hits find one waiting instead of making one.
+constexpr std::size_t kPlainNumbersStocked = 64;
 
 [[nodiscard]] bool stackingKind(int type) {
   return type == GONE_HIT || type == GONE_HEADSHOT || type == GONE_EXECUTE;
@@ -103,6 +106,18 @@ bool GoneDigitalSprite::init(int value, GoneType type, float x, float y) {
   setPosition(x, y);
   runLife();
   return true;
+}
+
+void GoneDigitalSprite::stockPlainNumbers() {
+  std::vector<engine::RefPtr<GoneDigitalSprite>>& idle = idlePlainNumbers();
+  idle.reserve(kPlainNumbersStocked);
+  while (idle.size() < kPlainNumbersStocked) {
+    auto sprite = engine::RefPtr<GoneDigitalSprite>::adopt(new GoneDigitalSprite());
+    if (!sprite->SpriteBase::init() || !sprite->makeNumber(0, GONE_NONE))
+      return;
+    sprite->makePlainLife();
+    idle.push_back(std::move(sprite));
+  }
 }
 
 GoneDigitalSprite* GoneDigitalSprite::reusedPlainNumber(int value, float x, float y) {
@@ -184,21 +199,23 @@ void GoneDigitalSprite::runLife() {
       engine::CallFunc::create([this] { actionEnd(); })));
 }
 
+void GoneDigitalSprite::makePlainLife() {
+  if (pop_)
+    return;
+  pop_ = engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.5f),
+                                  engine::CallFunc::create([this] { scaleEnd(); }));
+  rise_ = engine::MoveBy::create(0.2f, engine::Vec2());
+  drift_ =
+      engine::Sequence::create(rise_.get(), engine::CallFunc::create([this] { actionEnd1(); }));
+}
+
 void GoneDigitalSprite::runPlainLife() {
-  if (!pop_) {
-    pop_ = engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.5f),
-                                    engine::CallFunc::create([this] { scaleEnd(); }));
-  }
+  makePlainLife();
   runAction(pop_.get());
 }
 
 void GoneDigitalSprite::scaleEnd() {
   const float rise = static_cast<float>(UtilMath::getRandNumber(50, 30));
-  if (!drift_) {
-    rise_ = engine::MoveBy::create(0.2f, engine::Vec2());
-    drift_ =
-        engine::Sequence::create(rise_.get(), engine::CallFunc::create([this] { actionEnd1(); }));
-  }
   rise_->setOffset(engine::Vec2(0.0f, rise));
   runAction(drift_.get());
 }
@@ -278,6 +295,7 @@ GoneDigitalSprite::getDigitalCount() {
 
 void GoneDigitalSprite::loadTex() {
   plainNumbersKept() = true;
+  stockPlainNumbers();
   const bool chinese = LanguageService::getInstance()->getLanguage() == 1;
   if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
           "armature/ui/beiji_zi.ExportJson"))

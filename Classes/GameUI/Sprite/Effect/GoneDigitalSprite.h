@@ -13,8 +13,9 @@
 // reference on each sprite it lists, so a sprite torn down with its parent is never reached
 // through a stale entry. Plain numbers (kind 0), made for every hit, are reused: one that left
 // the battle waits in a process-wide stock with its pop and drift, and `create` takes it back
-// for the next plain number, so that a steady battle makes none anew. `deleteDigital` empties
-// that stock too. GL thread only.
+// for the next plain number, so that a steady battle makes none anew. `loadTex` fills that
+// stock with new plain numbers, so that a battle's hits take their numbers from it from the
+// first on; `deleteDigital` empties it too. GL thread only.
 #pragma once
 
 #include <string>
@@ -49,7 +50,8 @@ class GoneDigitalSprite : public SpriteBase {
   GoneType getType() const { return type_; }
   void setType(GoneType type) { type_ = type; }
 
-  // Loads the word armature and the word pictures of the current language.
+  // Loads the word armature and the word pictures of the current language, and fills the stock
+  // of plain numbers.
   static void loadTex();
   // Counts one more hit of a stacking kind on the sprite of that kind already standing;
   // false when there is none, the kind does not stack or "banhao" is 1.
@@ -83,7 +85,10 @@ class GoneDigitalSprite : public SpriteBase {
   // The pop and fade of the kind, run unless the sprite stacks.
   void runLife();
   // A plain number's pop and drift, made once for all its lives.
+  void makePlainLife();
   void runPlainLife();
+  // Fills the stock of ended plain numbers with new ones, showing nothing yet.
+  static void stockPlainNumbers();
   // A plain number again, showing the value, from the stock; null when the stock is empty.
   [[nodiscard]] static GoneDigitalSprite* reusedPlainNumber(int value, float x, float y);
   // Whether the sprite is a plain number that the stock takes back.

@@ -225,8 +225,30 @@ int liveSprites() {
   return found == counts.end() ? 0 : found->second[0];
 }
 
-TEST_F(GoneDigitalSpriteTest, EveryNumberAndCounterIsFreedOnceItEnds) {
+// The live sprites before a battle's loading, which fills the stock of plain numbers again.
+int liveSpritesBeforeLoading() {
+  GoneDigitalSprite::deleteDigital();
   const int before = liveSprites();
+  GoneDigitalSprite::loadTex();
+  return before;
+}
+
+TEST_F(GoneDigitalSpriteTest, TheLoadingStocksPlainNumbersThatTheFirstHitsTake) {
+  const int before = liveSpritesBeforeLoading();
+  const int stocked = liveSprites() - before;
+  EXPECT_GE(stocked, 32) << "a crowded screen's numbers wait in the stock";
+  EXPECT_EQ(spritesInScene(), 0) << "a stocked number shows nothing";
+  for (int i = 0; i < stocked; ++i) ASSERT_NE(hit(GONE_NONE, 10 + i), nullptr);
+  EXPECT_EQ(liveSprites() - before, stocked) << "the first hits take their numbers from it";
+  EXPECT_EQ(spritesInScene(), stocked);
+  // Loading again keeps the stock at its size.
+  run(0.5f);
+  GoneDigitalSprite::loadTex();
+  EXPECT_EQ(liveSprites() - before, stocked);
+}
+
+TEST_F(GoneDigitalSpriteTest, EveryNumberAndCounterIsFreedOnceItEnds) {
+  const int before = liveSpritesBeforeLoading();
   for (int i = 0; i < 5; ++i) {
     for (GoneType type : {GONE_NONE, GONE_CRIT, GONE_HIT, GONE_HEADSHOT, GONE_EXECUTE}) {
       hit(type, i % 2 == 0 ? 0 : 40 + i);
@@ -251,7 +273,7 @@ TEST_F(GoneDigitalSpriteTest, EveryNumberAndCounterIsFreedOnceItEnds) {
 
 TEST_F(GoneDigitalSpriteTest, ANumberEndingAfterTheBattleEndedIsNotKept) {
   // The battle ends while a number still floats: it goes when it ends, nothing keeps it.
-  const int before = liveSprites();
+  const int before = liveSpritesBeforeLoading();
   ASSERT_NE(hit(GONE_NONE, 120), nullptr);
   GoneDigitalSprite::deleteDigital();
   run(0.5f);

@@ -115,8 +115,7 @@ void DebrisBurst::breakObstacle(const engine::Rect& obstacleBox, const std::stri
 
 void DebrisBurst::throwShell(const engine::Vec2& point, bool shooterFacesRight, int shooterZOrder) {
   const int kind = shooterFacesRight ? ElementShellSprite::kThrownLeft : kShellThrownRight;
-  throwPiece(DropElementVO(ElementShellSprite::CLAZZ, point.x, point.y, kind, 0, 0, 0, 0, 0.0f, ""),
-             shooterZOrder + 1);
+  throwPiece(ElementShellSprite::thrownFrom(point.x, point.y, kind), shooterZOrder + 1);
 }
 
 void DebrisBurst::throwPiece(const DropElementVO& description, int zOrder) {

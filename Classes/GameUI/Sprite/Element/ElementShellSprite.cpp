@@ -20,6 +20,15 @@ void* ElementShellSprite::createInstance(const std::string& /*className*/) {
 DynamicClass* ElementShellSprite::m_classNamedc =
     new DynamicClass(ElementShellSprite::CLAZZ, &ElementShellSprite::createInstance);
 
+const DropElementVO& ElementShellSprite::thrownFrom(float x, float y, int kind) {
+  static auto* description =  // lives as long as the process
+      new DropElementVO(CLAZZ, 0.0f, 0.0f, 0, 0, 0, 0, 0, 0.0f, "");
+  description->x = x;
+  description->y = y;
+  description->kind = kind;
+  return *description;
+}
+
 void ElementShellSprite::resetState(const DropElementVO& description) {
   ElementMoveSprite::resetState(description);
   const float speed = UtilMath::getRandNumber(80, 40) / 10.0f;

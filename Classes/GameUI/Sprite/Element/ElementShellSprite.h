@@ -23,6 +23,11 @@ class ElementShellSprite : public ElementMoveSprite {
   static constexpr float kLeftDirection = 120.0f;
   static constexpr float kRightDirection = 60.0f;
 
+  // The description of a casing thrown from (x, y) with that kind, one for the process (GL
+  // thread only): the shots share its name instead of copying CLAZZ, longer than a short string
+  // holds, into a description of their own. Valid until the next call.
+  [[nodiscard]] static const DropElementVO& thrownFrom(float x, float y, int kind);
+
   std::string getClassName() const override { return CLAZZ; }
   void resetState(const DropElementVO& description) override;
 

@@ -18,6 +18,7 @@
 
 #include "GameUI/Sprite/Bullet/BulletVO.h"
 #include "GameUI/Sprite/Element/DropElementSprite.h"
+#include "GameUI/Sprite/Element/ElementShellSprite.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
 #include "Model/Base/Condition.h"
@@ -158,11 +159,10 @@ void BaseGunSprite::addShellCase(const engine::Vec2& point) {
   const float d = radians(owner_->getAttDirection());
   const float offsetX = bulletVo_ ? bulletVo_->getOffsetX() : 0.0f;
   const float offsetY = bulletVo_ ? bulletVo_->getOffsetY() : 0.0f;
-  const DropElementVO description(
-      DropElementSprite::kShellClassName, point.x + (shellOffset_.x + offsetX) * std::cos(d),
+  DropElementSprite* shell = DropElementSprite::getDropForPool(ElementShellSprite::thrownFrom(
+      point.x + (shellOffset_.x + offsetX) * std::cos(d),
       point.y + (offsetY + shellOffset_.y) * std::sin(d),
-      owner_->getScaleX() > 0.0f ? kShellsToTheLeft : kShellsToTheRight, 0, 0, 0, 0, 0.0f, "");
-  DropElementSprite* shell = DropElementSprite::getDropForPool(description);
+      owner_->getScaleX() > 0.0f ? kShellsToTheLeft : kShellsToTheRight));
   if (!shell)
     return;
   GameService* battle = GameService::getInstance();

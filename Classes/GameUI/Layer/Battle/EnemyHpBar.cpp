@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/ProgressTo.h"
@@ -15,6 +16,13 @@ constexpr float kFull = 100.0f;
 constexpr float kLeastBottomFill = 0.01f;
 constexpr int kFrontZOrder = 2;
 constexpr int kBehindZOrder = 1;
+
+// The step's key as the scheduler takes it, made once: longer than a short string holds, it
+// would be copied for every change of health asking whether the step is scheduled.
+const std::string& stepKey() {
+  static const auto* key = new std::string(EnemyHpBar::kStepKey);  // as long as the process
+  return *key;
+}
 
 }  // namespace
 
@@ -82,8 +90,8 @@ void EnemyHpBar::addHp(int maxHp, int hp, int change, int layers) {
   pending_ += change;
   if (capacities_.empty())
     initBossHp(maxHp, layers);
-  if (!isScheduled(kStepKey))
-    schedule([this](float dt) { checkCostValue(dt); }, kStepKey);
+  if (!isScheduled(stepKey()))
+    schedule([this](float dt) { checkCostValue(dt); }, stepKey());
 }
 
 void EnemyHpBar::checkCostValue(float /*dt*/) {
@@ -93,12 +101,20 @@ void EnemyHpBar::checkCostValue(float /*dt*/) {
   float fill = pending_ < 0 ? stepDamage() : stepHealing();
   if (layer_ == 1 && !layerChanged_ && !emptied_ && fill < kLeastBottomFill)
     fill = kLeastBottomFill;
-  engine::Action* step =
-      engine::Sequence::create(engine::ProgressTo::create(kStepSeconds, fill * kFull),
-                               engine::CallFunc::create([this]() { actionCallback(); }));
-  step->setTag(kProgressActionTag);
-  animated->runAction(step);
+  animated->runAction(stepTo(fill * kFull));
   animating_ = true;
+}
+
+engine::Action* EnemyHpBar::stepTo(float percentage) {
+  // Made once for all the steps; one still running (on a bar taken out meanwhile) keeps its own.
+  if (!step_ || step_->getTarget()) {
+    stepFill_ = engine::ProgressTo::create(kStepSeconds, percentage);
+    step_ = engine::Sequence::create(stepFill_.get(),
+                                     engine::CallFunc::create([this]() { actionCallback(); }));
+    step_->setTag(kProgressActionTag);
+  }
+  stepFill_->setPercentage(percentage);
+  return step_.get();
 }
 
 float EnemyHpBar::stepDamage() {

@@ -15,7 +15,8 @@
 // When a step that crossed into another layer ends (`actionCallback`) the bars take the
 // colours of their layers: with c = kColourCount - layer, the front bar colour c and the bar
 // behind colour c + 1 (the colours of kColours, the top layer's first). The next positive
-// health after the bar emptied starts it afresh (`reset`).
+// health after the bar emptied starts it afresh (`reset`). The steps share one animation, made
+// with the first, so that a boss fight's steps allocate nothing.
 //
 // A layer of capacity 0 (a maximum below the layer count) shows empty; a layer count below 1
 // makes one layer.
@@ -27,6 +28,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/actions/Action.h"
+#include "engine/actions/ProgressTo.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Types.h"
@@ -82,6 +85,8 @@ class EnemyHpBar : public engine::Node {
                                     const engine::Vec2& midpoint);
   [[nodiscard]] static engine::ProgressTimer* makeBar(engine::Sprite* sprite,
                                                       const engine::Vec2& midpoint);
+  // The step's animation of the front bar to the percentage, reused from step to step.
+  [[nodiscard]] engine::Action* stepTo(float percentage);
   // The fill the step leaves the current layer at, 0 to 1.
   float stepDamage();
   float stepHealing();
@@ -96,6 +101,8 @@ class EnemyHpBar : public engine::Node {
 
   engine::RefPtr<engine::ProgressTimer> barA_;
   engine::RefPtr<engine::ProgressTimer> barB_;
+  engine::RefPtr<engine::Action> step_;
+  engine::RefPtr<engine::ProgressTo> stepFill_;
   std::vector<int> capacities_;
   int pending_ = 0;
   int layer_ = 1;

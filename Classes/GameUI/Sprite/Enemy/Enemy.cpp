@@ -112,6 +112,7 @@ bool Enemy::init(const std::string& className) {
   });
   setGun(nullptr);
   setPropertys();
+  prepareHitFlash();
   return true;
 }
 

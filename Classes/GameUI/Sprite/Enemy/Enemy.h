@@ -358,6 +358,8 @@ class Enemy : public RoleBaseSprite, public BattleActor {
                      float angle);
   void dropHurtProps(int dealt);
   void flash();
+  // Makes the hit flash unless the one made before is free to run again.
+  void prepareHitFlash();
   void killingHit(int dealt, const AttackNature& hit, const EnemyHitParties& parties,
                   int bombBodyLevel, int flyBodyLevel, float angle);
   void bleed(int dealt, const AttackNature& hit);
@@ -467,6 +469,6 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   engine::RefPtr<engine::Armature> jingYingBadge_;
   engine::RefPtr<engine::Armature> shouWeiBadge_;
   engine::RefPtr<engine::Label> debugLabel_;
-  // The hit flash, made at the first flash and run again at the next ones.
+  // The hit flash, made with the enemy and run again at every flash.
   engine::RefPtr<engine::Action> hitFlash_;
 };

@@ -101,14 +101,18 @@ void Enemy::flash() {
   if (!main || main->getNumberOfRunningActions() != 0 || buffValue(kFrozenBuff) != 0 ||
       buffValue(kSlowedBuff) != 0 || enemyInfo_->getEnemyType() != 0)
     return;
-  // Made once per enemy; a flash still running on an armature the enemy no longer shows keeps
-  // its own and this one gets a new one.
-  if (!hitFlash_ || hitFlash_->getTarget()) {
-    hitFlash_ = engine::Sequence::create(
-        engine::TintTo::create(kFlashSeconds, kFlash.r, kFlash.g, kFlash.b),
-        engine::TintTo::create(kFlashSeconds, 255, 255, 255));
-  }
+  prepareHitFlash();
   main->runAction(hitFlash_.get());
+}
+
+void Enemy::prepareHitFlash() {
+  // Made once per enemy, as it is made, so that its first hit allocates nothing; a flash still
+  // running on an armature the enemy no longer shows keeps its own and this one gets a new one.
+  if (hitFlash_ && !hitFlash_->getTarget())
+    return;
+  hitFlash_ =
+      engine::Sequence::create(engine::TintTo::create(kFlashSeconds, kFlash.r, kFlash.g, kFlash.b),
+                               engine::TintTo::create(kFlashSeconds, 255, 255, 255));
 }
 
 void Enemy::killingHit(int dealt, const AttackNature& hit, const EnemyHitParties& parties,

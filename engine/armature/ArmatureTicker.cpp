@@ -33,6 +33,15 @@ void ArmatureTicker::add(Armature* armature) {
   armatures_.push_back(armature);
 }
 
+void ArmatureTicker::reserve(std::size_t count) {
+  armatures_.reserve(count);
+  slotOf_.reserve(count);
+  spareEntries_.reserve(count);
+  // The spare entries are made under the null key, which no armature joins under.
+  while (slotOf_.size() + spareEntries_.size() < count)
+    spareEntries_.push_back(slotOf_.extract(slotOf_.emplace(nullptr, 0).first));
+}
+
 void ArmatureTicker::remove(Armature* armature) {
   auto found = slotOf_.find(armature);
   if (found == slotOf_.end())

@@ -27,6 +27,8 @@ class ArmatureTicker {
   void add(Armature* armature);
   void remove(Armature* armature);
   std::size_t getCount() const { return slotOf_.size(); }
+  // Room for `count` armatures at once: joining up to that many allocates nothing.
+  void reserve(std::size_t count);
 
   // One frame: advances the armatures by dt seconds. Called by the scheduler.
   void update(float dt);

@@ -70,6 +70,8 @@ class Node : public Ref {
   Node* getChildByName(const std::string& name) const;
   const std::vector<Node*>& getChildren() const { return children_; }
   std::size_t getChildrenCount() const { return children_.size(); }
+  // Room for `count` children: adding children up to that many allocates nothing.
+  void reserveChildren(std::size_t count) { children_.reserve(count); }
   Node* getParent() const { return parent_; }
   // With cleanup the child's scheduled work is dropped as well (see `cleanup`).
   void removeChild(Node* child, bool cleanup = true);

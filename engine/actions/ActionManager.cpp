@@ -32,6 +32,10 @@ void ActionManager::addAction(Action* action, Node* target) {
   action->retain();
   target->retain();
   table_.add(action, target);
+  // Every running action may end in one frame: the list of their releases grows with the
+  // table, here, rather than in the middle of a later frame that ends more of them than ever.
+  if (deferredReleases_.capacity() < table_.count())
+    deferredReleases_.reserve(2 * table_.count());
   action->startWithTarget(target);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -51,6 +52,30 @@ TEST(ActionStartStopAllocationTest, StartingAndStoppingActionsAllocatesNothingOn
   EXPECT_EQ(made, 0) << made << " allocations in 20 rounds";
   EXPECT_EQ(engine::ActionManager::getInstance()->getNumberOfRunningActions(), 0u);
   EXPECT_GT(nodes.front()->getPositionX(), 0.0f) << "the actions ran";
+}
+
+// Actions that ran together before, but were stopped one by one, all end in the same frame: the
+// manager has room for all their releases since they started.
+TEST(ActionStartStopAllocationTest, ActionsEndingTogetherForTheFirstTimeAllocateNothing) {
+  engine::Director* director = engine::Director::getInstance();
+  engine::Scene* scene = engine::Scene::create();
+  director->runWithScene(scene);
+  director->mainLoop(0.0f);
+  Node* node = Node::create();
+  scene->addChild(node);
+  std::vector<engine::RefPtr<engine::Action>> actions;
+  for (int i = 0; i < 200; ++i) actions.emplace_back(engine::ScaleTo::create(0.1f, 2.0f));
+  for (const engine::RefPtr<engine::Action>& action : actions) node->runAction(action.get());
+  director->mainLoop(1.0f / 60.0f);
+  node->stopAllActions();
+  for (const engine::RefPtr<engine::Action>& action : actions) node->runAction(action.get());
+
+  const long before = counting_new::allocations.load();
+  for (int i = 0; i < 10; ++i) director->mainLoop(1.0f / 60.0f);
+  const long made = counting_new::allocations.load() - before;
+
+  EXPECT_EQ(made, 0) << made << " allocations as " << actions.size() << " actions end";
+  EXPECT_EQ(engine::ActionManager::getInstance()->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace

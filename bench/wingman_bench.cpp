@@ -131,8 +131,8 @@ double step(const std::vector<engine::RefPtr<WingmanBase>>& wingmen) {
 void BM_WingmenFrame(benchmark::State& state) {
   crowded_battle::Battle battle(static_cast<int>(state.range(0)), 0);
   bench_support::require(battle.ready(), "set up the crowded battle");
-  hit_feedback::fillBloodPool();
   const hit_feedback::BattleScreen screen;
+  hit_feedback::fillBloodPool();
   UserRole* role = UserRole::inBattle();
   bench_support::require(role != nullptr, "find the character");
   SoundService::effectMute = false;

@@ -64,6 +64,8 @@ class ObjecPool {
   void setWantedCounts(std::map<std::string, int> counts) { wantedCounts_ = std::move(counts); }
   // The idle count of a name, or -1 when the pool has no entry for it.
   std::ptrdiff_t getIdleCount(const std::string& className) const;
+  // How many objects the pool holds, in use or idle.
+  [[nodiscard]] std::size_t getObjectCount() const { return books_.size(); }
   // Whether the object lies idle in the pool.
   [[nodiscard]] bool isIdle(const T* object) const;
 

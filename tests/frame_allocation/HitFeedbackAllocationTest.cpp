@@ -59,8 +59,8 @@ TEST(HitFeedbackAllocationTest, HitsOnAWarmBattleAllocateNothing) {
   GameRandom::seed(7);
   crowded_battle::Battle battle(kEnemies, 0);
   ASSERT_TRUE(battle.ready());
-  fillBloodPool();
   const BattleScreen screen;
+  fillBloodPool();
   crowded_battle::Battle::frame(kFrame);
   float x = kFirstX;
   for (engine::Node* node : GameService::getInstance()->getEnemys()) {

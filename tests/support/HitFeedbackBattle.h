@@ -1,7 +1,8 @@
 // What a battle screen gives the hit feedback, for the tests and benches that hit enemies again
 // and again: the battle's layers in a running scene with the floating numbers loaded and let go
 // as a battle's loading and end do (`BattleScreen`), and the blood the hits throw made before,
-// as a battle's loading fills the drop pool (`fillBloodPool`).
+// as a battle's loading fills the drop pool once the screen is up (`fillBloodPool`, after the
+// screen: the pool makes room on its map layer for every piece).
 #pragma once
 
 #include <map>

@@ -13,7 +13,8 @@
 //   null (noted). Iteration (`begin`, `end`) walks the nodes, read-only.
 // - `removeAmong` takes out every node of a sorted set in one pass over the list, keeping the
 //   order of the others; `takeAll` moves another list's nodes to the end without touching their
-//   references. Neither allocates once the list has held as many nodes before.
+//   references. Neither allocates once the list has held as many nodes before, or has made
+//   room for them (`reserve`).
 // - A copy of the nodes as an `engine::Vector` (each retained again) is there for a caller that
 //   walks a snapshot while the list may change under it.
 //
@@ -94,6 +95,13 @@ class ActorList {
     faces_.erase(faces_.begin() + (found - nodes_.begin()));
     nodes_.erase(found);
     node->release();
+  }
+  // Room for `count` nodes and for taking them all out at once.
+  void reserve(std::ptrdiff_t count) {
+    const auto room = static_cast<std::size_t>(std::max<std::ptrdiff_t>(count, 0));
+    nodes_.reserve(room);
+    faces_.reserve(room);
+    leaving_.reserve(room);
   }
   void clear() {
     std::vector<engine::Node*> leaving;

@@ -58,6 +58,7 @@ void setPaused(engine::Node* node, bool pause) {
 void BattleScreenLinks::setLayers(engine::Node* screenLayer, engine::Node* mapLayer) {
   screenLayer_ = screenLayer;
   mapLayer_ = mapLayer;
+  mapRoom_ = 0;
   // The screen face belongs to the layers it came with; the screen's set-up hands over the new
   // one.
   screen_ = nullptr;
@@ -72,6 +73,13 @@ void BattleScreenLinks::addToScreen(engine::Node* node, int zOrder) const {
     return;
   }
   layer->addChild(node, zOrder);
+}
+
+void BattleScreenLinks::makeRoomOnMap(std::size_t nodes) {
+  if (!mapLayer_)
+    return;
+  mapRoom_ += nodes;
+  mapLayer_->reserveChildren(mapLayer_->getChildrenCount() + mapRoom_);
 }
 
 void BattleScreenLinks::addToMap(engine::Node* node) const {
@@ -167,6 +175,7 @@ void BattleScreenLinks::release() {
   screen_ = nullptr;
   screenLayer_ = nullptr;
   mapLayer_ = nullptr;
+  mapRoom_ = 0;
   gust_ = nullptr;
   joystickNode_ = nullptr;
   joystick_ = nullptr;

@@ -33,6 +33,10 @@ class BattleScreenLinks {
   void addToScreen(engine::Node* node, int zOrder) const;
   // Adds a node to the map layer; refused (noted) while none is set.
   void addToMap(engine::Node* node) const;
+  // Room on the map layer for `nodes` more nodes, beside those asked for before on the same
+  // layer (the stock of damage numbers, the drop pool's pieces): adding that many allocates
+  // nothing. Nothing while none is set.
+  void makeRoomOnMap(std::size_t nodes);
   // The screen layer (whose own pause stops only its item cool-downs) and its children of
   // kPausedScreenChildTags pause or resume with the battle.
   void pauseScreen(bool pause) const;
@@ -87,6 +91,8 @@ class BattleScreenLinks {
  private:
   engine::RefPtr<engine::Node> screenLayer_;
   engine::RefPtr<engine::Node> mapLayer_;
+  // The room asked for on the map layer since it was set.
+  std::size_t mapRoom_ = 0;
   BattleScreen* screen_ = nullptr;
   engine::RefPtr<engine::Node> bigSkill_;
   float nowMapX_ = 0.0f;

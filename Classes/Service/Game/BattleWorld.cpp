@@ -71,6 +71,13 @@ void BattleWorld::reliveNpc() {
 
 // ---- the lists ----
 
+void BattleWorld::makeRoomForDebris(std::ptrdiff_t pieces) {
+  elementMoveSprites_.reserve(pieces);
+  removeArray_.reserve(pieces);
+  removing_.reserve(pieces);
+  removingSorted_.reserve(static_cast<std::size_t>(std::max<std::ptrdiff_t>(pieces, 0)));
+}
+
 void BattleWorld::flush() {
   if (!removeArray_.empty())
     applyRemovals();

@@ -91,6 +91,9 @@ class BattleWorld {
   // not listed twice.
   void joinProps(engine::Node* prop) { join(props_, prop); }
   void joinElementMoveSprites(engine::Node* piece) { join(elementMoveSprites_, piece); }
+  // Room in the debris list and the removal queue for `pieces` pieces of debris in flight at
+  // once, so that the frames that throw them and let them go allocate nothing.
+  void makeRoomForDebris(std::ptrdiff_t pieces);
   // Takes every queued removal out of the bullet, enemy, obstacle, prop and debris lists and
   // the terrain (one pass over each), then appends the queued bullets.
   void flush();

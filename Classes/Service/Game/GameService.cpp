@@ -39,6 +39,7 @@
 #include "Service/Trigger/TriggerService.h"
 #include "Util/SceneManager.h"
 #include "Util/TimeUtil.h"
+#include "engine/armature/ArmatureTicker.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -534,6 +535,13 @@ void GameService::stopCleared(int stop, const engine::ValueMap& properties) {
 
 void GameService::initPool() {
   battle_->world.fillPools();
+}
+
+void GameService::makeRoomForDebris(std::size_t pieces) {
+  battle_->world.makeRoomForDebris(static_cast<std::ptrdiff_t>(pieces));
+  makeRoomOnMap(pieces);
+  engine::ArmatureTicker* armatures = engine::ArmatureTicker::getInstance();
+  armatures->reserve(armatures->getCount() + pieces);
 }
 
 void GameService::releasePool() {

@@ -300,6 +300,11 @@ class GameService : public engine::Ref, public LevelStopListener {
   // A pooled prop or debris piece joins its list (see `BattleWorld::joinProps`).
   void joinProps(engine::Node* prop) { battle_->world.joinProps(prop); }
   void joinElementMoveSprites(engine::Node* piece) { battle_->world.joinElementMoveSprites(piece); }
+  // Room for that many pieces of debris in flight at once: in the debris list and the removal
+  // queue, on the map layer and among the running armatures.
+  void makeRoomForDebris(std::size_t pieces);
+  // Room on the map layer for that many more nodes (see BattleScreenLinks::makeRoomOnMap).
+  void makeRoomOnMap(std::size_t nodes) { battle_->screenLinks.makeRoomOnMap(nodes); }
   // Installed by a shielding wingman for the battle: true sends an enemy bullet back.
   void setOnWingmanResistbuttet(std::function<bool(BattleBullet&)> resist) {
     battle_->collisions.setWingmanResist(std::move(resist));

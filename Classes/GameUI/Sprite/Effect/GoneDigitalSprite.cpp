@@ -6,6 +6,7 @@
 
 #include "Dao/DictionaryDao.h"
 #include "Service/DataBase/PropertiesService.h"
+#include "Service/Game/GameService.h"
 #include "Service/Game/UiService.h"
 #include "Service/Language/LanguageService.h"
 #include "Util/UtilMath.h"
@@ -111,6 +112,8 @@ bool GoneDigitalSprite::init(int value, GoneType type, float x, float y) {
 void GoneDigitalSprite::stockPlainNumbers() {
   std::vector<engine::RefPtr<GoneDigitalSprite>>& idle = idlePlainNumbers();
   idle.reserve(kPlainNumbersStocked);
+  // They show on the battle's map layer.
+  GameService::getInstance()->makeRoomOnMap(kPlainNumbersStocked);
   while (idle.size() < kPlainNumbersStocked) {
     auto sprite = engine::RefPtr<GoneDigitalSprite>::adopt(new GoneDigitalSprite());
     if (!sprite->SpriteBase::init() || !sprite->makeNumber(0, GONE_NONE))

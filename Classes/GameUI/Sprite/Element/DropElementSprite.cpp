@@ -2,6 +2,7 @@
 
 #include "GameUI/Sprite/Element/DropElementCreator.h"
 #include "GameUI/Sprite/SpritePool.h"
+#include "Service/Game/GameService.h"
 
 ObjecPool<DropElementSprite>* const DropElementSprite::_objecPool =
     new ObjecPool<DropElementSprite>(&createDropElement);
@@ -20,6 +21,8 @@ void DropElementSprite::putDropToPool(DropElementSprite* element) {
 void DropElementSprite::initPool(const std::map<std::string, int>& counts) {
   _objecPool->setWantedCounts(counts);
   _objecPool->initPool();
+  // Every element of the pool may fly at once.
+  GameService::getInstance()->makeRoomForDebris(_objecPool->getObjectCount());
 }
 
 void DropElementSprite::initPool() {

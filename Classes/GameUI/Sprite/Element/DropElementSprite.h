@@ -7,7 +7,8 @@
 // `createDropElement` when none is idle, see DropElementCreator.h), starts a new life of it
 // (SpritePool.h) and resets it from the description; `putDropToPool` ends its life and makes it
 // idle under its class name. The owning code takes an element off the scene before it puts it
-// back. `initPool(counts)` makes the counts the wanted ones (no cap) and fills the pool (a name
+// back. `initPool(counts)` makes the counts the wanted ones (no cap), fills the pool and makes
+// room in the battle's debris lists for every element it holds (a name
 // that cannot be made stops filling, logged; a negative count counts as 0); `initPool()` wants
 // only kShellsWanted casings, which frees the idle elements of every other name; `releasePool`
 // frees the idle elements and keeps the wanted counts.

@@ -12,10 +12,12 @@
 // audio stand-in records every start, which a bench iteration never lets end, so each strike would
 // add an allocation.
 //
-// Every frame then runs what a battle runs besides: the battle's frame (the bullets' flight, the
-// debris falling back into its pool) and the director's loop (the running actions, such as the
-// floating numbers' lives, and the scheduled timers) over a running scene that holds the
-// battle's layers, so that the enemies' hit feedback lives and ends as on screen. Only the
+// Every frame then runs what a battle runs besides: the director's loop, with the battle's frame
+// that the battle's loading scheduled on it (the bullets' flight, the debris falling back into
+// its pool), the running actions (such as the floating numbers' lives) and the other timers,
+// over a running scene that holds the battle's layers, so that the enemies' hit feedback lives
+// and ends as on screen. The battle's frame runs once a frame, as in a battle: run by hand as
+// well, the debris would fall and the bullets fly twice as fast. Only the
 // wingmen's steps are timed (their hits and the feedback those make included); the battle's
 // frame has a benchmark of its own.
 //
@@ -54,10 +56,12 @@ constexpr int kRepetitions = 10;
 constexpr double kSecondsARepetition = 0.2;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesAnInterval = 30;
-// Long enough for the hit feedback's stocks and lists to reach their steady sizes: the floating
-// numbers kept for reuse, the enemies' first flashes, the battle's debris lists. A piece of
-// blood that lands falls and fades within two seconds; one thrown past the ground's edge falls
-// much longer, which is why the blood is made before the run.
+// The first 15 seconds of a battle: the wingmen reach their places and their round of
+// decisions, and what grows with the first crowded seconds (the orbiter's record of enemies hit,
+// the running actions) reaches its size. The floating numbers, the flashes and the room for the
+// debris are made when the battle starts. A piece of blood that lands falls and fades within
+// two seconds; one thrown past the ground's edge falls much longer, which is why the blood is
+// made before the run.
 constexpr int kWarmUpIntervals = 30;
 constexpr int kPlainWingman = 330;
 constexpr int kFollowRow = 1;
@@ -112,7 +116,7 @@ void askAboutBullets(WingmanSurround& orbiting) {
 }
 
 // One frame of the wingmen, as the character and the armature ticker drive them, then the
-// battle's frame and the director's loop; answers the seconds the wingmen's steps took.
+// director's loop with the battle's frame; answers the seconds the wingmen's steps took.
 double step(const std::vector<engine::RefPtr<WingmanBase>>& wingmen) {
   const auto start = std::chrono::steady_clock::now();
   for (const engine::RefPtr<WingmanBase>& wingman : wingmen) {
@@ -123,7 +127,6 @@ double step(const std::vector<engine::RefPtr<WingmanBase>>& wingmen) {
       askAboutBullets(*orbiting);
   }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-  crowded_battle::Battle::frame(kFrame);
   engine::Director::getInstance()->mainLoop(kFrame);
   return seconds.count();
 }

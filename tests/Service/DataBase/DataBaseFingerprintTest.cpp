@@ -56,8 +56,9 @@ TEST(DataBaseFingerprintTest, ReadsOnlyAWholeRecordLine) {
   for (const Case& c : cases) {
     DataBaseFingerprint fingerprint;
     EXPECT_EQ(DataBaseFingerprint::parse(c.text, fingerprint), c.read) << '"' << c.text << '"';
-    if (c.read)
+    if (c.read) {
       EXPECT_EQ(fingerprint, fingerprintOf("123456789")) << c.text;
+    }
   }
 }
 

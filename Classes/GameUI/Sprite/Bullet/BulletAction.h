@@ -35,6 +35,9 @@ class BulletAction : public engine::Ref {
 
   // One step of the bullet's flight of dt seconds.
   virtual void move(float /*dt*/) {}
+  // Whether `move` does anything: a behaviour that overrides it answers true. The bullet's
+  // flight calls `move` only on those, so that a frame reads no behaviour that only handles hits.
+  [[nodiscard]] virtual bool stepsInFlight() const { return false; }
   [[nodiscard]] virtual BulletBaseSprite* getOwner() const { return owner_; }
   virtual void setOwner(BulletBaseSprite* owner) { owner_ = owner; }
   virtual void onFrameEvent(engine::Bone* /*bone*/, const std::string& /*event*/,

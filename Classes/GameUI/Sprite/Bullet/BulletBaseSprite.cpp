@@ -259,8 +259,12 @@ bool BulletBaseSprite::init(int bulletId) {
   const ModelArray rows = DataBaseService::getInstance()->findByPropetry(
       BulletHaveActionInfo::CLAZZ, BulletHaveActionInfo::kBulletId, bulletId);
   for (ModelBase* row : rows) {
-    if (BulletAction* action = BulletAction::create(static_cast<BulletHaveActionInfo*>(row), this))
-      actions_.pushBack(action);
+    BulletAction* action = BulletAction::create(static_cast<BulletHaveActionInfo*>(row), this);
+    if (!action)
+      continue;
+    actions_.pushBack(action);
+    if (action->stepsInFlight())
+      flightActions_.push_back(action);
   }
   return true;
 }
@@ -372,7 +376,7 @@ void BulletBaseSprite::move(float dt) {
 }
 
 bool BulletBaseSprite::flyPiece(float dt) {
-  for (BulletAction* action : actions_) action->move(dt);
+  for (BulletAction* action : flightActions_) action->move(dt);
   fadeIn(dt);
   if (bombing_ || reached_)
     return false;
@@ -425,7 +429,10 @@ void BulletBaseSprite::fadeIn(float dt) {
     return;
   flightSeconds_ += dt;
   const float share = std::min(std::max((flightSeconds_ - kFadeDelay) / kFadeTime, 0.0f), 1.0f);
-  main_->setOpacity(static_cast<uint8_t>(share * 255.0f));
+  const auto opacity = static_cast<uint8_t>(share * 255.0f);
+  // The same opacity again would only walk the armature's bones to hand down what they show.
+  if (opacity != main_->getOpacity())
+    main_->setOpacity(opacity);
 }
 
 void BulletBaseSprite::followWithStreak() {

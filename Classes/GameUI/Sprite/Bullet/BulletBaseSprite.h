@@ -239,29 +239,38 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
   // The owner's gun attack for the bullet's weapon type, 0 without an owner.
   int ownerAttack() const;
 
-  std::string className_;
+  // What every piece of the flight and the collision step read, kept together at the start of
+  // the bullet's own fields (next to the collision step's face and the logical position): with
+  // hundreds of bullets in flight a frame touches a few lines of each bullet, not all of it.
   int type_ = 0;
-  bool collision_ = false;
   float r_ = 0.0f;
   float ay_ = 0.0f;
   float ax_ = 0.0f;
   float moveSpeed_ = 1.0f;
-  engine::RefPtr<BulletInfo> bulletInfo_;
-  bool bombing_ = false;
-  bool isDisplayTrack_ = false;
-  engine::RefPtr<BulletBaseSprite> traceBullet_;
-  AttackNature attackNature_;
   float startX_ = 0.0f;
   float startY_ = 0.0f;
-  float muzzleOffsetX_ = 0.0f;
-  float muzzleOffsetY_ = 0.0f;
   float range_ = 0.0f;
-  int bulletIndex_ = 0;
-  int endReason_ = 0;
-  bool reached_ = false;
-  bool endWaiting_ = false;
   // The seconds flown, for the armature's fade-in.
   float flightSeconds_ = 0.0f;
+  bool reached_ = false;
+  bool bombing_ = false;
+  bool isDisplayTrack_ = false;
+  bool collision_ = false;
+  engine::RefPtr<BulletInfo> bulletInfo_;
+  // The behaviours with a flight step (`stepsInFlight`), in row order; held by `actions_`.
+  std::vector<BulletAction*> flightActions_;
+  engine::RefPtr<engine::Node> streak_;
+  engine::RefPtr<engine::Armature> main_;
+
+  std::string className_;
+  engine::Vector<BulletAction*> actions_;
+  engine::RefPtr<BulletBaseSprite> traceBullet_;
+  AttackNature attackNature_;
+  float muzzleOffsetX_ = 0.0f;
+  float muzzleOffsetY_ = 0.0f;
+  int bulletIndex_ = 0;
+  int endReason_ = 0;
+  bool endWaiting_ = false;
   int bombBodyLevel_ = 0;
   int flyBodyLevel_ = 0;
   engine::RefPtr<engine::ParticleSystemQuad> spark_;
@@ -270,9 +279,6 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
   std::vector<int> hitRoles_;
   // Recorded by the collision step's ask (`checkAttOb`), which is a question on the face.
   mutable std::vector<int> hitObstacles_;
-  engine::RefPtr<engine::Armature> main_;
-  engine::Vector<BulletAction*> actions_;
-  engine::RefPtr<engine::Node> streak_;
   std::string placement_;
   // The bulletId read for the level scripts' "id".
   IntEnc kindId_ = 0;

@@ -27,6 +27,7 @@ class BulletBombAction : public BulletBlastAction {
   std::string getClassName() const override { return CLAZZ; }
   void onBomb() override;
   void move(float dt) override;
+  bool stepsInFlight() const override { return true; }
   void onFrameEvent(engine::Bone* bone, const std::string& event, int originFrame,
                     int currentFrame) override;
 

@@ -24,6 +24,7 @@ class BulletFlyStuntAction : public BulletAction {
   void setBulletFlyStuntInfo(BulletFlyStuntInfo* info) { bulletFlyStuntInfo_ = info; }
 
   void move(float dt) override;
+  bool stepsInFlight() const override { return true; }
   void resetState() override { hasBase_ = false; }
 
   // The wave's y at x.

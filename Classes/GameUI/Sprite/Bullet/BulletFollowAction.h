@@ -27,6 +27,7 @@ class BulletFollowAction : public BulletAction {
 
   std::string getClassName() const override { return CLAZZ; }
   void move(float dt) override;
+  bool stepsInFlight() const override { return true; }
   void onReverse() override { homing_ = false; }
   void resetState() override;
 

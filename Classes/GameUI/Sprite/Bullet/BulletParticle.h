@@ -36,6 +36,7 @@ class BulletParticle : public BulletAction {
   void setAddParticleInfo(AddParticleInfo* info) { addParticleInfo_ = info; }
 
   void move(float dt) override;
+  bool stepsInFlight() const override { return true; }
   void onCollision(RoleBaseSprite* role, bool forced) override;
   void resetState() override;
 

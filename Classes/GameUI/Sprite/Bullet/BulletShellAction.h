@@ -20,6 +20,7 @@ class BulletShellAction : public BulletAction {
   std::string getClassName() const override { return CLAZZ; }
   [[nodiscard]] bool init(int actionId) override;
   void move(float dt) override;
+  bool stepsInFlight() const override { return true; }
   void resetState() override { fade(); }
 
  private:

@@ -32,6 +32,7 @@ class RecordingBulletAction : public BulletAction {
 
   std::string getClassName() const override { return CLAZZ; }
   void move(float /*dt*/) override { ++moves; }
+  bool stepsInFlight() const override { return true; }
   void onCollision(RoleBaseSprite* role, bool forced) override {
     hits.push_back({role, forced});
     if (getActionId() == kEndsOnHit)

@@ -259,14 +259,20 @@ bool BulletBaseSprite::init(int bulletId) {
   const ModelArray rows = DataBaseService::getInstance()->findByPropetry(
       BulletHaveActionInfo::CLAZZ, BulletHaveActionInfo::kBulletId, bulletId);
   for (ModelBase* row : rows) {
-    BulletAction* action = BulletAction::create(static_cast<BulletHaveActionInfo*>(row), this);
-    if (!action)
-      continue;
-    actions_.pushBack(action);
-    if (action->stepsInFlight())
-      flightActions_.push_back(action);
+    if (BulletAction* action = BulletAction::create(static_cast<BulletHaveActionInfo*>(row), this))
+      keepAction(action);
   }
   return true;
+}
+
+void BulletBaseSprite::keepAction(BulletAction* action) {
+  actions_.pushBack(action);
+  if (!action->stepsInFlight())
+    return;
+  if (!firstFlightAction_)
+    firstFlightAction_ = action;
+  else
+    moreFlightActions_.push_back(action);
 }
 
 void BulletBaseSprite::resetState(BulletVO& descriptor) {
@@ -376,7 +382,9 @@ void BulletBaseSprite::move(float dt) {
 }
 
 bool BulletBaseSprite::flyPiece(float dt) {
-  for (BulletAction* action : flightActions_) action->move(dt);
+  if (firstFlightAction_)
+    firstFlightAction_->move(dt);
+  for (BulletAction* action : moreFlightActions_) action->move(dt);
   fadeIn(dt);
   if (bombing_ || reached_)
     return false;

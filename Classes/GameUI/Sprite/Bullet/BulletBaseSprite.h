@@ -203,6 +203,8 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
   ~BulletBaseSprite() override;
 
  private:
+  // Keeps a behaviour of the kind, among those with a flight step when it has one.
+  void keepAction(BulletAction* action);
   // resetState's steps.
   void takeOwner(BulletVO& descriptor);
   void placeAtStart(BulletVO& descriptor);
@@ -257,8 +259,11 @@ class BulletBaseSprite : public SpriteBase, public BattleBullet {
   bool isDisplayTrack_ = false;
   bool collision_ = false;
   engine::RefPtr<BulletInfo> bulletInfo_;
-  // The behaviours with a flight step (`stepsInFlight`), in row order; held by `actions_`.
-  std::vector<BulletAction*> flightActions_;
+  // The behaviours with a flight step (`stepsInFlight`), in row order, held by `actions_`: the
+  // first kept here (a kind rarely has more), so that a piece reaches it without a second
+  // look-up, and the others after it.
+  BulletAction* firstFlightAction_ = nullptr;
+  std::vector<BulletAction*> moreFlightActions_;
   engine::RefPtr<engine::Node> streak_;
   engine::RefPtr<engine::Armature> main_;
 

@@ -331,7 +331,11 @@ void BulletBaseSprite::showFresh(const BulletVO& descriptor) {
   setScaleY(flipped ? -std::fabs(scale) : std::fabs(scale));
   for (engine::Node* child : getChildren()) child->setVisible(true);
   main_->setRotation(0.0f);
-  setOpacity(255);
+  // Whole already, the bullet's opacity handed down again would only read the nodes under it
+  // (the sparks and their pictures) to set what they show already; the armature's, set next,
+  // is handed down its bones.
+  if (getOpacity() != 255 || getDisplayedOpacity() != 255)
+    setOpacity(255);
   main_->setOpacity(0);
   for (engine::ParticleSystemQuad* spark : {spark_.get(), rangeSpark_.get()}) {
     if (spark)

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,39 @@ TEST_F(BulletTest, AnEndedBulletHidesLeavesTheBattleAndIsBackInItsPoolAfterASeco
   EXPECT_TRUE(again->getMain()->isVisible());
   EXPECT_EQ(again->getPosition(), Vec2(100, 150));
   EXPECT_EQ(recorder(*again).resets, 2);
+}
+
+TEST_F(BulletTest, EveryFlightStartsWholeWithItsArmatureFadingInFromTransparent) {
+  struct Case {
+    const char* what;
+    // The bullet's own opacity at the end of its first flight; 255 leaves it alone.
+    std::uint8_t endingOpacity;
+  };
+  for (const Case& c : {Case{"left whole", 255}, Case{"faded by something else", 100}}) {
+    const RefPtr<BulletBaseSprite> bullet = fire(kPlain, 200, 200, 0, 1);
+    ASSERT_TRUE(bullet) << c.what;
+    EXPECT_EQ(bullet->getMain()->getOpacity(), 0) << c.what;
+    for (int step = 0; step < 3; ++step) bullet->move(kStep);
+    EXPECT_EQ(bullet->getMain()->getDisplayedOpacity(), 255) << c.what;
+    bullet->setOpacity(c.endingOpacity);
+    bullet->onCollision(nullptr, false);
+    EndedBullets::getInstance().tick(BulletBaseSprite::kDestroyDelay);
+
+    const RefPtr<BulletBaseSprite> again = fire(kPlain, 200, 200, 0, 1);
+    ASSERT_EQ(again, bullet) << c.what;
+    EXPECT_EQ(again->getOpacity(), 255) << c.what;
+    EXPECT_EQ(again->getDisplayedOpacity(), 255) << c.what;
+    EXPECT_EQ(again->getMain()->getDisplayedOpacity(), 0) << c.what;
+    for (const engine::Node* child : again->getChildren()) {
+      if (child != again->getMain()) {
+        EXPECT_EQ(child->getDisplayedOpacity(), child->getOpacity()) << c.what;
+      }
+    }
+    for (int step = 0; step < 3; ++step) again->move(kStep);
+    EXPECT_EQ(again->getMain()->getDisplayedOpacity(), 255) << c.what;
+    again->onCollision(nullptr, false);
+    EndedBullets::getInstance().tick(BulletBaseSprite::kDestroyDelay);
+  }
 }
 
 TEST_F(BulletTest, BulletsWhoseWaitsEndTogetherLeaveTheirLayersAndTheRestKeepItsOrder) {

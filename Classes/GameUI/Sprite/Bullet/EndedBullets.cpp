@@ -17,17 +17,18 @@ void EndedBullets::add(BulletBaseSprite* bullet, float delay) {
   startTicking();
   bullet->retain();
   bullet->setEndWaiting(true);
-  waiting_.push_back({bullet, delay});
+  bullets_.push_back(bullet);
+  left_.push_back(delay);
 }
 
 void EndedBullets::remove(const BulletBaseSprite* bullet) {
   if (!contains(bullet))
     return;
   const auto found =
-      std::find_if(waiting_.begin(), waiting_.end(),
-                   [bullet](const Waiting& waiting) { return waiting.bullet == bullet; });
-  BulletBaseSprite* held = found->bullet;
-  waiting_.erase(found);
+      std::find(bullets_.begin() + static_cast<std::ptrdiff_t>(first_), bullets_.end(), bullet);
+  BulletBaseSprite* held = *found;
+  left_.erase(left_.begin() + (found - bullets_.begin()));
+  bullets_.erase(found);
   held->setEndWaiting(false);
   held->release();
 }
@@ -37,23 +38,49 @@ bool EndedBullets::contains(const BulletBaseSprite* bullet) const {
 }
 
 void EndedBullets::tick(float dt) {
-  // The due ones leave the list in one pass, in the order they ended, keeping their reference
-  // until they were destroyed (a destroy may end others).
-  std::size_t kept = 0;
-  for (Waiting& waiting : waiting_) {
-    waiting.left -= dt;
-    if (waiting.left > 0.0f) {
-      waiting_[kept++] = waiting;
-      continue;
-    }
-    waiting.bullet->setEndWaiting(false);
-    due_.push_back(waiting.bullet);
+  // The due ones leave the lists in the order they ended, keeping their reference until they
+  // were destroyed (a destroy may end others). Those that ended first are usually the due ones.
+  std::size_t index = first_;
+  for (; index < left_.size(); ++index) {
+    left_[index] -= dt;
+    if (left_[index] > 0.0f)
+      break;
+    takeDue(index);
   }
-  waiting_.resize(kept);
+  first_ = index;
+  if (index < left_.size())
+    closeUpFrom(index + 1, dt);
+  if (first_ > 0 && 2 * first_ >= bullets_.size()) {
+    bullets_.erase(bullets_.begin(), bullets_.begin() + static_cast<std::ptrdiff_t>(first_));
+    left_.erase(left_.begin(), left_.begin() + static_cast<std::ptrdiff_t>(first_));
+    first_ = 0;
+  }
   takeOffLayers();
   for (BulletBaseSprite* bullet : due_) bullet->destroy(0.0f);
   for (BulletBaseSprite* bullet : due_) bullet->release();
   due_.clear();
+}
+
+void EndedBullets::closeUpFrom(std::size_t kept, float dt) {
+  for (std::size_t index = kept; index < left_.size(); ++index) {
+    left_[index] -= dt;
+    if (left_[index] <= 0.0f) {
+      takeDue(index);
+      continue;
+    }
+    if (kept != index) {
+      left_[kept] = left_[index];
+      bullets_[kept] = bullets_[index];
+    }
+    ++kept;
+  }
+  left_.resize(kept);
+  bullets_.resize(kept);
+}
+
+void EndedBullets::takeDue(std::size_t index) {
+  bullets_[index]->setEndWaiting(false);
+  due_.push_back(bullets_[index]);
 }
 
 void EndedBullets::takeOffLayers() {
@@ -74,8 +101,8 @@ void EndedBullets::takeOffLayers() {
 }
 
 void EndedBullets::destroyAll() {
-  while (!waiting_.empty()) {
-    BulletBaseSprite* bullet = waiting_.front().bullet;
+  while (size() > 0) {
+    BulletBaseSprite* bullet = bullets_[first_];
     bullet->retain();
     bullet->destroy(0.0f);
     // A destroy that did not take it off the list must not stall the loop.

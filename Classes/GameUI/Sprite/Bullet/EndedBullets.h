@@ -33,7 +33,7 @@ class EndedBullets {
   // The bullet no longer waits (it was destroyed by other means); nothing when it does not.
   void remove(const BulletBaseSprite* bullet);
   [[nodiscard]] bool contains(const BulletBaseSprite* bullet) const;
-  std::size_t size() const { return waiting_.size(); }
+  std::size_t size() const { return bullets_.size() - first_; }
   // Counts the waits down by dt and destroys the bullets whose wait ran out, in the order they
   // ended. A bullet knows whether it waits (`getEndWaiting`), so that asking costs nothing
   // however many wait.
@@ -42,18 +42,25 @@ class EndedBullets {
   void destroyAll();
 
  private:
-  struct Waiting {
-    BulletBaseSprite* bullet;
-    float left;
-  };
-
   EndedBullets() = default;
   // Registers the per-frame update with the director's clock, once.
   void startTicking();
   // Takes the due bullets off their layers without the clean-up, one removal a layer.
   void takeOffLayers();
 
-  std::vector<Waiting> waiting_;
+  // Removes the due ones among the waits from `kept` on, which start with a wait kept (its
+  // time already counted down): the later waits close up behind it.
+  void closeUpFrom(std::size_t kept, float dt);
+  // Marks the wait at the index due.
+  void takeDue(std::size_t index);
+
+  // The waiting bullets in the order they ended and the seconds each has left, side by side: a
+  // tick counts down the seconds alone, and the bullets whose waits ran out first leave by
+  // moving `first_` on, so that a tick reads and moves only the times of the many that wait.
+  // The entries before `first_` are gone; they are dropped once they are half of the lists.
+  std::vector<BulletBaseSprite*> bullets_;
+  std::vector<float> left_;
+  std::size_t first_ = 0;
   // The bullets whose wait ran out in this tick, each with its reference, kept as a member so
   // that a tick allocates nothing.
   std::vector<BulletBaseSprite*> due_;

@@ -277,6 +277,43 @@ TEST_F(BulletTest, EveryFlightStartsWholeWithItsArmatureFadingInFromTransparent)
   }
 }
 
+TEST_F(BulletTest, WaitsOfDifferentLengthsEndInTheOrderTheirBulletsEnded) {
+  std::vector<RefPtr<BulletBaseSprite>> bullets;
+  for (int i = 0; i < 7; ++i) bullets.push_back(fire(kPlain, 50, 100.0f + 20.0f * i, 0, 5));
+  for (const RefPtr<BulletBaseSprite>& bullet : bullets) ASSERT_TRUE(bullet);
+  EndedBullets& ended = EndedBullets::getInstance();
+  // The pool hands out the bullet it took back last: the order of the shots fired again is the
+  // reverse of the order the waits ended in.
+  auto firedAgain = [this](std::size_t count) {
+    std::vector<BulletBaseSprite*> shots;
+    for (std::size_t i = 0; i < count; ++i) shots.push_back(fire(kPlain, 50, 50, 0, 5).get());
+    return shots;
+  };
+  const std::vector<float> waits = {0.5f, 0.2f, 0.5f};
+  for (std::size_t i = 0; i < waits.size(); ++i) ended.add(bullets[i].get(), waits[i]);
+  ended.tick(0.3f);
+  EXPECT_EQ(bullets[1]->getParent(), nullptr);
+  EXPECT_EQ(ended.size(), 2u);
+  ended.tick(0.3f);
+  EXPECT_EQ(ended.size(), 0u);
+  EXPECT_EQ(firedAgain(3),
+            (std::vector<BulletBaseSprite*>{bullets[2].get(), bullets[0].get(), bullets[1].get()}));
+
+  // The first wait ends, one of those behind it is taken out, the others end together.
+  ended.add(bullets[3].get(), 0.1f);
+  for (std::size_t i = 4; i < 7; ++i) ended.add(bullets[i].get(), 1.0f);
+  ended.tick(0.2f);
+  EXPECT_EQ(bullets[3]->getParent(), nullptr);
+  ended.remove(bullets[5].get());
+  EXPECT_FALSE(ended.contains(bullets[5].get()));
+  EXPECT_EQ(ended.size(), 2u);
+  ended.tick(1.0f);
+  EXPECT_EQ(ended.size(), 0u);
+  EXPECT_NE(bullets[5]->getParent(), nullptr);
+  EXPECT_EQ(firedAgain(3),
+            (std::vector<BulletBaseSprite*>{bullets[6].get(), bullets[4].get(), bullets[3].get()}));
+}
+
 TEST_F(BulletTest, BulletsWhoseWaitsEndTogetherLeaveTheirLayersAndTheRestKeepItsOrder) {
   std::vector<RefPtr<BulletBaseSprite>> bullets;
   for (float y : {100.0f, 150.0f, 200.0f, 250.0f, 300.0f})

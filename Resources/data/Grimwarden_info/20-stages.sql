@@ -45,12 +45,12 @@ INSERT INTO "CrossDrawInfo" ("id", "goodsid", "goodscount", "type", "probability
 INSERT INTO "CrossDrawInfo" ("id", "goodsid", "goodscount", "type", "probability") VALUES (10, 110, 1, 4, 5);
 
 -- The endless mode's map pool by difficulty group, and its reward levels.
-INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (1, 0, 1, 70, 3, 60, 1, 1, 'bj_endless');
-INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (2, 0, 1, 71, 3, 60, 2, 2, 'bj_endless');
-INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (3, 1, 2, 72, 4, 75, 1, 1, 'bj_endless');
-INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (4, 2, 2, 73, 4, 90, 2, 2, 'bj_endless');
-INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (5, 3, 3, 74, 5, 90, 1, 1, 'bj_BOSS');
-INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (6, 4, 3, 75, 5, 120, 2, 2, 'bj_BOSS');
+INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (1, 0, 1, 12, 3, 60, 1, 1, 'bj_endless');
+INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (2, 0, 1, 13, 3, 60, 2, 2, 'bj_endless');
+INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (3, 1, 2, 14, 4, 75, 1, 1, 'bj_endless');
+INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (4, 2, 2, 15, 4, 90, 2, 2, 'bj_endless');
+INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (5, 3, 3, 16, 5, 90, 1, 1, 'bj_BOSS');
+INSERT INTO "EndlessInfo" ("id", "dod", "mapType", "mapNum", "enemy", "time", "back_ground", "center_ground", "sound") VALUES (6, 4, 3, 18, 5, 120, 2, 2, 'bj_BOSS');
 
 -- Recommendation costs: a gun's rows are its id x 1000 plus its level.
 INSERT INTO "RecommendInfo" ("id", "objId", "needValue") VALUES (10001, 10, 500);

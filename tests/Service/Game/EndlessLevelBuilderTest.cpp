@@ -144,7 +144,7 @@ TEST_F(EndlessLevelBuilderTest, EveryLevelFindsAnotherMapInTheSamplePool) {
   for (int bigPackage : {0, 1}) {
     for (int background : Builder::backgroundsOf(bigPackage != 0)) {
       for (int level : levels) {
-        for (int excluded : {1, 11, 70, 71, 72, 73, 74, 75}) {
+        for (int excluded : {1, 11, 12, 13, 14, 15, 16, 18}) {
           const auto next =
               Builder::build(row(1, background, excluded).get(), level, switches(bigPackage),
                              Builder::Coefficients::fromDictionary());

@@ -12,8 +12,10 @@
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "Model/Config/CrossInfo.h"
 #include "Model/Config/CrossmapInfo.h"
+#include "Model/Config/EndlessInfo.h"
 #include "Model/Config/EnemyInfo.h"
 #include "Service/DataBase/DataBaseService.h"
+#include "Service/Game/EndlessLevelBuilder.h"
 #include "Service/Game/GameService.h"
 #include "Service/Game/LevelMapReader.h"
 #include "Service/Game/LevelPreloader.h"
@@ -163,6 +165,24 @@ TEST_F(SampleStageMapsTest, EveryHiddenSectionBehindAPortalIsPlayableWithABossTo
     const auto& section = static_cast<const CrossmapInfo&>(*record);
     expectPlayableSection(*stage, section);
     EXPECT_TRUE(placesABoss(*stage, section)) << "section " << section.getId();
+  }
+}
+
+// The endless mode draws its levels from every row of its table: each names a map the package
+// has, playable with the row's enemies.
+TEST_F(SampleStageMapsTest, EveryEndlessLevelIsPlayable) {
+  const ModelArray rows = DataBaseService::getInstance()->findByPropetries(
+      EndlessInfo::CLAZZ, "SELECT * FROM EndlessInfo WHERE id > ? ORDER BY id",
+      {SqlValue(std::int64_t{0})}, true);
+  ASSERT_FALSE(rows.empty());
+  const auto coefficients = EndlessLevelBuilder::Coefficients::fromDictionary();
+  for (ModelBase* record : rows) {
+    const auto& row = static_cast<const EndlessInfo&>(*record);
+    SCOPED_TRACE("endless row " + std::to_string(row.getId()));
+    const engine::RefPtr<CrossInfo> stage =
+        EndlessLevelBuilder::makeCrossInfo(row, 1, coefficients);
+    const engine::RefPtr<CrossmapInfo> section = EndlessLevelBuilder::makeCrossmapInfo(row);
+    expectPlayableSection(*stage, *section);
   }
 }
 

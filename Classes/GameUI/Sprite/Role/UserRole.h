@@ -181,9 +181,9 @@ class UserRole : public RoleBaseSprite, public BattleRole {
 
   // ---- tear-down (UserRoleSetUp.cpp) ----
   // Ends the character's part of a section (the battle's tear-down calls it): it stands still
-  // and reacts no more, and each listed gun's save row is written (the tried gun's bullets are
-  // kept in `getTryBulletNum` instead). With `final` (the end of the battle) the guns are let
-  // go.
+  // and reacts no more, each listed gun's save row is written (the tried gun's bullets are
+  // kept in `getTryBulletNum` instead) and the big skill's sprites leave with the section's map.
+  // With `final` (the end of the battle) the guns are let go.
   void destroy(bool final) override;
   // Sets the opacity of the node and all its descendants, at once or fading over 0.5 s.
   static void setChildrenOpacity(engine::Node* node, int opacity, bool fade);

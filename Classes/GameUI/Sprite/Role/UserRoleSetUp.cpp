@@ -10,6 +10,7 @@
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
 #include "GameUI/Sprite/Knife/BaseKnifeSprite.h"
 #include "GameUI/Sprite/Role/UserRole.h"
+#include "GameUI/Sprite/Skill/SkillBaseSprite.h"
 #include "Model/Config/GunInfo.h"
 #include "Model/Config/ReadyBuffInfo.h"
 #include "Model/Config/ReadyInfo.h"
@@ -414,6 +415,10 @@ void UserRole::destroy(bool final) {
   if (engine::Armature* armature = getArmature())
     armature->setColor(engine::Color3B::WHITE);
   putAwayWingmen(final);
+  // The big skill's sprites belong to the section's map: they go with it, even mid-skill (off
+  // the scene their delayed removal would never run, and the action would keep them alive).
+  for (SkillBaseSprite* sprite : bigSkillSprites_) sprite->removeFromParent();
+  bigSkillSprites_.clear();
   if (!final)
     return;
   guns_.clear();

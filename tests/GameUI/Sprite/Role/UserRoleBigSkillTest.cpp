@@ -4,7 +4,9 @@
 
 #include "GameUI/Sprite/Skill/SkinSkill_4.h"
 #include "GameUI/Sprite/SkillBattle.h"
+#include "Service/Game/ActorHandles.h"
 #include "Service/Game/BuffHelper.h"
+#include "engine/base/AutoreleasePool.h"
 
 namespace {
 
@@ -139,6 +141,29 @@ TEST_F(UserRoleBigSkillTest, SkillSpritesComeOnTheirCallsStrikeAndGoAtTheEnd) {
   role->bigSkillEnd();
   EXPECT_EQ(role->getBigSkillSprites().size(), 0);
   EXPECT_EQ(role->getBigSkillType(), 0);
+}
+
+// A section left (or the battle ended) while the sprites of kind 4 fly takes them with its map:
+// none lives on to be destroyed off the scene, where its delayed removal would never run.
+TEST_F(UserRoleBigSkillTest, SkillSpritesGoWithTheSectionTheyFlewIn) {
+  const auto liveSprites = [] {
+    int count = 0;
+    for (const engine::Node* node : ActorHandles::getInstance().liveNodes())
+      count += dynamic_cast<const SkinSkill_4*>(node) != nullptr ? 1 : 0;
+    return count;
+  };
+  role->getBuffHelper()->addBuff(303, 3);
+  role->setSP(10000);
+  role->bigSkill();
+  for (int index = 1; index <= 4; ++index) role->callSkillSprite(index);
+  engine::AutoreleasePool::getInstance()->clear();
+  ASSERT_EQ(liveSprites(), 4);
+  role->destroy(false);  // the section's end
+  EXPECT_EQ(role->getBigSkillSprites().size(), 0);
+  engine::AutoreleasePool::getInstance()->clear();
+  EXPECT_EQ(liveSprites(), 0);
+  role->bigSkillEnd();  // the skill's time runs out in the next section
+  EXPECT_EQ(liveSprites(), 0);
 }
 
 }  // namespace

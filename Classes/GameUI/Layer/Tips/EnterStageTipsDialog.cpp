@@ -46,6 +46,10 @@ void EnterStageTipsDialog::completedAnimationSequenceNamed(const char* /*name*/)
 }
 
 void EnterStageTipsDialog::finish() {
-  GameService::getInstance()->setPause(false, false);
+  // The banner ends its own soft stop; a full stop made meanwhile (the pause dialog, a prompt)
+  // is another's to end.
+  GameService* game = GameService::getInstance();
+  if (!(game->getPause() && game->getFullStop()))
+    game->setPause(false, false);
   removeSelf();
 }

@@ -2,7 +2,8 @@
 // class "EndlessDialog"; no members, no handlers). It pauses the battle softly once read (the
 // world keeps moving and colliding); on entering the scene it plays the timeline
 // "tlInto_<kind>" of its kind (`EM_ENTERSTAGE_TYPE`, 1 to 4). At the end of any of its timelines
-// the battle resumes and the banner leaves its parent. A kind without a timeline (none, or any
+// the battle resumes (unless another stopped it fully meanwhile, as the pause dialog does) and
+// the banner leaves its parent. A kind without a timeline (none, or any
 // value outside 1 to 4) resumes the battle and leaves in the next frame, so that the battle
 // never stays paused behind a banner that plays nothing. A close callback the caller set runs
 // when the banner is destroyed, after it left.

@@ -84,6 +84,21 @@ TEST_F(EnterStageTipsDialogTest, AKindWithoutATimelineResumesTheBattleAtOnce) {
   }
 }
 
+// The pause dialog opened while the banner plays (the battle's back key) stops the battle
+// fully: the banner's end leaves that stop to the dialog.
+TEST_F(EnterStageTipsDialogTest, TheEndLeavesAFullStopMadeMeanwhile) {
+  EnterStageTipsDialog* banner = showBanner(ENTERSTAGE_ENDLESS);
+  ASSERT_NE(banner, nullptr);
+  const float length = banner->getCCBAnimationManager()->getSequenceDuration("tlInto_1");
+  game()->setPause(false, true);  // a revival ends the banner's soft stop early
+  game()->setPause(true, true);   // the pause dialog
+  runSeconds(length + 0.1f);
+  EXPECT_EQ(scene->getChildByTag(EnterStageTipsDialog::kBannerTag), nullptr);
+  EXPECT_TRUE(game()->getPause());
+  EXPECT_TRUE(game()->getFullStop());
+  game()->setPause(false, true);
+}
+
 TEST(EnterStageTypeTest, APortalMapsValueChoosesItsBannerKind) {
   struct Case {
     int mapValue;

@@ -152,6 +152,8 @@ bool Armature::addBone(Bone* bone, const std::string& parentName) {
   bones_.emplace_back(bone);
   bonesByName_.emplace(bone->getName(), bone);
   bone->attach(this, parent);
+  if (bone->getColliderDetector())
+    colliderBones_.push_back(bone);
   timelineOfBone_.push_back(-1);
   keyFrameOfBone_.push_back(-1);
   if (boundMovement_) {
@@ -160,6 +162,14 @@ bool Armature::addBone(Bone* bone, const std::string& parentName) {
     bindMovement(movement);
   }
   return true;
+}
+
+void Armature::colliderBonesChanged() {
+  colliderBones_.clear();
+  for (const RefPtr<Bone>& bone : bones_) {
+    if (bone->getColliderDetector())
+      colliderBones_.push_back(bone.get());
+  }
 }
 
 void Armature::bindMovement(const MovementData* movement) {

@@ -51,6 +51,9 @@ class Armature : public Node, public Drawable {
 
   // Bones in the order of the data, added bones last.
   const std::vector<RefPtr<Bone>>& getBones() const { return bones_; }
+  // The bones that have collider bodies, in the order of `getBones`: hit tests walk these
+  // few instead of every bone.
+  const std::vector<Bone*>& getColliderBones() const { return colliderBones_; }
   // Null when there is no bone of that name.
   Bone* getBone(const std::string& name) const;
   // Adds a bone under the named parent ("" for a root). Refused (logged) for a bone that
@@ -63,6 +66,8 @@ class Armature : public Node, public Drawable {
   // Maps the bones and the timelines of a movement onto each other; called by the playback
   // when a movement starts, so that its first key frames switch displays again.
   void bindMovement(const MovementData* movement);
+  // Called by a bone of this armature whose collider bodies changed.
+  void colliderBonesChanged();
 
   // One frame: playback, the pose of every bone, then the playback's events. Called by the
   // ticker.
@@ -90,6 +95,7 @@ class Armature : public Node, public Drawable {
   std::shared_ptr<const ArmatureData> data_;
   std::unique_ptr<ArmatureAnimation> animation_;
   std::vector<RefPtr<Bone>> bones_;
+  std::vector<Bone*> colliderBones_;
   std::unordered_map<std::string, Bone*> bonesByName_;
   // Per bone: its timeline in the current movement (-1 for none) and the key frame it stood
   // on last (-1 before the first), so that a key frame's display switch runs once.

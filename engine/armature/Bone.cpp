@@ -151,6 +151,8 @@ void Bone::detach() {
 
 void Bone::setColliders(const std::vector<std::vector<Vec2>>& contours) {
   colliders_.reset(contours.empty() ? nullptr : new ColliderDetector(contours));
+  if (armature_)
+    armature_->colliderBonesChanged();
 }
 
 void Bone::updatePose(const BoneTransformData& animated, const Vec2& armatureOffset) {

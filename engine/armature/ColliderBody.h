@@ -19,6 +19,15 @@ class ColliderBody {
   // The contour in the armature's space (before the armature node's own position, rotation
   // and scale), as of the latest pose.
   const std::vector<Vec2>& getCalculatedVertexList() const { return vertices_; }
+  // The extremes of the calculated vertices (all 0 without vertices), kept with each pose so
+  // that hit tests read them without walking the vertices.
+  struct Extremes {
+    float left = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float top = 0.0f;
+  };
+  const Extremes& getExtremes() const { return extremes_; }
   // The axis-aligned box around the calculated vertices.
   Rect getBoundingBox() const;
 
@@ -26,8 +35,11 @@ class ColliderBody {
   void updateTransform(const AffineTransform& boneToArmature);
 
  private:
+  void findExtremes();
+
   std::vector<Vec2> contour_;
   std::vector<Vec2> vertices_;
+  Extremes extremes_;
 };
 
 }  // namespace engine

@@ -26,11 +26,6 @@ bool Rect::containsPoint(const Vec2& point) const {
          point.y <= getMaxY();
 }
 
-bool Rect::intersectsRect(const Rect& other) const {
-  return !(getMaxX() < other.getMinX() || other.getMaxX() < getMinX() ||
-           getMaxY() < other.getMinY() || other.getMaxY() < getMinY());
-}
-
 Rect Rect::unionWithRect(const Rect& other) const {
   float minX = std::min(getMinX(), other.getMinX());
   float minY = std::min(getMinY(), other.getMinY());

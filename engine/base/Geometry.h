@@ -79,7 +79,11 @@ struct Rect {
   float getMaxY() const { return origin.y + size.height; }
 
   bool containsPoint(const Vec2& point) const;
-  bool intersectsRect(const Rect& other) const;
+  // Touching counts. Inline: the battle's collision step asks it thousands of times a frame.
+  bool intersectsRect(const Rect& other) const {
+    return !(getMaxX() < other.getMinX() || other.getMaxX() < getMinX() ||
+             getMaxY() < other.getMinY() || other.getMaxY() < getMinY());
+  }
   // The smallest rectangle holding both.
   Rect unionWithRect(const Rect& other) const;
 

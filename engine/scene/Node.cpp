@@ -388,7 +388,19 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 }
 
 Rect Node::getBoundingBox() const {
-  return getNodeToParentTransform().apply(Rect(Vec2::ZERO, contentSize_));
+  if (rotation_ != 0.0f || cameraAngleZ_ != 0.0f)
+    return getNodeToParentTransform().apply(Rect(Vec2::ZERO, contentSize_));
+  // Unturned: the content box scaled about the anchor, without the transform's sine and
+  // cosine (the same box the transform gives).
+  const Vec2 anchor = getAnchorPointInPoints();
+  const Vec2 origin = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
+  const float left = origin.x - scaleX_ * anchor.x;
+  const float bottom = origin.y - scaleY_ * anchor.y;
+  const float right = left + scaleX_ * contentSize_.width;
+  const float top = bottom + scaleY_ * contentSize_.height;
+  const float minX = std::min(left, right);
+  const float minY = std::min(bottom, top);
+  return Rect(minX, minY, std::max(left, right) - minX, std::max(bottom, top) - minY);
 }
 
 // ---- appearance ----

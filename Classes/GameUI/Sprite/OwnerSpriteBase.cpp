@@ -42,6 +42,19 @@ void OwnerSpriteBase::animationEvent(engine::Armature* /*armature*/,
 void OwnerSpriteBase::onFrameEvent(engine::Bone* /*bone*/, const std::string& /*event*/,
                                    int /*originFrame*/, int /*currentFrame*/) {}
 
+void OwnerSpriteBase::setArmature(engine::Armature* armature) {
+  armature_ = armature;
+  hitBones_.clear();
+  if (!armature)
+    return;
+  for (const engine::Bone* bone : armature->getColliderBones()) {
+    const std::string& name = bone->getName();
+    if (name.find(kUnhittableBone) == std::string::npos)
+      hitBones_.push_back(
+          {bone->getColliderDetector(), name.find(kShieldBone) != std::string::npos});
+  }
+}
+
 const engine::Vector<CollisionShape*>& OwnerSpriteBase::getCollisionShapes() {
   if (initCollision_)
     return collisionShapes_;
@@ -49,11 +62,10 @@ const engine::Vector<CollisionShape*>& OwnerSpriteBase::getCollisionShapes() {
   giveUpShapes();
   if (!armature_)
     return collisionShapes_;
-  for (const engine::RefPtr<engine::Bone>& bone : armature_->getBones()) {
-    const engine::ColliderDetector* colliders = bone->getColliderDetector();
-    if (!colliders || bone->getName().find(kCollisionShapeBone) == std::string::npos)
+  for (const engine::Bone* bone : armature_->getColliderBones()) {
+    if (bone->getName().find(kCollisionShapeBone) == std::string::npos)
       continue;
-    for (const engine::ColliderBody& body : colliders->getColliderBodyList()) {
+    for (const engine::ColliderBody& body : bone->getColliderDetector()->getColliderBodyList()) {
       if (!body.getCalculatedVertexList().empty())
         collisionShapes_.pushBack(makeShape(body));
     }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "GameUI/Sprite/SpriteBase.h"
 #include "Model/Data/AttackNature.h"
@@ -34,6 +35,16 @@ class OwnerSpriteBase : public SpriteBase {
   static constexpr int kFirstShapeId = 10000;
   // The word that marks the bones whose colliders become collision rectangles.
   static constexpr const char* kCollisionShapeBone = "_collisionShape";
+  // The word of the bones whose bodies are never hit, and the word of the bones that shield.
+  static constexpr const char* kUnhittableBone = "_attack_no";
+  static constexpr const char* kShieldBone = "_dang";
+
+  // A bone of the main armature that hits can meet: its collider bodies, and whether it is
+  // named with kShieldBone.
+  struct HitBone {
+    const engine::ColliderDetector* colliders;
+    bool shield;
+  };
 
   ~OwnerSpriteBase() override;
 
@@ -89,6 +100,10 @@ class OwnerSpriteBase : public SpriteBase {
   // The main armature's bone of that name, or null (also without an armature).
   [[nodiscard]] engine::Bone* getMainBone(const std::string& name) const;
   [[nodiscard]] engine::Armature* getArmature() const { return armature_.get(); }
+  // The main armature's bones with collider bodies, those named with kUnhittableBone left out,
+  // in bone order; read once when the armature is set (its names and colliders stay), so hit
+  // tests walk neither every bone nor their names.
+  [[nodiscard]] const std::vector<HitBone>& getHitBones() const { return hitBones_; }
   [[nodiscard]] engine::Node* getScaleMapNode() const { return scaleMapNode_.get(); }
   // Holds the new minimap node; null takes the one held off the minimap first.
   void setScaleMapNode(engine::Node* node);
@@ -96,7 +111,7 @@ class OwnerSpriteBase : public SpriteBase {
  protected:
   OwnerSpriteBase();
 
-  void setArmature(engine::Armature* armature) { armature_ = armature; }
+  void setArmature(engine::Armature* armature);
   // Lets go of the collision rectangles without queueing their removal; they stay built.
   void forgetCollisionShapes() { collisionShapes_.clear(); }
   void setAttDirection(float degrees) { attDirection_ = degrees; }
@@ -122,5 +137,6 @@ class OwnerSpriteBase : public SpriteBase {
   float attDirection_ = 0.0f;
   engine::Vector<CollisionShape*> collisionShapes_;
   engine::RefPtr<engine::Armature> armature_;
+  std::vector<HitBone> hitBones_;
   engine::RefPtr<engine::Node> scaleMapNode_;
 };

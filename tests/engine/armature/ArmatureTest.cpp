@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/armature/ArmatureFixture.h"
 #include "engine/render/NodeRenderer.h"
@@ -121,6 +122,13 @@ TEST_F(ArmatureTest, ACodeRotationReachesTheCollidersWhenNothingPlays) {
       soldier->getBone("arm")->getColliderDetector()->getColliderBodyList()[0].getBoundingBox();
   EXPECT_NEAR(collider.getMaxX(), 30.0f, 1e-3);
   EXPECT_NEAR(collider.getMinY(), 57.0f, 1e-3);
+  // The extremes kept with the pose are the box's edges.
+  const engine::ColliderBody::Extremes& extremes =
+      soldier->getBone("arm")->getColliderDetector()->getColliderBodyList()[0].getExtremes();
+  EXPECT_EQ(extremes.left, collider.getMinX());
+  EXPECT_EQ(extremes.bottom, collider.getMinY());
+  EXPECT_NEAR(extremes.right, 30.0f, 1e-3);
+  EXPECT_NEAR(extremes.top, 63.0f, 1e-3);
 }
 
 TEST_F(ArmatureTest, WorldSkewCarriesTheTurnsOfEveryParent) {
@@ -157,6 +165,22 @@ TEST_F(ArmatureTest, AnAddedBoneFollowsItsParentAndShowsItsDisplay) {
   EXPECT_NEAR(child->getWorldInfo().scaleX, 0.5f, 1e-5);
   EXPECT_NE(spark->getParent(), nullptr);
   EXPECT_TRUE(spark->isRunning());
+}
+
+TEST_F(ArmatureTest, TheColliderBonesAreTheBonesWithBodiesInBoneOrder) {
+  Armature* soldier = showSoldier();
+  ASSERT_NE(soldier, nullptr);
+  Bone* body = soldier->getBone("body");
+  Bone* arm = soldier->getBone("arm");
+  EXPECT_EQ(soldier->getColliderBones(), std::vector<Bone*>{arm});
+  // A bone added without bodies is not among them.
+  ASSERT_TRUE(soldier->addBone(Bone::create("arm_child"), "arm"));
+  EXPECT_EQ(soldier->getColliderBones(), std::vector<Bone*>{arm});
+  // Bodies given to a bone of the armature put it in its place; bodies taken away take it out.
+  body->setColliders({{Vec2(0, 0), Vec2(4, 0), Vec2(4, 4)}});
+  EXPECT_EQ(soldier->getColliderBones(), (std::vector<Bone*>{body, arm}));
+  arm->setColliders({});
+  EXPECT_EQ(soldier->getColliderBones(), std::vector<Bone*>{body});
 }
 
 // A body armature carrying a child armature as the display of a bone: the child runs its own

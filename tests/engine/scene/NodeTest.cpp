@@ -480,6 +480,37 @@ TEST_F(NodeTest, TransformsPlaceTheContentInParentAndWorldSpace) {
   }
 }
 
+// An unturned node takes a shorter way to its box; the box must stay the transform's, to the bit
+// of every edge, whatever the scale's signs, the anchor and the anchor rule.
+TEST_F(NodeTest, AnUnturnedBoxIsTheBoxOfItsTransform) {
+  struct UnturnedCase {
+    Vec2 anchor;
+    bool ignoreAnchor;
+    float scaleX;
+    float scaleY;
+  };
+  const UnturnedCase cases[] = {
+      {Vec2(0, 0), false, 1.0f, 1.0f},       {Vec2(0.5f, 0.5f), false, 0.8f, 0.8f},
+      {Vec2(1, 0.3f), false, -1.0f, 2.0f},   {Vec2(0.25f, 1), false, 0.7f, -0.45f},
+      {Vec2(0.5f, 0.5f), true, -0.6f, 1.3f}, {Vec2(0.3f, 0.7f), false, 0.0f, 1.0f},
+  };
+  for (const UnturnedCase& c : cases) {
+    Node* node = Node::create();
+    node->setContentSize(Size(37.3f, 21.9f));
+    node->setPosition(101.7f, -33.1f);
+    node->setAnchorPoint(c.anchor);
+    node->ignoreAnchorPointForPosition(c.ignoreAnchor);
+    node->setScale(c.scaleX, c.scaleY);
+    const Rect box = node->getBoundingBox();
+    const Rect expected =
+        node->getNodeToParentTransform().apply(Rect(Vec2::ZERO, Size(37.3f, 21.9f)));
+    EXPECT_EQ(box.getMinX(), expected.getMinX()) << c.scaleX << " " << c.scaleY;
+    EXPECT_EQ(box.getMinY(), expected.getMinY()) << c.scaleX << " " << c.scaleY;
+    EXPECT_EQ(box.getMaxX(), expected.getMaxX()) << c.scaleX << " " << c.scaleY;
+    EXPECT_EQ(box.getMaxY(), expected.getMaxY()) << c.scaleX << " " << c.scaleY;
+  }
+}
+
 TEST_F(NodeTest, AnchorRelativeConversionsMeasureFromTheAnchor) {
   Node* node = Node::create();
   node->setContentSize(Size(40, 20));

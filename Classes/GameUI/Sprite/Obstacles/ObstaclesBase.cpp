@@ -166,14 +166,8 @@ void ObstaclesBase::move(float /*dt*/) {}
 
 template <class Visit>
 bool ObstaclesBase::anyColliderBox(Visit&& visit) const {
-  engine::Armature* armature = getArmature();
-  if (!armature)
-    return false;
-  for (const engine::RefPtr<engine::Bone>& bone : armature->getBones()) {
-    const engine::ColliderDetector* colliders = bone->getColliderDetector();
-    if (!colliders || bone->getName().find(kNoHitBone) != std::string::npos)
-      continue;
-    for (const engine::ColliderBody& body : colliders->getColliderBodyList()) {
+  for (const HitBone& bone : getHitBones()) {
+    for (const engine::ColliderBody& body : bone.colliders->getColliderBodyList()) {
       if (!body.getCalculatedVertexList().empty() && visit(colliderBoxOf(body, *this)))
         return true;
     }

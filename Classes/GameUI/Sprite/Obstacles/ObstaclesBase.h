@@ -71,8 +71,6 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
   // The words of the movements that hold other animations back.
   static constexpr const char* kUnattackMovement = "unattack";
   static constexpr const char* kDeadMovement = "dead";
-  // The word of the bones whose bodies are never hit.
-  static constexpr const char* kNoHitBone = "_attack_no";
 
   // An obstacle of the kind, autoreleased; null (logged) when the kind has no row.
   [[nodiscard]] static ObstaclesBase* createById(int obstacleId,
@@ -155,7 +153,7 @@ class ObstaclesBase : public OwnerSpriteBase, public BattleObstacle, public Batt
   void takeHealth(const engine::ValueMap& properties);
   void flashRed();
   // Whether `visit` answers true for one of its collider boxes (ColliderBox.h), bodies of bones
-  // named kNoHitBone left out, in bone order.
+  // named kUnhittableBone left out, in bone order.
   template <class Visit>
   [[nodiscard]] bool anyColliderBox(Visit&& visit) const;
 

@@ -84,8 +84,6 @@ class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
   static constexpr const char* kSparkArmature = "FKbeiji";
   static constexpr const char* kDeathSound = "zj_die";
   static constexpr const char* kShoulderBone = "jianbang1";
-  static constexpr const char* kUnhittableBone = "_attack_no";
-  static constexpr const char* kShieldBone = "_dang";
 
   // The running count of the battle's role identities: each new life of an enemy takes the next
   // one as its index; a new battle starts it at 0 again.

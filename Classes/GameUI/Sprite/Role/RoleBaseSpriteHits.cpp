@@ -60,10 +60,6 @@ void findBones(const RoleBaseSprite& role, const char* const (&names)[N],
   }
 }
 
-[[nodiscard]] bool contains(const std::string& name, const char* word) {
-  return name.find(word) != std::string::npos;
-}
-
 }  // namespace
 
 void RoleBaseSprite::initBones() {
@@ -100,18 +96,12 @@ engine::Vec2 RoleBaseSprite::getArmAnchorPoint(bool /*withGun*/) const {
 
 template <class Meets>
 bool RoleBaseSprite::anyBodyMeets(const Meets& meets, bool* shieldHit) const {
-  const engine::Armature* armature = getArmature();
-  if (!armature)
-    return false;
-  for (const engine::RefPtr<engine::Bone>& bone : armature->getBones()) {
-    const engine::ColliderDetector* colliders = bone->getColliderDetector();
-    if (!colliders || contains(bone->getName(), kUnhittableBone))
-      continue;
-    for (const engine::ColliderBody& body : colliders->getColliderBodyList()) {
+  for (const HitBone& bone : getHitBones()) {
+    for (const engine::ColliderBody& body : bone.colliders->getColliderBodyList()) {
       if (body.getCalculatedVertexList().empty() || !meets(colliderBoxOf(body, *this)))
         continue;
       if (shieldHit)
-        *shieldHit = contains(bone->getName(), kShieldBone);
+        *shieldHit = bone.shield;
       return true;
     }
   }

@@ -130,11 +130,10 @@ template <class Meets>
 bool SkillBaseSprite::anyColliderMeets(const Meets& meets) const {
   if (!armature_)
     return false;
-  for (const engine::RefPtr<engine::Bone>& bone : armature_->getBones()) {
-    const engine::ColliderDetector* colliders = bone->getColliderDetector();
-    if (!colliders || bone->getName().find(kUnhittableBone) != std::string::npos)
+  for (const engine::Bone* bone : armature_->getColliderBones()) {
+    if (bone->getName().find(kUnhittableBone) != std::string::npos)
       continue;
-    for (const engine::ColliderBody& body : colliders->getColliderBodyList()) {
+    for (const engine::ColliderBody& body : bone->getColliderDetector()->getColliderBodyList()) {
       if (!body.getCalculatedVertexList().empty() && meets(colliderBoxOf(body, *this)))
         return true;
     }

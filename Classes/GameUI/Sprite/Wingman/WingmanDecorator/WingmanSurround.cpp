@@ -121,11 +121,8 @@ void WingmanSurround::forEachBox(Visit&& visit) {
   if (!armature)
     return;
   const engine::Rect area = wingman.getBoundingBox();
-  for (const engine::RefPtr<engine::Bone>& bone : armature->getBones()) {
-    const engine::ColliderDetector* colliders = bone->getColliderDetector();
-    if (!colliders)
-      continue;
-    for (const engine::ColliderBody& body : colliders->getColliderBodyList()) {
+  for (const engine::Bone* bone : armature->getColliderBones()) {
+    for (const engine::ColliderBody& body : bone->getColliderDetector()->getColliderBodyList()) {
       if (body.getCalculatedVertexList().empty())
         continue;
       engine::Rect box = body.getBoundingBox();

@@ -1,7 +1,8 @@
 // The battle's sprite lists by what they hold, each node with the faces the frame drives it by
 // (see ActorList.h), and the battle's characters with theirs (see FacedNode.h):
 //   EnemyList     the live enemies and the queue of joining ones: their behaviour and movement
-//                 (`BattleActor`), their terrain contact (`TerrainContactHolder`);
+//                 (`BattleActor`), their terrain contact (`TerrainContactHolder`), the fighter
+//                 the aim and the homing bullets choose among (`BattleFighter`);
 //   BulletList    the bullets in flight and the queue of new ones (`BattleBullet`);
 //   ObstacleList  the obstacles: their hits (`BattleObstacle`), their behaviour (`BattleActor`);
 //   PickupList    the dropped props: their taking (`BattlePickup`), their movement;
@@ -14,13 +15,14 @@
 #include "Service/Game/BattleActor.h"
 #include "Service/Game/BattleAlly.h"
 #include "Service/Game/BattleBullet.h"
+#include "Service/Game/BattleFighter.h"
 #include "Service/Game/BattleObstacle.h"
 #include "Service/Game/BattlePickup.h"
 #include "Service/Game/BattleRole.h"
 #include "Service/Game/FacedNode.h"
 #include "Service/Game/TerrainContactHolder.h"
 
-using EnemyList = ActorList<BattleActor, TerrainContactHolder>;
+using EnemyList = ActorList<BattleActor, TerrainContactHolder, BattleFighter>;
 using BulletList = ActorList<BattleBullet>;
 using ObstacleList = ActorList<BattleObstacle, BattleActor>;
 using PickupList = ActorList<BattlePickup, BattleActor>;

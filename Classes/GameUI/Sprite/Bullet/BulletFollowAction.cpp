@@ -1,6 +1,7 @@
 #include "GameUI/Sprite/Bullet/BulletFollowAction.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "GameUI/Sprite/Bullet/BulletBaseSprite.h"
 #include "GameUI/Sprite/Role/RoleBaseSprite.h"
@@ -77,8 +78,9 @@ RoleBaseSprite* BulletFollowAction::nearestEnemy() const {
   const engine::Vec2 from = centreOf(*getOwner());
   RoleBaseSprite* nearest = nullptr;
   float best = kReach;
-  for (engine::Node* node : game->getEnemys()) {
-    auto* enemy = dynamic_cast<RoleBaseSprite*>(node);
+  const EnemyList& enemies = game->getEnemys();
+  for (std::ptrdiff_t i = 0; i < enemies.size(); ++i) {
+    RoleBaseSprite* enemy = RoleBaseSprite::ofFighter(enemies.face<BattleFighter>(i));
     if (!enemy || enemy->getDeadth() || !game->isInVisibleRange(enemy->getBoundingBox(), false))
       continue;
     const float distance = from.distance(centreOf(*enemy));

@@ -230,6 +230,7 @@ class Enemy : public RoleBaseSprite, public BattleActor {
   void cleanup() override;
 
   // ---- the life's figures ----
+  [[nodiscard]] Enemy* asEnemy() override { return this; }
   [[nodiscard]] virtual EnemyInfo* getEnemyInfo() const { return enemyInfo_.get(); }
   virtual void setEnemyInfo(EnemyInfo* info);
   virtual const std::function<void(Enemy*)>& getonIntoBattle() const { return onIntoBattle_; }

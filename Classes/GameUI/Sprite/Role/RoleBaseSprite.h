@@ -36,6 +36,7 @@
 #include "GameUI/Sprite/OwnerSpriteBase.h"
 #include "Model/Base/IntEnc.h"
 #include "Service/Game/BattleActor.h"
+#include "Service/Game/BattleFighter.h"
 #include "Service/Game/CollisionShape.h"
 #include "Service/Game/TerrainContact.h"
 #include "Service/Game/TerrainContactHolder.h"
@@ -47,10 +48,19 @@
 #include "engine/ui/ProgressTimer.h"
 #include "engine/ui/Sprite.h"
 
+class Enemy;
 class ObstaclesBase;
 
-class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder {
+class RoleBaseSprite : public OwnerSpriteBase, public TerrainContactHolder, public BattleFighter {
  public:
+  // The character behind a fighter face of the battle's lists: this class is the face's one
+  // implementer. Null for null.
+  [[nodiscard]] static RoleBaseSprite* ofFighter(BattleFighter* fighter) {
+    return static_cast<RoleBaseSprite*>(fighter);
+  }
+  // The enemy this character is, or null for any other character.
+  [[nodiscard]] virtual Enemy* asEnemy() { return nullptr; }
+
   // Buff 1 raises a character's attack by its value in percent.
   static constexpr int kAttackBuff = 1;
   // Buff 3 raises the walking speed in percent; above kSpeedEffectBuff the speed effect shows.

@@ -7,6 +7,7 @@
 // every bullet angle does, is 360 minus the arm angle.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "GameUI/Sprite/Enemy/Enemy.h"
 #include "GameUI/Sprite/Gun/BaseGunSprite.h"
@@ -78,8 +79,10 @@ void UserRole::aim(const engine::Rect& box) {
   const engine::Vec2 anchor = getArmAnchorPoint(true);
   float slowDown = 1.0f;
   AimChoice choice;
-  for (engine::Node* node : battle->getEnemys()) {
-    auto* enemy = dynamic_cast<Enemy*>(node);
+  const EnemyList& enemies = battle->getEnemys();
+  for (std::ptrdiff_t i = 0; i < enemies.size(); ++i) {
+    BattleFighter* fighter = enemies.face<BattleFighter>(i);
+    Enemy* enemy = fighter ? RoleBaseSprite::ofFighter(fighter)->asEnemy() : nullptr;
     if (!enemy || !enemy->isVisible() || enemy->getLocalZOrder() < 0)
       continue;
     const engine::Rect enemyBox = enemy->getBoundingBox();

@@ -9,6 +9,7 @@
 
 #include "../ActorTestBullet.h"
 #include "GameUI/Sprite/Element/DebrisFixture.h"
+#include "GameUI/Sprite/Role/UserRole.h"
 #include "Service/Game/ActorHandles.h"
 #include "Service/Game/ActorLife.h"
 #include "Service/Game/CollisionShape.h"
@@ -127,6 +128,26 @@ TEST_F(EnemyTest, AVisibleBulletMeetsItsBonesNotItsBox) {
       {"a dead enemy", dead.get(), body, true, false},
   };
   for (const Case& c : cases) EXPECT_EQ(meets(*c.enemy, c.bullet, c.visible), c.meets) << c.what;
+}
+
+// The aim and the homing bullets reach the characters of the enemy list by their fighter face:
+// an enemy as itself and as an enemy, another character only as a character, a plain node not.
+TEST_F(EnemyTest, TheEnemyListReachesEachCharacterByItsFighterFace) {
+  const RefPtr<Enemy> enemy = spawn(1003);
+  const RefPtr<UserRole> character(UserRole::create());
+  const RefPtr<engine::Node> plain(engine::Node::create());
+  EnemyList& queue = game()->getAddEnemys();
+  queue.pushBack(static_cast<engine::Node*>(character.get()));
+  queue.pushBack(plain.get());
+  ASSERT_EQ(queue.size(), 3);
+  RoleBaseSprite* first = RoleBaseSprite::ofFighter(queue.face<BattleFighter>(0));
+  EXPECT_EQ(first, enemy.get());
+  EXPECT_EQ(first->asEnemy(), enemy.get());
+  RoleBaseSprite* second = RoleBaseSprite::ofFighter(queue.face<BattleFighter>(1));
+  EXPECT_EQ(second, character.get());
+  EXPECT_EQ(second->asEnemy(), nullptr);
+  EXPECT_EQ(queue.face<BattleFighter>(2), nullptr);
+  EXPECT_EQ(RoleBaseSprite::ofFighter(nullptr), nullptr);
 }
 
 TEST_F(EnemyTest, HitsWearItDownAndTheLastKillsIt) {

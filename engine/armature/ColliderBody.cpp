@@ -11,8 +11,6 @@ ColliderBody::ColliderBody(std::vector<Vec2> contour)
 }
 
 Rect ColliderBody::getBoundingBox() const {
-  if (vertices_.empty())
-    return Rect();
   return Rect(extremes_.left, extremes_.bottom, extremes_.right - extremes_.left,
               extremes_.top - extremes_.bottom);
 }

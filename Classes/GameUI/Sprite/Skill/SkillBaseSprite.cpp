@@ -17,7 +17,6 @@
 namespace {
 
 constexpr const char* kFolder = "lighteffects";
-constexpr const char* kUnhittableBone = "_attack_no";
 
 }  // namespace
 
@@ -131,7 +130,7 @@ bool SkillBaseSprite::anyColliderMeets(const Meets& meets) const {
   if (!armature_)
     return false;
   for (const engine::Bone* bone : armature_->getColliderBones()) {
-    if (bone->getName().find(kUnhittableBone) != std::string::npos)
+    if (bone->getName().find(OwnerSpriteBase::kUnhittableBone) != std::string::npos)
       continue;
     for (const engine::ColliderBody& body : bone->getColliderDetector()->getColliderBodyList()) {
       if (!body.getCalculatedVertexList().empty() && meets(colliderBoxOf(body, *this)))
